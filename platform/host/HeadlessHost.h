@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/core/Log.h"
+#include "platform/host/Runtime.h"
+#include "platform/render/Image.h"
+
+namespace platform {
+
+/// Runs an app without a window, on a virtual clock, as fast as it can. The same seed and touches give the same
+/// frames and sounds. Touches are injected through `Input::current()`.
+class HeadlessHost {
+public:
+    static constexpr Duration refreshInterval{1000.0 / 60};
+
+    explicit HeadlessHost(const RuntimeSetup& setup = {});
+    ~HeadlessHost();
+
+    /// One refresh of the display.
+    void step();
+    void run(Duration time);
+    /// Steps until the condition holds; false when `limit` passes first.
+    bool runUntil(const std::function<bool()>& condition, Duration limit = 30s);
+
+    Image screenshot();
+    /// What has been logged; a test fails on any error.
+    LogCapture& log() { return m_log; }
+
+private:
+    LogCapture m_log;
+    Runtime m_runtime;
+};
+
+} // namespace platform

@@ -1,0 +1,28 @@
+#pragma once
+
+namespace platform {
+
+enum class Ease {
+    Linear,
+    QuadIn,
+    QuadOut,
+    QuadInOut,
+    CubicIn,
+    CubicOut,
+    CubicInOut,
+    QuintIn,
+    QuintOut,
+    SineIn,
+    SineOut,
+    SineInOut,
+    BackIn,
+    BackOut,
+    BackInOut,
+    ElasticOut,
+    BounceOut,
+};
+
+/// Maps progress in time, 0 to 1, to progress in value.
+double eased(Ease ease, double t);
+
+} // namespace platform

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/geometry/Color.h"
+#include "platform/geometry/Geometry.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class QImage;
+
+namespace platform {
+
+class Node;
+
+/// Immutable pixels; copies share them.
+class Image {
+public:
+    Image() = default;
+    explicit Image(QImage pixels);
+
+    /// From JPEG or PNG. Nothing for other bytes, or for a picture with a side longer than `longestSide`.
+    static std::optional<Image> decode(std::string_view bytes, int longestSide = 8192);
+
+    /// Draws what is in the node, without the node's own transform and visibility, through `matrix`.
+    static Image capture(const Node& node, int width, int height, const Matrix& matrix = {},
+                         Color background = Color::rgb(0xFFFFFF));
+
+    int width() const;
+    int height() const;
+    Color pixel(int x, int y) const;
+    Image scaled(int width, int height) const;
+
+    std::string toJpeg(int quality = 85) const;
+    std::string toPng() const;
+
+    const QImage& pixels() const;
+
+private:
+    std::shared_ptr<const QImage> m_pixels;
+};
+
+} // namespace platform
