@@ -1,0 +1,112 @@
+#pragma once
+
+#include "studio/kit/art/Art.h"
+#include "studio/kit/clip/Motion.h"
+
+#include <deque>
+
+namespace studio {
+
+class Clip;
+
+/// A box that the code writes text into.
+struct TextBox {
+    Rect box;
+    double size = 40;
+    Color color = palette::ink;
+    std::string text;
+    Align align = Align::Centre;
+    bool wraps = false;
+};
+
+/// Anything that can be put on a timeline, finished and cheap to copy. Keep one to place a thing many times.
+class Piece {
+public:
+    Piece(const Art& art);
+    Piece(const Clip& clip);
+    Piece(const TextBox& text);
+
+    const platform::SymbolPtr& symbol() const { return m_symbol; }
+
+private:
+    platform::SymbolPtr m_symbol;
+};
+
+/// One child of a clip: where it stands, when it is there, how it moves and how it starts out.
+class Placement {
+public:
+    Placement& at(Point position);
+    Placement& at(double x, double y) { return at({x, y}); }
+    Placement& scaled(double factor) { return scaled(factor, factor); }
+    Placement& scaled(double x, double y);
+    /// Scaled so that its first frame is this high.
+    Placement& height(double height);
+    Placement& rotated(double degrees);
+    Placement& flipped();
+    Placement& alpha(double alpha);
+    Placement& tinted(Color color, double amount = 1);
+
+    /// By default it is there on every frame.
+    Placement& during(int first, int last);
+    Placement& from(int first);
+    Placement& onFrame(int frame) { return during(frame, frame); }
+
+    /// A keyframe, reached from the one before with this easing. Before the first and after the last the pose holds.
+    Placement& key(int frame, const Pose& pose, Ease ease = Ease::QuadInOut);
+    /// A move over all its frames, timed so that a cycle loops without a hitch. Moves and keyframes add up.
+    Placement& loop(Move move);
+    /// A move from t = 0 on `first` to t = 1 on `last`; its two ends hold before and after.
+    Placement& move(int first, int last, Move move);
+
+    Placement& hidden();
+    /// Touches fall through it.
+    Placement& deaf();
+    /// It is the target of touches on anything in it.
+    Placement& solid();
+    Placement& stopped(int frame = 1);
+    /// Plays from this frame, so that twins do not move in step.
+    Placement& startingAt(int frame);
+    /// Shows only where another child of the same clip has art; that child is not drawn.
+    Placement& maskedBy(const Placement& mask);
+
+private:
+    friend class Clip;
+};
+
+/// A timeline under construction, played at 24 frames a second unless its screen sets another rate.
+/// Children lie in the order of their adding, and the clip's origin is the point (0, 0) of their positions.
+class Clip {
+public:
+    explicit Clip(int frames = 1);
+
+    /// One frame for each piece, stopped on the first: the looks that code chooses between.
+    static Clip ofFrames(const std::vector<Piece>& looks);
+    /// A piece that repeats one move for ever.
+    static Clip looping(const Piece& piece, int frames, Move move);
+
+    /// Scenery: it has no name, and art stays a bare shape.
+    Placement& add(const Piece& piece);
+    /// A part that the code addresses; art is wrapped in a clip of one frame.
+    Placement& add(const std::string& name, const Piece& piece);
+
+    Clip& label(int frame, const std::string& text);
+    Clip& stopAt(int frame);
+    /// Nothing outside the region is drawn, hit or measured, also of what code adds later.
+    Clip& confineTo(const Path& region);
+    /// Makes the clip measure exactly this box on every frame, however its children move, so that a layout by size
+    /// is exact. What lies outside is cut off; the box itself catches no touches.
+    Clip& pinBounds(const Rect& box);
+
+    int frames() const { return m_frames; }
+    /// As the app will measure it on a frame.
+    Rect bounds(int frame = 1) const;
+    /// What a frame shows, as a still picture.
+    Art still(int frame = 1) const;
+    platform::SymbolPtr bake() const;
+
+private:
+    int m_frames;
+    std::deque<Placement> m_children;
+};
+
+} // namespace studio

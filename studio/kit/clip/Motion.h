@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/geometry/Color.h"
+#include "platform/geometry/Geometry.h"
+#include "platform/motion/Easing.h"
+
+#include <functional>
+#include <vector>
+
+namespace studio {
+
+using platform::Ease;
+using platform::eased;
+
+/// How a placed thing differs from where it was put: an offset, and a turn and a scale about its own origin.
+struct Pose {
+    double x = 0;
+    double y = 0;
+    double scale = 1;
+    double scaleX = 1;
+    double scaleY = 1;
+    double rotation = 0;
+    double alpha = 1;
+    platform::Tint tint;
+};
+
+/// A pose for each moment of a stretch of frames, from t = 0 to t = 1.
+using Move = std::function<Pose(double t)>;
+
+/// Ready moves. Those that loop end where they began, and take the number of cycles and a phase from 0 to 1.
+namespace moves {
+
+Move bob(double height = 10, int cycles = 1, double phase = 0);
+Move drift(double width = 30, int cycles = 1, double phase = 0);
+Move wobble(double degrees = 5, int cycles = 1, double phase = 0);
+Move pulse(double amount = 0.06, int cycles = 1, double phase = 0);
+/// Squash and stretch about the origin, for something that stands on it.
+Move breathe(double amount = 0.03, int cycles = 1, double phase = 0);
+Move twinkle(int cycles = 1, double phase = 0);
+Move spin(double turns = 1);
+/// Leaps on the spot, and squashes on landing.
+Move bounce(double height = 60, int cycles = 1, double phase = 0);
+
+Move popIn();
+Move popOut();
+Move fadeIn();
+Move fadeOut();
+/// Dips and springs back, as a button does.
+Move press();
+/// Between two offsets from its place.
+Move slide(platform::Point from, platform::Point to, Ease ease = Ease::QuadInOut);
+/// The same, in leaps.
+Move hop(platform::Point from, platform::Point to, double height = 80, int hops = 1);
+
+} // namespace moves
+} // namespace studio
