@@ -1,0 +1,93 @@
+#pragma once
+
+#include "platform/core/Scope.h"
+#include "platform/storage/Files.h"
+
+#include <deque>
+#include <map>
+
+namespace platform {
+
+class Speakers;
+
+/// How a sound is to be played: `{.times = Playback::forever, .volume = 0.5}`.
+struct Playback {
+    static constexpr int forever = -1;
+
+    /// Where the first pass starts; later ones start at the beginning.
+    Duration start{0};
+    /// Passes, without a gap between them. 0 plays once.
+    int times = 1;
+    /// From 0 to 1.
+    double volume = 1;
+    /// Runs after the last pass, and never for a sound that was stopped or could not be played.
+    Action onEnd;
+};
+
+/// A cheap handle to one playing of a sound. Dropping it stops nothing, and an empty one is safe to use.
+class Channel {
+public:
+    Channel() = default;
+
+    bool isPlaying() const;
+    /// Reports no end.
+    void stop() const;
+    /// Within the present pass. After a stop it stays where it was; after the end it is the length.
+    Duration position() const;
+    /// Of one pass.
+    Duration length() const;
+    void setVolume(double volume) const;
+
+private:
+    friend class Mixer;
+    struct State;
+
+    std::shared_ptr<State> m_state;
+};
+
+/// Plays MP3 files on overlapping channels. Positions and ends follow the loop's clock,
+/// so the app behaves the same with a sound device, without one and headless.
+class Mixer : public Current<Mixer> {
+public:
+    struct Played {
+        std::string path;
+        Duration time;
+    };
+
+    explicit Mixer(bool usesSpeakers);
+    ~Mixer();
+
+    /// Plays until the sound ends or the scope closes. A missing or damaged file is logged, and yields an empty
+    /// channel.
+    Channel play(Scope& scope, const FileRef& file, Playback playback = {});
+    /// Reports no end.
+    void stopAll();
+    /// Nothing for a missing or damaged file.
+    std::optional<Duration> lengthOf(const FileRef& file);
+
+    // For tests
+
+    /// The last few thousand sounds that were started, oldest first.
+    const std::deque<Played>& played() const { return m_played; }
+    /// How many of those have a path that contains `fragment`.
+    int timesPlayed(std::string_view fragment) const;
+    void forgetPlayed() { m_played.clear(); }
+    /// The paths of the sounds that are playing now, oldest first.
+    std::vector<std::string> playing() const;
+    bool isPlaying(std::string_view fragment) const;
+
+private:
+    std::optional<Duration> measure(const std::string& fullPath);
+
+    std::shared_ptr<Speakers> m_speakers;
+    std::map<std::string, std::optional<Duration>> m_lengths;
+    std::vector<Channel> m_channels;
+    std::deque<Played> m_played;
+};
+
+inline Mixer& mixer()
+{
+    return Mixer::current();
+}
+
+} // namespace platform
