@@ -1,0 +1,21 @@
+#pragma once
+
+#include "shell/shared/Prelude.h"
+
+namespace platform {
+class ClipFile;
+}
+
+namespace pipkinvale {
+
+/// The symbols that belong to no one screen (shared buttons, particles, the splash), exported by "Library.clip".
+class Library : public Current<Library> {
+public:
+    /// A new instance. Throws MissingPart.
+    static ClipPtr create(const std::string& symbol);
+
+private:
+    std::shared_ptr<ClipFile> m_file;
+};
+
+} // namespace pipkinvale

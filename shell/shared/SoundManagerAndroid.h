@@ -1,0 +1,60 @@
+#pragma once
+
+#include "shell/shared/Prelude.h"
+
+namespace pipkinvale {
+
+/// Counts up from 1 and is never given twice; 0 names no sound.
+using SoundId = int;
+
+/// Plays effects, voices and the one background track by their paths, extension included:
+///
+///     sounds().playSound(m_game, "CommonSounds/Sfx/Sfx pick.mp3");
+///     sounds().playSound(m_round, praise, [this] { nextRound(); });
+///
+/// A sound starts on the next turn of the loop, and closing its scope stops it. One that is stopped, or found
+/// nowhere, reports no end.
+class SoundManagerAndroid : public Current<SoundManagerAndroid> {
+public:
+    SoundManagerAndroid();
+    ~SoundManagerAndroid();
+
+    SoundId playSound(Scope& owner, const std::string& path, Action ended = {}, int times = 1);
+    /// For a sound that outlives the screen which makes it, such as the click of a back button. Not for games.
+    SoundId playSound(const std::string& path) { return playSound(m_app, path); }
+    /// An id that names no sound any more changes nothing.
+    void stopSound(SoundId id);
+
+    /// Replaces the background track and loops the new one.
+    void playBG(Scope& owner, const std::string& path);
+    /// Acts only on a track that can be heard, so that one which was silenced cannot come back.
+    void pauseBG();
+    void resumeBG();
+    void stopBG();
+
+    /// Silences every channel of the app, also those that are not ours. A paused track stays resumable,
+    /// and a sound that has yet to start still starts.
+    void stopAllSounds();
+
+private:
+    struct Request;
+
+    std::shared_ptr<Request> request(Scope& owner, const std::string& path, int times, Action ended);
+
+    SoundId m_lastId = 0;
+    std::map<SoundId, Handle> m_sounds;
+    std::weak_ptr<Request> m_background;
+    Scope m_app;
+};
+
+using SoundManager = SoundManagerAndroid;
+
+inline SoundManagerAndroid& sounds()
+{
+    return SoundManagerAndroid::current();
+}
+
+/// What every way back sounds like.
+inline constexpr const char* backButtonSound = "SWFandMusic/ButtonSounds/GVduvizevud_back button.mp3";
+
+} // namespace pipkinvale

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/input/Scroller.h"
+#include "shell/shared/Global.h"
+
+namespace pipkinvale {
+
+struct ScrollSetup {
+    /// Moves into the scroll area and keeps its position, which then counts from the area's corner.
+    ClipPtr content;
+    /// Gets the scroll area, on top.
+    ClipPtr container;
+    /// Where it lies in the container. Unseen, it catches touches, so that gaps in the content drag too.
+    Rect area;
+    Axis axis = Axis::Horizontal;
+    /// What stays in sight, from the area's corner. By default the whole area.
+    std::optional<Rect> viewport;
+    double start = 0;
+    /// How far the content reaches from its origin. By default it is measured.
+    std::optional<double> extent;
+};
+
+/// Layout by fractions of the screen, chance and scroll areas.
+class Utilities {
+public:
+    /// Each makes one side that fraction of the screen's, and keeps the aspect ratio.
+    static void scalingHeight(const NodePtr& node, double fraction)
+    {
+        node->scaleToHeight(Global::height() * fraction);
+    }
+    static void scalingwidth(const NodePtr& node, double fraction) { node->scaleToWidth(Global::width() * fraction); }
+    /// In the parent's units.
+    static void placing(const NodePtr& node, double x, double y) { node->setPosition({x, y}); }
+
+    /// Sizes by a fraction of the screen's height and places, in one: `layOut(monster, 0.6, Global::at(0.7, 0.5))`.
+    static void layOut(const NodePtr& node, double heightFraction, Point position);
+    /// Lays out a background: centred, and a little higher than the screen so that no seam shows.
+    static void fillScreen(const NodePtr& node, double heightFraction = 1.01);
+
+    /// Both ends included.
+    static int randomRange(int min, int max) { return dice().range(min, max); }
+    template <class List>
+    static List& ShuffleArray(List& list)
+    {
+        dice().shuffle(list);
+        return list;
+    }
+
+    /// Closing `owner` takes the scroll area out of its container, and the content out of the area.
+    static std::shared_ptr<Scroller> addScroll(Scope& owner, const ScrollSetup& setup);
+};
+
+} // namespace pipkinvale
