@@ -108,6 +108,12 @@ Path& Path::setFillRule(FillRule rule)
     return *this;
 }
 
+void Path::reserve(std::size_t verbs, std::size_t points)
+{
+    m_verbs.reserve(verbs);
+    m_points.reserve(points);
+}
+
 Path Path::transformed(const Matrix& matrix) const
 {
     Path result = *this;

@@ -26,6 +26,7 @@ public:
     Path& close();
     Path& append(const Path& other);
     Path& setFillRule(FillRule rule);
+    void reserve(std::size_t verbs, std::size_t points);
 
     bool isEmpty() const { return m_points.empty(); }
     const std::vector<Verb>& verbs() const { return m_verbs; }

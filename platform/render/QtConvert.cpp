@@ -30,6 +30,23 @@ QPainterPath toQt(const Path& path)
     return result;
 }
 
+QBrush toQt(const Paint& paint)
+{
+    if (const Color* color = std::get_if<Color>(&paint))
+        return toQt(*color);
+    const auto& [kind, from, to, stops] = std::get<Gradient>(paint);
+    QGradient result = kind == Gradient::Kind::Linear ? QGradient(QLinearGradient(toQt(from), toQt(to)))
+                                                      : QGradient(QRadialGradient(toQt(from), distance(from, to)));
+    for (const Gradient::Stop& stop : stops)
+        result.setColorAt(stop.offset, toQt(stop.color));
+    return result;
+}
+
+QPen toQt(const Stroke& stroke)
+{
+    return {toQt(stroke.color), stroke.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin};
+}
+
 Color fromQt(const QColor& color)
 {
     return Color::rgb(color.rgb()).withAlpha(color.alphaF());

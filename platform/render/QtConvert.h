@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/geometry/Color.h"
-#include "platform/geometry/Path.h"
+#include "platform/clip/Symbol.h"
 
 #include <QColor>
 #include <QPainterPath>
+#include <QPen>
 #include <QTransform>
 
 // Between our geometry and Qt's, for the platform and the studio's kit only.
@@ -28,6 +28,8 @@ inline QTransform toQt(const Matrix& m)
     return {m.a, m.b, m.c, m.d, m.tx, m.ty};
 }
 QPainterPath toQt(const Path& path);
+QBrush toQt(const Paint& paint);
+QPen toQt(const Stroke& stroke);
 
 inline Point fromQt(QPointF p)
 {

@@ -2,6 +2,9 @@
 
 #include "platform/clip/Symbol.h"
 
+// Text as outlines, from registered fonts only. Both functions may be called from any thread, once
+// `ensureQtRunning` has been called on the main one.
+
 namespace platform {
 
 /// Makes a font file usable under a name for the rest of the process. A name that is known is left as it is.
@@ -13,7 +16,8 @@ struct TextLayout {
     Rect bounds;
 };
 
-/// Shapes a text as TextField describes. Letters that its font lacks come from the other registered fonts.
+/// Shapes a text as TextField describes. Letters that its font lacks come from the other registered fonts;
+/// those that no font has are left out.
 TextLayout layOutText(const TextData& text);
 
 } // namespace platform
