@@ -21,13 +21,14 @@ public:
     /// When the next timer or tick falls due, so that a host can sleep until then.
     std::optional<Duration> nextDue() const;
     /// Whether a tween or a scroller wants a turn at the display's rate.
-    bool isAnimating() const { return !m_refreshSteps.isEmpty(); }
+    bool isAnimating() const;
 
     double frameRate() const { return m_frameRate; }
     void setFrameRate(double ticksPerSecond);
 
     /// Keeps an object alive until the turn ends, for one that is dropped inside its own callback.
     void retire(std::shared_ptr<void> object) { m_retired.push_back(std::move(object)); }
+    void dropRetired();
 
     // What scopes enlist their tasks with.
     void schedule(Duration delay, const std::shared_ptr<ActionTask>& task);
@@ -37,7 +38,6 @@ public:
 private:
     void runDueTimers();
     void tick();
-    void dropRetired();
 
     Duration m_now{0};
     double m_frameRate = 24;

@@ -6,6 +6,7 @@
 #include "platform/input/Touch.h"
 #include "platform/motion/Tween.h"
 
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <optional>
@@ -114,7 +115,7 @@ private:
     /// What makes two listeners the same one. Without `code` a listener is like no other.
     struct Identity {
         const std::type_info* code = nullptr;
-        const void* subject = nullptr;
+        std::uint64_t subject = 0;
         std::string topic;
 
         bool operator==(const Identity&) const = default;

@@ -13,6 +13,8 @@ public:
     Task& operator=(const Task&) = delete;
 
     bool isActive() const { return m_active; }
+    /// A paused task needs no turns of the loop.
+    virtual bool isPaused() const { return false; }
     /// Ends the task for good. Safe inside its own callback, and safe twice.
     void cancel();
 

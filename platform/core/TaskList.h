@@ -37,8 +37,6 @@ public:
         m_tasks.push_back(task);
     }
 
-    bool isEmpty() const { return std::all_of(m_tasks.begin(), m_tasks.end(), isOver); }
-
     /// Visits the tasks that were there at the start and are still active at their turn.
     template <class Visit>
     void forEach(Visit visit) const

@@ -59,6 +59,7 @@ public:
     void removeChildren();
 
     // Timeline. A goto clamps to the frame range, and the new frame's children exist on return.
+    // Arriving on a frame that the art marks as a stop halts the playhead, also by gotoAndPlay.
 
     int currentFrame() const { return m_frame; }
     int totalFrames() const { return m_timeline->frameCount; }
@@ -92,8 +93,9 @@ public:
 
     /// The clip is the target of every touch on what is in it.
     void setAnswersForChildren(bool answers) { m_answersForChildren = answers; }
-    /// The clip that a touch at this point of the stage would reach, among this one and those in it.
-    ClipPtr targetAt(Point onStage);
+    /// What a touch at this point of the stage would land on in this clip: a piece of art, or the clip that
+    /// answers for it. Null where it would fall through.
+    NodePtr nodeAt(Point onStage) { return pick(fromStage(onStage), onStage); }
 
     /// The path of the clip file that it came from; empty for one made by code.
     const std::string& sourcePath() const;
@@ -105,6 +107,7 @@ public:
 
     /// Moves every playing clip on by one frame, on the stage or not, then runs the hooks of the frames reached.
     static void advanceAll();
+    /// Use Scope::atFrame.
     void setHook(int frame, const std::shared_ptr<ActionTask>& hook);
 
 protected:
@@ -114,10 +117,12 @@ private:
     void go(int frame, bool playing);
     void enterFrame(int frame);
     void spawn(std::size_t track);
+    int indexForTrack(std::size_t track) const;
+    bool holdsChildOf(std::size_t track) const { return m_spawned[track] && m_spawned[track]->m_parent == this; }
     void runHook(int frame);
     void detach(Node& child);
     NodePtr childNamed(std::string_view name) const;
-    bool isHit(const Node& child, Point local, Point onStage, ClipPtr& target);
+    NodePtr pick(Point local, Point onStage);
     bool windowCovers(Point local) const { return !m_window || m_window->covers(local); }
     MissingPart missing(std::string_view what, std::string_view name) const;
 

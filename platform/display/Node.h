@@ -155,6 +155,7 @@ private:
     void applyKey(const Key& key);
     /// How or where the node is drawn has changed.
     void placementChanged();
+    void notifyParent();
     bool maskCovers(Point onStage) const;
 
     const Kind m_kind;

@@ -32,13 +32,17 @@ public:
     Point pointer() const { return m_pointer; }
     bool isPointerDown() const { return m_primary.has_value(); }
     /// The press that the primary pointer is making will not become a tap.
-    void cancelTap() { m_pressed.reset(); }
+    void cancelTap() { m_pressed.clear(); }
 
     // What scopes enlist their tasks with.
     void startDrag(const std::shared_ptr<Drag>& drag);
     TaskList<SwipeListener>& swipeListeners() { return m_swipeListeners; }
 
 private:
+    /// A node, then its ancestors up to the stage.
+    using Chain = std::vector<NodePtr>;
+    using WeakChain = std::vector<std::weak_ptr<Node>>;
+
     struct Finger {
         Point position;
         Point landedAt;
@@ -46,21 +50,20 @@ private:
         /// Where and when it last moved by more than a tremble.
         Point restsAt;
         Duration restsSince{};
-        /// The target that it is over, then that target's ancestors.
-        std::vector<std::weak_ptr<Clip>> over;
+        WeakChain over;
     };
 
     bool mayTakePointer() const;
     void lift(int finger, bool mayTap);
-    void releasePointer(bool mayTap);
-    void cross(int finger, const ClipPtr& target);
+    void releasePointer(const Chain& under, bool mayTap);
+    void cross(int finger, const Chain& under);
     void reportSwipe(const Finger& finger) const;
     void followPointer();
 
     std::map<int, Finger> m_fingers;
     std::optional<int> m_primary;
     Point m_pointer;
-    std::weak_ptr<Clip> m_pressed;
+    WeakChain m_pressed;
     TaskList<Drag> m_drags;
     TaskList<SwipeListener> m_swipeListeners;
 };

@@ -1,0 +1,40 @@
+#include "platform/host/HeadlessHost.h"
+
+#include "platform/render/QtConvert.h"
+
+namespace platform {
+
+HeadlessHost::HeadlessHost(const RuntimeSetup& setup) : m_runtime(setup)
+{
+    ensureQtRunning();
+}
+
+HeadlessHost::~HeadlessHost() = default;
+
+void HeadlessHost::step()
+{
+    Loop::current().advanceTo(now() + refreshInterval);
+}
+
+void HeadlessHost::run(Duration time)
+{
+    runUntil([] { return false; }, time);
+}
+
+bool HeadlessHost::runUntil(const std::function<bool()>& condition, Duration limit)
+{
+    const Duration end = now() + limit - refreshInterval / 100;
+    while (!condition()) {
+        if (now() >= end)
+            return false;
+        step();
+    }
+    return true;
+}
+
+Image HeadlessHost::screenshot()
+{
+    return Image::capture(stage(), int(stage().size().width), int(stage().size().height));
+}
+
+} // namespace platform

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/core/TaskList.h"
+#include "platform/display/Handles.h"
+#include "platform/motion/Tween.h"
+
+#include <optional>
+
+namespace platform {
+
+/// The running state behind a Tween handle.
+struct TweenTask : ActionTask {
+    struct Change {
+        Property property;
+        std::optional<double> from;
+        double to;
+    };
+
+    static std::shared_ptr<TweenTask> start(NodePtr node, Duration duration, std::function<void(double)> apply);
+
+    bool isPaused() const override { return pausedAt.has_value(); }
+    void step();
+    void begin();
+    void show(double progress);
+
+    NodePtr node;
+    std::vector<Change> changes;
+    Color tintFrom;
+    Color tintTo;
+    std::function<void(double)> apply;
+    std::function<void()> completion;
+    Duration duration{};
+    Ease ease = Ease::QuadOut;
+    int repeats = 0;
+    bool yoyo = false;
+
+    /// When the first pass begins; a pause pushes it on.
+    Duration beginsAt{};
+    std::optional<Duration> pausedAt;
+    bool hasBegun = false;
+};
+
+} // namespace platform
