@@ -28,7 +28,7 @@ struct FileRef {
     std::string path;
 };
 
-/// Whether a path stays under its root: it is not empty or absolute, and has no ".." and no backslash.
+/// Whether a path stays under its root: it is not empty or absolute, and has no ".", ".." or backslash.
 bool isConfinedPath(std::string_view path);
 /// Whether a name is a confined path of one component.
 bool isPlainFileName(std::string_view name);
@@ -42,8 +42,7 @@ public:
     std::optional<std::string> read(const FileRef& file) const;
     /// The full path of a file that exists.
     std::optional<std::string> locate(const FileRef& file) const;
-    /// Makes a temporary root that is not there yet.
-    const std::string& folder(Root root);
+    const std::string& folder(Root root) const;
 
     /// Writes atomically under the storage or the pictures root, making folders. A failure is logged as a warning.
     bool write(const FileRef& file, std::string_view bytes);
@@ -54,7 +53,10 @@ public:
     void setWritesFail(bool fail) { m_writesFail = fail; }
 
 private:
-    std::string m_folders[4];
+    std::optional<std::string> fullPath(const FileRef& file) const;
+    std::optional<std::string> writablePath(const FileRef& file) const;
+
+    Folders m_folders;
     std::optional<TemporaryFolder> m_temporary;
     bool m_writesFail = false;
 };

@@ -1,0 +1,46 @@
+#include "platform/storage/Disk.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+#include <stdexcept>
+
+namespace platform {
+
+std::optional<std::string> readFile(const std::string& path)
+{
+    QFile file(QString::fromStdString(path));
+    if (path.empty() || !file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return {};
+    return bytes.toStdString();
+}
+
+void writeFile(const std::string& path, std::string_view bytes)
+{
+    QSaveFile file(QString::fromStdString(path));
+    QDir().mkpath(QFileInfo(file.fileName()).absolutePath());
+    const auto size = qint64(bytes.size());
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), size) != size || !file.commit())
+        throw std::runtime_error("cannot write " + path + ": " + file.errorString().toStdString());
+}
+
+TemporaryFolder::TemporaryFolder()
+{
+    QTemporaryDir folder(QDir::temp().filePath("pipkinvale-XXXXXX"));
+    if (!folder.isValid())
+        throw std::runtime_error("cannot make a temporary folder: " + folder.errorString().toStdString());
+    folder.setAutoRemove(false);
+    m_path = folder.path().toStdString();
+}
+
+TemporaryFolder::~TemporaryFolder()
+{
+    QDir(QString::fromStdString(m_path)).removeRecursively();
+}
+
+} // namespace platform
