@@ -2,7 +2,6 @@
 
 #include "shell/shared/Prelude.h"
 
-#include <array>
 #include <map>
 
 namespace pipkinvale {
@@ -36,10 +35,12 @@ public:
     static Caption textIn(const std::string& code, const std::string& block, const std::string& entry);
 
 private:
+    using Block = std::map<std::string, Caption>;
+
     bool read();
 
-    /// By language code, block and entry.
-    std::map<std::array<std::string, 3>, Caption> m_captions;
+    /// By language code and name.
+    std::map<std::pair<std::string, std::string>, Block> m_blocks;
 };
 
 } // namespace pipkinvale

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/audio/Mixer.h"
 #include "shell/shared/Prelude.h"
 
 namespace pipkinvale {
@@ -16,7 +17,6 @@ using SoundId = int;
 /// nowhere, reports no end.
 class SoundManagerAndroid : public Current<SoundManagerAndroid> {
 public:
-    SoundManagerAndroid();
     ~SoundManagerAndroid();
 
     SoundId playSound(Scope& owner, const std::string& path, Action ended = {}, int times = 1);
@@ -37,13 +37,24 @@ public:
     void stopAllSounds();
 
 private:
-    struct Request;
+    struct Request {
+        Handle start;
+        Channel channel;
+    };
+    struct Track {
+        std::string path;
+        /// Cancelled with the scope that asked for the track.
+        Handle lease;
+        Channel channel;
+        std::optional<Duration> pausedAt;
+    };
 
-    std::shared_ptr<Request> request(Scope& owner, const std::string& path, int times, Action ended);
+    void loopTrackFrom(Duration position);
 
     SoundId m_lastId = 0;
-    std::map<SoundId, Handle> m_sounds;
-    std::weak_ptr<Request> m_background;
+    std::map<SoundId, Request> m_sounds;
+    Track m_track;
+    Scope m_trackScope;
     Scope m_app;
 };
 

@@ -1,0 +1,37 @@
+#include "shell/shared/LoadingScreenGP.h"
+
+#include "shell/shared/AssetLoaderAndroid.h"
+#include "shell/shared/Utilities.h"
+
+namespace pipkinvale {
+
+void LoadingScreenGP::init()
+{
+    auto& self = current();
+    self.m_count = 0;
+    AssetLoaderAndroid::load(self.m_file, "LoadingScreen.clip", [&self](const ClipPtr& content) {
+        self.m_overlay = content->child("loadingScreen");
+        Utilities::fillScreen(self.m_overlay);
+    });
+}
+
+void LoadingScreenGP::addLoadingScreen()
+{
+    auto& self = current();
+    stage().setFrameRate(24);
+    ++self.m_count;
+    if (self.m_overlay)
+        stage().add(self.m_overlay);
+}
+
+void LoadingScreenGP::removeLoadingScreen()
+{
+    auto& self = current();
+    if (self.m_count == 0 || --self.m_count > 0)
+        return;
+    stage().setFrameRate(60);
+    if (self.m_overlay)
+        self.m_overlay->removeFromParent();
+}
+
+} // namespace pipkinvale

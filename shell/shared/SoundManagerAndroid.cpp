@@ -1,0 +1,84 @@
+#include "shell/shared/SoundManagerAndroid.h"
+
+#include "shell/shared/ContentLookup.h"
+
+namespace pipkinvale {
+namespace {
+
+Channel playFile(Scope& scope, const std::string& path, Playback playback)
+{
+    // A sound found nowhere goes to the mixer all the same, which logs it.
+    const auto file = findContent(path, {Root::Application, Root::AssetPack}).value_or(path);
+    return mixer().play(scope, file, std::move(playback));
+}
+
+} // namespace
+
+SoundManagerAndroid::~SoundManagerAndroid()
+{
+    stopBG();
+    for (const auto& [id, request] : m_sounds)
+        request.start.cancel();
+}
+
+SoundId SoundManagerAndroid::playSound(Scope& owner, const std::string& path, Action ended, int times)
+{
+    std::erase_if(m_sounds, [](const auto& sound) {
+        return !sound.second.start.isActive() && !sound.second.channel.isPlaying();
+    });
+    const SoundId id = ++m_lastId;
+    m_sounds[id].start = owner.soon([this, &owner, id, path, times, ended = std::move(ended)] {
+        m_sounds[id].channel = playFile(owner, path, {.times = std::max(times, 1), .onEnd = ended});
+    });
+    return id;
+}
+
+void SoundManagerAndroid::stopSound(SoundId id)
+{
+    if (const auto sound = m_sounds.extract(id)) {
+        sound.mapped().start.cancel();
+        sound.mapped().channel.stop();
+    }
+}
+
+void SoundManagerAndroid::playBG(Scope& owner, const std::string& path)
+{
+    stopBG();
+    m_track.path = path;
+    m_track.lease = owner.onClose([this] {
+        m_trackScope.close();
+        m_track = {};
+    });
+    m_trackScope.soon([this] { loopTrackFrom(0ms); });
+}
+
+void SoundManagerAndroid::pauseBG()
+{
+    if (!m_track.channel.isPlaying())
+        return;
+    m_track.pausedAt = m_track.channel.position();
+    m_track.channel.stop();
+}
+
+void SoundManagerAndroid::resumeBG()
+{
+    if (const auto position = std::exchange(m_track.pausedAt, std::nullopt))
+        loopTrackFrom(*position);
+}
+
+void SoundManagerAndroid::stopBG()
+{
+    Handle(m_track.lease).cancel();
+}
+
+void SoundManagerAndroid::stopAllSounds()
+{
+    mixer().stopAll();
+}
+
+void SoundManagerAndroid::loopTrackFrom(Duration position)
+{
+    m_track.channel = playFile(m_trackScope, m_track.path, {.start = position, .times = Playback::forever});
+}
+
+} // namespace pipkinvale

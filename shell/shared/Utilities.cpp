@@ -1,0 +1,36 @@
+#include "shell/shared/Utilities.h"
+
+namespace pipkinvale {
+
+void Utilities::layOut(const NodePtr& node, double heightFraction, Point position)
+{
+    scalingHeight(node, heightFraction);
+    node->setPosition(position);
+}
+
+void Utilities::fillScreen(const NodePtr& node, double heightFraction)
+{
+    layOut(node, heightFraction, Global::stageCenter());
+}
+
+std::shared_ptr<Scroller> Utilities::addScroll(Scope& owner, const ScrollSetup& setup)
+{
+    const Rect whole{0, 0, setup.area.width, setup.area.height};
+    const auto area = Clip::make();
+    area->setPosition(setup.area.topLeft());
+    area->add(Shape::filled(Path::rectangle(whole), Color{}.withAlpha(0)));
+    owner.attach(area, setup.container);
+    owner.attach(setup.content, area);
+
+    auto scroller = std::make_shared<Scroller>(owner, Scroller::Setup{.content = setup.content,
+                                                                      .touchArea = area,
+                                                                      .viewport = setup.viewport.value_or(whole),
+                                                                      .axis = setup.axis,
+                                                                      .extent = setup.extent});
+    scroller->jumpTo(setup.start);
+    // The scroller lives as long as the area, whether or not the caller keeps it.
+    owner.onClose([scroller] {});
+    return scroller;
+}
+
+} // namespace pipkinvale
