@@ -17,6 +17,8 @@ struct TextBox {
     std::string text;
     Align align = Align::Centre;
     bool wraps = false;
+    /// The name under which a clip file exports the font. Empty: the first font that has the letters.
+    std::string font;
 };
 
 /// Anything that can be put on a timeline, finished and cheap to copy. Keep one to place a thing many times.
@@ -37,6 +39,7 @@ class Placement {
 public:
     Placement& at(Point position);
     Placement& at(double x, double y) { return at({x, y}); }
+    /// Scalings and flips multiply.
     Placement& scaled(double factor) { return scaled(factor, factor); }
     Placement& scaled(double x, double y);
     /// Scaled so that its first frame is this high.
@@ -71,6 +74,32 @@ public:
 
 private:
     friend class Clip;
+
+    struct Keyframe {
+        Pose pose;
+        Ease ease;
+    };
+    struct TimedMove {
+        int first;
+        int last;
+        Move move;
+    };
+
+    Placement(platform::SymbolPtr symbol, std::string name, int index, int clipFrames);
+
+    /// Throws unless the frames lie in order within 1 to `limit`.
+    void require(const char* what, int first, int last, int limit) const;
+    Pose keyedPose(int frame) const;
+    platform::Key keyAt(int frame) const;
+    platform::Track bake() const;
+
+    platform::Track m_track;
+    int m_index;
+    int m_clipFrames;
+    Pose m_place;
+    std::map<int, Keyframe> m_keyframes;
+    std::vector<Move> m_loops;
+    std::vector<TimedMove> m_moves;
 };
 
 /// A timeline under construction, played at 24 frames a second unless its screen sets another rate.
@@ -100,13 +129,19 @@ public:
     int frames() const { return m_frames; }
     /// As the app will measure it on a frame.
     Rect bounds(int frame = 1) const;
-    /// What a frame shows, as a still picture.
+    /// What a frame shows, as a still picture; the clips inside are on their starting frames.
     Art still(int frame = 1) const;
     platform::SymbolPtr bake() const;
 
 private:
+    Placement& place(platform::SymbolPtr symbol, std::string name);
+
     int m_frames;
     std::deque<Placement> m_children;
+    std::vector<platform::Label> m_labels;
+    std::vector<int> m_stops;
+    std::optional<Path> m_window;
+    std::optional<Rect> m_pinnedBounds;
 };
 
 } // namespace studio

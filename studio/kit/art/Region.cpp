@@ -1,0 +1,181 @@
+#include "studio/kit/art/Region.h"
+
+#include "studio/kit/art/Curves.h"
+
+#include <algorithm>
+
+namespace studio {
+namespace {
+
+using namespace ClipperLib;
+
+constexpr double gridPerUnit = 16384;
+/// As a fraction of the radius; it gives a corner about every three degrees.
+constexpr double arcTolerance = 0.0004;
+/// A contour that is thinner than this, on average, is left over from two edges that all but coincide.
+constexpr double hairWidth = 0.002;
+
+Paths toGrid(const Path& path)
+{
+    Paths result;
+    for (const auto& line : finePolylines(path)) {
+        auto& ring = result.emplace_back();
+        for (Point point : line)
+            ring.emplace_back(std::llround(point.x * gridPerUnit), std::llround(point.y * gridPerUnit));
+    }
+    return result;
+}
+
+Point fromGrid(IntPoint point)
+{
+    return Point{double(point.X), double(point.Y)} / gridPerUnit;
+}
+
+Paths tidied(Paths rings)
+{
+    CleanPolygons(rings, 3);
+    std::erase_if(rings, [](const ClipperLib::Path& ring) {
+        double length = 0;
+        for (std::size_t i = 0; i < ring.size(); ++i)
+            length += distance(fromGrid(ring[i]), fromGrid(ring[(i + 1) % ring.size()]));
+        return 2 * std::abs(Area(ring)) / (gridPerUnit * gridPerUnit) <= length * hairWidth;
+    });
+    return rings;
+}
+
+Paths resolved(const Paths& rings, PolyFillType rule)
+{
+    Clipper clipper;
+    clipper.AddPaths(rings, ptSubject, true);
+    Paths result;
+    clipper.Execute(ctUnion, result, rule, rule);
+    return tidied(std::move(result));
+}
+
+Paths offset(const Paths& rings, double margin, JoinType joint, EndType end)
+{
+    ClipperOffset offsetter(4, std::abs(margin) * gridPerUnit * arcTolerance);
+    offsetter.AddPaths(rings, joint, end);
+    Paths result;
+    offsetter.Execute(result, margin * gridPerUnit);
+    return tidied(std::move(result));
+}
+
+} // namespace
+
+Region::Region(const Path& filled)
+    : m_rings(resolved(toGrid(filled), filled.fillRule() == Path::FillRule::NonZero ? pftNonZero : pftEvenOdd))
+{
+}
+
+Region::Region(const platform::Figure& figure)
+{
+    if (figure.fill)
+        *this = Region(figure.path);
+    if (figure.stroke)
+        *this = *this | alongLine(figure.path, figure.stroke->width);
+}
+
+Region Region::alongLine(const Path& line, double width)
+{
+    return Region(offset(toGrid(line), width / 2, jtRound, etOpenRound));
+}
+
+Region Region::unionOf(const std::vector<Region>& parts)
+{
+    Paths all;
+    for (const Region& part : parts)
+        all.insert(all.end(), part.m_rings.begin(), part.m_rings.end());
+    return Region(resolved(all, pftNonZero));
+}
+
+Region Region::combined(ClipType operation, const Region& other) const
+{
+    if (operation != ctUnion && !bounds().intersects(other.bounds()))
+        return operation == ctDifference ? *this : Region();
+    Clipper clipper;
+    clipper.AddPaths(m_rings, ptSubject, true);
+    clipper.AddPaths(other.m_rings, ptClip, true);
+    Paths result;
+    clipper.Execute(operation, result, pftNonZero, pftNonZero);
+    return Region(tidied(std::move(result)));
+}
+
+Region Region::grown(double margin, Corners corners) const
+{
+    // Detail far finer than the margin leaves no trace in the result, and is what takes the time.
+    Paths coarse;
+    CleanPolygons(m_rings, coarse, std::abs(margin) * gridPerUnit * arcTolerance);
+    return Region(offset(coarse, margin, corners == Corners::Round ? jtRound : jtMiter, etClosedPolygon));
+}
+
+Region Region::sealed(double width) const
+{
+    return grown(width / 2, Corners::Sharp).grown(-width / 2, Corners::Sharp);
+}
+
+Region Region::withoutHoles() const
+{
+    Paths outer;
+    std::ranges::copy_if(m_rings, std::back_inserter(outer), Orientation);
+    return Region(resolved(outer, pftNonZero));
+}
+
+std::vector<Region> Region::islands() const
+{
+    Clipper clipper;
+    clipper.AddPaths(m_rings, ptSubject, true);
+    PolyTree tree;
+    clipper.Execute(ctUnion, tree, pftNonZero, pftNonZero);
+    std::vector<Region> result;
+    for (const PolyNode* node = tree.GetFirst(); node; node = node->GetNext()) {
+        if (node->IsHole())
+            continue;
+        Paths rings{node->Contour};
+        for (const PolyNode* hole : node->Childs)
+            rings.push_back(hole->Contour);
+        result.push_back(Region(std::move(rings)));
+    }
+    std::ranges::stable_sort(result, std::greater{}, &Region::area);
+    return result;
+}
+
+double Region::area() const
+{
+    double sum = 0;
+    for (const auto& ring : m_rings)
+        sum += Area(ring);
+    return sum / (gridPerUnit * gridPerUnit);
+}
+
+Rect Region::bounds() const
+{
+    if (isEmpty())
+        return {};
+    IntPoint low = m_rings.front().front(), high = low;
+    for (const auto& ring : m_rings) {
+        for (IntPoint point : ring) {
+            low = {std::min(low.X, point.X), std::min(low.Y, point.Y)};
+            high = {std::max(high.X, point.X), std::max(high.Y, point.Y)};
+        }
+    }
+    return Rect::between(fromGrid(low), fromGrid(high));
+}
+
+std::vector<std::vector<Point>> Region::rings() const
+{
+    std::vector<std::vector<Point>> result;
+    for (const auto& ring : m_rings)
+        std::ranges::transform(ring, std::back_inserter(result.emplace_back()), fromGrid);
+    return result;
+}
+
+Path Region::toPath() const
+{
+    Path path;
+    for (const auto& ring : rings())
+        path.append(smoothedRing(ring));
+    return path;
+}
+
+} // namespace studio

@@ -1,0 +1,125 @@
+#include "studio/kit/clip/Motion.h"
+
+#include <algorithm>
+
+namespace studio::moves {
+namespace {
+
+using platform::pi;
+using platform::Point;
+
+/// The share of a leap that is spent in the air.
+constexpr double airborne = 0.75;
+
+/// Makes a pose of a sine wave's value, -1 to 1.
+Move swinging(int cycles, double phase, std::function<Pose(double)> pose)
+{
+    return [=](double t) { return pose(std::sin(2 * pi * (t * cycles + phase))); };
+}
+
+/// One leap: up and down again, then a squash on the ground.
+Pose leap(double t, double height)
+{
+    if (t < airborne) {
+        const double flight = t / airborne;
+        const double stretch = 0.06 * std::sin(pi * flight);
+        return {.y = -height * 4 * flight * (1 - flight), .scaleX = 1 - stretch, .scaleY = 1 + stretch};
+    }
+    const double squash = 0.12 * std::sin(pi * (t - airborne) / (1 - airborne));
+    return {.scaleX = 1 + squash, .scaleY = 1 - squash};
+}
+
+double fractionOf(double value)
+{
+    return value - std::floor(value);
+}
+
+} // namespace
+
+Move bob(double height, int cycles, double phase)
+{
+    return swinging(cycles, phase, [=](double wave) { return Pose{.y = -height * wave}; });
+}
+
+Move drift(double width, int cycles, double phase)
+{
+    return swinging(cycles, phase, [=](double wave) { return Pose{.x = width * wave}; });
+}
+
+Move wobble(double degrees, int cycles, double phase)
+{
+    return swinging(cycles, phase, [=](double wave) { return Pose{.rotation = degrees * wave}; });
+}
+
+Move pulse(double amount, int cycles, double phase)
+{
+    return swinging(cycles, phase, [=](double wave) { return Pose{.scale = 1 + amount * wave}; });
+}
+
+Move breathe(double amount, int cycles, double phase)
+{
+    return swinging(cycles, phase,
+                    [=](double wave) { return Pose{.scaleX = 1 - 0.6 * amount * wave, .scaleY = 1 + amount * wave}; });
+}
+
+Move twinkle(int cycles, double phase)
+{
+    return swinging(cycles, phase, [](double wave) { return Pose{.scale = 0.8 + 0.2 * wave, .alpha = 0.7 + 0.3 * wave}; });
+}
+
+Move spin(double turns)
+{
+    return [=](double t) { return Pose{.rotation = 360 * turns * t}; };
+}
+
+Move bounce(double height, int cycles, double phase)
+{
+    return [=](double t) { return leap(fractionOf(t * cycles + phase), height); };
+}
+
+Move popIn()
+{
+    return [](double t) { return Pose{.scale = eased(Ease::BackOut, t)}; };
+}
+
+Move popOut()
+{
+    return [](double t) { return Pose{.scale = 1 - eased(Ease::BackIn, t)}; };
+}
+
+Move fadeIn()
+{
+    return [](double t) { return Pose{.alpha = t}; };
+}
+
+Move fadeOut()
+{
+    return [](double t) { return Pose{.alpha = 1 - t}; };
+}
+
+Move press()
+{
+    return [](double t) { return Pose{.scale = 1 - 0.18 * std::sin(2 * pi * t) * (1 - t) * (1 - t / 2)}; };
+}
+
+Move slide(Point from, Point to, Ease ease)
+{
+    return [=](double t) {
+        const Point offset = lerp(from, to, eased(ease, t));
+        return Pose{.x = offset.x, .y = offset.y};
+    };
+}
+
+Move hop(Point from, Point to, double height, int hops)
+{
+    return [=](double t) {
+        const double within = fractionOf(t * hops);
+        const Point offset = lerp(from, to, (std::floor(t * hops) + std::min(within / airborne, 1.0)) / hops);
+        Pose pose = leap(within, height);
+        pose.x += offset.x;
+        pose.y += offset.y;
+        return pose;
+    };
+}
+
+} // namespace studio::moves
