@@ -105,7 +105,8 @@ Art Art::anchored(double x, double y) const
 
 Art Art::faded(double alpha) const
 {
-    return recoloured([alpha](Color color) { return color.withAlpha(std::clamp(color.alpha * alpha / 255, 0.0, 1.0)); });
+    return recoloured(
+        [alpha](Color color) { return color.withAlpha(std::clamp(color.alpha * alpha / 255, 0.0, 1.0)); });
 }
 
 Art Art::tinted(Color color, double amount) const

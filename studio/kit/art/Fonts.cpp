@@ -1,6 +1,5 @@
 #include "studio/kit/art/Fonts.h"
 
-#include "platform/render/QtConvert.h"
 #include "platform/render/Text.h"
 #include "studio/kit/Files.h"
 #include "studio/kit/art/Art.h"
@@ -17,14 +16,8 @@ std::string fontFile(Font font)
 Art lettering(const std::string& text, double size, Color color)
 {
     constexpr const char* fontName = "lettering";
-    // The platform lays text out for one thread only.
-    static std::mutex oneAtATime;
-    const std::scoped_lock lock(oneAtATime);
     static std::once_flag registered;
-    std::call_once(registered, [] {
-        platform::ensureQtRunning();
-        platform::registerFont(fontName, fontFile(Font::Main));
-    });
+    std::call_once(registered, [] { platform::registerFont(fontName, fontFile(Font::Main)); });
     const platform::TextLayout layout = platform::layOutText({.text = text, .style = {fontName, size}});
     return fill(layout.outline, color).centred();
 }

@@ -21,7 +21,8 @@ Piece::Piece(const Art& art) : m_symbol(symbolOf(platform::ShapeData(art.figures
 Piece::Piece(const Clip& clip) : m_symbol(clip.bake()) {}
 
 Piece::Piece(const TextBox& text)
-    : m_symbol(symbolOf(platform::TextData{text.box, text.text, {text.font, text.size, text.color, text.align, text.wraps}}))
+    : m_symbol(
+          symbolOf(platform::TextData{text.box, text.text, {text.font, text.size, text.color, text.align, text.wraps}}))
 {
 }
 

@@ -64,7 +64,8 @@ Move breathe(double amount, int cycles, double phase)
 
 Move twinkle(int cycles, double phase)
 {
-    return swinging(cycles, phase, [](double wave) { return Pose{.scale = 0.8 + 0.2 * wave, .alpha = 0.7 + 0.3 * wave}; });
+    return swinging(cycles, phase,
+                    [](double wave) { return Pose{.scale = 0.8 + 0.2 * wave, .alpha = 0.7 + 0.3 * wave}; });
 }
 
 Move spin(double turns)
