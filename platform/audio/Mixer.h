@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/audio/Playback.h"
 #include "platform/core/Scope.h"
 #include "platform/storage/Files.h"
 
@@ -9,20 +10,6 @@
 namespace platform {
 
 class Speakers;
-
-/// How a sound is to be played: `{.times = Playback::forever, .volume = 0.5}`.
-struct Playback {
-    static constexpr int forever = -1;
-
-    /// Where the first pass starts; later ones start at the beginning.
-    Duration start{0};
-    /// Passes, without a gap between them. 0 plays once.
-    int times = 1;
-    /// From 0 to 1.
-    double volume = 1;
-    /// Runs after the last pass, and never for a sound that was stopped or could not be played.
-    Action onEnd;
-};
 
 /// A cheap handle to one playing of a sound. Dropping it stops nothing, and an empty one is safe to use.
 class Channel {
@@ -78,8 +65,9 @@ public:
 
 private:
     std::optional<Duration> measure(const std::string& fullPath);
+    void remember(const Channel& channel);
 
-    std::shared_ptr<Speakers> m_speakers;
+    std::unique_ptr<Speakers> m_speakers;
     std::map<std::string, std::optional<Duration>> m_lengths;
     std::vector<Channel> m_channels;
     std::deque<Played> m_played;

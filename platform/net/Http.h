@@ -2,6 +2,7 @@
 
 #include "platform/core/Current.h"
 #include "platform/core/Scope.h"
+#include "platform/core/TaskList.h"
 
 class QNetworkAccessManager;
 
@@ -59,7 +60,7 @@ private:
     class Exchange;
 
     std::unique_ptr<QNetworkAccessManager> m_network;
-    std::vector<std::weak_ptr<Exchange>> m_exchanges;
+    TaskList<Exchange> m_exchanges;
     int m_sentCount = 0;
 };
 

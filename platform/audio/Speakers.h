@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/audio/Playback.h"
+
+#include <memory>
+#include <string>
+
+class QThread;
+
+namespace platform {
+
+/// The sound device. All opening, decoding and mixing happens on a thread of its own, which sleeps while nothing plays.
+/// Without a device, sounds are dropped.
+class Speakers {
+public:
+    Speakers();
+    ~Speakers();
+
+    /// Returns the sound's id. The playback's end callback plays no part here.
+    int start(std::string path, Playback playback);
+    void setVolume(int id, double volume);
+    void stop(int id);
+
+private:
+    class Output;
+
+    std::unique_ptr<QThread> m_thread;
+    /// Lives on that thread, and goes when it finishes.
+    Output* m_output;
+    int m_lastId = 0;
+};
+
+} // namespace platform

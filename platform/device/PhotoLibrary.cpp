@@ -1,0 +1,91 @@
+#include "platform/device/PhotoLibrary.h"
+
+#include "platform/core/Log.h"
+#include "platform/device/Device.h"
+#include "platform/device/Dialogs.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Store.h"
+
+#include <cstdio>
+
+namespace platform {
+
+namespace {
+
+constexpr const char* permissionStore = "DevicePermissions";
+constexpr const char* permissionKey = "photos";
+constexpr int photoQuality = 92;
+
+std::string todaysPhotoName()
+{
+    const Date date = device().date();
+    char name[64];
+    std::snprintf(name, sizeof name, "Picture %d-%02d-%02d.jpg", date.year, date.month, date.day);
+    return name;
+}
+
+/// "a.jpg", else "a (2).jpg", and so on.
+std::string freeName(const std::string& wanted)
+{
+    const auto dot = std::min(wanted.rfind('.'), wanted.size());
+    std::string name = wanted;
+    for (int number = 2; files().exists({Root::Pictures, name}); ++number)
+        name = wanted.substr(0, dot) + " (" + std::to_string(number) + ")" + wanted.substr(dot);
+    return name;
+}
+
+} // namespace
+
+Permission PhotoLibrary::permission() const
+{
+    const Value& granted = store(permissionStore).get(permissionKey);
+    if (!granted.isBool())
+        return Permission::Undecided;
+    return granted.boolean() ? Permission::Granted : Permission::Denied;
+}
+
+void PhotoLibrary::setPermission(Permission permission)
+{
+    if (permission == Permission::Undecided)
+        store(permissionStore).erase(permissionKey);
+    else
+        store(permissionStore).set(permissionKey, permission == Permission::Granted);
+}
+
+Handle PhotoLibrary::requestPermission(Scope& scope, std::function<void(bool)> answered)
+{
+    const auto report = [this, answered = std::move(answered)] { answered(permission() == Permission::Granted); };
+    if (permission() != Permission::Undecided)
+        return scope.soon(report);
+
+    const Dialog question{.title = "Save pictures?",
+                          .message = "Allow this app to save your child's pictures to your photos?",
+                          .buttons = {allowLabel, denyLabel}};
+    return dialogs().show(scope, question, [this, report](int button) {
+        if (button != Dialog::dismissed)
+            setPermission(button == 0 ? Permission::Granted : Permission::Denied);
+        report();
+    });
+}
+
+Handle PhotoLibrary::add(Scope& scope, const Image& picture, std::function<void(bool)> done)
+{
+    const bool saved = permission() == Permission::Granted && picture.width() > 0 &&
+                       saveFile(todaysPhotoName(), picture.toJpeg(photoQuality));
+    return done ? scope.soon([saved, done = std::move(done)] { done(saved); }) : Handle();
+}
+
+bool PhotoLibrary::saveFile(const std::string& name, std::string_view bytes)
+{
+    if (!isPlainFileName(name)) {
+        logWarning("cannot save " + name + ": it is not a plain file name");
+        return false;
+    }
+    const std::string chosen = freeName(name);
+    if (!files().write({Root::Pictures, chosen}, bytes))
+        return false;
+    m_saved.push_back(chosen);
+    return true;
+}
+
+} // namespace platform
