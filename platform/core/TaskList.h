@@ -37,6 +37,15 @@ public:
         m_tasks.push_back(task);
     }
 
+    std::vector<std::shared_ptr<Kind>> active() const
+    {
+        std::vector<std::shared_ptr<Kind>> tasks;
+        for (const auto& weak : m_tasks)
+            if (!isOver(weak))
+                tasks.push_back(weak.lock());
+        return tasks;
+    }
+
     /// Visits the tasks that were there at the start and are still active at their turn.
     template <class Visit>
     void forEach(Visit visit) const

@@ -2,6 +2,7 @@
 
 #include "platform/core/Current.h"
 #include "platform/core/Scope.h"
+#include "platform/core/TaskList.h"
 
 namespace platform {
 
@@ -31,9 +32,7 @@ public:
 private:
     class Open;
 
-    std::shared_ptr<Open> topmost() const;
-
-    std::vector<std::weak_ptr<Open>> m_open;
+    TaskList<Open> m_open;
 };
 
 inline Dialogs& dialogs()

@@ -122,6 +122,9 @@ public:
     /// Touches fall through the node and all that is in it.
     void setIgnoresPointer(bool ignores) { m_ignoresPointer = ignores; }
     bool ignoresPointer() const { return m_ignoresPointer; }
+    /// Touches on the node do not bubble past it, but for releases, which whoever saw the press is waiting for.
+    void setKeepsTouches(bool keeps) { m_keepsTouches = keeps; }
+    bool keepsTouches() const { return m_keepsTouches; }
     TaskList<TouchListener>& listeners() { return m_listeners; }
 
     // For the renderer
@@ -172,6 +175,7 @@ private:
     Tint m_tint;
     bool m_visible = true;
     bool m_ignoresPointer = false;
+    bool m_keepsTouches = false;
     bool m_codeOwnsMatrix = false;
     bool m_codeOwnsAlpha = false;
     bool m_codeOwnsTint = false;

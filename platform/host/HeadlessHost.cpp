@@ -13,6 +13,7 @@ HeadlessHost::~HeadlessHost() = default;
 
 void HeadlessHost::step()
 {
+    http().pump();
     Loop::current().advanceTo(now() + refreshInterval);
 }
 

@@ -15,7 +15,7 @@ public:
     explicit HeadlessHost(const RuntimeSetup& setup = {});
     ~HeadlessHost();
 
-    /// One refresh of the display.
+    /// One refresh of the display. A prompt server's answer to a request arrives in the next one.
     void step();
     void run(Duration time);
     /// Steps until the condition holds; false when `limit` passes first.

@@ -2,7 +2,11 @@
 
 namespace platform {
 
-Runtime::Runtime(const RuntimeSetup& setup) : m_random(setup.seed), m_stage(std::make_shared<Stage>(setup.screen)) {}
+Runtime::Runtime(const RuntimeSetup& setup)
+    : m_random(setup.seed), m_stage(std::make_shared<Stage>(setup.screen)), m_files(setup.folders),
+      m_mixer(setup.usesSpeakers), m_device(setup.device, setup.opensLinks)
+{
+}
 
 Runtime::~Runtime()
 {

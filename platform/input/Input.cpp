@@ -40,6 +40,8 @@ void bubble(const std::vector<NodePtr>& chain, Touch kind, int finger, Point pos
             if (listener.kind == kind)
                 listener.run(event);
         });
+        if (node->keepsTouches() && kind != Touch::Release && kind != Touch::FingerEnd)
+            return;
     }
 }
 
@@ -134,7 +136,7 @@ void Input::lift(int finger, bool mayTap)
         releasePointer(under, mayTap);
     cross(finger, {});
     m_fingers.erase(finger);
-    if (wasPrimary && mayTap)
+    if (wasPrimary && mayTap && std::ranges::none_of(under, &Node::keepsTouches))
         reportSwipe(lifted);
 }
 

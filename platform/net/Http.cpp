@@ -143,7 +143,7 @@ Handle Http::send(Scope& scope, const HttpRequest& request, Answered answered)
 
 bool Http::isBusy() const
 {
-    return !m_exchanges.isEmpty();
+    return !m_exchanges.active().empty();
 }
 
 void Http::pump()

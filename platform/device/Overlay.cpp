@@ -1,0 +1,56 @@
+#include "platform/device/Overlay.h"
+
+#include "platform/display/Shape.h"
+#include "platform/display/Stage.h"
+
+namespace platform::overlay {
+
+namespace {
+
+constexpr double lipHeight = 12;
+constexpr double pressedScale = 0.93;
+
+bool isCoveredByApp(const Node& layer)
+{
+    for (int index = stage().indexOf(layer) + 1; index < stage().childCount(); ++index)
+        if (!stage().childAt(index)->keepsTouches())
+            return true;
+    return false;
+}
+
+} // namespace
+
+double screenScale()
+{
+    return std::min(stage().size().width, stage().size().height) / 1080;
+}
+
+ClipPtr openLayer(Scope& scope, std::string name)
+{
+    const ClipPtr layer = Clip::make(std::move(name));
+    layer->setKeepsTouches(true);
+    scope.attach(layer, stage().handle());
+    scope.everyRefresh([layer] {
+        if (!layer->parent() || isCoveredByApp(*layer))
+            stage().add(layer);
+    });
+    return layer;
+}
+
+NodePtr slab(const Rect& box, double radius, Color color)
+{
+    const Path face = Path::roundedRectangle(box, radius);
+    const Path lip = face.transformed(Matrix::translation({0, lipHeight}));
+    return Shape::make(
+        std::make_shared<ShapeData>(std::vector{Figure{lip, color.mixed(ink, 0.25)}, Figure{face, color}}));
+}
+
+void makeButton(Scope& scope, const ClipPtr& button, Action tapped)
+{
+    button->setAnswersForChildren(true);
+    scope.onPress(button, [&scope, button] { scope.tween(button, 80ms).scaleTo(pressedScale); });
+    scope.on(button, Touch::Out, [&scope, button] { scope.tween(button, 160ms).scaleTo(1).ease(Ease::BackOut); });
+    scope.onTap(button, std::move(tapped));
+}
+
+} // namespace platform::overlay

@@ -1,0 +1,181 @@
+#include "platform/device/WebView.h"
+
+#include "platform/core/Log.h"
+#include "platform/device/Device.h"
+#include "platform/device/Overlay.h"
+#include "platform/device/WebPage.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Clip.h"
+#include "platform/display/Shape.h"
+#include "platform/input/Scroller.h"
+#include "platform/net/Http.h"
+
+#include <set>
+
+namespace platform {
+
+using namespace overlay;
+
+namespace {
+
+constexpr std::size_t largestPage = 256 << 10;
+constexpr std::size_t mostPictures = 24;
+constexpr int longestPictureSide = 2048;
+/// Pages are written for a phone's coarser pixels.
+constexpr double pageZoom = 2;
+constexpr double closeButtonRadius = 62;
+
+ClipPtr closeButtonArt()
+{
+    constexpr double arm = 0.32 * closeButtonRadius;
+    Path cross;
+    cross.moveTo({-arm, -arm}).lineTo({arm, arm}).moveTo({arm, -arm}).lineTo({-arm, arm});
+    const ClipPtr button = Clip::make("close");
+    button->add(slab(Rect().grown(closeButtonRadius), closeButtonRadius, white));
+    button->add(Shape::make(std::make_shared<ShapeData>(std::vector{
+        Figure{Path::circle({}, 0.88 * closeButtonRadius), orange}, Figure{cross, {}, Stroke{white, 15}}})));
+    return button;
+}
+
+} // namespace
+
+class WebView::View {
+public:
+    void load(const std::string& url)
+    {
+        m_loading.close();
+        http().send(m_loading, {.url = url, .sizeLimit = largestPage}, [this, url](const HttpResponse& response) {
+            if (!response.ok())
+                return logWarning("cannot load " + url + ": " + response.error);
+            page.emplace(response.body, url);
+            fetchPictures();
+            showPage();
+        });
+    }
+
+    void show(const Rect& window)
+    {
+        hide();
+        if (window.width < 1 || window.height < 1)
+            return;
+        m_window = window;
+        m_layer = openLayer(m_showing, "webView");
+        m_layer->add(Shape::filled(Path::rectangle(window), white));
+        addCloseButton();
+        device().captureBackKey(m_showing, [this] { hide(); });
+        showPage();
+    }
+
+    void hide()
+    {
+        m_showing.close();
+        m_scroller.reset();
+        m_layer = nullptr;
+        sheet = nullptr;
+    }
+
+    bool isShowing() const { return m_layer != nullptr; }
+
+    std::optional<WebPage> page;
+    /// The drawing of the page, while it shows.
+    ClipPtr sheet;
+    std::function<void(const std::string&)> locationListener;
+
+private:
+    void fetchPictures()
+    {
+        std::set<std::string> asked;
+        for (const auto& url : page->pictureUrls())
+            if (asked.size() < mostPictures && asked.insert(url).second)
+                http().get(m_loading, url, [this, url](const HttpResponse& response) {
+                    if (const auto picture = Image::decode(response.body, longestPictureSide)) {
+                        page->setPicture(url, *picture);
+                        showPage();
+                    }
+                });
+    }
+
+    void addCloseButton()
+    {
+        const double inset = 1.4 * closeButtonRadius * screenScale();
+        const ClipPtr corner = Clip::make("corner");
+        corner->setPosition({m_window.right() - inset, m_window.y + inset});
+        corner->setScale(screenScale());
+        corner->add(closeButtonArt());
+        m_layer->add(corner);
+        makeButton(m_showing, corner->child("close"), [this] { hide(); });
+    }
+
+    void showPage()
+    {
+        if (!isShowing() || !page)
+            return;
+        m_drawing.close();
+        sheet = Clip::make("page");
+        sheet->add(Bitmap::make(page->draw({m_window.width, m_window.height}, pageZoom * screenScale())));
+        sheet->setPosition(m_window.topLeft());
+        const ClipPtr viewport = Clip::make();
+        viewport->setWindow(Path::rectangle(m_window));
+        viewport->add(sheet);
+        m_drawing.attach(viewport, m_layer);
+        m_layer->child("corner")->raise();
+        m_scroller.emplace(m_drawing, Scroller::Setup{sheet, viewport, m_window, Axis::Vertical});
+        m_drawing.onTap(sheet, [this](const TouchEvent& tap) { follow(page->linkAt(sheet->fromStage(tap.position))); });
+    }
+
+    void follow(const std::string& url) const
+    {
+        // A copy, since the listener may destroy the view.
+        if (const auto listener = locationListener; listener && !url.empty())
+            listener(url);
+    }
+
+    Rect m_window;
+    ClipPtr m_layer;
+    Scope m_loading;
+    Scope m_showing;
+    Scope m_drawing{m_showing};
+    std::optional<Scroller> m_scroller;
+};
+
+WebView::WebView() : m_view(std::make_unique<View>()) {}
+
+WebView::~WebView() = default;
+
+void WebView::load(const std::string& url)
+{
+    m_view->load(url);
+}
+
+bool WebView::isLoaded() const
+{
+    return m_view->page.has_value();
+}
+
+void WebView::show(const Rect& window)
+{
+    m_view->show(window);
+}
+
+void WebView::hide()
+{
+    m_view->hide();
+}
+
+bool WebView::isShowing() const
+{
+    return m_view->isShowing();
+}
+
+void WebView::onLocationChanging(std::function<void(const std::string&)> listener)
+{
+    m_view->locationListener = std::move(listener);
+}
+
+std::optional<Point> WebView::linkPosition(std::string_view fragment) const
+{
+    const auto onPage = m_view->sheet ? m_view->page->linkPosition(fragment) : std::nullopt;
+    return onPage ? std::optional(m_view->sheet->toStage(*onPage)) : std::nullopt;
+}
+
+} // namespace platform
