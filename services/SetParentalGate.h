@@ -19,13 +19,13 @@ public:
 
 private:
     void open(const ClipPtr& content);
-    void armPad();
+    void startOver();
+    void offerExits();
     void checkAnswer(int digit);
     void deleteDigit();
     void showAnswer();
     void pass();
     void refuse();
-    void close();
     ClipPtr lock() const { return m_popup->child("parental_lock"); }
 
     ClipPtr m_popup;

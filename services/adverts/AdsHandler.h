@@ -38,12 +38,14 @@ private:
         Banner::Format format;
         std::unique_ptr<Banner> banner;
         bool failed = false;
+
+        void hide() const;
+        void forgive();
     };
 
     bool isServing() const;
     void load(BannerSlot& slot);
     void show(BannerSlot& slot);
-    void hide(BannerSlot& slot);
     void backOff();
 
     AdvertService* m_service;

@@ -13,8 +13,9 @@ public:
 
 private:
     void open(const ClipPtr& content);
-    ClipPtr layOutIcons();
-    void present(const ClipPtr& icons, const ClipPtr& spacer, const Rect& room);
+    /// Gives the room that the rows take.
+    Size layOutIcons(Clip& icons);
+    void scroll(const ClipPtr& icons, double width, const Rect& room);
     void end();
 
     Scope m_screen;

@@ -2,6 +2,7 @@
 
 #include "platform/data/Value.h"
 #include "platform/render/Image.h"
+#include "platform/storage/Files.h"
 #include "shell/shared/Prelude.h"
 
 namespace pipkinvale {
@@ -42,10 +43,12 @@ public:
 private:
     void download(const std::string& address, std::size_t sizeLimit, std::function<void(const std::string&)> arrived);
     void compareVersion(double remote);
-    void refresh();
+    void refresh(const std::string& xml);
     void downloadIcon(std::size_t index);
+    void commit();
     void loadIcon(std::size_t index);
-    bool writeToCache(const std::string& name, const std::string& bytes) const;
+    std::string remoteFile(const std::string& folder, const std::string& extension) const;
+    FileRef cacheFile(const std::string& name) const;
 
     const FeedRow& m_row;
     std::string m_contentStorage;

@@ -45,6 +45,11 @@ public:
     virtual void show(Action dismissed) = 0;
 };
 
+inline bool isReady(const std::unique_ptr<Interstitial>& interstitial)
+{
+    return interstitial && interstitial->isLoaded();
+}
+
 /// Whom adverts must suit. By default, young children.
 struct Audience {
     bool childDirected = true;
