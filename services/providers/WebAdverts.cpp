@@ -15,8 +15,9 @@ constexpr int longestPictureSide = 1600;
 } // namespace
 
 WebAdverts::WebAdverts(std::string address, std::string bannerUnit, std::string interstitialUnit)
-    : m_address(std::move(address)), m_banners{"banners", std::move(bannerUnit)},
-      m_interstitials{"interstitials", std::move(interstitialUnit)}
+    : m_address(std::move(address)), m_banners{"banners", std::move(bannerUnit)}, m_interstitials{
+                                                                                      "interstitials",
+                                                                                      std::move(interstitialUnit)}
 {
 }
 

@@ -12,7 +12,9 @@ constexpr const char* answerKey = "granted";
 /// A form must fit the screen, or its buttons could not be reached.
 bool fits(const Dialog& form)
 {
-    const auto isWithin = [](const std::string& text, std::size_t bytes) { return !text.empty() && text.size() <= bytes; };
+    const auto isWithin = [](const std::string& text, std::size_t bytes) {
+        return !text.empty() && text.size() <= bytes;
+    };
     return isWithin(form.title, 80) && isWithin(form.message, 500) && isWithin(form.buttons[0], 40) &&
            isWithin(form.buttons[1], 40);
 }
