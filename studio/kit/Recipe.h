@@ -1,5 +1,6 @@
 #pragma once
 
+#include "studio/kit/art/Fonts.h"
 #include "studio/kit/clip/Clip.h"
 #include "studio/kit/sound/Sound.h"
 
@@ -13,8 +14,9 @@ class Studio {
 public:
     virtual ~Studio() = default;
 
-    /// A clip file, with the symbols that it exports. The path has no extension.
-    virtual void clip(const std::string& path, const Clip& root, const std::map<std::string, Clip>& exports = {}) = 0;
+    /// A clip file, with the symbols and the fonts that it exports by name. The path has no extension.
+    virtual void clip(const std::string& path, const Clip& root, const std::map<std::string, Clip>& exports = {},
+                      const std::map<std::string, Font>& fonts = {}) = 0;
     /// An MP3 file. The path ends in ".mp3".
     virtual void sound(const std::string& path, const Sound& sound) = 0;
     /// Any other file.
@@ -22,6 +24,8 @@ public:
 
     /// A file of the project's data folder. The recipe is cooked again when it changes.
     virtual std::string data(const std::string& name) = 0;
+    /// The names of all the files in the data folder, at any depth, in alphabetical order.
+    virtual std::vector<std::string> dataNames() = 0;
 };
 
 /// Defining one at namespace scope is all it takes to add content:
@@ -43,6 +47,7 @@ struct Cover {
     /// For every button of the category that has no cover of its own.
     Cover(std::string category, Draw draw, std::source_location where = std::source_location::current());
 
+    static bool exists(const std::string& category, const std::string& button);
     /// Throws when no cover was defined.
     static Art of(const std::string& category, const std::string& button);
 };

@@ -1,0 +1,9 @@
+#pragma once
+
+// Everything that a recipe draws on.
+
+#include "studio/kit/Recipe.h"
+#include "studio/kit/cast/Cast.h"
+#include "studio/kit/scenery/Props.h"
+#include "studio/kit/scenery/Scenery.h"
+#include "studio/kit/widgets/Widgets.h"
