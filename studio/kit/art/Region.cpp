@@ -31,14 +31,39 @@ Point fromGrid(IntPoint point)
     return Point{double(point.X), double(point.Y)} / gridPerUnit;
 }
 
+double lengthRound(const ClipperLib::Path& ring)
+{
+    double length = 0;
+    for (std::size_t i = 0; i < ring.size(); ++i)
+        length += distance(fromGrid(ring[i]), fromGrid(ring[(i + 1) % ring.size()]));
+    return length;
+}
+
+/// Appends the corners between `first` and `last` that a line from one to the other would miss by too much.
+void keepCorners(const ClipperLib::Path& ring, std::size_t first, std::size_t last, double tolerance,
+                 ClipperLib::Path& kept)
+{
+    const Point from = fromGrid(ring[first]), to = fromGrid(ring[last % ring.size()]);
+    std::size_t farthest = first;
+    double widest = tolerance;
+    for (std::size_t i = first + 1; i < last; ++i) {
+        if (const double miss = distanceToSegment(fromGrid(ring[i]), from, to); miss > widest) {
+            widest = miss;
+            farthest = i;
+        }
+    }
+    if (farthest == first)
+        return;
+    keepCorners(ring, first, farthest, tolerance, kept);
+    kept.push_back(ring[farthest]);
+    keepCorners(ring, farthest, last, tolerance, kept);
+}
+
 Paths tidied(Paths rings)
 {
     CleanPolygons(rings, 3);
     std::erase_if(rings, [](const ClipperLib::Path& ring) {
-        double length = 0;
-        for (std::size_t i = 0; i < ring.size(); ++i)
-            length += distance(fromGrid(ring[i]), fromGrid(ring[(i + 1) % ring.size()]));
-        return 2 * std::abs(Area(ring)) / (gridPerUnit * gridPerUnit) <= length * hairWidth;
+        return 2 * std::abs(Area(ring)) / (gridPerUnit * gridPerUnit) <= lengthRound(ring) * hairWidth;
     });
     return rings;
 }
@@ -63,8 +88,22 @@ Paths offset(const Paths& rings, double margin, JoinType joint, EndType end)
 
 } // namespace
 
+Region::Region(Paths rings) : m_rings(std::move(rings))
+{
+    if (isEmpty())
+        return;
+    IntPoint low = m_rings.front().front(), high = low;
+    for (const auto& ring : m_rings) {
+        for (IntPoint point : ring) {
+            low = {std::min(low.X, point.X), std::min(low.Y, point.Y)};
+            high = {std::max(high.X, point.X), std::max(high.Y, point.Y)};
+        }
+    }
+    m_bounds = Rect::between(fromGrid(low), fromGrid(high));
+}
+
 Region::Region(const Path& filled)
-    : m_rings(resolved(toGrid(filled), filled.fillRule() == Path::FillRule::NonZero ? pftNonZero : pftEvenOdd))
+    : Region(resolved(toGrid(filled), filled.fillRule() == Path::FillRule::NonZero ? pftNonZero : pftEvenOdd))
 {
 }
 
@@ -104,9 +143,20 @@ Region Region::combined(ClipType operation, const Region& other) const
 Region Region::grown(double margin, Corners corners) const
 {
     // Detail far finer than the margin leaves no trace in the result, and is what takes the time.
-    Paths coarse;
-    CleanPolygons(m_rings, coarse, std::abs(margin) * gridPerUnit * arcTolerance);
-    return Region(offset(coarse, margin, corners == Corners::Round ? jtRound : jtMiter, etClosedPolygon));
+    const Region simple = coarse(std::abs(margin) * arcTolerance);
+    return Region(offset(simple.m_rings, margin, corners == Corners::Round ? jtRound : jtMiter, etClosedPolygon));
+}
+
+Region Region::coarse(double tolerance) const
+{
+    Paths rings;
+    for (const auto& ring : m_rings) {
+        ClipperLib::Path kept{ring.front()};
+        keepCorners(ring, 0, ring.size(), tolerance, kept);
+        if (kept.size() > 2)
+            rings.push_back(std::move(kept));
+    }
+    return Region(std::move(rings));
 }
 
 Region Region::sealed(double width) const
@@ -148,18 +198,12 @@ double Region::area() const
     return sum / (gridPerUnit * gridPerUnit);
 }
 
-Rect Region::bounds() const
+double Region::perimeter() const
 {
-    if (isEmpty())
-        return {};
-    IntPoint low = m_rings.front().front(), high = low;
-    for (const auto& ring : m_rings) {
-        for (IntPoint point : ring) {
-            low = {std::min(low.X, point.X), std::min(low.Y, point.Y)};
-            high = {std::max(high.X, point.X), std::max(high.Y, point.Y)};
-        }
-    }
-    return Rect::between(fromGrid(low), fromGrid(high));
+    double sum = 0;
+    for (const auto& ring : m_rings)
+        sum += lengthRound(ring);
+    return sum;
 }
 
 std::vector<std::vector<Point>> Region::rings() const

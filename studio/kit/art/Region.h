@@ -26,23 +26,27 @@ public:
     Region grown(double margin, Corners corners = Corners::Round) const;
     /// With cracks narrower than `width` filled in.
     Region sealed(double width) const;
+    /// With fewer corners, each within `tolerance` of the border, for quick estimates.
+    Region coarse(double tolerance) const;
     Region withoutHoles() const;
     /// Its connected parts, the largest first.
     std::vector<Region> islands() const;
 
     bool isEmpty() const { return m_rings.empty(); }
     double area() const;
-    Rect bounds() const;
+    double perimeter() const;
+    const Rect& bounds() const { return m_bounds; }
     /// Outer contours run clockwise on the screen, and holes the other way.
     std::vector<std::vector<Point>> rings() const;
     /// The border, as smooth curves again.
     Path toPath() const;
 
 private:
-    explicit Region(ClipperLib::Paths rings) : m_rings(std::move(rings)) {}
+    explicit Region(ClipperLib::Paths rings);
     Region combined(ClipperLib::ClipType operation, const Region& other) const;
 
     ClipperLib::Paths m_rings;
+    Rect m_bounds;
 };
 
 } // namespace studio
