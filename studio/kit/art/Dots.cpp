@@ -92,7 +92,8 @@ std::optional<int> nextDot(const Contour& contour, const std::set<int>& dots, do
     std::optional<int> best;
     double bestGain = -1;
     for (int index = *dots.begin() + 1; index < *dots.rbegin(); ++index) {
-        if (std::ranges::any_of(dots, [&](int dot) { return dot == index || distance(contour[dot], contour[index]) < spacing; }))
+        if (std::ranges::any_of(
+                dots, [&](int dot) { return dot == index || distance(contour[dot], contour[index]) < spacing; }))
             continue;
         const int after = *dots.upper_bound(index), before = *std::prev(dots.upper_bound(index));
         const double gain = distanceToSegment(contour[index], contour[before], contour[after]) +

@@ -138,7 +138,8 @@ private:
 
     bool isFineDetail(const Patch& patch) const
     {
-        const double width = isDark(patch.color) ? m_style.fingerWidth * darkFingers : m_style.lineWidth * outlinedWidth;
+        const double width =
+            isDark(patch.color) ? m_style.fingerWidth * darkFingers : m_style.lineWidth * outlinedWidth;
         return !patch.region.isEmpty() && !holdsDisc(patch.region, width);
     }
 
@@ -157,7 +158,8 @@ private:
             regions.push_back(detail.region);
         for (Region& cluster : Region::unionOf(regions).sealed(m_crack).islands()) {
             Patch patch{std::move(cluster)};
-            if (Patch* host = closestNeighbour(patch, [](const Patch&) { return true; }); host && encloses(*host, patch))
+            if (Patch* host = closestNeighbour(patch, [](const Patch&) { return true; });
+                host && encloses(*host, patch))
                 host->region = host->region | patch.region;
         }
     }

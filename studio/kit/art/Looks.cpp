@@ -13,7 +13,8 @@ Art silhouette(const Art& art, Color color)
 
 Art rimmed(const Art& art, double rimWidth, Color color)
 {
-    return fill(Region(art.outline()).grown(1.5 * rimWidth).withoutHoles().grown(-0.5 * rimWidth).toPath(), color) + art;
+    return fill(Region(art.outline()).grown(1.5 * rimWidth).withoutHoles().grown(-0.5 * rimWidth).toPath(), color) +
+           art;
 }
 
 Color mainColor(const Art& art)

@@ -84,7 +84,8 @@ public:
         const double offset = balance(straight, degrees, -m_radius, m_radius);
         const Span span = spanOn(straight, degrees, offset);
         const Path line = cutLine(m_cut, span, m_pieceSize, reach());
-        const Region left = leftOf(line, degrees, balance(line, degrees, offset - span.length / 8, offset + span.length / 8));
+        const Region left =
+            leftOf(line, degrees, balance(line, degrees, offset - span.length / 8, offset + span.length / 8));
 
         Halves halves{m_whole & left, m_whole - left};
         handOverScraps(halves.first, halves.second, hair());

@@ -37,8 +37,8 @@ public:
         aspect = std::isfinite(aspect) ? std::clamp(aspect, 0.25, 8.0) : 1;
         const auto rowsFor = [count](int columns) { return (count + columns - 1) / columns; };
         for (int columns = 1; columns <= count; ++columns) {
-            const double width = std::min(sheetWidth / columns - gap,
-                                          (sheetHeight / rowsFor(columns) - captionHeight - gap) * aspect);
+            const double width =
+                std::min(sheetWidth / columns - gap, (sheetHeight / rowsFor(columns) - captionHeight - gap) * aspect);
             if (width > m_cell.width()) {
                 m_cell = QSize(int(width), std::max(1, int(width / aspect)));
                 m_columns = columns;

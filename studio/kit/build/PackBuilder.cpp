@@ -115,7 +115,8 @@ private:
         m_manifest[recipe.name] = std::move(dish);
         if (error)
             fail(recipe.name, *error);
-        m_options.progress(counted(++m_report.cooked, m_due.size()) + recipe.name + ", " + std::to_string(took) + " ms");
+        m_options.progress(counted(++m_report.cooked, m_due.size()) + recipe.name + ", " + std::to_string(took) +
+                           " ms");
     }
 
     void refuseSharedPaths()
