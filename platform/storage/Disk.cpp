@@ -25,7 +25,8 @@ void writeFile(const std::string& path, std::string_view bytes)
     QSaveFile file(QString::fromStdString(path));
     QDir().mkpath(QFileInfo(file.fileName()).absolutePath());
     const auto size = qint64(bytes.size());
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), size) != size || !file.commit())
+    // Without the flush, a disk that fills up on the last bytes goes unnoticed and half a file is committed.
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), size) != size || !file.flush() || !file.commit())
         throw std::runtime_error("cannot write " + path + ": " + file.errorString().toStdString());
 }
 

@@ -87,7 +87,8 @@ TEST_F(Audio, NoWayOfStoppingReportsAnEndAndThePositionStays)
     host.run(1s);
 
     EXPECT_THAT(heard, IsEmpty());
-    EXPECT_THAT(std::vector({stopped.position(), closed.position(), music.position()}), ElementsAre(100ms, 200ms, 300ms));
+    EXPECT_THAT(std::vector({stopped.position(), closed.position(), music.position()}),
+                ElementsAre(100ms, 200ms, 300ms));
     EXPECT_THAT(mixer().playing(), IsEmpty());
     EXPECT_EQ(mixer().timesPlayed("a.mp3"), 4);
     EXPECT_EQ(Task::activeCount(), tasksBefore);

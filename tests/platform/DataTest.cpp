@@ -32,8 +32,8 @@ TEST(Json, KeepsOrderAndReadsBackWhatItWrites)
 
 TEST(Json, RefusesWhatIsNotJsonAndSaysWhere)
 {
-    for (const char* text : {"", "{", "[1,]", "{\"a\" 1}", "{a:1}", "\"open", "\"\\", "\"\\x\"", "\"\\u12", "nan", "1e999",
-                             "tru", "{} x"})
+    for (const char* text :
+         {"", "{", "[1,]", "{\"a\" 1}", "{a:1}", "\"open", "\"\\", "\"\\x\"", "\"\\u12", "nan", "1e999", "tru", "{} x"})
         EXPECT_THROW(readJson(text), ParseError) << text;
     EXPECT_THROW(readJson(std::string(100'000, '[')), ParseError);
     EXPECT_THAT([] { readJson("[1,\n2,\n?]"); }, ThrowsMessage<ParseError>(HasSubstr("line 3")));
@@ -76,7 +76,8 @@ TEST(Strings, SplitAndNumbersAtTheirEdges)
 
 TEST(Url, FindsTheRealHostAndDecodesParameters)
 {
-    const auto url = Url::parse("HTTPS://good.example@Evil.example:8/a b?xasin=1&asin=" + percentEncode("é &=") + "#top");
+    const auto url =
+        Url::parse("HTTPS://good.example@Evil.example:8/a b?xasin=1&asin=" + percentEncode("é &=") + "#top");
     ASSERT_TRUE(url);
     EXPECT_TRUE(url->isWeb());
     EXPECT_EQ(url->host, "evil.example");

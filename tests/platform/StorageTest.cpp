@@ -80,8 +80,7 @@ TEST_F(Storage, StoresAreSharedByNameAndOutlastTheRun)
     store("wiped").clear();
 
     restart();
-    EXPECT_TRUE(store("art").all() ==
-                Value::Record({{"off", false}, {"word", "true"}, {"page", longStroke(20'000)}}));
+    EXPECT_TRUE(store("art").all() == Value::Record({{"off", false}, {"word", "true"}, {"page", longStroke(20'000)}}));
     EXPECT_THAT(store("wiped").all(), IsEmpty());
 }
 
