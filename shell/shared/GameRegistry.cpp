@@ -24,4 +24,12 @@ std::unique_ptr<DrawingLesson> GameRegistry::createLesson(Stage& stage) const
     return nullptr;
 }
 
+std::unique_ptr<SongPlayer> GameRegistry::createSongPlayer(Stage& stage) const
+{
+    if (m_songPlayer)
+        return m_songPlayer(stage);
+    logError("no song player is registered");
+    return nullptr;
+}
+
 } // namespace pipkinvale

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/shared/GameModule.h"
+#include "shell/shared/SongPlayer.h"
 
 #include <map>
 #include <memory>
@@ -12,6 +13,7 @@ class GameRegistry {
 public:
     using Factory = std::function<std::unique_ptr<GameModule>(Stage&)>;
     using LessonFactory = std::function<std::unique_ptr<DrawingLesson>(Stage&)>;
+    using SongPlayerFactory = std::function<std::unique_ptr<SongPlayer>(Stage&)>;
 
     /// Throws for a name that is taken.
     void add(const std::string& className, Factory factory);
@@ -22,15 +24,18 @@ public:
         add(className, Factory([args...](Stage& stage) { return std::make_unique<Game>(stage, args...); }));
     }
     void setLesson(LessonFactory factory) { m_lesson = std::move(factory); }
+    void setSongPlayer(SongPlayerFactory factory) { m_songPlayer = std::move(factory); }
 
     bool contains(const std::string& className) const { return m_games.contains(className); }
     /// Each logs an error and gives null where nothing is registered.
     std::unique_ptr<GameModule> create(const std::string& className, Stage& stage) const;
     std::unique_ptr<DrawingLesson> createLesson(Stage& stage) const;
+    std::unique_ptr<SongPlayer> createSongPlayer(Stage& stage) const;
 
 private:
     std::map<std::string, Factory> m_games;
     LessonFactory m_lesson;
+    SongPlayerFactory m_songPlayer;
 };
 
 } // namespace pipkinvale

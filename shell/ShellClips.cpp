@@ -1,0 +1,69 @@
+#include "shell/ShellClips.h"
+
+#include "platform/display/ClipFile.h"
+#include "platform/display/Shape.h"
+#include "shell/shared/ContentLookup.h"
+#include "shell/shared/Library.h"
+#include "shell/shared/Utilities.h"
+
+namespace pipkinvale {
+namespace {
+
+constexpr double cornerButtonHeight = 0.12;
+constexpr double coverHeight = 1.012;
+
+} // namespace
+
+ClipPtr openShellClip(Scope& owner, const std::string& name)
+{
+    const std::string path = name + ".clip";
+    auto document = readAppClip(path);
+    if (!document)
+        return nullptr;
+    const auto file = std::make_shared<ClipFile>(std::move(*document), path);
+    owner.onClose([file] { file->unload(); });
+    return file->root();
+}
+
+ClipPtr openScreen(Scope& owner, const std::string& name, const std::string& instanceName)
+{
+    const ClipPtr screen = openShellClip(owner, name);
+    if (screen) {
+        screen->setName(instanceName);
+        owner.attach(screen, stage().handle());
+        stage().addAt(screen, 0);
+    }
+    return screen;
+}
+
+ClipPtr AddNewCover(Scope& owner, const std::string& instanceName)
+{
+    const ClipPtr layer = Clip::make(instanceName);
+    const ClipPtr cover = Library::create("_CoverNew");
+    coverScreen(cover, coverHeight);
+    layer->add(cover);
+    owner.attach(layer, stage().handle());
+    return layer;
+}
+
+void addShield(const ClipPtr& layer)
+{
+    layer->addAt(Shape::filled(Path::rectangle(Global::screen()), Color{}.withAlpha(0)), 0);
+}
+
+void coverScreen(const NodePtr& backdrop, double heightFraction)
+{
+    Utilities::fillScreen(backdrop, heightFraction);
+    if (const double width = Global::width() * heightFraction; backdrop->width() < width)
+        backdrop->setWidth(width);
+}
+
+ClipPtr cornerButton(const std::string& symbol, const std::string& instanceName, double x)
+{
+    const ClipPtr button = Library::create(symbol);
+    button->setName(instanceName);
+    Utilities::layOut(button, cornerButtonHeight, {x, 0});
+    return button;
+}
+
+} // namespace pipkinvale

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "shell/shared/Prelude.h"
+
+// What all of the shell's screens and popups do with their clips.
+
+namespace pipkinvale {
+
+/// Reads one of the shell's own clip files, named without its extension, and unloads it when the scope closes.
+/// It is there on return, so one screen replaces another with no blank frame and no moment for a second tap.
+/// A file that is missing or damaged is logged, and yields null.
+ClipPtr openShellClip(Scope& owner, const std::string& name);
+
+/// Opens a clip as a menu screen: on the stage under that instance name, behind every popup and transition.
+ClipPtr openScreen(Scope& owner, const std::string& name, const std::string& instanceName);
+
+/// A layer on top of the stage, whose full-screen cover takes the taps that are meant for what lies below.
+ClipPtr AddNewCover(Scope& owner, const std::string& instanceName);
+
+/// Adds an unseen shape that catches every touch on the screen, behind what the layer holds.
+void addShield(const ClipPtr& layer);
+
+/// Centres a backdrop at that fraction of the screen's height, and stretches one that would leave the sides bare.
+void coverScreen(const NodePtr& backdrop, double heightFraction);
+
+/// A library button that hangs from a point of the top edge, at the size of all such buttons.
+ClipPtr cornerButton(const std::string& symbol, const std::string& instanceName, double x);
+
+} // namespace pipkinvale

@@ -1,0 +1,99 @@
+#include "shell/Startup.h"
+
+#include "platform/data/ParseError.h"
+#include "platform/data/Strings.h"
+#include "platform/device/Device.h"
+#include "platform/storage/Files.h"
+#include "services/Analytics.h"
+#include "services/RateBox.h"
+#include "services/RemoteConfigFirebase.h"
+#include "services/adverts/AdsHandler.h"
+#include "services/adverts/IronSourceAdsHandler.h"
+#include "services/consent/Connectivity.h"
+#include "services/consent/UMPConsent.h"
+#include "services/consent/UMPLoadingScene.h"
+#include "services/promotion/LanternfoxStyle_Moreapp.h"
+#include "services/promotion/PromotionFeed.h"
+#include "shell/FrameRates.h"
+#include "shell/shared/LoadingScreenGP.h"
+#include "shell/shared/ParticleSystem.h"
+#include "shell/shared/StageEvents.h"
+#include "shell/shared/loadFont.h"
+
+namespace pipkinvale {
+namespace {
+
+/// Leaves `data` empty, and logs why, when its file is missing or broken.
+template <class Data>
+void readInto(Data& data, const std::string& path)
+{
+    const auto text = files().read(path);
+    if (!text)
+        return logMissingFile(path);
+    try {
+        data = Data::parse(*text);
+    } catch (const ParseError& error) {
+        logError(path + ": " + error.what());
+    }
+}
+
+void Ads_init()
+{
+    if (RemoteConfigFirebase::IronSourceAds())
+        IronSourceAdsHandler::init();
+    else
+        AdsHandler::init();
+}
+
+bool needsConsent()
+{
+    return !contains(lower(device().profile().systemName), "win") && !RemoteConfigFirebase::IronSourceAds() &&
+           !UMPConsent::isConsentStored() && RemoteConfigFirebase::showCountryAds();
+}
+
+void goHome()
+{
+    stage().dispatch(events::GoToHomeScreen);
+}
+
+} // namespace
+
+Startup::Startup(ShellCore& core) : m_core(core)
+{
+    MoreApps::init();
+    SplashScreenMoreApps::init();
+    Language::init(m_scope, [this] { startServices(); });
+    ParticleSystem::startSystem();
+    m_splash.AddSplashScreen([this] { AfterSplash(); });
+}
+
+void Startup::startServices()
+{
+    loadFont::init();
+    FirebaseHandler::init();
+    RemoteConfigFirebase::setup(m_scope, Ads_init);
+    loadXML();
+}
+
+void Startup::loadXML()
+{
+    readInto(m_core.songs, "practice.xml");
+    LoadingScreenGP::init();
+    readInto(m_core.catalogue, "AppButtonsData.txt");
+    RateBox::init();
+}
+
+void Startup::AfterSplash()
+{
+    stage().setFrameRate(frameRates::standard);
+    if (needsConsent())
+        Connectivity::checkInternetConnection(m_scope, UMPLoadingScene::addLoadingScene, goHome);
+    else if (SplashScreenMoreApps::isLoadingDone())
+        LanternfoxStyle_Moreapp::show();
+    else
+        goHome();
+    if (RemoteConfigFirebase::showCountryAds())
+        AdsHandler::loadInterstitialAd();
+}
+
+} // namespace pipkinvale

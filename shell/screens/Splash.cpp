@@ -1,0 +1,26 @@
+#include "shell/screens/Splash.h"
+
+#include "platform/audio/Mixer.h"
+#include "shell/FrameRates.h"
+#include "shell/shared/Library.h"
+#include "shell/shared/Utilities.h"
+
+namespace pipkinvale {
+
+void Splash::AddSplashScreen(Action ended)
+{
+    stage().setFrameRate(frameRates::menu);
+    const ClipPtr screen = Library::create("SplashScreen");
+    screen->setName("splashScreen");
+    Utilities::fillScreen(screen);
+    m_scope.attach(screen, stage().handle());
+    mixer().play(m_scope, "tavvy_music.mp3");
+
+    const ClipPtr animation = screen->child("splash");
+    m_scope.atFrame(animation, animation->totalFrames(), [this, ended = std::move(ended)] {
+        m_scope.close();
+        ended();
+    });
+}
+
+} // namespace pipkinvale
