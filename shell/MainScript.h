@@ -22,6 +22,8 @@ class MainScript final : public GameShell, public ShellForServices {
 public:
     explicit MainScript(const GameRegistry& games);
 
+    static MainScript& Instance() { return static_cast<MainScript&>(GameShell::current()); }
+
     // Where the app is
 
     Screen currFrame() const { return m_core.currFrame; }
