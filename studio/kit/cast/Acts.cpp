@@ -1,0 +1,399 @@
+#include "studio/kit/cast/Cast.h"
+
+#include <algorithm>
+
+namespace studio::cast {
+namespace {
+
+/// Swings between -1 and 1.
+double swing(double t, double cycles, double phase = 0)
+{
+    return std::sin(2 * pi * (t * cycles + phase));
+}
+
+/// Rises from 0 to 1 and falls back, like a ball.
+double beat(double t, double beats)
+{
+    return std::abs(std::sin(pi * t * beats));
+}
+
+/// 0 until `from`, 1 after `to`.
+double ramp(double t, double from, double to, Ease ease = Ease::SineInOut)
+{
+    return eased(ease, std::clamp((t - from) / (to - from), 0.0, 1.0));
+}
+
+Eyes blinking(double t, double moment, double length = 0.05)
+{
+    return t >= moment && t < moment + length ? Eyes::Closed : Eyes::Open;
+}
+
+Mouth mouthAt(double t, std::initializer_list<Mouth> shapes)
+{
+    return shapes.begin()[std::min(std::size_t(t * double(shapes.size())), shapes.size() - 1)];
+}
+
+/// Crouches, leaps and lands, `leaps` times over.
+Stance leaping(Stance stance, double t, int leaps, double height)
+{
+    constexpr double crouch = 0.3;
+    const double moment = std::fmod(t * leaps, 1.0);
+    if (moment < crouch) {
+        stance.squash = 0.11 * beat(moment / crouch, 1);
+        return stance;
+    }
+    const double flight = (moment - crouch) / (1 - crouch);
+    stance.hop = height * 4 * flight * (1 - flight);
+    stance.squash = -0.06 * beat(flight, 1);
+    stance.leftFoot = stance.rightFoot = 14 * beat(flight, 1);
+    return stance;
+}
+
+Stance idle(double t)
+{
+    const double glance = ramp(t, 0.25, 0.32) - 2 * ramp(t, 0.45, 0.53) + ramp(t, 0.66, 0.73);
+    const double arms = 25 - 4 * swing(t, 2);
+    return {.leftArm = arms,
+            .rightArm = arms,
+            .eyes = blinking(t, 0.84, 0.032),
+            .gaze = {0.8 * glance, 0},
+            .turn = 0.35 * glance,
+            .lean = 1.2 * swing(t, 1),
+            .squash = 0.018 * swing(t, 2)};
+}
+
+Stance hungry(double t)
+{
+    const double begging = ramp(t, 0.42, 0.52) - ramp(t, 0.88, 1);
+    const Stance rubbing{.leftArm = -42 + 14 * swing(t, 4),
+                         .rightArm = 25,
+                         .armsInFront = true,
+                         .mouth = Mouth::Lick,
+                         .eyes = blinking(t, 0.2),
+                         .gaze = {-0.6, 0.5},
+                         .lean = 2.5 * swing(t, 2),
+                         .squash = 0.02 * swing(t, 4)};
+    Stance asking = rubbing;
+    asking.rightArm = 130 + 14 * swing(t, 4);
+    asking.mouth = Mouth::Open;
+    asking.jaw = 0.92 + 0.08 * swing(t, 4);
+    asking.gaze = {};
+    return blend(rubbing, asking, begging);
+}
+
+Stance wave(double t)
+{
+    return {.leftArm = 135 + 20 * swing(t, 4),
+            .mouth = Mouth::Grin,
+            .eyes = blinking(t, 0.7),
+            .lean = 3 + 1.5 * swing(t, 2),
+            .squash = 0.015 * swing(t, 2)};
+}
+
+Stance cheer(double t)
+{
+    const double arms = 132 - 18 * swing(t, 2, 0.1);
+    return leaping({.leftArm = arms, .rightArm = arms, .mouth = Mouth::Open, .jaw = 0.9, .eyes = Eyes::Happy}, t, 2, 64);
+}
+
+Stance clap(double t)
+{
+    const double arms = -76 + 62 * beat(t, 3);
+    return {.leftArm = arms,
+            .rightArm = arms,
+            .armsInFront = true,
+            .mouth = Mouth::Grin,
+            .eyes = Eyes::Happy,
+            .lean = 3 * swing(t, 1),
+            .squash = 0.03 - 0.04 * beat(t, 3)};
+}
+
+Stance sleep(double t)
+{
+    return {.leftArm = -24,
+            .rightArm = -24,
+            .armsInFront = true,
+            .mouth = Mouth::Oh,
+            .jaw = 0.6 - 0.2 * swing(t, 1),
+            .eyes = Eyes::Closed,
+            .lean = 5 + swing(t, 1),
+            .squash = 0.04 + 0.03 * swing(t, 1)};
+}
+
+Stance walk(double t)
+{
+    const double stride = swing(t, 1);
+    return {.leftArm = 34 - 18 * stride,
+            .rightArm = 34 + 18 * stride,
+            .gaze = {0.7, 0},
+            .turn = 1,
+            .lean = 2 + 3.5 * stride,
+            .squash = 0.025 - 0.045 * beat(t, 2),
+            .leftFoot = 30 * std::max(0.0, stride),
+            .rightFoot = 30 * std::max(0.0, -stride)};
+}
+
+Stance talk(double t)
+{
+    using enum Mouth;
+    return {.leftArm = 30 + 6 * swing(t, 1),
+            .rightArm = 72 + 22 * swing(t, 2),
+            .mouth = mouthAt(t, {Grin, Ah, Smile, Oh, Grin, Ah, Oh, Smile, Ah, Grin, Oh, Smile}),
+            .jaw = 0.75 + 0.2 * beat(t, 12),
+            .eyes = blinking(t, 0.6),
+            .lean = 2 * swing(t, 1),
+            .squash = 0.012 * swing(t, 4)};
+}
+
+Stance sing(double t)
+{
+    using enum Mouth;
+    return {.leftArm = 85 + 35 * swing(t, 1),
+            .rightArm = 85 - 35 * swing(t, 1),
+            .mouth = mouthAt(t, {Ah, Oh, Grin, Ah, Open, Oh}),
+            .jaw = 0.7 + 0.3 * beat(t, 6),
+            .eyes = t < 0.5 ? Eyes::Open : Eyes::Happy,
+            .turn = 0.4 * swing(t, 1),
+            .lean = 6 * swing(t, 1),
+            .squash = 0.01 - 0.035 * beat(t, 6)};
+}
+
+Stance point(double t, double side)
+{
+    const double arm = 100 + 7 * swing(t, 3);
+    return {.leftArm = side < 0 ? arm : 25,
+            .rightArm = side > 0 ? arm : 25,
+            .mouth = Mouth::Grin,
+            .eyes = blinking(t, 0.8),
+            .gaze = {side, 0},
+            .turn = side,
+            .lean = side * (4 + swing(t, 3)),
+            .squash = 0.012 * swing(t, 1)};
+}
+
+Stance carry(double t)
+{
+    Stance stance = walk(t);
+    stance.leftArm = stance.rightArm = 150;
+    stance.lean /= 2;
+    stance.mouth = Mouth::Grin;
+    return stance;
+}
+
+Stance drive(double t)
+{
+    return {.leftArm = -62 + 10 * swing(t, 1),
+            .rightArm = -62 - 10 * swing(t, 1),
+            .armsInFront = true,
+            .mouth = Mouth::Grin,
+            .jaw = 0.85,
+            .eyes = blinking(t, 0.4),
+            .gaze = {0.6, 0},
+            .turn = 0.7,
+            .lean = 2.5 * swing(t, 1),
+            .squash = 0.016 * swing(t, 6)};
+}
+
+Stance sway(double t)
+{
+    const double side = swing(t, 2);
+    return {.leftArm = 125 + 28 * swing(t, 2, -0.1),
+            .rightArm = 125 - 28 * swing(t, 2, -0.1),
+            .mouth = Mouth::Grin,
+            .eyes = Eyes::Happy,
+            .turn = 0.6 * side,
+            .lean = 9 * side,
+            .squash = 0.04 - 0.07 * beat(t, 4),
+            .step = 14 * side,
+            .leftFoot = 18 * std::max(0.0, side),
+            .rightFoot = 18 * std::max(0.0, -side)};
+}
+
+Stance jump(double t)
+{
+    const double arms = 90 - 55 * swing(t, 3, 0.1);
+    return leaping({.leftArm = arms, .rightArm = arms, .mouth = Mouth::Grin, .gaze = {0, -0.3}, .lean = 5 * swing(t, 1)},
+                   t, 3, 84);
+}
+
+Stance twist(double t)
+{
+    const double side = swing(t, 4);
+    return {.leftArm = 70 + 36 * side,
+            .rightArm = 70 - 36 * side,
+            .mouth = t < 0.5 ? Mouth::Grin : Mouth::Oh,
+            .gaze = {0.8 * side, 0},
+            .turn = side,
+            .lean = -6 * side,
+            .squash = 0.12 * beat(t, 1) * beat(t, 1),
+            .step = 18 * side};
+}
+
+Stance stomp(double t)
+{
+    const double side = swing(t, 2);
+    return {.leftArm = 80 + 50 * side,
+            .rightArm = 80 - 50 * side,
+            .mouth = Mouth::Open,
+            .jaw = 0.65 + 0.25 * beat(t, 4),
+            .gaze = {-0.5 * side, 0.4},
+            .lean = 11 * side,
+            .squash = 0.08 - 0.12 * beat(t, 4),
+            .leftFoot = 48 * std::max(0.0, side),
+            .rightFoot = 48 * std::max(0.0, -side)};
+}
+
+Stance disco(double t)
+{
+    const double side = 2 * (ramp(t, 0.42, 0.54) - ramp(t, 0.88, 1)) - 1;
+    const double reach = 112 + 40 * beat(t, 4);
+    return {.leftArm = std::lerp(reach, 20.0, (side + 1) / 2),
+            .rightArm = std::lerp(20.0, reach, (side + 1) / 2),
+            .mouth = Mouth::Grin,
+            .gaze = {0.7 * side, -0.7},
+            .turn = 0.8 * side,
+            .lean = side * (3 + 6 * beat(t, 4)),
+            .squash = 0.06 - 0.1 * beat(t, 4),
+            .step = 20 * side};
+}
+
+Stance flap(double t)
+{
+    const double arms = 85 + 42 * swing(t, 8);
+    return leaping({.leftArm = arms,
+                    .rightArm = arms,
+                    .mouth = Mouth::Ah,
+                    .eyes = Eyes::Happy,
+                    .lean = 6 * swing(t, 1, 0.25),
+                    .step = 40 * swing(t, 1)},
+                   t, 4, 32);
+}
+
+Stance popUp(double t)
+{
+    const Stance rising{.leftArm = 150, .rightArm = 150, .mouth = Mouth::Grin, .eyes = Eyes::Happy, .squash = -0.1};
+    Stance stance = blend(rising, {}, ramp(t, 0.4, 0.92));
+    stance.hop = -hidingDepth * (1 - ramp(t, 0, 0.62, Ease::BackOut));
+    stance.squash += 0.1 * beat(ramp(t, 0.5, 0.92), 1);
+    return stance;
+}
+
+Stance retreat(double t)
+{
+    const Stance waving{.leftArm = 135 + 20 * swing(t, 5), .mouth = Mouth::Grin, .eyes = Eyes::Happy, .lean = 3};
+    Stance stance = blend({}, waving, ramp(t, 0, 0.15));
+    stance.hop = -hidingDepth * ramp(t, 0.55, 0.96, Ease::BackIn);
+    stance.squash = 0.07 * beat(ramp(t, 0.42, 0.62), 1) - 0.08 * ramp(t, 0.6, 0.8);
+    return stance;
+}
+
+Stance openMouth(double t)
+{
+    const double opening = ramp(t, 0, 0.85, Ease::BackOut);
+    const double arms = 25 + 45 * opening;
+    return {.leftArm = arms, .rightArm = arms, .mouth = Mouth::Open, .jaw = 0.3 + 0.75 * opening, .eyes = Eyes::Wide};
+}
+
+Stance chew(double t)
+{
+    const Stance biting{.leftArm = 70, .rightArm = 70, .mouth = Mouth::Open, .jaw = 1 - 1.4 * ramp(t, 0, 0.14)};
+    const Stance munching{.leftArm = 40 + 10 * swing(t, 7),
+                          .rightArm = 40 + 10 * swing(t, 7),
+                          .mouth = Mouth::Full,
+                          .jaw = 1 + 0.3 * swing(t, 7),
+                          .eyes = Eyes::Happy,
+                          .turn = 0.3 * swing(t, 3.5),
+                          .squash = 0.03 + 0.035 * swing(t, 7)};
+    const Stance content{.mouth = Mouth::Lick, .eyes = Eyes::Happy, .squash = -0.07 * beat(ramp(t, 0.72, 0.96), 1)};
+    return blend(blend(biting, munching, ramp(t, 0, 0.14)), content, ramp(t, 0.68, 0.82));
+}
+
+Stance surprised(double t)
+{
+    const Stance startled{.leftArm = 128, .rightArm = 128, .mouth = Mouth::Oh, .jaw = 1.15, .eyes = Eyes::Wide};
+    return leaping(blend({}, startled, ramp(t, 0.05, 0.25, Ease::BackOut)), std::min(t * 2, 1.0), 1, 56);
+}
+
+Stance sadThenHappy(double t)
+{
+    const Stance sad{.leftArm = 12,
+                     .rightArm = 12,
+                     .mouth = Mouth::Frown,
+                     .eyes = Eyes::Sad,
+                     .gaze = {0, 0.7},
+                     .lean = -3,
+                     .squash = 0.06 + 0.012 * swing(t, 6)};
+    return blend(sad, cheer(ramp(t, 0.55, 1, Ease::Linear)), ramp(t, 0.48, 0.58));
+}
+
+struct Script {
+    int frames;
+    Stance (*acting)(double t);
+};
+
+Script scriptOf(Act act)
+{
+    static const std::map<Act, Script> scripts{
+        {Act::Idle, {96, idle}},
+        {Act::Hungry, {60, hungry}},
+        {Act::Wave, {48, wave}},
+        {Act::Cheer, {36, cheer}},
+        {Act::Clap, {30, clap}},
+        {Act::Sleep, {72, sleep}},
+        {Act::Walk, {16, walk}},
+        {Act::Talk, {48, talk}},
+        {Act::Sing, {60, sing}},
+        {Act::PointLeft, {48, [](double t) { return point(t, -1); }}},
+        {Act::PointRight, {48, [](double t) { return point(t, 1); }}},
+        {Act::Carry, {16, carry}},
+        {Act::Drive, {48, drive}},
+        {Act::Sway, {48, sway}},
+        {Act::Jump, {48, jump}},
+        {Act::Twist, {48, twist}},
+        {Act::Stomp, {48, stomp}},
+        {Act::Disco, {48, disco}},
+        {Act::Flap, {48, flap}},
+        {Act::PopUp, {20, popUp}},
+        {Act::Retreat, {32, retreat}},
+        {Act::OpenMouth, {8, openMouth}},
+        {Act::Chew, {48, chew}},
+        {Act::Surprised, {28, surprised}},
+        {Act::SadThenHappy, {84, sadThenHappy}},
+    };
+    return scripts.at(act);
+}
+
+} // namespace
+
+int framesOf(Act act)
+{
+    return scriptOf(act).frames;
+}
+
+Acting actingOf(Act act)
+{
+    return scriptOf(act).acting;
+}
+
+Stance blend(const Stance& from, const Stance& to, double amount)
+{
+    Stance stance = amount < 0.5 ? from : to;
+    for (double Stance::*measure : {&Stance::leftArm, &Stance::rightArm, &Stance::jaw, &Stance::turn, &Stance::lean,
+                                    &Stance::squash, &Stance::step, &Stance::hop, &Stance::leftFoot, &Stance::rightFoot})
+        stance.*measure = std::lerp(from.*measure, to.*measure, amount);
+    stance.gaze = lerp(from.gaze, to.gaze, amount);
+    return stance;
+}
+
+Clip act(Member member, Act act, const Costume& costume)
+{
+    return perform(member, framesOf(act), actingOf(act), costume);
+}
+
+Clip dance(Member member, int which, const Costume& costume)
+{
+    constexpr std::array dances{Act::Sway, Act::Jump, Act::Twist, Act::Stomp, Act::Disco, Act::Flap};
+    return act(member, dances[std::size_t(which) % dances.size()], costume);
+}
+
+} // namespace studio::cast
