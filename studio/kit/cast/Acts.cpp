@@ -93,7 +93,8 @@ Stance wave(double t)
 Stance cheer(double t)
 {
     const double arms = 132 - 18 * swing(t, 2, 0.1);
-    return leaping({.leftArm = arms, .rightArm = arms, .mouth = Mouth::Open, .jaw = 0.9, .eyes = Eyes::Happy}, t, 2, 64);
+    return leaping({.leftArm = arms, .rightArm = arms, .mouth = Mouth::Open, .jaw = 0.9, .eyes = Eyes::Happy}, t, 2,
+                   64);
 }
 
 Stance clap(double t)
@@ -212,8 +213,9 @@ Stance sway(double t)
 Stance jump(double t)
 {
     const double arms = 90 - 55 * swing(t, 3, 0.1);
-    return leaping({.leftArm = arms, .rightArm = arms, .mouth = Mouth::Grin, .gaze = {0, -0.3}, .lean = 5 * swing(t, 1)},
-                   t, 3, 84);
+    return leaping(
+        {.leftArm = arms, .rightArm = arms, .mouth = Mouth::Grin, .gaze = {0, -0.3}, .lean = 5 * swing(t, 1)}, t, 3,
+        84);
 }
 
 Stance twist(double t)
@@ -378,8 +380,9 @@ Acting actingOf(Act act)
 Stance blend(const Stance& from, const Stance& to, double amount)
 {
     Stance stance = amount < 0.5 ? from : to;
-    for (double Stance::*measure : {&Stance::leftArm, &Stance::rightArm, &Stance::jaw, &Stance::turn, &Stance::lean,
-                                    &Stance::squash, &Stance::step, &Stance::hop, &Stance::leftFoot, &Stance::rightFoot})
+    for (double Stance::*measure :
+         {&Stance::leftArm, &Stance::rightArm, &Stance::jaw, &Stance::turn, &Stance::lean, &Stance::squash,
+          &Stance::step, &Stance::hop, &Stance::leftFoot, &Stance::rightFoot})
         stance.*measure = std::lerp(from.*measure, to.*measure, amount);
     stance.gaze = lerp(from.gaze, to.gaze, amount);
     return stance;

@@ -35,7 +35,8 @@ Art openEyes(const Build& build, double size)
 
 Art sadEyes(const Build& build)
 {
-    const Path brow = svg(build.eyes.size() == 1 ? "M-0.5 -1.14 Q0 -1.36 0.5 -1.14" : "M-0.3 -1.36 Q0.2 -1.1 0.8 -1.02");
+    const Path brow =
+        svg(build.eyes.size() == 1 ? "M-0.5 -1.14 Q0 -1.36 0.5 -1.14" : "M-0.3 -1.36 Q0.2 -1.1 0.8 -1.02");
     const Art tear = fill(svg("M0 -16 C18 6 12 16 0 16 C-12 16 -18 6 0 -16z"), Color::rgb(0xD0F0FF));
     return openEyes(build, 1) + stroke(onEveryEye(build, brow), ink, 7) +
            tear.at(build.eyes.back() + Point{build.eyeRadius * 0.7, build.eyeRadius + 10});
@@ -104,7 +105,8 @@ Art mouthShape(Mouth shape, Teeth teeth)
     case Mouth::Smile:
         return smile(teeth);
     case Mouth::Grin:
-        return gaping(svg("M-50 4 Q0 14 50 4 Q61 3 59 14 C53 50 28 66 0 66 C-28 66 -53 50 -59 14 Q-61 3 -50 4z"), teeth);
+        return gaping(svg("M-50 4 Q0 14 50 4 Q61 3 59 14 C53 50 28 66 0 66 C-28 66 -53 50 -59 14 Q-61 3 -50 4z"),
+                      teeth);
     case Mouth::Open:
         return gaping(svg("M-56 -4 Q0 0 56 -4 Q72 -4 71 12 C69 66 40 96 0 96 C-40 96 -69 66 -71 12 Q-72 -4 -56 -4z"),
                       teeth);

@@ -1,3 +1,4 @@
+#include "studio/kit/art/Arrange.h"
 #include "studio/kit/cast/Build.h"
 
 namespace studio::cast {
@@ -42,17 +43,9 @@ Art belly(Color color, double radiusX = 76, double radiusY = 44)
     return fill(ellipse({0, seat - 8 - radiusY}, radiusX, radiusY), tint(color, 0.5));
 }
 
-struct Spot {
-    Point centre;
-    double radius;
-};
-
-Art spots(Color color, std::initializer_list<Spot> list)
+Art spots(Color color, std::initializer_list<Disc> list)
 {
-    Path all;
-    for (const Spot& spot : list)
-        all.append(circle(spot.centre, spot.radius));
-    return fill(all, color);
+    return fill(discs(list), color);
 }
 
 Build plum()
@@ -61,8 +54,8 @@ Build plum()
     return {.color = purple,
             .body = egg(-348, 142, -150, 0.58, 0.68),
             .behind = withMirrorImage(horn),
-            .markings = belly(purple) +
-                        spots(shade(purple, 0.13), {{{106, -232}, 10}, {{116, -148}, 7}, {{-110, -112}, 9}}),
+            .markings =
+                belly(purple) + spots(shade(purple, 0.13), {{{106, -232}, 10}, {{116, -148}, 7}, {{-110, -112}, 9}}),
             .headTop = -348,
             .eyes = {{-45, -250}, {45, -250}},
             .eyeRadius = 40,
@@ -113,8 +106,8 @@ Build minty()
 
 Build berry()
 {
-    const Art antenna = fill(thicken(svg("M48 -300 Q48 -352 84 -376"), 13), shade(blue, 0.16)) +
-                        fill(circle({88, -378}, 22), yellow);
+    const Art antenna =
+        fill(thicken(svg("M48 -300 Q48 -352 84 -376"), 13), shade(blue, 0.16)) + fill(circle({88, -378}, 22), yellow);
     return {.color = blue,
             .body = egg(-314, 138, -160, 0.86, 0.88),
             .behind = withMirrorImage(antenna),
@@ -139,8 +132,7 @@ Build sunny()
                         "C-152 -236 -40 -346 0 -346z"),
             .behind = fill(box({-6, -370, 12, 36}, 6), Color::rgb(0x3FAE5C)) +
                       (leaf + leaf.flipped().scaled(0.8)).at(0, -363),
-            .markings = belly(color, 76, 36) +
-                        spots(orange, {{{0, -296}, 10}, {{-24, -280}, 6}, {{24, -280}, 6}}),
+            .markings = belly(color, 76, 36) + spots(orange, {{{0, -296}, 10}, {{-24, -280}, 6}, {{24, -280}, 6}}),
             .headTop = -326,
             .eyes = {{-41, -218}, {41, -218}},
             .eyeRadius = 36,
@@ -171,14 +163,14 @@ Build rosie()
 
 Build cherry()
 {
-    const Art horn = fill(svg("M78 -288 C130 -296 150 -334 126 -388 Q124 -404 138 -397 C214 -350 206 -256 128 -232z"),
-                          ivory);
+    const Art horn =
+        fill(svg("M78 -288 C130 -296 150 -334 126 -388 Q124 -404 138 -397 C214 -350 206 -256 128 -232z"), ivory);
     const Art rings = stroke(svg("M124 -320 Q160 -300 166 -246 M136 -356 Q180 -340 200 -300"), shade(ivory, 0.1), 9);
     return {.color = red,
             .body = egg(-312, 170, -132, 0.6, 0.78),
             .behind = withMirrorImage(horn + rings.clippedTo(horn.outline())),
-            .markings = belly(red, 88, 36) +
-                        spots(shade(red, 0.12), {{{-130, -104}, 11}, {{132, -112}, 8}, {{118, -86}, 6}}),
+            .markings =
+                belly(red, 88, 36) + spots(shade(red, 0.12), {{{-130, -104}, 11}, {{132, -112}, 8}, {{118, -86}, 6}}),
             .headTop = -312,
             .eyes = {{-48, -226}, {48, -226}},
             .eyeRadius = 38,
@@ -197,11 +189,10 @@ Build pickle()
     return {.color = color,
             .body = egg(-280, 136, -124, 0.62, 0.76),
             .behind = withMirrorImage(stalk),
-            .markings = belly(color) + spots(shade(color, 0.14), {{{-58, -244}, 8},
-                                                                  {{66, -238}, 10},
-                                                                  {{-106, -112}, 10},
-                                                                  {{108, -124}, 7},
-                                                                  {{102, -94}, 9}}),
+            .markings =
+                belly(color) +
+                spots(shade(color, 0.14),
+                      {{{-58, -244}, 8}, {{66, -238}, 10}, {{-106, -112}, 10}, {{108, -124}, 7}, {{102, -94}, 9}}),
             .headTop = -280,
             .eyes = {{-60, -352}, {60, -352}},
             .eyeRadius = 37,
@@ -283,8 +274,9 @@ Build spike()
     const Color color = Color::rgb(0xA3DB3C);
     const Art plate = fill(polygon({{-34, -130}, {0, -210}, {34, -130}}, 10), orange);
     const Art crest = withMirrorImage(plate.scaled(0.9).rotated(52) + plate.scaled(0.96).rotated(26)) + plate;
-    const Art tail = fill(polygon({{-168, -92}, {-214, -136}, {-222, -70}}, 8), orange) +
-                     fill(svg("M-110 -96 Q-170 -62 -194 -100 Q-206 -106 -206 -90 Q-190 -14 -80 -32z"), shade(color, 0.1));
+    const Art tail =
+        fill(polygon({{-168, -92}, {-214, -136}, {-222, -70}}, 8), orange) +
+        fill(svg("M-110 -96 Q-170 -62 -194 -100 Q-206 -106 -206 -90 Q-190 -14 -80 -32z"), shade(color, 0.1));
     const Art scutes = stroke(svg("M-52 -86 Q0 -76 52 -86 M-56 -60 Q0 -50 56 -60"), tint(color, 0.15), 6);
     return {.color = color,
             .body = egg(-342, 134, -160, 0.62, 0.72),

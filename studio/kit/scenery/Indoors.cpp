@@ -1,0 +1,343 @@
+#include "studio/kit/scenery/Patterns.h"
+#include "studio/kit/scenery/Scene.h"
+#include "studio/kit/widgets/Widgets.h"
+
+namespace studio::scenery {
+
+using namespace palette;
+
+namespace {
+
+constexpr Color steel = Color::rgb(0xC9CEE0);
+constexpr Rect floorArea{0, horizon, frame.width, frame.height - horizon};
+
+void paperWall(Scene& scene, Color color, Pattern pattern)
+{
+    scene.wash(tint(color, 0.66), tint(color, 0.78));
+    scene.paint(fill(wallpaper(pattern), white.withAlpha(0.28)));
+}
+
+Art skirting()
+{
+    return fill(box({0, horizon - 34, frame.width, 34}), cream) +
+           fill(box({0, horizon, frame.width, 10}), ink.withAlpha(0.07));
+}
+
+Art floorboards(Color color = tint(wood, 0.3))
+{
+    Path seams;
+    for (int row = 0; row < 4; ++row) {
+        const double y = horizon + row * 70;
+        seams.append(box({0, y, frame.width, 4}));
+        for (double x = 90 + row * 190 % 480; x < frame.width; x += 480)
+            seams.append(box({x, y, 4, 70}));
+    }
+    return fill(box(floorArea), color) + fill(seams, shade(color, 0.06));
+}
+
+Art floorTiles(Color color)
+{
+    const auto corner = [](int column, int row) {
+        return Point{frame.centre().x + column * (160 + row * 22), horizon + row * floorArea.height / 4};
+    };
+    Path dark;
+    for (int row = 0; row < 4; ++row)
+        for (int column = row % 2 - 8; column < 8; column += 2)
+            dark.append(polygon(
+                {corner(column, row), corner(column + 1, row), corner(column + 1, row + 1), corner(column, row + 1)}));
+    return fill(box(floorArea), tint(color, 0.8)) + fill(dark, tint(color, 0.58));
+}
+
+Art wallTiles(Color color, double top)
+{
+    Path grout;
+    for (double y = top; y < horizon; y += 80)
+        grout.append(box({0, y, frame.width, 5}));
+    for (double x = 0; x < frame.width; x += 80)
+        grout.append(box({x, top, 5, horizon - top}));
+    return fill(box({0, top, frame.width, horizon - top}), tint(color, 0.84)) + fill(grout, tint(color, 0.95)) +
+           fill(box({0, top - 12, frame.width, 18}), tint(color, 0.5));
+}
+
+/// A shelf with things standing side by side on it.
+Art stocked(const std::vector<Art>& things, double width = 380)
+{
+    Art art = shelf(width);
+    const double gap = (width - 30) / double(things.size());
+    double x = 15 + (gap - width) / 2;
+    for (const Art& thing : things) {
+        art += thing.standing().at(x, 1);
+        x += gap;
+    }
+    return art;
+}
+
+Art cupboard(Color color, int doors)
+{
+    const double width = doors * 160;
+    const Art door = fill(box({14 - width / 2, -206, 132, 176}, 14), tint(color, 0.3)) +
+                     fill(box({56 - width / 2, -184, 48, 12}, 6), white);
+    return fill(box({-width / 2, -230, width, 230}, 8), color) + repeated(door, doors, {160, 0}) +
+           fill(box({-12 - width / 2, -252, width + 24, 30}, 12), wood);
+}
+
+Art cooker()
+{
+    return fill(box({-120, -250, 240, 250}, 16), white) + fill(box({-92, -170, 184, 130}, 18), steel) +
+           fill(box({-76, -140, 152, 86}, 12), tint(orange, 0.35)) +
+           repeated(fill(circle({-72, -212}, 13), red), 4, {48, 0}) + stroke(svg("M-80 -306 H80"), shade(red), 12) +
+           fill(box({-62, -326, 124, 76}, 16), red) + fill(box({-68, -336, 136, 16}, 8), shade(red)) +
+           fill(circle({0, -342}, 11), shade(red));
+}
+
+Art fridge(Color color)
+{
+    return fill(box({-125, -500, 250, 500}, 40), color) + fill(box({-125, -334, 250, 8}), shade(color, 0.12)) +
+           stroke(svg("M-90 -430 V-372 M-90 -290 V-200"), white, 14) + fill(heart({40, -420}, 48), pink) +
+           fill(star({30, -230}, 30, 16, 5, 3), yellow);
+}
+
+Art sofa(Color color)
+{
+    return withMirrorImage(fill(box({170, -30, 26, 30}, 8), brown)) + fill(box({-210, -270, 420, 220}, 60), color) +
+           fill(box({-50, -50, 100, 100}, 24), tint(yellow, 0.3)).rotated(-12).at(-110, -180) +
+           fill(box({-210, -134, 420, 110}, 26), tint(color, 0.25)) +
+           withMirrorImage(fill(box({176, -184, 76, 162}, 36), shade(color, 0.1)));
+}
+
+Art bed(Color color)
+{
+    return fill(box({-270, -280, 36, 280}, 18).append(box({234, -190, 36, 190}, 18)), wood) +
+           fill(box({-250, -90, 500, 46}), shade(wood, 0.1)) + fill(box({-234, -150, 468, 66}, 18), white) +
+           fill(box({-228, -204, 140, 66}, 32), cream) + fill(box({-110, -176, 344, 116}, 30), color) +
+           fill(box({-116, -178, 54, 120}, 22), tint(color, 0.5)) +
+           repeated(fill(star({0, -118}, 22, 12, 5, 2), tint(yellow, 0.3)), 3, {82, 0});
+}
+
+Art bathtub()
+{
+    return stroke(svg("M-190 -200 V-430 Q-190 -480 -130 -470"), steel, 16) +
+           fill(svg("M-160 -436 C-160 -500 -70 -490 -80 -450z"), steel) +
+           fill(discs({{{-120, -214}, 44}, {{-56, -232}, 52}, {{20, -216}, 42}, {{160, -212}, 38}}), tint(blue, 0.72)) +
+           picture("duck", 90).standing().at(92, -200) + withMirrorImage(fill(box({130, -36, 40, 36}, 14), yellow)) +
+           fill(svg("M-236 -190 H236 C236 -60 200 -24 120 -24 H-120 C-200 -24 -236 -60 -236 -190z"), white) +
+           fill(box({-256, -210, 512, 38}, 19), tint(blue, 0.45));
+}
+
+Art washbasin()
+{
+    return fill(ellipse({0, -450}, 96, 116), white) + fill(ellipse({0, -450}, 80, 100), tint(blue, 0.65)) +
+           stroke(svg("M-40 -450 L10 -506 M-20 -420 L30 -476"), white, 9) +
+           stroke(svg("M20 -240 V-282 Q0 -304 -16 -278"), steel, 14) +
+           fill(polygon({{-30, -180}, {30, -180}, {44, 0}, {-44, 0}}, 8), shade(white, 0.05)) +
+           fill(svg("M-110 -232 H110 C100 -130 -100 -130 -110 -232z"), white) +
+           fill(box({-122, -246, 244, 26}, 13), tint(blue, 0.45));
+}
+
+Art awning(Color color)
+{
+    const Path flap = svg("M0 0 H128 V76 C128 150 0 150 0 76z");
+    return repeated(fill(flap, color) + fill(flap, white).at(128, 0), 10, {256, 0});
+}
+
+Art blackboard()
+{
+    const Art chalk = fill(star({-130, -30}, 56, 28, 5, 4), tint(yellow)) +
+                      stroke(circle({0, -28}, 42), tint(pink), 9) +
+                      stroke(polygon({{84, 14}, {132, -70}, {180, 14}}), tint(blue), 9) +
+                      stroke(svg("M-170 76 q28 -28 56 0 t56 0 t56 0 t56 0 t56 0 t56 0"), white, 7);
+    return fill(box({-250, -160, 500, 320}, 26), wood) + fill(box({-230, -140, 460, 280}, 14), Color::rgb(0x4FA58C)) +
+           chalk + fill(box({-262, 148, 524, 22}, 11), shade(wood, 0.1));
+}
+
+void hangClock(Scene& scene, double x, double y)
+{
+    scene.animate(stroke(svg("M0 70 V126"), wood, 7) + fill(circle({0, 136}, 18), yellow), x, y, moves::wobble(9, 4));
+    scene.put(fill(circle({}, 76), red) + fill(circle({}, 62), white) + rosette(fill(circle({0, -50}, 4), steel), 12) +
+                  stroke(svg("M0 -38 V0 L26 14"), ink, 7),
+              x, y);
+}
+
+void hangStar(Scene& scene, double x, double length)
+{
+    scene.animate(stroke(polyline({{0, 0}, {0, length}}), white, 4) +
+                      fill(star({0, length}, 44, 24, 5, 5), tint(yellow, 0.2)),
+                  x, 0, moves::wobble(4, 2, x / 100));
+}
+
+Art balloons(int firstColor)
+{
+    Art bunch;
+    for (Point top : {Point{-80, -420}, {84, -440}, {0, -540}})
+        bunch += stroke(Path().moveTo({0, -20}).quadTo({0, -200}, top + Point{0, 170}), white, 4) +
+                 widgets::balloon(nth(firstColor += 3)).scaled(0.8).at(top);
+    return bunch + picture("wrapped-gift", 130).standing();
+}
+
+} // namespace
+
+Clip kitchen(int variant)
+{
+    Scene scene(variant);
+    const Color units = scene.pick({teal, blue, pink, orange});
+    paperWall(scene, scene.pick({orange, yellow, teal, blue}), Pattern::Stripes);
+    scene.paint(wallTiles(units, 560) + floorTiles(units) + skirting());
+    scene.put(window(), 700, 290);
+    scene.put(cupboard(tint(units, 0.25), 3), 190, 830);
+    scene.put(cooker(), 570, 830);
+    scene.put(pottedPlant(), 330, 580, 0.7);
+    scene.put(stocked({jar(red), jar(yellow), jar(green)}, 340), 1780, 290);
+    scene.put(fridge(tint(units, 0.4)), 2110, 830);
+    scene.put(cupboard(tint(units, 0.25), 2), 2420, 830);
+    scene.put(picture("teapot", 130).standing(), 2380, 580);
+    hangClock(scene, 1280, 130);
+    return scene.finish();
+}
+
+Clip bakery(int variant)
+{
+    Scene scene(variant);
+    const Color icing = scene.pick({pink, teal, purple, orange});
+    const auto bakes = [](const char* left, const char* middle, const char* right) {
+        return stocked({picture(left, 100), picture(middle, 100), picture(right, 100)}, 420);
+    };
+    paperWall(scene, scene.pick({orange, yellow, pink}), Pattern::Dots);
+    scene.paint(wallTiles(icing, 640) + floorTiles(icing) + skirting());
+    scene.put(awning(tint(icing, 0.1)), 0, 0);
+    scene.put(bakes("bread", "croissant", "pretzel"), 600, 320);
+    scene.put(bakes("cupcake", "doughnut", "cookie"), 1960, 320);
+    scene.put(cupboard(tint(icing, 0.3), 4), 400, 830);
+    scene.put(cupboard(tint(icing, 0.3), 4), 2160, 830);
+    scene.put(picture("birthday-cake", 160).standing(), 590, 580);
+    scene.put(jar(brown).at(-50, 0) + jar(pink).at(50, 0), 250, 580);
+    scene.put(picture("pie", 140).standing(), 1980, 580);
+    scene.put(jar(yellow).at(-50, 0) + jar(red).at(50, 0), 2280, 580);
+    hangStar(scene, 930, 220);
+    return scene.finish();
+}
+
+Clip room(int variant)
+{
+    Scene scene(variant);
+    const Color cloth = scene.pick({teal, pink, orange, purple, blue});
+    paperWall(scene, scene.pick({orange, blue, green, yellow, pink}),
+              scene.pick({Pattern::Stripes, Pattern::Dots, Pattern::Waves}));
+    scene.paint(floorboards() + skirting());
+    scene.put(rug(tint(cloth, 0.35), 1100), 1280, 950);
+    scene.put(curtainedWindow(tint(cloth, 0.15)), 720, 330);
+    scene.stand(pottedPlant(), 480, 850, 1.2);
+    scene.put(cupboard(tint(cloth, 0.3), 2) + books().at(0, -252), 180, 830);
+    scene.stand(sofa(tint(cloth, 0.1)), 2110, 850);
+    scene.put(framed(picture("rainbow")), 2080, 380);
+    scene.put(framed(picture("sunflower"), white), 2320, 320, 0.85);
+    hangClock(scene, 1800, 210);
+    return scene.finish();
+}
+
+Clip bedroom(int variant)
+{
+    Scene scene(variant);
+    const Color cloth = scene.pick({blue, pink, teal});
+    paperWall(scene, scene.pick({purple, blue, pink}), Pattern::Stars);
+    scene.paint(floorboards() + skirting());
+    scene.put(rug(tint(cloth, 0.35), 900), 1320, 960);
+    scene.put(curtainedWindow(tint(cloth, 0.1), true), 1900, 320);
+    scene.stand(bed(cloth), 590, 860);
+    scene.put(stocked({books(), picture("teddy-bear", 120)}), 600, 370);
+    const Art lamp = fill(box({-8, -70, 16, 70}).append(box({-36, -14, 72, 14}, 7)), white) +
+                     fill(polygon({{-38, -150}, {38, -150}, {66, -64}, {-66, -64}}, 10), yellow);
+    scene.put(cupboard(tint(cloth, 0.3), 2) + lamp.at(-50, -252), 2290, 836);
+    scene.put(framed(picture("rocket"), white), 170, 380);
+    hangStar(scene, 980, 170);
+    hangStar(scene, 1090, 100);
+    return scene.finish();
+}
+
+Clip bathroom(int variant)
+{
+    Scene scene(variant);
+    const Color tiles = scene.pick({blue, teal, purple});
+    paperWall(scene, scene.pick({teal, blue, pink}), Pattern::Bubbles);
+    scene.paint(wallTiles(tiles, 480) + floorTiles(tiles) + skirting());
+    scene.stand(bathtub(), 580, 870);
+    scene.stand(washbasin(), 1940, 840);
+    scene.put(stroke(svg("M-90 0 H90"), steel, 12) + fill(box({-62, -12, 124, 180}, 14), pink) +
+                  fill(box({-62, 120, 124, 16}), white),
+              2220, 520);
+    scene.stand(pottedPlant(yellow), 2440, 850);
+    scene.put(stocked({picture("soap", 80), picture("lotion-bottle", 100)}, 260), 160, 360);
+    scene.roam(widgets::bubble(36), 720, 420);
+    return scene.finish();
+}
+
+Clip classroom(int variant)
+{
+    Scene scene(variant);
+    const Color paint = scene.pick({yellow, teal, blue, orange});
+    paperWall(scene, paint, Pattern::Dots);
+    scene.paint(fill(box({0, 610, frame.width, 200}), tint(paint, 0.52)) + fill(box({0, 600, frame.width, 16}), cream) +
+                floorboards() + skirting());
+    scene.put(bunting(800, variant), 1000, 0, 0.7);
+    scene.put(blackboard(), 640, 350);
+    scene.put(window(), 2150, 340);
+    scene.put(cupboard(tint(red, 0.3), 3) + books().at(-120, -252), 2140, 840, 0.85);
+    scene.put(pottedPlant(blue), 2260, 628, 0.55);
+    scene.put(framed(picture("red-apple"), blue), 170, 330);
+    const auto block = [](Color color, const Path& mark) {
+        return fill(box({-44, -88, 88, 88}, 14), color) + fill(mark, white);
+    };
+    scene.stand(block(blue, circle({0, -44}, 22)).at(-48, 0) + block(green, heart({0, -44}, 48)).at(48, 0) +
+                    block(red, star({0, -42}, 28, 14, 5, 2)).at(0, -90),
+                520, 870);
+    hangClock(scene, 1780, 170);
+    return scene.finish();
+}
+
+Clip partyRoom(int variant)
+{
+    Scene scene(variant);
+    const Color wall = scene.pick({pink, purple, yellow, teal});
+    paperWall(scene, wall, scene.pick({Pattern::Stripes, Pattern::Stars, Pattern::Hearts}));
+    scene.paint(floorboards() + skirting());
+    for (int swag = 0; swag < 3; ++swag)
+        scene.put(bunting(854, swag * 3), swag * 853, 10);
+    scene.put(rug(tint(wall, 0.35), 1100), 1280, 950);
+    int color = variant;
+    for (double x : {130, 540, 2020, 2430})
+        scene.put(balloons(++color), x, 860, x < 500 || x > 2100 ? 0.85 : 1);
+    std::vector<Art> confetti;
+    for (Color paper : palette::rainbow)
+        confetti.push_back(fill(ellipse({}, 12, 7), paper));
+    scene.strew(confetti, {0, 850, frame.width, 210}, 36);
+    scene.roam(widgets::balloon(tint(blue, 0.2)).scaled(0.5), 1760, 330);
+    return scene.finish();
+}
+
+Clip stage(int variant)
+{
+    Scene scene(variant);
+    const Color velvet = scene.pick({Color::rgb(0xF2617A), purple, Color::rgb(0x3FA9E8)});
+    const Color cyclorama = scene.pick({purple, blue, pink});
+    scene.wash(tint(cyclorama, 0.1), tint(cyclorama, 0.55));
+    scene.paint(fill(wallpaper(Pattern::Stars), white.withAlpha(0.14)) + floorboards(tint(wood, 0.15)));
+    const Art beam = fill(svg("M520 0 H600 L330 930 H-330z"),
+                          linearGradient({0, 0}, cream.withAlpha(0.3), {0, 930}, cream.withAlpha(0)));
+    const Art curtain =
+        fill(svg("M560 0 H1280 V850 Q1000 880 720 850 Q730 700 790 590 Q590 400 560 0z"), velvet) +
+        stroke(svg("M660 60 Q690 380 830 560 M790 60 Q800 340 880 550 M850 640 Q810 740 810 840 M930 60 V846 "
+                   "M1060 60 V850 M1190 60 V846"),
+               shade(velvet, 0.12), 16) +
+        stroke(svg("M790 594 Q850 620 920 596"), yellow, 24);
+    scene.paint(
+        (fill(ellipse({0, 930}, 520, 84), cream.withAlpha(0.4)) + withMirrorImage(beam) + withMirrorImage(curtain))
+            .at(1280, 0));
+    const Path swag = svg("M0 0 H320 V56 Q160 170 0 56z");
+    scene.paint(repeated(fill(swag, yellow).at(0, 12) + fill(swag, shade(velvet, 0.1)), 8, {320, 0}));
+    scene.paint(fill(box({0, 1040, frame.width, 40}), shade(wood, 0.25)) +
+                repeated(fill(circle({80, 1060}, 11), tint(yellow, 0.4)), 16, {160, 0}));
+    scene.animate(widgets::sparkle(white), 900, 260, moves::twinkle(3));
+    scene.animate(widgets::sparkle(white), 1680, 330, moves::twinkle(3, 0.5));
+    return scene.finish();
+}
+
+} // namespace studio::scenery
