@@ -75,9 +75,10 @@ enum class Effect {
     // Answers
     Chime, Ding, Sparkle, Magic, Coin, Correct, Wrong, Applause, Cheer, PartyHorn, Firework, DrumRoll,
     // Mouths
-    Chew, Crunch, Slurp, Gulp, Burp, Giggle, Snore, Kiss, Sneeze, Blow,
+    Chew, Crunch, Slurp, Gulp, Burp, Giggle, Snore, Kiss, Sneeze, Blow, Raspberry,
     // Work and play
-    Camera, Knock, Hammer, Rub, Scribble, Brush, Spray, Snip, Squish, Footsteps, Creak, Doorbell, Phone, TickTock, Beep,
+    Camera, Knock, Hammer, Saw, Rub, Scribble, Brush, Spray, Snip, Squish, Footsteps, Creak, Doorbell, Phone, TickTock,
+    Beep,
     // Weather and kitchen
     Splash, Pour, Drip, Bubbles, Rain, Wind, Waves, Thunder, Fire, Sizzle,
     // Vehicles
@@ -94,7 +95,7 @@ enum class Animal {
 Sound effect(Effect effect, int variant = 0);
 /// The animal's own call: a moo, not the word "moo".
 Sound call(Animal animal, int variant = 0);
-/// One short call held on a note, for a piano key.
+/// One short call held on a note, for a piano key. Those that whistle, like the bird, sing two octaves higher.
 Sound callOnNote(Animal animal, int midi);
 
 // Music

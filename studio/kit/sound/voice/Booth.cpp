@@ -1,0 +1,128 @@
+#include "studio/kit/sound/voice/Booth.h"
+
+#include "studio/kit/sound/Workbench.h"
+#include "studio/kit/sound/signal/Pitch.h"
+#include "studio/kit/sound/signal/SoundFile.h"
+#include "studio/kit/sound/voice/Alphabet.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <regex>
+
+namespace studio::sound {
+namespace {
+
+/// How a speaker differs from the synthesiser's own voice, a calm woman's.
+struct Character {
+    double pace;
+    /// In semitones, for the whole throat: above 0 the speaker is smaller.
+    double smallness;
+    /// In semitones, for the pitch alone and on top of the smallness.
+    double height;
+    /// Above 1 the melody of a sentence swings wider.
+    double liveliness;
+    double wobble = 0;
+    double growl = 0;
+};
+
+Character characterOf(Speaker speaker)
+{
+    // clang-format off
+    switch (speaker) {
+    case Speaker::Narrator:      return {0.84,  0.5,  2.0, 1.6};
+    case Speaker::Child:         return {0.86,  3.0,  4.0, 1.7};
+    case Speaker::Man:           return {0.88, -2.5, -4.5, 1.6};
+    case Speaker::BigMonster:    return {0.80, -4.0, -4.5, 1.8, 0, 0.45};
+    case Speaker::RoundMonster:  return {0.84, -2.5,  0.5, 2.2, 0, 0.15};
+    case Speaker::WobblyMonster: return {0.80,  1.0,  3.0, 1.6, 0.07};
+    case Speaker::LittleMonster: return {0.90,  4.0,  1.5, 2.0, 0, 0.3};
+    case Speaker::TinyMonster:   return {0.95,  6.0,  4.5, 1.8};
+    case Speaker::BigAnimal:     return {0.82, -3.0, -2.0, 1.8};
+    case Speaker::SmallAnimal:   return {0.92,  4.5,  5.5, 1.9};
+    case Speaker::Robot:         return {0.85, -1.0, -3.0, 0.0, 0, 0.25};
+    }
+    // clang-format on
+    throw std::logic_error("unknown speaker");
+}
+
+Wave inCharacter(const Wave& take, const Character& character)
+{
+    constexpr double WobbleHertz = 6.5;
+    constexpr double GrowlHertz = 38;
+    constexpr double WidestSwing = 1.5;
+
+    const PitchTrack pitch(take, 120, 330);
+    const double usual = pitch.usualHertz();
+    const auto melody = [&](double seconds, double hertz) {
+        const double swing = std::clamp(std::pow(hertz / usual, character.liveliness), 1 / WidestSwing, WidestSwing);
+        const double wobble = 1 + character.wobble * std::sin(2 * std::numbers::pi * WobbleHertz * seconds);
+        return usual * intervalOf(character.height) * swing * wobble;
+    };
+    const Wave spoken = retuned(take, pitch, melody).resampled(intervalOf(character.smallness));
+    // Lifting the consonants keeps words clear on a small loudspeaker.
+    return spoken.above(70).add(spoken.band(4500, 0.6), 0, 0.7).trembling(GrowlHertz, character.growl);
+}
+
+/// Festival's script for one line. Each spelled-out pronunciation enters its lexicon as a made-up word.
+std::string scriptFor(const Speech& line, const std::string& file)
+{
+    static const std::regex spelledOut(R"(\{([A-Za-z])\}|\[([a-z01 ]+)\])");
+    std::string script, text, rest = line.words;
+    for (std::smatch match; std::regex_search(rest, match, spelledOut); rest = match.suffix()) {
+        const std::string phones = match[1].matched ? nameOfLetter(match.str(1)[0]) : match.str(2);
+        std::string word = "aside" + phones;
+        std::ranges::replace(word, ' ', 'a');
+        std::ranges::replace(word, '0', 'o');
+        std::ranges::replace(word, '1', 'i');
+        script += "(lex.add.entry (list \"" + word + "\" 'n (lex.syllabify.phstress '(" + phones + "))))\n";
+        text += match.prefix().str() + word;
+    }
+    text += rest;
+    std::erase_if(text, [](char c) { return c == '"' || c == '\\'; });
+
+    // The change of size speeds the take up or slows it down, which the synthesiser makes up for in advance.
+    const Character character = characterOf(line.speaker);
+    const double rate = character.pace / intervalOf(character.smallness);
+    const std::string percent = std::to_string(std::lround(rate * 100));
+    return script + "(say (Utterance Text \"" + text + "\") " + percent + " \"" + file + "\")\n";
+}
+
+constexpr const char* Preamble = R"((voice_cmu_us_slt_arctic_hts)
+(set! voice_params hts_engine_params)
+(define (say utterance percent file)
+  (set! hts_engine_params (cons (list "-r" (/ percent 100)) voice_params))
+  (utt.save.wave (utt.synth utterance) file 'riff))
+)";
+
+std::string takeFile(std::size_t index)
+{
+    return std::to_string(index) + ".wav";
+}
+
+} // namespace
+
+void Booth::record(const std::vector<Speech>& lines)
+{
+    if (lines.empty())
+        return;
+    std::string script = Preamble;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        script += scriptFor(lines[i], takeFile(i));
+
+    const Workbench bench;
+    bench.write("lines.scm", script);
+    bench.run("festival", {"--heap", "1000000", "--batch", "lines.scm"}, "festival and festvox-us-slt-hts");
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        m_takes[{lines[i].words, lines[i].speaker}] = readWave(bench.path(takeFile(i)));
+}
+
+Wave Booth::say(const Speech& line)
+{
+    const std::pair key{line.words, line.speaker};
+    if (!m_takes.contains(key))
+        record({line});
+    return inCharacter(m_takes.at(key).trimmedStart().trimmedEnd(), characterOf(line.speaker));
+}
+
+} // namespace studio::sound

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "studio/kit/sound/Description.h"
+#include "studio/kit/sound/signal/Wave.h"
+
+#include <map>
+
+namespace studio::sound {
+
+/// Speaks lines with the Festival synthesiser, and gives them their speaker's character.
+class Booth {
+public:
+    /// Starting Festival takes longer than a line does, so it pays to record many at once.
+    void record(const std::vector<Speech>& lines);
+
+    /// Records the line first, if need be.
+    Wave say(const Speech& line);
+
+private:
+    std::map<std::pair<std::string, Speaker>, Wave> m_takes;
+};
+
+} // namespace studio::sound
