@@ -56,7 +56,9 @@ Wave blip(double seconds, const Curve& hertz)
 
 Wave bell(double hertz, double decay)
 {
-    const auto partial = [&](double ratio, double life) { return tone(4 * decay, hertz * ratio).decaying(decay * life); };
+    const auto partial = [&](double ratio, double life) {
+        return tone(4 * decay, hertz * ratio).decaying(decay * life);
+    };
     return partial(1, 1).add(partial(2, 0.6), 0, 0.25).add(partial(2.76, 0.35), 0, 0.25).full();
 }
 
@@ -131,7 +133,8 @@ Wave Foley::cry(const Cry& cry)
     source.add(noise(cry.seconds), 0, cry.breath);
 
     const double third = 1800 + 0.7 * cry.brightness.at(0.5);
-    const Wave vowel = source.band(cry.opening, 4).add(source.band(cry.brightness, 7), 0, 1.3).add(source.band(third, 8), 0, 0.7);
+    const Wave vowel =
+        source.band(cry.opening, 4).add(source.band(cry.brightness, 7), 0, 1.3).add(source.band(third, 8), 0, 0.7);
     return finish(vowel.below(2 * third));
 }
 

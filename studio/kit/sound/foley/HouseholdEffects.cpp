@@ -14,8 +14,11 @@ Wave strokes(Foley& foley, int count, double period, double hertz, double sharpn
 
 Wave camera(Foley& foley)
 {
-    return foley.puff(0.04, 3400, 1.5).add(foley.knock(1500, 0.03), 0, 0.6).add(foley.hiss(0.07, 2600, 3), 0.03, 0.15)
-   .add(foley.puff(0.07, 2200, 1.5), 0.11).add(foley.knock(900, 0.05), 0.11, 0.7);
+    return foley.puff(0.04, 3400, 1.5)
+        .add(foley.knock(1500, 0.03), 0, 0.6)
+        .add(foley.hiss(0.07, 2600, 3), 0.03, 0.15)
+        .add(foley.puff(0.07, 2200, 1.5), 0.11)
+        .add(foley.knock(900, 0.05), 0.11, 0.7);
 }
 
 Wave knocking(Foley& foley)
@@ -55,23 +58,30 @@ Wave spray(Foley& foley)
 
 Wave snip(Foley& foley)
 {
-    return foley.series(2, 0.22, [&](int) { return foley.hiss(0.07, {3000, 5500}, 4).shaped({0, 0.6}).add(foley.knock(2100, 0.04), 0.07); });
+    return foley.series(2, 0.22, [&](int) {
+        return foley.hiss(0.07, {3000, 5500}, 4).shaped({0, 0.6}).add(foley.knock(2100, 0.04), 0.07);
+    });
 }
 
 Wave squish(Foley& foley)
 {
-    return foley.hiss(0.28, {1800, 700, 450}, 4).trembling(38, 0.7).shaped({0.3, 1, 0.5, 0}).add(foley.bubbling(0.22, 8, 250, 800), 0, 0.6);
+    return foley.hiss(0.28, {1800, 700, 450}, 4)
+        .trembling(38, 0.7)
+        .shaped({0.3, 1, 0.5, 0})
+        .add(foley.bubbling(0.22, 8, 250, 800), 0, 0.6);
 }
 
 Wave footsteps(Foley& foley)
 {
-    return foley.series(4, 0.3, [&](int step) { return foley.knock(step % 2 ? 210 : 260, 0.1).add(foley.puff(0.09, 1400), 0.02, 0.3); });
+    return foley.series(4, 0.3, [&](int step) {
+        return foley.knock(step % 2 ? 210 : 260, 0.1).add(foley.puff(0.09, 1400), 0.02, 0.3);
+    });
 }
 
 Wave creak(Foley&)
 {
     const Wave hinge = buzz(0.7, Curve{45, 110, 90, 190, 240}.wavering(5, 0.1)).above(600);
- return hinge.band({850, 1200}, 12).add(hinge.band({1900, 2400}, 12)).shaped({0.3, 1, 1, 1, 0});
+    return hinge.band({850, 1200}, 12).add(hinge.band({1900, 2400}, 12)).shaped({0.3, 1, 1, 1, 0});
 }
 
 Wave doorbell(Foley&)
@@ -81,7 +91,8 @@ Wave doorbell(Foley&)
 
 Wave phone(Foley& foley)
 {
-    return foley.series(2, 0.75, [&](int) { return foley.series(12, 0.042, [](int i) { return bell(i % 2 ? 1250 : 1480, 0.05); }); });
+    return foley.series(
+        2, 0.75, [&](int) { return foley.series(12, 0.042, [](int i) { return bell(i % 2 ? 1250 : 1480, 0.05); }); });
 }
 
 Wave tickTock(Foley& foley)
@@ -118,7 +129,13 @@ Wave sizzle(Foley& foley)
 
 Synthesised householdEffects()
 {
-    return {{Effect::Camera, camera}, {Effect::Knock, knocking}, {Effect::Hammer, hammer}, {Effect::Rub, rub}, {Effect::Scribble, scribble}, {Effect::Brush, brush}, {Effect::Saw, saw}, {Effect::Spray, spray}, {Effect::Snip, snip}, {Effect::Squish, squish}, {Effect::Footsteps, footsteps}, {Effect::Creak, creak}, {Effect::Doorbell, doorbell}, {Effect::Phone, phone}, {Effect::TickTock, tickTock}, {Effect::Pour, pour}, {Effect::Drip, drip}, {Effect::Bubbles, bubbles}, {Effect::Fire, fire}, {Effect::Sizzle, sizzle}};
+    return {{Effect::Camera, camera},     {Effect::Knock, knocking},      {Effect::Hammer, hammer},
+            {Effect::Rub, rub},           {Effect::Scribble, scribble},   {Effect::Brush, brush},
+            {Effect::Saw, saw},           {Effect::Spray, spray},         {Effect::Snip, snip},
+            {Effect::Squish, squish},     {Effect::Footsteps, footsteps}, {Effect::Creak, creak},
+            {Effect::Doorbell, doorbell}, {Effect::Phone, phone},         {Effect::TickTock, tickTock},
+            {Effect::Pour, pour},         {Effect::Drip, drip},           {Effect::Bubbles, bubbles},
+            {Effect::Fire, fire},         {Effect::Sizzle, sizzle}};
 }
 
 } // namespace studio::sound

@@ -26,9 +26,10 @@ Wave bubble(Foley&)
 Wave boing(Foley& foley)
 {
     const double seconds = foley.choose({0.6, 0.45, 0.75, 0.55, 0.65});
- const Curve spring = Curve{130, 215, 245, 260, 270}.wavering(seconds * foley.choose({15, 19, 12}), {0.3, 0.15, 0.06});
- const Wave twang = buzz(seconds, spring);
- return twang.band(spring.times(3.2), 3).add(twang.below(500), 0, 0.6).decaying(seconds / 2.5);
+    const Curve spring =
+        Curve{130, 215, 245, 260, 270}.wavering(seconds * foley.choose({15, 19, 12}), {0.3, 0.15, 0.06});
+    const Wave twang = buzz(seconds, spring);
+    return twang.band(spring.times(3.2), 3).add(twang.below(500), 0, 0.6).decaying(seconds / 2.5);
 }
 
 Wave jump(Foley&)
@@ -73,7 +74,8 @@ Wave slideUp(Foley& foley)
 
 Wave slideDown(Foley& foley)
 {
-    return foley.cry({.seconds = foley.choose({0.6, 0.45, 0.9}), .hertz = {1700, 1450, 1000, 650, 450}, .breath = 0.15});
+    return foley.cry(
+        {.seconds = foley.choose({0.6, 0.45, 0.9}), .hertz = {1700, 1450, 1000, 650, 450}, .breath = 0.15});
 }
 
 Wave spin(Foley& foley)
@@ -83,8 +85,10 @@ Wave spin(Foley& foley)
 
 Wave squeak(Foley&)
 {
-    const auto squeeze = [](double seconds, const Curve& hertz) { return tone(seconds, hertz, {1, 0.5, 0.3}).shaped({0, 1, 1, 0}); };
- return squeeze(0.14, {1100, 1700, 1800}).add(squeeze(0.17, {1700, 1500, 1050}), 0.17, 0.8);
+    const auto squeeze = [](double seconds, const Curve& hertz) {
+        return tone(seconds, hertz, {1, 0.5, 0.3}).shaped({0, 1, 1, 0});
+    };
+    return squeeze(0.14, {1100, 1700, 1800}).add(squeeze(0.17, {1700, 1500, 1050}), 0.17, 0.8);
 }
 
 Wave pageTurn(Foley& foley)
@@ -100,8 +104,11 @@ Wave rattle(Foley& foley)
 Wave inflate(Foley& foley)
 {
     return foley.series(2, 0.5, [&](int breath) {
-   const Curve hertz = Curve{600, 1100}.times(1 + 0.4 * breath);
-   return foley.hiss(0.42, hertz, 4).add(tone(0.42, hertz.times(0.4), {1, 0.4}), 0, 0.12).shaped({0, 1, 1, 0.8, 0}); });
+        const Curve hertz = Curve{600, 1100}.times(1 + 0.4 * breath);
+        return foley.hiss(0.42, hertz, 4)
+            .add(tone(0.42, hertz.times(0.4), {1, 0.4}), 0, 0.12)
+            .shaped({0, 1, 1, 0.8, 0});
+    });
 }
 
 Wave balloonBurst(Foley& foley)
@@ -116,7 +123,11 @@ Wave crack(Foley& foley)
 
 Wave zip(Foley& foley)
 {
-    return buzz(0.45, {60, 130, 190, 210}).band({1600, 3400}, 2).full().add(foley.hiss(0.45, {2500, 4500}), 0, 0.15).shaped({0.3, 1, 1, 1, 0});
+    return buzz(0.45, {60, 130, 190, 210})
+        .band({1600, 3400}, 2)
+        .full()
+        .add(foley.hiss(0.45, {2500, 4500}), 0, 0.15)
+        .shaped({0.3, 1, 1, 1, 0});
 }
 
 Wave coin(Foley&)
@@ -133,7 +144,18 @@ Wave beep(Foley&)
 
 Synthesised touchEffects()
 {
-    return {{Effect::Click, click}, {Effect::Tap, tap}, {Effect::Pop, pop}, {Effect::Bubble, bubble}, {Effect::Boing, boing}, {Effect::Jump, jump}, {Effect::Whoosh, whoosh}, {Effect::Swish, swish}, {Effect::PickUp, pickUp}, {Effect::Drop, drop}, {Effect::Snap, snap}, {Effect::Thud, thud}, {Effect::SlideUp, slideUp}, {Effect::SlideDown, slideDown}, {Effect::Spin, spin}, {Effect::Squeak, squeak}, {Effect::PageTurn, pageTurn}, {Effect::Rattle, rattle}, {Effect::Inflate, inflate}, {Effect::BalloonBurst, balloonBurst}, {Effect::Crack, crack}, {Effect::Zip, zip}, {Effect::Coin, coin}, {Effect::Beep, beep}};
+    return {{Effect::Click, click},       {Effect::Tap, tap},
+            {Effect::Pop, pop},           {Effect::Bubble, bubble},
+            {Effect::Boing, boing},       {Effect::Jump, jump},
+            {Effect::Whoosh, whoosh},     {Effect::Swish, swish},
+            {Effect::PickUp, pickUp},     {Effect::Drop, drop},
+            {Effect::Snap, snap},         {Effect::Thud, thud},
+            {Effect::SlideUp, slideUp},   {Effect::SlideDown, slideDown},
+            {Effect::Spin, spin},         {Effect::Squeak, squeak},
+            {Effect::PageTurn, pageTurn}, {Effect::Rattle, rattle},
+            {Effect::Inflate, inflate},   {Effect::BalloonBurst, balloonBurst},
+            {Effect::Crack, crack},       {Effect::Zip, zip},
+            {Effect::Coin, coin},         {Effect::Beep, beep}};
 }
 
 } // namespace studio::sound

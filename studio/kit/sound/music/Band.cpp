@@ -63,9 +63,9 @@ PlayedNote drumFor(char step, const Pulse& pulse)
     constexpr int SideStick = 37;
     const auto key = [](Drum drum) { return static_cast<int>(drum); };
     static const std::map<char, std::pair<int, int>> keyAndVelocity{
-        {'k', {key(Drum::Kick), 80}},       {'s', {key(Drum::Snare), 62}},     {'c', {SideStick, 78}},
-        {'h', {key(Drum::HiHat), 62}},      {'m', {key(Drum::Maracas), 60}},   {'t', {key(Drum::Tambourine), 62}},
-        {'g', {key(Drum::Conga), 80}},      {'b', {key(Drum::Bongo), 72}},     {'w', {key(Drum::WoodBlock), 70}},
+        {'k', {key(Drum::Kick), 80}},  {'s', {key(Drum::Snare), 62}},   {'c', {SideStick, 78}},
+        {'h', {key(Drum::HiHat), 62}}, {'m', {key(Drum::Maracas), 60}}, {'t', {key(Drum::Tambourine), 62}},
+        {'g', {key(Drum::Conga), 80}}, {'b', {key(Drum::Bongo), 72}},   {'w', {key(Drum::WoodBlock), 70}},
     };
     const auto [midi, velocity] = keyAndVelocity.at(step);
     return {pulse.start, pulse.length, midi, pulse.count % 2 == 0 ? velocity : velocity - 14};

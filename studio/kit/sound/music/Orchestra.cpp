@@ -71,7 +71,8 @@ public:
 private:
     static int bankOf(int program) { return program == DrumKit ? 128 : 0; }
 
-    std::unique_ptr<fluid_settings_t, void (*)(fluid_settings_t*)> m_settings{new_fluid_settings(), delete_fluid_settings};
+    std::unique_ptr<fluid_settings_t, void (*)(fluid_settings_t*)> m_settings{new_fluid_settings(),
+                                                                              delete_fluid_settings};
     std::unique_ptr<fluid_synth_t, void (*)(fluid_synth_t*)> m_synth{nullptr, delete_fluid_synth};
     int m_font = FLUID_FAILED;
 };

@@ -130,8 +130,8 @@ Sound backing(Tune tune)
 Sound backing(Tune which, Instrument lead, int transpose)
 {
     const Backing it = backingOf(which);
-    const std::string abc = std::string("M:") + it.metre + "\nL:1/8\nQ:1/4=" + std::to_string(it.tempo) +
-                            "\nK:" + it.key + it.bars;
+    const std::string abc =
+        std::string("M:") + it.metre + "\nL:1/8\nQ:1/4=" + std::to_string(it.tempo) + "\nK:" + it.key + it.bars;
     return tune(abc, {.lead = lead, .style = it.style, .loop = true, .transpose = transpose});
 }
 

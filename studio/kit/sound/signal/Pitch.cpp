@@ -114,8 +114,8 @@ PitchTrack::PitchTrack(const Wave& wave, double lowestHertz, double highestHertz
 
     constexpr std::ptrdiff_t Reach = 3;
     for (std::ptrdiff_t i = 0; i < std::ssize(raw); ++i)
-        m_hertz.push_back(medianOf({raw.begin() + std::max(i, Reach) - Reach,
-                                    raw.begin() + std::min(i + Reach + 1, std::ssize(raw))}));
+        m_hertz.push_back(medianOf(
+            {raw.begin() + std::max(i, Reach) - Reach, raw.begin() + std::min(i + Reach + 1, std::ssize(raw))}));
 }
 
 double PitchTrack::hertzAt(double seconds) const

@@ -136,7 +136,8 @@ Wave Wave::shaped(const Curve& level) const
 
 Wave Wave::decaying(double seconds) const
 {
-    const Wave falling = mapped(*this, [&](double sample, double time, double) { return sample * std::exp(-time / seconds); });
+    const Wave falling =
+        mapped(*this, [&](double sample, double time, double) { return sample * std::exp(-time / seconds); });
     return falling.faded(0.001, this->seconds() / 5);
 }
 
