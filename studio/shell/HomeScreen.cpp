@@ -1,0 +1,107 @@
+// The front door, at 60 frames a second: the name drops in, the family hops up, and a play button waits.
+
+#include "studio/kit/Recipe.h"
+#include "studio/kit/cast/Cast.h"
+#include "studio/kit/scenery/Scenery.h"
+#include "studio/kit/widgets/Widgets.h"
+#include "studio/shell/Logo.h"
+#include "studio/shell/Screen.h"
+#include "studio/shell/Valley.h"
+
+namespace studio::shell {
+namespace {
+
+// The shell stops on the rest frame, and after a tap plays on from the outro's.
+constexpr int restFrame = 195;
+constexpr int outroFrame = 374;
+constexpr int lastFrame = 420;
+
+/// The cast's acts are timed for 24 frames a second.
+Clip actAtSixty(cast::Member member, cast::Act act)
+{
+    return cast::perform(member, cast::framesOf(act) * 5 / 2, cast::actingOf(act));
+}
+
+/// Everything is swept off to the right at the end, nearer things faster, as if the eye ran to meet the train.
+Move sweep(double distance)
+{
+    return moves::slide({}, {distance, 0}, Ease::CubicIn);
+}
+
+void addLandscape(Clip& scene)
+{
+    const auto addLayer = [&scene](const Clip& layer, double speed) {
+        scene.add(layer).at(wholeScreen.topLeft()).move(outroFrame, lastFrame, sweep(speed));
+    };
+    scene.add(valley::sky()).at(wholeScreen.topLeft());
+    addLayer(valley::clouds(wholeScreen.width), 120);
+    scene.add(scenery::rainbow().scaled(1.5).faded(0.75))
+        .at(0, 240)
+        .move(1, 70, moves::slide({0, 620}, {}, Ease::CubicOut))
+        .move(outroFrame, lastFrame, moves::slide({}, {0, 620}, Ease::CubicIn));
+    addLayer(valley::mountains(wholeScreen.width), 160);
+    addLayer(valley::meadows(wholeScreen.width), 600);
+}
+
+void addLogo(Clip& scene)
+{
+    constexpr Point baseline{0, -190};
+    for (int i = 0; const LogoLetter& letter : logoLetters()) {
+        const int drop = 14 + 6 * i;
+        const int leave = outroFrame + 2 * i;
+        scene.add(Clip::looping(letter.art.scaled(0.92), 180, moves::bob(7, 1, 1 - i++ / 10.0)))
+            .at(baseline + letter.spot * 0.92)
+            .move(drop, drop + 50, moves::slide({0, -520}, {}, Ease::BounceOut))
+            .move(leave, leave + 24, moves::slide({}, {0, -560}, Ease::BackIn));
+    }
+}
+
+void addFamily(Clip& scene)
+{
+    struct Greeter {
+        cast::Member member;
+        cast::Act act;
+        Point spot;
+        double size;
+    };
+    using enum cast::Act;
+    const Greeter greeters[] = {
+        {cast::Berry, Sway, {-1040, 400}, 0.7},     {cast::Pickle, Jump, {1040, 400}, 0.7},
+        {cast::Rosie, Cheer, {-560, 370}, 0.72},    {cast::Minty, Clap, {570, 375}, 0.72},
+        {cast::Plum, PointRight, {-330, 440}, 1.0}, {cast::Mango, Wave, {330, 440}, 1.0},
+    };
+    for (int i = 0; const Greeter& greeter : greeters) {
+        const Point offstage{std::copysign(1500.0, greeter.spot.x) - greeter.spot.x, 0};
+        const int start = 40 + 10 * i++;
+        scene.add(actAtSixty(greeter.member, greeter.act))
+            .at(greeter.spot)
+            .scaled(greeter.size)
+            .move(start, start + 84, moves::hop(offstage, {}, 90, 4))
+            .move(outroFrame + 4, lastFrame, moves::hop({}, offstage, 90, 2));
+    }
+}
+
+void addPlayButton(Clip& scene)
+{
+    constexpr int arrival = restFrame - 26;
+    Clip button(90);
+    button.add(widgets::button(widgets::Glyph::Play, palette::red).height(270)).loop(moves::pulse(0.05));
+    button.add(widgets::sparkles(190));
+    scene.add(button)
+        .at(0, 150)
+        .from(arrival)
+        .move(arrival, restFrame - 1, moves::popIn())
+        .move(outroFrame, outroFrame + 18, moves::popOut());
+}
+
+const Recipe recipe{"home screen", [](Studio& studio) {
+                        Clip scene = screenClip(lastFrame);
+                        addLandscape(scene);
+                        addLogo(scene);
+                        addFamily(scene);
+                        addPlayButton(scene);
+                        studio.clip("MainFla/HomeScreen", holding("HomeScreen", scene));
+                    }};
+
+} // namespace
+} // namespace studio::shell

@@ -1,0 +1,105 @@
+// The symbols that the shell and the games make by name.
+
+#include "studio/kit/Recipe.h"
+#include "studio/shell/Corner.h"
+#include "studio/shell/Particles.h"
+#include "studio/shell/Promotions.h"
+#include "studio/shell/Screen.h"
+#include "studio/shell/Splash.h"
+
+namespace studio::shell {
+namespace {
+
+using namespace palette;
+using widgets::Glyph;
+
+// The language button, the rows of its list and the list's background are all scaled to one width.
+constexpr double languageWidth = 840;
+constexpr double languageHeight = 120;
+constexpr int languagesInView = 4;
+
+Clip still(const Art& art)
+{
+    Clip clip;
+    clip.add(art);
+    return clip;
+}
+
+Clip rateButton()
+{
+    Clip clip;
+    clip.add(widgets::button(Glyph::Star, orange).height(124).at(0, -32) + widgets::slab(176, 58, cream, 28).at(0, 50));
+    addCaption(clip, "txt", {-78, 21, 156, 50}, ink);
+    return clip;
+}
+
+/// Its origin is its bottom-left corner.
+Clip homePromotion()
+{
+    const Promotion promotion = nurseryRhymes();
+    Clip clip;
+    clip.add(widgets::card(190, 180, promotion.color).at(115, -108));
+    clip.add(floating(promotion.emblem.hero.fitted(124, 110).centred(), 120, 0, 4)).at(115, -110);
+    clip.add(advertTag().height(40).at(190, -194));
+    clip.pinBounds({0, -216, 236, 216});
+    return clip;
+}
+
+Art languageField(const Rect& area)
+{
+    return fill(box(area, 44), tint(purple, 0.3)) + fill(box(area.grown(-6), 38), white);
+}
+
+Clip languageSelector()
+{
+    Clip clip;
+    clip.add(languageField(Rect::around({}, languageWidth, languageHeight)) +
+             picture("globe-showing-europe-africa", 80).at(-350, 0) +
+             widgets::glyph(Glyph::Down, purple).width(56).at(350, 0));
+    addCaption(clip, "languageTextBox", Rect::around({}, 590, 100), ink);
+    return clip;
+}
+
+/// A row hangs from its origin, as the list's background does.
+Clip languageOption()
+{
+    Clip clip;
+    clip.add(touchArea(box({-languageWidth / 2, 0, languageWidth, languageHeight})) +
+             fill(box({-370, languageHeight - 4, 740, 4}, 2), tint(purple, 0.75)));
+    addCaption(clip, "languageText", {-295, 6, 590, 106}, ink);
+    clip.add("tickMarkContainer", widgets::button(Glyph::Tick).height(76)).at(345, 58);
+    return clip;
+}
+
+void cook(Studio& studio)
+{
+    using enum Corner;
+    std::map<std::string, Clip> symbols{
+        {"backBtn", still(cornerButton(Glyph::Back, TopLeft))},
+        {"homeBtn", still(cornerButton(Glyph::Home, TopLeft))},
+        {"settingBtn", still(cornerButton(Glyph::Settings, TopRight))},
+        {"btnPause", still(cornerButton(Glyph::Pause, TopRight))},
+        {"nextBtn", still(cornerButton(Glyph::Next, BottomRight))},
+        {"prevBtn", still(cornerButton(Glyph::Previous, BottomLeft))},
+        {"btnResume", still(widgets::button(Glyph::Play).anchored(0, 0))},
+        {"CameraButton", still(widgets::button(Glyph::Camera))},
+        {"_CoverNew", still(widgets::veil(wholeScreen))},
+        {"SplashScreen", splashScreen()},
+        {"rateUs", rateButton()},
+        {"tavvyPromo", homePromotion()},
+        {"LanguageSelector", languageSelector()},
+        {"LanguageOption", languageOption()},
+        {"LanguageDropDown",
+         still(languageField({-languageWidth / 2, 0, languageWidth, languageHeight * languagesInView}))},
+        {"Particle", still(widgets::sparkle())},
+        {"mask_mc", still(fill(box({0, 0, 100, 100}), ink))},
+    };
+    for (const auto& [name, art] : particles())
+        symbols.emplace(name, still(art));
+    studio.clip("Library", Clip{}, symbols);
+}
+
+const Recipe recipe{"library", cook};
+
+} // namespace
+} // namespace studio::shell

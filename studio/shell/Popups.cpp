@@ -1,0 +1,88 @@
+// The settings popup and the rating popup.
+
+#include "studio/kit/Recipe.h"
+#include "studio/kit/cast/Cast.h"
+#include "studio/kit/widgets/Widgets.h"
+#include "studio/shell/Screen.h"
+
+namespace studio::shell {
+namespace {
+
+using namespace palette;
+using widgets::Glyph;
+
+/// The shell scales a popup to the height of the screen.
+constexpr Rect popupBounds{-720, -540, 1440, 1080};
+
+Clip link()
+{
+    Clip clip;
+    clip.add(fill(box({-215, -44, 430, 88}, 44), tint(purple, 0.8)));
+    addCaption(clip, "txt", {-190, -42, 380, 84}, shade(purple, 0.45));
+    return clip;
+}
+
+/// The shell lays its language button, up to 1030 wide, over the upper half, and the list of languages over the rest.
+Clip settingsPanel()
+{
+    Clip panel;
+    panel.add(cast::perform(cast::Berry, 120, cast::actingOf(cast::Act::Wave), {.shadow = false}))
+        .scaled(0.6)
+        .at(-400, -270);
+    panel.add(widgets::panel(1240, 780, purple).at(0, 40) + widgets::button(Glyph::Settings).height(170).at(0, -345));
+    panel
+        .add("SoundBtn", Clip::ofFrames({widgets::button(Glyph::Music, green).height(190),
+                                         widgets::button(Glyph::MusicOff, Color::rgb(0xA9A3B8)).height(190)}))
+        .at(-140, 105)
+        .solid();
+    panel.add("RateBtn", widgets::button(Glyph::Star, orange).height(190)).at(140, 105);
+    panel.add("privacypolicy", link()).at(-310, 305).solid();
+    panel.add("termsofservice", link()).at(310, 305).solid();
+    panel.add("UMPBtn", widgets::button(Glyph::Lock, blue).height(120)).at(0, 305);
+    panel.add("CloseBtn", widgets::button(Glyph::Close)).at(590, -325);
+    panel.pinBounds(popupBounds);
+    return panel;
+}
+
+Clip captionedButton(const std::string& field, Color color, Glyph glyph)
+{
+    Clip button;
+    button.add(widgets::pill("", color, 490, 136) + widgets::glyph(glyph).height(58).at(-176, -6));
+    addCaption(button, field, {-134, -58, 344, 104}, white);
+    return button;
+}
+
+Clip ratingStar()
+{
+    const Path shape = star({}, 92, 50, 5, 14);
+    const Art reach = touchArea(circle({}, 92));
+    return Clip::ofFrames(
+        {reach + fill(shape, Color::rgb(0xE4DCCB)), reach + fill(shape, orange).at(0, 7) + fill(shape, yellow)});
+}
+
+Clip ratingPanel()
+{
+    Clip panel;
+    panel.add(cast::act(cast::Mango, cast::Act::Sway, {.shadow = false})).scaled(0.62).at(-320, -195);
+    panel.add(cast::act(cast::Minty, cast::Act::Sway, {.shadow = false})).scaled(0.62).at(320, -195).startingAt(12);
+    panel.add(cast::act(cast::Pixie, cast::Act::Wave, {.shadow = false})).scaled(0.78).at(0, -185);
+    panel.add(widgets::panel(1200, 660, pink).at(0, 90));
+    addCaption(panel, "descriptionTxt", {-520, -170, 1040, 130}, ink);
+    for (int number = 1; number <= 5; ++number)
+        panel.add("star_" + std::to_string(number), ratingStar()).at((number - 3) * 196, 70).solid();
+    panel.add("FeedbackBtn", captionedButton("feedbackTxt", blue, Glyph::Info)).at(-268, 275).solid();
+    panel.add("RateBtn", captionedButton("rateTxt", Color::rgb(0x40C463), Glyph::Star)).at(268, 275).solid();
+    panel.pinBounds(popupBounds);
+    return panel;
+}
+
+const Recipe recipe{"popups", [](Studio& studio) {
+                        studio.clip("InApp/SettingPopUpGP", holding("mc", settingsPanel()));
+                        Clip rating = holding("mc", ratingPanel());
+                        // The shell puts it half its height below the top edge; hanging lower leaves a margin.
+                        rating.add("CloseBtn", widgets::button(Glyph::Close).at(-10, 24));
+                        studio.clip("InApp/RatingPopUp", rating);
+                    }};
+
+} // namespace
+} // namespace studio::shell

@@ -1,0 +1,113 @@
+// A few seconds of each of the maker's other apps, ending on a card that holds still until it is tapped.
+
+#include "studio/kit/cast/Cast.h"
+#include "studio/kit/scenery/Scenery.h"
+#include "studio/kit/widgets/Widgets.h"
+#include "studio/shell/Corner.h"
+#include "studio/shell/Promotions.h"
+#include "studio/shell/Screen.h"
+
+namespace studio::shell {
+namespace {
+
+using namespace palette;
+
+constexpr int storyFrames = 132;
+constexpr int frames = storyFrames + 24;
+
+/// Three shapes leap into their holes, one after the other.
+Clip shapeSorting()
+{
+    const std::pair<Path, Color> shapes[] = {
+        {circle({}, 92), red}, {regularPolygon({0, 20}, 120, 3, 20), green}, {star({0, 6}, 112, 62, 5, 14), blue}};
+    Clip clip = screenClip(scenery::room(1), storyFrames);
+    clip.add(widgets::slab(900, 320, wood, 50)).at(-130, -110);
+    for (int i = 0; const auto& [shape, color] : shapes) {
+        const Point hole{-410.0 + 280 * i, -116};
+        const Point floor{-410.0 + 280 * ((i + 1) % 3), 330};
+        const int leap = 14 + 32 * i++;
+        clip.add(fill(shape, shade(wood, 0.45))).at(hole);
+        clip.add(fill(shape, color)).at(hole).move(leap, leap + 18, moves::hop(floor - hole, {}, 200));
+        clip.add(widgets::starBurst()).at(hole).during(leap + 18, leap + 37);
+    }
+    clip.add(cast::act(cast::Sunny, cast::Act::Clap)).at(510, 430);
+    return clip;
+}
+
+/// The cow jumps over the moon, and two monsters sing about it.
+Clip cowAndMoon()
+{
+    Clip clip = screenClip(scenery::night(), storyFrames);
+    clip.add(scenery::moon().scaled(1.3)).at(0, -60);
+    clip.add(picture("cow", 300)).at(0, 150).move(6, storyFrames - 16, moves::hop({1000, 0}, {-1000, 0}, 500));
+    for (int i = 0; cast::Member singer : {cast::Rosie, cast::Frosty}) {
+        const double x = i++ ? 330 : -330;
+        clip.add(cast::act(singer, cast::Act::Sing)).scaled(0.85).at(x, 460);
+        for (int start = 6 * i; start + 36 < storyFrames; start += 24)
+            clip.add(widgets::glyph(widgets::Glyph::Music, nth(start / 6)))
+                .at(x, 90)
+                .during(start, start + 36)
+                .move(start, start + 36,
+                      [x](double t) { return Pose{.x = x * 0.5 * t, .y = -220 * t, .alpha = 1 - t * t}; });
+    }
+    return clip;
+}
+
+/// A crayon scribbles down a page, and the unicorn on it takes colour.
+Clip unicornColoring()
+{
+    constexpr int bands = 12;
+    constexpr int first = 12;
+    constexpr int last = 108;
+    const Art unicorn = picture("unicorn", 600);
+    Clip clip = screenClip(scenery::backdrop(pink, scenery::Pattern::Hearts), storyFrames);
+    clip.add(widgets::slab(960, 800, white) + stroke(unicorn.outline(), ink, 16) + unicorn.tinted(white, 0.92));
+    for (int band = 1; band <= bands; ++band) {
+        const int from = first + (last - first) * band / bands;
+        clip.add(unicorn.clippedTo(box({-320, -300, 640, 600.0 * band / bands})))
+            .during(from, band == bands ? storyFrames : from + (last - first) / bands - 1);
+    }
+    clip.add(widgets::crayon(purple).rotated(-40)).move(first, last, [](double t) {
+        return Pose{.x = -240 * std::cos(t * bands * pi), .y = 600 * t - 300};
+    });
+    clip.add(widgets::confettiBurst()).from(last);
+    return clip;
+}
+
+Clip endCard(const Promotion& promotion, const std::string& appName)
+{
+    Clip card = screenClip(scenery::backdrop(promotion.color, scenery::Pattern::Rays));
+    card.add(widgets::card(440, 440, promotion.color, promotion.emblem.hero).at(0, -200) +
+             lettering(appName, 120, shade(promotion.color, 0.5)).at(0, 130));
+    card.add(widgets::sparkles(330)).at(0, -200);
+    const Art download = widgets::pill("", Color::rgb(0x40C463), 380, 150) +
+                         stroke(svg("M0 -46 V10 M-26 -14 L0 12 L26 -14 M-44 16 V36 H44 V16"), white, 15);
+    card.add(Clip::looping(download, 30, moves::pulse())).at(0, 330);
+    return card;
+}
+
+Clip video(const Clip& story, const Promotion& promotion, const std::string& appName)
+{
+    constexpr int cardArrives = storyFrames - 12;
+    Clip clip = screenClip(frames);
+    clip.add(story).during(1, storyFrames);
+    clip.add(endCard(promotion, appName))
+        .from(cardArrives)
+        .move(cardArrives, storyFrames, moves::slide({0, wholeScreen.height}, {}, Ease::CubicOut));
+    clip.add(advertTag()).at(-630, -470);
+
+    Clip root;
+    root.add("clip", clip).solid();
+    root.add("closeBtn", cornerButton(widgets::Glyph::Close, Corner::TopRight));
+    return root;
+}
+
+const Recipe recipe{"promotion videos", [](Studio& studio) {
+                        studio.clip("InApp/QuilletVideo", video(shapeSorting(), babyGames(), "Quillet"));
+                        studio.clip("InApp/DuroririzVideo", video(cowAndMoon(), nurseryRhymes(), "Duroririz"));
+                        studio.clip("InApp/TavvyColoringVideo",
+                                    video(unicornColoring(), coloringBook(), "Tavvy Coloring"));
+                    }};
+
+} // namespace
+} // namespace studio::shell

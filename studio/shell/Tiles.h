@@ -1,0 +1,30 @@
+#pragma once
+
+#include "studio/shell/Categories.h"
+
+// What the train and the box panel have in common: a tile for each category, and then one for each promotion.
+
+namespace studio::shell {
+
+/// The shell shows the tiles on one of these frames, by its language.
+inline constexpr int otherLanguagesFrame = 3;
+inline constexpr int englishFrame = 4;
+
+struct Tile {
+    enum class Kind { Content, Songs, Promotion };
+
+    std::string name;
+    Color color;
+    Emblem emblem;
+    Kind kind;
+};
+
+std::vector<Tile> allTiles(Studio& studio);
+
+/// Draws a tile's card, with its moving emblem and the caption field `txt`, in this box of the clip.
+void drawTile(Clip& clip, const Tile& tile, const Rect& card);
+/// The shell writes no caption on a tile of songs, so the strip carries one over its card: a word in English, and
+/// notes in the other languages.
+void addSongCaption(Clip& strip, const Rect& card);
+
+} // namespace studio::shell

@@ -1,0 +1,146 @@
+// The category list as a train: an engine, and a wagon for each tile.
+
+#include "studio/kit/cast/Cast.h"
+#include "studio/kit/scenery/Scenery.h"
+#include "studio/shell/Screen.h"
+#include "studio/shell/Tiles.h"
+#include "studio/shell/Valley.h"
+
+namespace studio::shell {
+namespace {
+
+using namespace palette;
+
+// The engine and the wagons have their origins on the rail.
+constexpr double engineLength = 640;
+constexpr double wagonPitch = 486;
+constexpr Rect wagonCard{-220, -560, 440, 480};
+/// The scroller's viewport is wider than the screen, so the last wagon needs room behind it.
+constexpr double tail = 220;
+
+Art wheel(double radius)
+{
+    Art art = fill(circle({}, radius), ink) + fill(circle({}, radius * 0.72), cream);
+    for (int spoke = 0; spoke < 3; ++spoke)
+        art += stroke(polyline({{0, -radius * 0.62}, {0, radius * 0.62}}), orange, radius * 0.13).rotated(60 * spoke);
+    return art + fill(circle({}, radius * 0.2), ink);
+}
+
+/// Frame 1 is empty, and frame 2 puffs.
+Clip smoke()
+{
+    constexpr int puffs = 4;
+    const Piece puff =
+        fill(circle({}, 34), white) + fill(circle({-28, 10}, 24), white) + fill(circle({28, 10}, 24), white);
+    Clip puffing(160);
+    for (int i = 0; i < puffs; ++i)
+        puffing.add(puff).loop([i](double t) {
+            const double age = std::fmod(t + double(i) / puffs, 1);
+            return Pose{
+                .x = 150 * age * age, .y = -270 * age, .scale = 0.4 + age, .alpha = std::min(1.0, 2.5 * (1 - age))};
+        });
+    return Clip::ofFrames({Art{}, puffing});
+}
+
+Art boiler()
+{
+    const Path tank = box({50, -350, 400, 250}, 115);
+    return fill(polygon({{128, -330}, {112, -450}, {208, -450}, {192, -330}}, 8), ink) +
+           fill(box({96, -482, 128, 44}, 20), yellow) + fill(circle({268, -350}, 38), yellow) +
+           fill(circle({52, -225}, 34), yellow) + fill(circle({46, -231}, 16), tint(yellow, 0.7)) + fill(tank, red) +
+           (fill(box({0, -150, 500, 60}), shade(red, 0.12)) + fill(box({196, -360, 22, 270}), yellow) +
+            fill(box({280, -360, 22, 270}), yellow))
+               .clippedTo(tank) +
+           stroke(curve({{92, -262}, {112, -300}, {158, -318}}), tint(red, 0.5), 14) +
+           fill(polygon({{14, -22}, {74, -124}, {130, -124}, {130, -22}}, 12), orange);
+}
+
+Clip engine()
+{
+    const Path window = box({352, -500, 226, 220}, 40);
+    Clip clip;
+    clip.add("smoke", smoke()).at(160, -480).deaf();
+    clip.add(boiler() + fill(window, tint(blue, 0.82)));
+    clip.add(cast::perform(cast::Plum, 120, cast::actingOf(cast::Act::Wave), {.shadow = false}))
+        .scaled(0.6)
+        .at(465, -250);
+    clip.add(fill(subtract(box({320, -540, 290, 450}, 40), window), blue) + fill(box({292, -586, 346, 64}, 32), red) +
+             fill(star({465, -232}, 32, 16, 5, 4), yellow) + fill(box({80, -124, 540, 44}, 20), shade(blue, 0.3)));
+    clip.add("wheel1", wheel(52)).at(178, -52);
+    clip.add("wheel2", wheel(52)).at(296, -52);
+    clip.add("wheel3", wheel(90)).at(478, -90);
+    return clip;
+}
+
+Clip countBadge()
+{
+    Clip badge;
+    badge.add(fill(box({-118, -28, 236, 64}, 32), shade(yellow, 0.15)) + fill(box({-118, -32, 236, 62}, 31), yellow));
+    addCaption(badge, "txt", {-102, -32, 204, 62}, ink);
+    return badge;
+}
+
+Clip wagon(const Tile& tile)
+{
+    Clip clip;
+    clip.add(fill(box({wagonCard.x - 52, -124, 70, 22}, 11), ink));
+    drawTile(clip, tile, wagonCard);
+    if (tile.kind != Tile::Kind::Promotion)
+        clip.add("gamesCnt", countBadge()).at(wagonCard.right() - 104, wagonCard.y - 2);
+    clip.add("wheel1", wheel(56)).at(-120, -56);
+    clip.add("wheel2", wheel(56)).at(120, -56);
+    return clip;
+}
+
+double lengthFor(const std::vector<Tile>& tiles)
+{
+    return engineLength + wagonPitch * double(tiles.size()) + tail;
+}
+
+Clip train(const std::vector<Tile>& tiles)
+{
+    const auto spotOf = [](std::size_t index) {
+        return Point{engineLength + wagonPitch * (double(index) + 0.5), valley::railTop};
+    };
+    Clip wagons;
+    // From the back, so that each coupling lies under the wagon before it.
+    for (std::size_t i = tiles.size(); i-- > 0;)
+        wagons.add(tiles[i].name, wagon(tiles[i])).at(spotOf(i)).solid();
+
+    Clip clip(englishFrame);
+    clip.add("buttons", wagons);
+    clip.add("driver", engine()).at(4, valley::railTop);
+    for (std::size_t i = 0; i < tiles.size(); ++i)
+        if (tiles[i].kind == Tile::Kind::Songs)
+            addSongCaption(clip, Matrix::translation(spotOf(i)).map(wagonCard));
+    clip.pinBounds({0, 0, lengthFor(tiles), 1080});
+    return clip;
+}
+
+/// The layers move by a tenth, a ninth and half of the train's way.
+Clip landscape(double trainLength)
+{
+    const auto reach = [trainLength](double share) { return scenery::frame.width + trainLength * share; };
+    Clip floor;
+    floor.add(valley::meadows(reach(0.5)));
+    floor.add(valley::railway(reach(0.5)));
+
+    Clip clip;
+    clip.add("background", valley::sky());
+    clip.add("clouds", valley::clouds(reach(0.1)));
+    clip.add("mountain", valley::mountains(reach(1.0 / 9)));
+    clip.add("floor", floor);
+    clip.pinBounds(scenery::frame);
+    return clip;
+}
+
+const Recipe recipe{"train", [](Studio& studio) {
+                        const std::vector<Tile> tiles = allTiles(studio);
+                        Clip root;
+                        root.add("bg", landscape(lengthFor(tiles)));
+                        root.add("mc", train(tiles)).stopped(englishFrame);
+                        studio.clip("MainFla/SelectionScreen", root);
+                    }};
+
+} // namespace
+} // namespace studio::shell

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "studio/kit/clip/Clip.h"
+
+/// The landscape of the home screen and the train, in layers that can slide past each other.
+/// Each layer has its origin at the screen's top-left corner, starts some way left of it, and reaches `width`.
+namespace studio::shell::valley {
+
+/// The wheels stand on this line.
+inline constexpr double railTop = 915;
+
+/// One screen wide, with the sun.
+Clip sky();
+Clip clouds(double width);
+Clip mountains(double width);
+/// Hills with trees and houses, and the grass in front of them.
+Clip meadows(double width);
+Clip railway(double width);
+
+/// One screen of it, without the railway.
+Clip whole();
+
+} // namespace studio::shell::valley
