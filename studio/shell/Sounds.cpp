@@ -10,7 +10,7 @@ const char* const jingleTune = R"(M:4/4
 L:1/16
 Q:1/4=150
 K:C
-z4 "C"CEGc "G"dBGB d2g2 | "C"c'4 z4 |)";
+z4 "C"CEGc "G"dBGB d2g2 | "C"c'4 z12 |)";
 
 const char* const menuTune = R"(M:4/4
 L:1/8
