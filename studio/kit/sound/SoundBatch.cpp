@@ -1,5 +1,6 @@
 #include "studio/kit/sound/SoundBatch.h"
 
+#include "studio/kit/Files.h"
 #include "studio/kit/sound/Renderer.h"
 #include "studio/kit/sound/Workbench.h"
 #include "studio/kit/sound/signal/SoundFile.h"
@@ -72,9 +73,9 @@ public:
 
     void deliver(const SoundOrder& order) const
     {
-        const std::string bytes = readBytes(cached(order));
-        if (!fs::exists(order.file) || readBytes(order.file) != bytes)
-            writeBytes(order.file, bytes);
+        const std::string bytes = readFile(cached(order));
+        if (!fs::exists(order.file) || readFile(order.file) != bytes)
+            writeFile(order.file, bytes);
     }
 
 private:
@@ -113,7 +114,7 @@ private:
                 return; // Another studio was quicker.
             const Workbench bench;
             writeMp3(render(order.sound, booth, m_orchestra), bench.path("sound.mp3"));
-            writeBytes(cached(order), bench.read("sound.mp3"));
+            writeFile(cached(order), bench.read("sound.mp3"));
         } catch (const std::exception& error) {
             m_next = m_shares.size();
             throw std::runtime_error("recipe \"" + order.recipe + "\", sound " + order.file.string() + ": " +

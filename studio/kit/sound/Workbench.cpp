@@ -1,7 +1,8 @@
 #include "studio/kit/sound/Workbench.h"
 
+#include "studio/kit/Files.h"
+
 #include <QProcess>
-#include <QSaveFile>
 
 #include <stdexcept>
 
@@ -20,12 +21,12 @@ std::filesystem::path Workbench::path(const std::string& name) const
 
 void Workbench::write(const std::string& name, const std::string& bytes) const
 {
-    writeBytes(path(name), bytes);
+    writeFile(path(name), bytes);
 }
 
 std::string Workbench::read(const std::string& name) const
 {
-    return readBytes(path(name));
+    return readFile(path(name));
 }
 
 std::string Workbench::run(const std::string& program, const std::vector<std::string>& arguments,
@@ -48,22 +49,6 @@ std::string Workbench::run(const std::string& program, const std::vector<std::st
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         throw std::runtime_error(program + " (from " + packages + ") failed:\n" + output);
     return output;
-}
-
-std::string readBytes(const std::filesystem::path& file)
-{
-    QFile source(file);
-    if (!source.open(QIODevice::ReadOnly))
-        throw std::runtime_error("cannot read " + file.string());
-    return source.readAll().toStdString();
-}
-
-void writeBytes(const std::filesystem::path& file, const std::string& bytes)
-{
-    std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
-    QSaveFile target(QString::fromStdString(file.string()));
-    if (!target.open(QIODevice::WriteOnly) || target.write(bytes.data(), std::ssize(bytes)) < 0 || !target.commit())
-        throw std::runtime_error("cannot write " + file.string() + ": " + target.errorString().toStdString());
 }
 
 } // namespace studio::sound

@@ -25,9 +25,4 @@ private:
     QTemporaryDir m_folder;
 };
 
-/// Throws when the file cannot be read.
-std::string readBytes(const std::filesystem::path& file);
-/// Makes the file's folders too. Nobody ever sees half a file.
-void writeBytes(const std::filesystem::path& file, const std::string& bytes);
-
 } // namespace studio::sound
