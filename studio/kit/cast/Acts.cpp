@@ -52,7 +52,7 @@ Stance leaping(Stance stance, double t, int leaps, double height)
 Stance idle(double t)
 {
     const double glance = ramp(t, 0.25, 0.32) - 2 * ramp(t, 0.45, 0.53) + ramp(t, 0.66, 0.73);
-    const double arms = 25 - 4 * swing(t, 2);
+    const double arms = 25 + 5 * (1 - swing(t, 2, 0.25));
     return {.leftArm = arms,
             .rightArm = arms,
             .eyes = blinking(t, 0.84, 0.032),
@@ -99,7 +99,7 @@ Stance cheer(double t)
 
 Stance clap(double t)
 {
-    const double arms = -76 + 62 * beat(t, 3);
+    const double arms = -56 + 66 * beat(t, 3);
     return {.leftArm = arms,
             .rightArm = arms,
             .armsInFront = true,
@@ -183,8 +183,8 @@ Stance carry(double t)
 
 Stance drive(double t)
 {
-    return {.leftArm = -62 + 10 * swing(t, 1),
-            .rightArm = -62 - 10 * swing(t, 1),
+    return {.leftArm = -48 + 10 * swing(t, 1),
+            .rightArm = -48 - 10 * swing(t, 1),
             .armsInFront = true,
             .mouth = Mouth::Grin,
             .jaw = 0.85,

@@ -30,7 +30,7 @@ constexpr Member nth(int index)
     return Member(index % memberCount);
 }
 
-/// From the soles to the tips of the horns. With hanging arms a monster is about 340 wide.
+/// From the soles to the tips of the horns. With hanging arms a monster is about 380 wide.
 inline constexpr double height = 400;
 
 enum class Eyes { Open, Wide, Closed, Happy, Sad, None };

@@ -162,7 +162,7 @@ Art face::pupils(const Build& build, Eyes look)
 
 Art face::cheeks(const Build& build)
 {
-    const Color blush = build.color.mixed(Color::rgb(0xFF8FAE), 0.8);
+    const Color blush = build.color.mixed(Color::rgb(0xFF96B8), 0.92);
     const bool isRosy = build.color == pink || build.color == red;
     return fill(ellipse(build.cheek, 19, 12).append(ellipse({-build.cheek.x, build.cheek.y}, 19, 12)),
                 isRosy ? tint(build.color, 0.35) : blush);

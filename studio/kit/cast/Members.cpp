@@ -7,7 +7,7 @@ namespace {
 using namespace palette;
 
 constexpr double seat = -20;
-constexpr Color ivory = Color::rgb(0xFFEFC2);
+
 
 /// A round body that is widest at `waist`. A fullness of 0.55 curves like an ellipse, and one of 1 is nearly square.
 Path egg(double top, double halfWidth, double waist, double upperFullness, double lowerFullness)
@@ -164,8 +164,8 @@ Build rosie()
 Build cherry()
 {
     const Art horn =
-        fill(svg("M78 -288 C130 -296 150 -334 126 -388 Q124 -404 138 -397 C214 -350 206 -256 128 -232z"), ivory);
-    const Art rings = stroke(svg("M124 -320 Q160 -300 166 -246 M136 -356 Q180 -340 200 -300"), shade(ivory, 0.1), 9);
+        fill(svg("M78 -288 C130 -296 150 -334 126 -388 Q124 -404 138 -397 C214 -350 206 -256 128 -232z"), yellow);
+    const Art rings = stroke(svg("M124 -320 Q160 -300 166 -246 M136 -356 Q180 -340 200 -300"), orange, 9);
     return {.color = red,
             .body = egg(-312, 170, -132, 0.6, 0.78),
             .behind = withMirrorImage(horn + rings.clippedTo(horn.outline())),
@@ -246,16 +246,15 @@ Build cocoa()
 Build pixie()
 {
     const Color color = Color::rgb(0xDA77F2);
-    const Color gauze = Color::rgb(0xB4ECFF);
+    const Color gauze = Color::rgb(0x99E4FF);
     const Art wing = fill(svg("M110 -210 C130 -330 226 -350 226 -284 C226 -250 204 -230 184 -222 "
                               "C226 -206 206 -150 110 -190z"),
                           gauze);
-    const Art feeler = fill(thicken(svg("M0 -300 Q-10 -340 6 -368"), 11), shade(color, 0.16)) +
-                       fill(star({8, -374}, 32, 17, 5, 4), yellow);
+    const Art feeler = fill(thicken(svg("M30 -316 Q32 -356 56 -374"), 10), shade(color, 0.16)) + fill(star({60, -377}, 28, 15, 5, 4), yellow);
     return {.color = color,
             .body = svg("M0 -312 C44 -366 152 -346 152 -228 C152 -130 92 -20 0 -20 C-92 -20 -152 -130 -152 -228 "
                         "C-152 -346 -44 -366 0 -312z"),
-            .behind = withMirrorImage(wing) + feeler,
+            .behind = withMirrorImage(wing + feeler),
             .markings = belly(color, 48, 32) + spots(tint(color, 0.4), {{{-100, -280}, 12}, {{-118, -252}, 7}}),
             .headTop = -322,
             .eyes = {{0, -236}},

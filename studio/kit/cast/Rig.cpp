@@ -6,7 +6,7 @@
 namespace studio::cast {
 namespace {
 
-constexpr double armLength = 104;
+constexpr double armLength = 98;
 constexpr double bellyHeight = 90;
 constexpr double faceSlide = 16;
 constexpr double gazeReach = 0.33;
@@ -27,6 +27,13 @@ Matrix matrixOf(const Pose& pose)
     return Matrix::placing({pose.x, pose.y}, pose.scaleX, pose.scaleY, pose.rotation);
 }
 
+/// Darker and richer, since a plain shade makes yellow and green limbs muddy.
+Color deepened(Color color, double amount)
+{
+    const auto squared = [](int channel) { return std::uint8_t(channel * channel / 300); };
+    return color.mixed({squared(color.red), squared(color.green), squared(color.blue)}, amount);
+}
+
 /// Hangs from the shoulder at the origin, its elbow bent outwards.
 Art armArt(Color color, int bend)
 {
@@ -34,13 +41,13 @@ Art armArt(Color color, int bend)
     Path arm = unite(limb, circle({0, armLength}, 24));
     for (double finger : {38.0, 90.0, 142.0})
         arm = unite(arm, circle(polar({0, armLength}, 20, finger + bend * 6), 11));
-    return fill(arm, shade(color, 0.1));
+    return fill(arm, color);
 }
 
 Art footArt(Color color)
 {
     const Path toes = ellipse({-16, -8}, 8, 8).append(ellipse({5, -8}, 8, 8)).append(ellipse({26, -8}, 8, 8));
-    return fill(svg("M-28 0 Q-42 0 -42 -14 C-42 -54 48 -54 48 -14 Q48 0 34 0z"), shade(color, 0.2)) +
+    return fill(svg("M-28 0 Q-42 0 -42 -14 C-42 -54 48 -54 48 -14 Q48 0 34 0z"), deepened(color, 0.66)) +
            fill(toes, tint(color, 0.6));
 }
 
@@ -55,7 +62,7 @@ public:
     /// From back to front, and the same number in every stance.
     std::vector<Layer> layers() const
     {
-        return {{0, [this] { return m_costume.back.at(0, -bellyHeight); }, onBody({})},
+        return {{0, [this] { return m_costume.back.at(0, -bellyHeight) + m_build.behind; }, onBody({})},
                 arm(Left, false),
                 arm(Right, false),
                 {0, [this] { return trunk(); }, onBody({})},
@@ -114,8 +121,10 @@ private:
 
     Art trunk() const
     {
-        return m_build.behind + fill(m_build.body, m_build.color) + m_build.markings +
-               m_costume.body.at(0, -bellyHeight) + m_costume.hat.at(0, m_build.headTop);
+        // A hat has to fit between eyes on stalks.
+        const Art hat = m_costume.hat.scaled(m_build.hasEyeStalks ? 0.6 : 1).at(0, m_build.headTop );
+        return fill(m_build.body, m_build.color) + m_build.markings +
+               m_costume.body.at(0, -bellyHeight) + hat;
     }
 
     Point eyeShift() const { return {m_build.hasEyeStalks ? 0 : m_stance.turn * faceSlide, 0}; }
@@ -147,7 +156,7 @@ private:
         if (inFront != m_stance.armsInFront)
             return {bends + 1, [] { return Art(); }, {}};
         const int bend = int(std::lround(bends * std::cos(toRadians(armAngle(side) + 10))));
-        return {bend, [=, this] { return armArt(m_build.color, bend).scaled(side, 1); }, armPose(side)};
+        return {bend, [=, this] { return armArt(deepened(m_build.color, inFront ? 0.6 : 0.34), bend).scaled(side, 1); }, armPose(side)};
     }
 
     Layer held(Side side) const

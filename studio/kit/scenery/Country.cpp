@@ -21,11 +21,11 @@ void distantTrees(Scene& scene, const Art& kind)
 
 void nightGround(Scene& scene)
 {
-    scene.land(Color::rgb(0x56659F), 660, 70);
-    distantTrees(scene, pine(Color::rgb(0x24506E)));
-    scene.land(Color::rgb(0x447C94), 764, 34);
-    scene.land(Color::rgb(0x3F938F), 880, 26);
-    scene.strew({grass(Color::rgb(0x2C7678))}, foreground, 14);
+    scene.land(Color::rgb(0x6479BE), 660, 70);
+    distantTrees(scene, pine(Color::rgb(0x2F5F96)));
+    scene.land(Color::rgb(0x4C93AC), 764, 34);
+    scene.land(Color::rgb(0x48ABA2), 880, 26);
+    scene.strew({grass(Color::rgb(0x2C8A88))}, foreground, 14);
 }
 
 Art logs()
@@ -78,7 +78,7 @@ Clip meadow(int variant)
 Clip garden(int variant)
 {
     Scene scene(variant);
-    scene.daylight();
+    scene.daylight(Light::Summer);
     scene.grassland([&] {
         scene.putFarAway(house(cream, scene.pick({red, purple, blue})), 1900, 770, 1.1);
         scene.putFarAway(tree(leafy), 2230, 790, 1);
@@ -123,7 +123,7 @@ Clip orchard(int variant)
 {
     Scene scene(variant);
     const Color fruit = scene.pick({red, orange, purple, yellow});
-    scene.daylight();
+    scene.daylight(Light::Morning);
     scene.grassland([&] {
         for (double x = 120; x < frame.width; x += 290)
             scene.putFarAway(fruitTree(fruit, leafy), x, horizon - 10, 0.5);
@@ -159,7 +159,7 @@ Clip forest(int variant)
 Clip pond(int variant)
 {
     Scene scene(variant);
-    scene.daylight();
+    scene.daylight(Light::Summer);
     scene.grassland([&] { distantTrees(scene, tree(leafy)); });
     scene.stand(tree(leafy), 300, 860, 1.2);
     scene.stand(bush(leafy), 2250, 860);
@@ -167,7 +167,7 @@ Clip pond(int variant)
                            Color::rgb(0x86D3FA));
     scene.paint((water.tinted(cream, 0.8).scaled(1.03, 1.12) + water).at(1280, 930));
     scene.strew({stroke(svg("M-40 0 H40 M10 16 H64"), Color::rgb(0xC9EDFF), 7)}, {760, 860, 1040, 130}, 6);
-    scene.put(lilyPad() + picture("lotus", 64).standing(), 720, 950);
+    scene.put(lilyPad() + rosette(fill(ellipse({0, -16}, 9, 16), pink), 8).scaled(1, 0.7).at(-8, -10) + fill(ellipse({-8, -11}, 9, 7), yellow), 720, 950);
     scene.put(lilyPad(), 1730, 990);
     for (double x : {520, 600, 1960, 2050})
         scene.put(reeds(), x, x < 560 || x > 2000 ? 930 : 886);
@@ -203,13 +203,13 @@ Clip campsiteAtNight(int variant)
 Clip night(int variant)
 {
     Scene scene(variant);
-    const Color dusky = Color::rgb(0x2F9488);
+    const Color dusky = Color::rgb(0x2BB39A);
     scene.starlight();
     nightGround(scene);
     scene.stand(tree(dusky), 430, 860, 1.25);
     scene.stand(bush(dusky), 650, 868, 0.8);
-    const Art cottage = house(Color::rgb(0xC9BFF0), purple) + withMirrorImage(fill(box({62, -129, 48, 54}, 7), yellow));
-    scene.stand(cottage, 1990, 840, 0.9);
+    scene.stand(house(Color::rgb(0xE6DEFA), pink), 1990, 840);
+    scene.paint(withMirrorImage(fill(box({62, -129, 48, 54}, 7), yellow)).at(1990, 840));
     scene.stand(pine(dusky), 2380, 880, 1.2);
     scene.roam(fill(circle({}, 18), yellow.withAlpha(0.25)) + fill(circle({}, 7), yellow), 760, 680);
     return scene.finish();

@@ -46,6 +46,24 @@ Art shell(Color color)
            stroke(svg("M0 -8 V-38 M-6 -9 L-17 -32 M6 -9 L17 -32"), tint(color, 0.5), 4);
 }
 
+Art snowman()
+{
+    const Path body = discs({{{0, -74}, 78}, {{0, -184}, 56}});
+    return withMirrorImage(stroke(svg("M60 -108 L122 -146 M102 -134 L106 -160"), brown, 8)) +
+           fill(body, tint(blue, 0.68)) + fill(discs({{{-4, -77}, 72}, {{-3, -186}, 51}}), white) +
+           stroke(svg("M-42 -140 Q0 -122 42 -140 M28 -132 L36 -92"), red, 20) +
+           fill(discs({{{-19, -196}, 6}, {{17, -196}, 6}, {{-4, -92}, 7}, {{-4, -60}, 7}}), ink) +
+           stroke(svg("M-18 -168 Q-1 -154 16 -168"), ink, 4) + fill(polygon({{0, -190}, {-36, -180}, {0, -175}}, 3), orange) +
+           fill(svg("M-44 -220 C-40 -282 40 -282 44 -220z"), purple) + stroke(svg("M-42 -222 H42"), tint(purple), 16) +
+           fill(circle({0, -272}, 13), tint(purple));
+}
+
+Art fish(Color color)
+{
+    return fill(polygon({{20, 0}, {62, -28}, {62, 28}}, 6), shade(color, 0.1)) + fill(ellipse({}, 42, 28), color) +
+           stroke(svg("M4 -22 Q14 0 4 22"), tint(color, 0.7), 8) + fill(circle({-22, -6}, 5), ink);
+}
+
 Art planet(Color color, double radius)
 {
     const Path globe = circle({}, 100);
@@ -135,9 +153,9 @@ Clip sea(int variant)
     scene.land(shade(deep, 0.07), 690, 70);
     for (double x : {300, 860, 1700, 2300})
         scene.paint(seaweed(deep).tinted(ink, 0.08).scaled(0.8).at(x, horizon));
-    scene.land(sand.mixed(deep, 0.4), 772, 26);
-    scene.land(sand.mixed(deep, 0.1), 880, 26);
-    scene.strew({widgets::bubble(18), widgets::bubble(11)}, {0, 60, frame.width, 520}, 12);
+    scene.land(tint(sand.mixed(deep, 0.35), 0.25), 772, 26);
+    scene.land(tint(sand, 0.1), 880, 26);
+    scene.strew({widgets::bubble(26), widgets::bubble(15)}, {0, 60, frame.width, 520}, 12);
     scene.put(seaweed(green), 140, 900, 1.5);
     scene.put(seaweed(teal), 440, 890, 1.35);
     scene.stand(coral(pink), 630, 900, 1.1);
@@ -146,7 +164,9 @@ Clip sea(int variant)
     scene.stand(coral(orange), 1910, 910, 0.85);
     scene.stand(coral(purple), 2440, 920, 1.3);
     scene.strew({starfish(red), shell(pink), rock().scaled(0.35), shell(purple)}, foreground, 10);
-    scene.roam(picture("tropical-fish", 90), 1880, 300);
+    for (Point spot : {Point{420, 330}, {510, 280}, {530, 380}, {2200, 470}, {2290, 420}})
+        scene.putFarAway(fish(blue).tinted(deep, 0.6).tinted(ink, 0.14), spot.x, spot.y, 0.65);
+    scene.roam(fish(orange), 1880, 300);
     scene.animate(widgets::bubble(22), 680, 640, [](double t) {
         return Pose{.x = 12 * std::sin(8 * pi * t), .y = -420 * t, .alpha = std::min(1.0, 4 * std::sin(pi * t))};
     });
@@ -157,7 +177,7 @@ Clip desert(int variant)
 {
     Scene scene(variant);
     const Color dune = Color::rgb(0xFFD28A);
-    scene.wash(scene.pick({Color::rgb(0x92D5F7), Color::rgb(0xFFB59E), Color::rgb(0xD5B8F8)}), Color::rgb(0xFFF3D6));
+    scene.wash(scene.pick({Color::rgb(0xFFB59E), Color::rgb(0x92D5F7), Color::rgb(0xD5B8F8)}), Color::rgb(0xFFF3D6));
     scene.paint(sun().scaled(1.15).at(1780, 210));
     const Art pyramid = fill(polygon({{-260, 0}, {0, -270}, {260, 0}}), orange) +
                         fill(polygon({{70, 0}, {0, -270}, {260, 0}}), shade(orange, 0.15));
@@ -188,7 +208,7 @@ Clip snow(int variant)
     scene.land(tint(air, 0.96), 880, 28);
     for (auto [x, scale] : {std::pair{140, 1.3}, {660, 0.8}, {450, 1.2}, {2160, 1.15}, {2440, 1.35}})
         scene.stand(pine(Color::rgb(0x4DB6A0), true), x, 780 + 90 * scale, scale);
-    scene.stand(picture("snowman-without-snow", 230).standing(), 1930, 890);
+    scene.stand(snowman(), 1930, 890);
     scene.strew({fill(circle({}, 9), white), fill(circle({}, 6), white)}, {0, 20, frame.width, 680}, 54);
     scene.strew({stroke(svg("M-50 0 Q0 -20 50 0"), tint(air, 0.7), 7)}, foreground, 8);
     const Art flake = rosette(stroke(svg("M0 0 V-30 M-9 -26 L0 -17 L9 -26"), white, 5), 6);
@@ -223,7 +243,7 @@ Clip sky(int variant)
 {
     Scene scene(variant);
     scene.daylight();
-    scene.putFarAway(rainbow(), 560, 900, 1.15);
+    scene.putFarAway(rainbow(), 560, 980, 1.3);
     scene.paint(cloudBank(white.withAlpha(0.55), 790, 110) + cloudBank(white, 900, 20));
     const Path envelope = svg("M-18 0 C-110 -90 -60 -160 0 -160 C60 -160 110 -90 18 0z");
     scene.animate((stroke(svg("M-16 0 L-12 26 M16 0 L12 26"), brown, 3) + fill(envelope, red) +
@@ -238,7 +258,7 @@ Clip candyLand(int variant)
     Scene scene(variant);
     const Color icing = scene.pick({pink, purple, teal});
     scene.wash(tint(scene.pick({Color::rgb(0xD9A8F5), pink, blue}), 0.4), Color::rgb(0xFFF1F0));
-    scene.putFarAway(rainbow(), 1280, 740, 1.1);
+    scene.paint(rainbow().faded(0.4).scaled(1.25).at(1280, 740));
     for (auto [x, y] : {std::pair{180, 190}, {1820, 150}, {2330, 250}})
         scene.paint(cloud(tint(pink, 0.88)).scaled(0.8).at(x, y));
     scene.land(tint(icing, 0.72), 660, 70);

@@ -45,7 +45,7 @@ Art floorTiles(Color color)
         for (int column = row % 2 - 8; column < 8; column += 2)
             dark.append(polygon(
                 {corner(column, row), corner(column + 1, row), corner(column + 1, row + 1), corner(column, row + 1)}));
-    return fill(box(floorArea), tint(color, 0.8)) + fill(dark, tint(color, 0.58));
+    return fill(box(floorArea), tint(color, 0.82)) + fill(dark, tint(color, 0.66));
 }
 
 Art wallTiles(Color color, double top)
@@ -114,12 +114,19 @@ Art bed(Color color)
            repeated(fill(star({0, -118}, 22, 12, 5, 2), tint(yellow, 0.3)), 3, {82, 0});
 }
 
+Art rubberDuck()
+{
+    return fill(ellipse({-44, -56}, 15, 7), orange) +
+           fill(svg("M-38 -24 Q-30 -44 0 -36 Q24 -30 42 -50 Q54 4 0 4 Q-42 4 -38 -24z"), yellow) +
+           fill(circle({-16, -60}, 24), yellow) + fill(circle({-23, -65}, 4), ink);
+}
+
 Art bathtub()
 {
     return stroke(svg("M-190 -200 V-430 Q-190 -480 -130 -470"), steel, 16) +
            fill(svg("M-160 -436 C-160 -500 -70 -490 -80 -450z"), steel) +
            fill(discs({{{-120, -214}, 44}, {{-56, -232}, 52}, {{20, -216}, 42}, {{160, -212}, 38}}), tint(blue, 0.72)) +
-           picture("duck", 90).standing().at(92, -200) + withMirrorImage(fill(box({130, -36, 40, 36}, 14), yellow)) +
+           rubberDuck().at(92, -204) + withMirrorImage(fill(box({130, -36, 40, 36}, 14), yellow)) +
            fill(svg("M-236 -190 H236 C236 -60 200 -24 120 -24 H-120 C-200 -24 -236 -60 -236 -190z"), white) +
            fill(box({-256, -210, 512, 38}, 19), tint(blue, 0.45));
 }
@@ -210,7 +217,7 @@ Clip bakery(int variant)
     scene.put(cupboard(tint(icing, 0.3), 4), 2160, 830);
     scene.put(picture("birthday-cake", 160).standing(), 590, 580);
     scene.put(jar(brown).at(-50, 0) + jar(pink).at(50, 0), 250, 580);
-    scene.put(picture("pie", 140).standing(), 1980, 580);
+    scene.put(picture("shortcake", 120).standing(), 1980, 580);
     scene.put(jar(yellow).at(-50, 0) + jar(red).at(50, 0), 2280, 580);
     hangStar(scene, 930, 220);
     return scene.finish();
@@ -242,7 +249,7 @@ Clip bedroom(int variant)
     scene.paint(floorboards() + skirting());
     scene.put(rug(tint(cloth, 0.35), 900), 1320, 960);
     scene.put(curtainedWindow(tint(cloth, 0.1), true), 1900, 320);
-    scene.stand(bed(cloth), 590, 860);
+    scene.stand(bed(cloth), 600, 870, 1.2);
     scene.put(stocked({books(), picture("teddy-bear", 120)}), 600, 370);
     const Art lamp = fill(box({-8, -70, 16, 70}).append(box({-36, -14, 72, 14}, 7)), white) +
                      fill(polygon({{-38, -150}, {38, -150}, {66, -64}, {-66, -64}}, 10), yellow);
@@ -259,7 +266,7 @@ Clip bathroom(int variant)
     const Color tiles = scene.pick({blue, teal, purple});
     paperWall(scene, scene.pick({teal, blue, pink}), Pattern::Bubbles);
     scene.paint(wallTiles(tiles, 480) + floorTiles(tiles) + skirting());
-    scene.stand(bathtub(), 580, 870);
+    scene.stand(bathtub(), 600, 880, 1.15);
     scene.stand(washbasin(), 1940, 840);
     scene.put(stroke(svg("M-90 0 H90"), steel, 12) + fill(box({-62, -12, 124, 180}, 14), pink) +
                   fill(box({-62, 120, 124, 16}), white),

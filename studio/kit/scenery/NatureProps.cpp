@@ -25,8 +25,8 @@ Art cloud(Color color)
 
 Art sun()
 {
-    return fill(circle({}, 130), tint(yellow, 0.6).withAlpha(0.35)) +
-           fill(circle({}, 110), tint(yellow, 0.5).withAlpha(0.55)) + fill(circle({}, 88), yellow);
+    return fill(circle({}, 130), tint(yellow, 0.85).withAlpha(0.35)) +
+           fill(circle({}, 110), tint(yellow, 0.6).withAlpha(0.75)) + fill(circle({}, 88), yellow);
 }
 
 Art moon()

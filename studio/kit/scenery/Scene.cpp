@@ -25,10 +25,10 @@ void Scene::wash(Color top, Color bottom)
     paint(fill(box(frame), linearGradient({0, 0}, top, {0, horizon}, bottom)));
 }
 
-void Scene::daylight()
+void Scene::daylight(Light first)
 {
-    const Sky sky = pick<Sky>(
-        {{0x7CC4FC, 0xDDF2FF}, {0x7CE8C8, 0xE6FCF2}, {0xFFBFA8, 0xFFF4D6}, {0xBDAEFB, 0xFDEAF5}, {0x76DAEE, 0xF2FCEA}});
+    constexpr std::array<Sky, 5> skies{{{0x7CC4FC, 0xDDF2FF}, {0x7CE8C8, 0xE6FCF2}, {0xFFBFA8, 0xFFF4D6}, {0xBDAEFB, 0xFDEAF5}, {0x76DAEE, 0xF2FCEA}}};
+    const Sky sky = skies[std::size_t(int(first) + m_variant) % skies.size()];
     wash(Color::rgb(sky.top), Color::rgb(sky.bottom));
     paint(sun().at(m_random.real(1740, 1840), 170));
     const Art puff = cloud(tint(m_haze, 0.75));
@@ -39,9 +39,9 @@ void Scene::daylight()
 
 void Scene::starlight()
 {
-    const Sky sky = pick<Sky>({{0x2F3478, 0x7569C4}, {0x223C74, 0x4F8AC0}, {0x43307E, 0xA870BE}});
+    const Sky sky = pick<Sky>({{0x363C8C, 0x9A8AE0}, {0x28488C, 0x6FB0E0}, {0x4C3890, 0xCC8FD4}});
     wash(Color::rgb(sky.top), Color::rgb(sky.bottom));
-    m_paleness = 0.3;
+    m_paleness = 0.22;
     stars(600);
     paint(moon().at(1790, 180));
 }
@@ -79,7 +79,9 @@ void Scene::put(const Art& art, double x, double y, double scale)
 
 void Scene::stand(const Art& art, double x, double y, double scale)
 {
-    paint(widgets::groundShadow(art.bounds().width * scale * 0.9).faded(0.6).at(x, y - 2));
+    const Rect size = art.bounds();
+    const double footprint = size.width * (size.height > size.width ? 0.65 : 1.05);
+    paint(widgets::groundShadow(footprint * scale).faded(0.6).at(x, y - 2));
     put(art, x, y, scale);
 }
 
@@ -93,9 +95,9 @@ void Scene::strew(const std::vector<Art>& things, const Rect& area, int count)
     constexpr double goldenStep = 0.618;
     double depth = m_random.unit();
     for (int i = 0; i < count; ++i) {
-        depth = std::fmod(depth + goldenStep + m_random.real(-0.12, 0.12), 1.0);
+        depth = std::fmod(depth + goldenStep + m_random.real(-0.25, 0.25), 1.0);
         const double x = area.x + area.width * (i + m_random.real(0.2, 0.8)) / count;
-        put(things[std::size_t(i) % things.size()], x, area.y + area.height * depth, m_random.real(0.75, 1.05));
+        put(things[std::size_t(i) % things.size()], x, area.y + area.height * depth, m_random.real(0.85, 1.2));
     }
 }
 

@@ -6,6 +6,8 @@
 
 namespace studio::scenery {
 
+enum class Light { Noon, Spring, Morning, Evening, Summer };
+
 /// A place being painted, from back to front. All that stands still becomes one shape, which is cheap to show, and
 /// the few things that move lie above it. Odd variants come out mirrored.
 class Scene {
@@ -21,8 +23,8 @@ public:
 
     /// Covers everything. The lower colour is the haze that pales what is put in afterwards.
     void wash(Color top, Color bottom);
-    /// A sky with the sun and some clouds.
-    void daylight();
+    /// A sky with the sun and some clouds. The first variant has this light, and the others take the rest in turn.
+    void daylight(Light first = Light::Noon);
     /// A sky with the moon and stars.
     void starlight();
     void stars(double lowest);

@@ -101,7 +101,7 @@ Clip park(int variant)
 {
     Scene scene(variant);
     const Color leaves = Color::rgb(0x56C977);
-    scene.daylight();
+    scene.daylight(Light::Summer);
     skyline(scene);
     scene.grassland();
     scene.paint(fill(svg("M1200 800 C1020 850 1500 880 900 1080 H1620 C1840 900 1240 850 1300 800 Q1250 790 1200 800z"),
@@ -121,7 +121,7 @@ Clip park(int variant)
 Clip fairground(int variant)
 {
     Scene scene(variant);
-    scene.daylight();
+    scene.daylight(Light::Evening);
     scene.grassland([&] {
         scene.putFarAway(bigTop(blue), 1090, 790, 0.5);
         scene.putFarAway(bigTop(orange), 1510, 790, 0.42);

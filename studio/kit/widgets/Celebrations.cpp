@@ -36,7 +36,7 @@ void addBurst(Clip& clip, const std::vector<Piece>& pieces, const Burst& burst)
     platform::Random random(std::uint64_t(burst.count));
     const int last = clip.frames() - 1;
     for (int i = 0; i < burst.count; ++i) {
-        const double heading = i * goldenAngle;
+        const double heading = 360.0 * i / burst.count;
         const Point reach = polar({}, burst.radius * random.real(burst.nearest, 1), heading);
         const double spin = burst.spin * random.real(-1, 1);
         const double size = random.real(0.7, 1.15);
@@ -135,8 +135,7 @@ Clip starBurst(double radius, int frames)
 {
     Clip clip(frames);
     addRing(clip, tint(yellow), radius * 0.75);
-    addBurst(clip, {goldStar(radius * 0.32), sparkle(white).scaled(radius / 240)},
-             {.count = 16, .radius = radius, .fall = 20, .spin = 160});
+    addBurst(clip, {goldStar(radius * 0.32), sparkle(white).scaled(radius / 240)}, {.count = 18, .radius = radius, .fall = 20, .spin = 160});
     return clip;
 }
 
