@@ -83,7 +83,7 @@ Stance hungry(double t)
 
 Stance wave(double t)
 {
-    return {.leftArm = 135 + 20 * swing(t, 4),
+    return {.leftArm = 126 + 20 * swing(t, 4),
             .mouth = Mouth::Grin,
             .eyes = blinking(t, 0.7),
             .lean = 3 + 1.5 * swing(t, 2),
@@ -282,7 +282,7 @@ Stance popUp(double t)
 
 Stance retreat(double t)
 {
-    const Stance waving{.leftArm = 135 + 20 * swing(t, 5), .mouth = Mouth::Grin, .eyes = Eyes::Happy, .lean = 3};
+    const Stance waving{.leftArm = 126 + 20 * swing(t, 5), .mouth = Mouth::Grin, .eyes = Eyes::Happy, .lean = 3};
     Stance stance = blend({}, waving, ramp(t, 0, 0.15));
     stance.hop = -hidingDepth * ramp(t, 0.55, 0.96, Ease::BackIn);
     stance.squash = 0.07 * beat(ramp(t, 0.42, 0.62), 1) - 0.08 * ramp(t, 0.6, 0.8);

@@ -99,6 +99,13 @@ Art smile(Teeth teeth)
     return bared + stroke(svg(line), ink, lineWidth);
 }
 
+Art lick()
+{
+    // Edged in ink, or it would not show on the red and the pink monster.
+    const Path tip = svg("M0 34 Q20 34 36 23 C54 64 10 78 0 34z");
+    return fill(tip, tint(tongue, 0.2)) + stroke(tip, ink, 6) + smile(Teeth::None);
+}
+
 Art mouthShape(Mouth shape, Teeth teeth)
 {
     switch (shape) {
@@ -118,7 +125,7 @@ Art mouthShape(Mouth shape, Teeth teeth)
         return stroke(svg("M-40 28 Q-20 40 0 32 Q20 40 40 28 M-50 10 Q-36 28 -48 48 M50 10 Q36 28 48 48"), ink,
                       lineWidth - 1);
     case Mouth::Lick:
-        return fill(svg("M2 33 L38 21 C58 62 14 80 2 33z"), tongue) + smile(Teeth::None);
+        return lick();
     case Mouth::Frown:
         return stroke(svg("M-32 44 Q0 14 32 44"), ink, lineWidth);
     case Mouth::None:

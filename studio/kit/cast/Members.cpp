@@ -8,7 +8,6 @@ using namespace palette;
 
 constexpr double seat = -20;
 
-
 /// A round body that is widest at `waist`. A fullness of 0.55 curves like an ellipse, and one of 1 is nearly square.
 Path egg(double top, double halfWidth, double waist, double upperFullness, double lowerFullness)
 {
@@ -250,7 +249,8 @@ Build pixie()
     const Art wing = fill(svg("M110 -210 C130 -330 226 -350 226 -284 C226 -250 204 -230 184 -222 "
                               "C226 -206 206 -150 110 -190z"),
                           gauze);
-    const Art feeler = fill(thicken(svg("M30 -316 Q32 -356 56 -374"), 10), shade(color, 0.16)) + fill(star({60, -377}, 28, 15, 5, 4), yellow);
+    const Art feeler = fill(thicken(svg("M30 -316 Q32 -356 56 -374"), 10), shade(color, 0.16)) +
+                       fill(star({60, -377}, 28, 15, 5, 4), yellow);
     return {.color = color,
             .body = svg("M0 -312 C44 -366 152 -346 152 -228 C152 -130 92 -20 0 -20 C-92 -20 -152 -130 -152 -228 "
                         "C-152 -346 -44 -366 0 -312z"),
@@ -264,7 +264,7 @@ Build pixie()
             .lip = -170,
             .mouthScale = 0.84,
             .teeth = Teeth::None,
-            .shoulder = {114, -154},
+            .shoulder = {120, -146},
             .footSpread = 52};
 }
 

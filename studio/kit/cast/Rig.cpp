@@ -122,9 +122,8 @@ private:
     Art trunk() const
     {
         // A hat has to fit between eyes on stalks.
-        const Art hat = m_costume.hat.scaled(m_build.hasEyeStalks ? 0.6 : 1).at(0, m_build.headTop );
-        return fill(m_build.body, m_build.color) + m_build.markings +
-               m_costume.body.at(0, -bellyHeight) + hat;
+        const Art hat = m_costume.hat.scaled(m_build.hasEyeStalks ? 0.6 : 1).at(0, m_build.headTop);
+        return fill(m_build.body, m_build.color) + m_build.markings + m_costume.body.at(0, -bellyHeight) + hat;
     }
 
     Point eyeShift() const { return {m_build.hasEyeStalks ? 0 : m_stance.turn * faceSlide, 0}; }
@@ -156,7 +155,8 @@ private:
         if (inFront != m_stance.armsInFront)
             return {bends + 1, [] { return Art(); }, {}};
         const int bend = int(std::lround(bends * std::cos(toRadians(armAngle(side) + 10))));
-        return {bend, [=, this] { return armArt(deepened(m_build.color, inFront ? 0.6 : 0.34), bend).scaled(side, 1); }, armPose(side)};
+        return {bend, [=, this] { return armArt(deepened(m_build.color, inFront ? 0.6 : 0.34), bend).scaled(side, 1); },
+                armPose(side)};
     }
 
     Layer held(Side side) const

@@ -167,7 +167,9 @@ Clip pond(int variant)
                            Color::rgb(0x86D3FA));
     scene.paint((water.tinted(cream, 0.8).scaled(1.03, 1.12) + water).at(1280, 930));
     scene.strew({stroke(svg("M-40 0 H40 M10 16 H64"), Color::rgb(0xC9EDFF), 7)}, {760, 860, 1040, 130}, 6);
-    scene.put(lilyPad() + rosette(fill(ellipse({0, -16}, 9, 16), pink), 8).scaled(1, 0.7).at(-8, -10) + fill(ellipse({-8, -11}, 9, 7), yellow), 720, 950);
+    scene.put(lilyPad() + rosette(fill(ellipse({0, -16}, 9, 16), pink), 8).scaled(1, 0.7).at(-8, -10) +
+                  fill(ellipse({-8, -11}, 9, 7), yellow),
+              720, 950);
     scene.put(lilyPad(), 1730, 990);
     for (double x : {520, 600, 1960, 2050})
         scene.put(reeds(), x, x < 560 || x > 2000 ? 930 : 886);

@@ -53,7 +53,8 @@ Art snowman()
            fill(body, tint(blue, 0.68)) + fill(discs({{{-4, -77}, 72}, {{-3, -186}, 51}}), white) +
            stroke(svg("M-42 -140 Q0 -122 42 -140 M28 -132 L36 -92"), red, 20) +
            fill(discs({{{-19, -196}, 6}, {{17, -196}, 6}, {{-4, -92}, 7}, {{-4, -60}, 7}}), ink) +
-           stroke(svg("M-18 -168 Q-1 -154 16 -168"), ink, 4) + fill(polygon({{0, -190}, {-36, -180}, {0, -175}}, 3), orange) +
+           stroke(svg("M-18 -168 Q-1 -154 16 -168"), ink, 4) +
+           fill(polygon({{0, -190}, {-36, -180}, {0, -175}}, 3), orange) +
            fill(svg("M-44 -220 C-40 -282 40 -282 44 -220z"), purple) + stroke(svg("M-42 -222 H42"), tint(purple), 16) +
            fill(circle({0, -272}, 13), tint(purple));
 }

@@ -27,7 +27,8 @@ void Scene::wash(Color top, Color bottom)
 
 void Scene::daylight(Light first)
 {
-    constexpr std::array<Sky, 5> skies{{{0x7CC4FC, 0xDDF2FF}, {0x7CE8C8, 0xE6FCF2}, {0xFFBFA8, 0xFFF4D6}, {0xBDAEFB, 0xFDEAF5}, {0x76DAEE, 0xF2FCEA}}};
+    constexpr std::array<Sky, 5> skies{
+        {{0x7CC4FC, 0xDDF2FF}, {0x7CE8C8, 0xE6FCF2}, {0xFFBFA8, 0xFFF4D6}, {0xBDAEFB, 0xFDEAF5}, {0x76DAEE, 0xF2FCEA}}};
     const Sky sky = skies[std::size_t(int(first) + m_variant) % skies.size()];
     wash(Color::rgb(sky.top), Color::rgb(sky.bottom));
     paint(sun().at(m_random.real(1740, 1840), 170));
@@ -69,7 +70,7 @@ void Scene::grassland(const std::function<void()>& distance)
         distance();
     land(turf.mixed(m_haze, 0.32), 760, 36);
     land(turf, 880, 26);
-    strew({grass(shade(turf, 0.1)).scaled(0.8)}, {0, 930, frame.width, 130}, 13);
+    strew({grass(Color::rgb(0x48BE64)).scaled(0.8)}, {0, 930, frame.width, 130}, 13);
 }
 
 void Scene::put(const Art& art, double x, double y, double scale)

@@ -135,7 +135,8 @@ Clip starBurst(double radius, int frames)
 {
     Clip clip(frames);
     addRing(clip, tint(yellow), radius * 0.75);
-    addBurst(clip, {goldStar(radius * 0.32), sparkle(white).scaled(radius / 240)}, {.count = 18, .radius = radius, .fall = 20, .spin = 160});
+    addBurst(clip, {goldStar(radius * 0.32), sparkle(white).scaled(radius / 240)},
+             {.count = 18, .radius = radius, .fall = 20, .spin = 160});
     return clip;
 }
 
