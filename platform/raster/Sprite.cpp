@@ -1,0 +1,111 @@
+#include "platform/raster/Sprite.h"
+
+#include <cstring>
+#include <span>
+
+namespace platform {
+namespace {
+
+/// Fewer equal pixels than this are quicker to draw with their neighbours than as a run of their own.
+constexpr int shortestPlainRun = 12;
+
+int countEqual(const Pixel* pixels, int available)
+{
+    constexpr int block = 8;
+    int count = 1;
+    while (count + block <= available && std::memcmp(pixels + count - 1, pixels + count, block * sizeof(Pixel)) == 0)
+        count += block;
+    while (count < available && pixels[count] == *pixels)
+        ++count;
+    return count;
+}
+
+} // namespace
+
+Sprite::Sprite(const PixelRect& box, const std::function<void(const Canvas&)>& draw) : m_box(box)
+{
+    std::vector<Pixel> storage;
+    for (const PixelRect& area : Canvas::stripsOf(box)) {
+        const Canvas strip = Canvas::blank(storage, area);
+        draw(strip);
+        for (int y = area.top; y < area.bottom; ++y)
+            addRow(strip.at(area.left, y));
+    }
+    m_rows.shrink_to_fit();
+    m_runs.shrink_to_fit();
+    m_pixels.shrink_to_fit();
+}
+
+void Sprite::addRow(const Pixel* pixels)
+{
+    Row row{std::uint32_t(m_runs.size())};
+    bool inMixedRun = false;
+    for (int x = m_box.left, count; x < m_box.right; x += count, pixels += count) {
+        count = countEqual(pixels, m_box.right - x);
+        const bool isPlain = count >= shortestPlainRun || (*pixels == 0 && !inMixedRun);
+        if (isPlain && *pixels != 0) {
+            m_runs.push_back({x, x + count, *pixels, true});
+        } else if (!isPlain) {
+            if (!inMixedRun)
+                m_runs.push_back({x, x, std::uint32_t(m_pixels.size()), false});
+            m_runs.back().right += count;
+            for (int i = 0; i < count; ++i)
+                m_pixels.push_back(*pixels);
+        }
+        inMixedRun = !isPlain;
+    }
+    row.endRun = std::uint32_t(m_runs.size());
+    findOpaqueStretch(row);
+    m_rows.push_back(row);
+}
+
+void Sprite::findOpaqueStretch(Row& row) const
+{
+    const auto isOpaque = [](Pixel pixel) { return alphaOf(pixel) == opaque; };
+    int left = 0, right = 0;
+    for (const Run& run : std::span(m_runs).subspan(row.firstRun)) {
+        if (run.isPlain ? !isOpaque(run.value)
+                        : !std::ranges::all_of(std::span(m_pixels).subspan(run.value, run.right - run.left), isOpaque))
+            continue;
+        if (run.left != right)
+            left = run.left;
+        right = run.right;
+        if (right - left > row.opaqueRight - row.opaqueLeft) {
+            row.opaqueLeft = left;
+            row.opaqueRight = right;
+        }
+    }
+}
+
+void Sprite::drawOn(const Canvas& canvas, unsigned alpha) const
+{
+    const PixelRect area = canvas.within(m_box).area();
+    for (int y = area.top; y < area.bottom; ++y) {
+        const Row& row = m_rows[y - m_box.top];
+        const Run *run = m_runs.data() + row.firstRun, *const end = m_runs.data() + row.endRun;
+        if (area.left > m_box.left)
+            run = std::partition_point(run, end, [&area](const Run& each) { return each.right <= area.left; });
+        for (; run != end && run->left < area.right; ++run) {
+            const int left = std::max(run->left, area.left), count = std::min(run->right, area.right) - left;
+            if (run->isPlain)
+                blendRow(canvas.at(left, y), count, faded(run->value, alpha));
+            else
+                blendRow(canvas.at(left, y), count, &m_pixels[run->value + (left - run->left)], alpha);
+        }
+    }
+}
+
+bool Sprite::hides(const PixelRect& area) const
+{
+    return m_box.contains(area) &&
+           std::ranges::all_of(std::span(m_rows).subspan(area.top - m_box.top, area.height()), [&area](const Row& row) {
+               return row.opaqueLeft <= area.left && row.opaqueRight >= area.right;
+           });
+}
+
+std::size_t Sprite::bytes() const
+{
+    return std::span(m_rows).size_bytes() + std::span(m_runs).size_bytes() + std::span(m_pixels).size_bytes();
+}
+
+} // namespace platform

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/raster/Canvas.h"
+
+#include <functional>
+
+namespace platform {
+
+/// A finished picture, kept as runs of pixels. Flat art is mostly long runs of one colour, so that a whole
+/// background takes a few hundred kilobytes and is drawn as fast as memory can be written.
+class Sprite {
+public:
+    /// Keeps what `draw` puts on a transparent box. It is called once for each strip of the box.
+    Sprite(const PixelRect& box, const std::function<void(const Canvas&)>& draw);
+
+    void drawOn(const Canvas& canvas, unsigned alpha) const;
+    /// Whether every pixel of the area is opaque.
+    bool hides(const PixelRect& area) const;
+    std::size_t bytes() const;
+
+private:
+    struct Run {
+        int left;
+        int right;
+        /// The colour of a plain run; for any other, where its pixels start in `m_pixels`.
+        std::uint32_t value;
+        bool isPlain;
+    };
+
+    struct Row {
+        std::uint32_t firstRun = 0;
+        std::uint32_t endRun = 0;
+        /// The longest stretch of opaque pixels.
+        int opaqueLeft = 0;
+        int opaqueRight = 0;
+    };
+
+    void addRow(const Pixel* pixels);
+    void findOpaqueStretch(Row& row) const;
+
+    PixelRect m_box;
+    std::vector<Row> m_rows;
+    std::vector<Run> m_runs;
+    std::vector<Pixel> m_pixels;
+};
+
+} // namespace platform

@@ -1,0 +1,114 @@
+#include "platform/render/RasterCache.h"
+
+#include "platform/render/Fingerprint.h"
+
+#include <utility>
+
+namespace platform {
+namespace {
+
+/// More frames than one pose of a timeline lasts while a tween has the screen painted at the display's rate.
+constexpr int framesToSettle = 4;
+constexpr int framesKeptUnseen = 240;
+constexpr int framesKeptWhenFull = 30;
+constexpr int framesBetweenTries = 300;
+constexpr long long largestSprite = 12'000'000;
+/// Spreads the work for a new screen over several frames.
+constexpr long long pixelsBuiltPerFrame = 600'000;
+
+Point offsetOf(const DrawItem& item)
+{
+    return {item.matrix.tx, item.matrix.ty};
+}
+
+std::uint64_t lookKey(const DrawItem& item)
+{
+    const Matrix& m = item.matrix;
+    return Fingerprint().with(reinterpret_cast<std::uintptr_t>(item.art.get()), m.a, m.b, m.c, m.d, item.ink).value();
+}
+
+std::uint64_t strokesKey(const DrawItem& item)
+{
+    const auto& layer = item.as<StrokeLayer>();
+    return Fingerprint().with(layer.id(), layer.generation(), item.matrix, item.ink).value();
+}
+
+} // namespace
+
+void RasterCache::beginFrame(const DrawList& list)
+{
+    // First, since new art may have the address of dead art.
+    forgetUnseenFor(m_bytes > m_budget / 4 * 3 ? framesKeptWhenFull : framesKeptUnseen);
+    ++m_frame;
+    m_pixelsBuilt = 0;
+    forEachLeaf(list, [this](const DrawItem& item) { note(item); });
+
+    std::erase_if(m_strokes, [](const auto& entry) { return entry.second.showing.isEmpty(); });
+    for (auto& [key, strokes] : m_strokes)
+        strokes.raster.forgetOutside(std::exchange(strokes.showing, {}));
+}
+
+void RasterCache::note(const DrawItem& item)
+{
+    if (item.kind == DrawItem::Kind::Strokes) {
+        Strokes& strokes = m_strokes.try_emplace(strokesKey(item), Strokes{{item.matrix, item.ink}}).first->second;
+        strokes.showing = strokes.showing.united(item.box.moved(-item.originX, -item.originY));
+        return;
+    }
+    const auto [entry, isNew] = m_looks.try_emplace(lookKey(item));
+    Look& look = entry->second;
+    if (isNew)
+        look = {item.art, m_frame};
+    look.lastSeen = m_frame;
+    for (Variant& variant : look.variants)
+        if (variant.offset == offsetOf(item))
+            variant.lastSeen = m_frame;
+}
+
+void RasterCache::forgetUnseenFor(Frame frames)
+{
+    for (auto entry = m_looks.begin(); entry != m_looks.end();) {
+        Look& look = entry->second;
+        const bool isDead = look.art.expired();
+        std::erase_if(look.variants, [&](const Variant& variant) {
+            const bool goes = isDead || m_frame - variant.lastSeen > frames;
+            m_bytes -= goes ? variant.sprite->bytes() : 0;
+            return goes;
+        });
+        const bool goes = isDead || (look.variants.empty() && look.lastSeen < m_frame);
+        entry = goes ? m_looks.erase(entry) : std::next(entry);
+    }
+}
+
+const Sprite* RasterCache::spriteOf(const DrawItem& item, ArtPainter& painter)
+{
+    Look& look = m_looks.at(lookKey(item));
+    if (const auto kept = std::ranges::find(look.variants, offsetOf(item), &Variant::offset);
+        kept != look.variants.end())
+        return kept->sprite.get();
+
+    const PixelRect extent = ArtPainter::extentOf(item);
+    if (!mayBuild(look, extent))
+        return nullptr;
+    m_pixelsBuilt += extent.area();
+    auto sprite = std::make_unique<Sprite>(extent, [&](const Canvas& strip) { painter.draw(strip, item, opaque); });
+    if (m_bytes + sprite->bytes() > m_budget) {
+        look.nextTry = m_frame + framesBetweenTries;
+        return nullptr;
+    }
+    m_bytes += sprite->bytes();
+    return look.variants.emplace_back(offsetOf(item), m_frame, std::move(sprite)).sprite.get();
+}
+
+bool RasterCache::mayBuild(const Look& look, const PixelRect& extent) const
+{
+    return m_frame - look.firstSeen >= framesToSettle && m_frame >= look.nextTry && m_bytes < m_budget &&
+           extent.area() <= largestSprite && m_pixelsBuilt < pixelsBuiltPerFrame;
+}
+
+StrokeRaster& RasterCache::strokesOf(const DrawItem& item)
+{
+    return m_strokes.at(strokesKey(item)).raster;
+}
+
+} // namespace platform

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/raster/Sprite.h"
+#include "platform/render/ArtPainter.h"
+#include "platform/render/StrokeRaster.h"
+
+namespace platform {
+
+/// Pixels kept from frame to frame: sprites of the art that keeps its scale, angle and tint, whether it moves or
+/// not, and the rasters of the stroke layers that are showing.
+class RasterCache {
+public:
+    /// The sprites never take more than `budget` bytes.
+    explicit RasterCache(std::size_t budget) : m_budget(budget) {}
+
+    /// Notes what the frame shows, and lets go of what is dead or has been out of sight for long.
+    void beginFrame(const DrawList& list);
+
+    /// Null for a shape or bitmap that is not worth keeping, or for which there is no room or no time just now.
+    const Sprite* spriteOf(const DrawItem& item, ArtPainter& painter);
+    StrokeRaster& strokesOf(const DrawItem& item);
+
+    std::size_t spriteBytes() const { return m_bytes; }
+
+private:
+    using Frame = std::int64_t;
+
+    /// A sprite for one position within a pixel.
+    struct Variant {
+        Point offset;
+        Frame lastSeen;
+        std::unique_ptr<Sprite> sprite;
+    };
+
+    /// One piece of art at one scale, angle and tint.
+    struct Look {
+        std::weak_ptr<const void> art;
+        Frame firstSeen = 0;
+        Frame lastSeen = 0;
+        Frame nextTry = 0;
+        std::vector<Variant> variants;
+    };
+
+    struct Strokes {
+        StrokeRaster raster;
+        PixelRect showing;
+    };
+
+    void note(const DrawItem& item);
+    void forgetUnseenFor(Frame frames);
+    bool mayBuild(const Look& look, const PixelRect& extent) const;
+
+    std::size_t m_budget;
+    std::size_t m_bytes = 0;
+    Frame m_frame = 0;
+    long long m_pixelsBuilt = 0;
+    std::unordered_map<std::uint64_t, Look> m_looks;
+    std::unordered_map<std::uint64_t, Strokes> m_strokes;
+};
+
+} // namespace platform

@@ -1,0 +1,71 @@
+#include "platform/render/Renderer.h"
+
+#include "platform/render/Compositor.h"
+#include "platform/render/Damage.h"
+
+#include <QImage>
+
+namespace platform {
+namespace {
+
+constexpr Color stageColor = Color::rgb(0xFFFFFF);
+
+Canvas canvasOf(QImage& image)
+{
+    return {reinterpret_cast<Pixel*>(image.bits()), image.width(), {0, 0, image.width(), image.height()}};
+}
+
+} // namespace
+
+struct Renderer::State {
+    QImage frame;
+    Matrix view;
+    Damage damage;
+    Compositor compositor;
+    std::optional<std::uint64_t> paintedRevision;
+};
+
+Renderer::Renderer(int width, int height, const Matrix& view, std::size_t cacheBudget)
+    : m_state(new State{QImage(width, height, QImage::Format_RGB32), view, Damage({0, 0, width, height}),
+                        Compositor(cacheBudget)})
+{
+}
+
+Renderer::~Renderer() = default;
+
+std::vector<PixelRect> Renderer::paint(const Node& stage)
+{
+    if (!isBehind(stage))
+        return {};
+    m_state->paintedRevision = stage.revision();
+    const Canvas canvas = canvasOf(m_state->frame);
+    const DrawList list = listDrawing(stage, m_state->view, canvas.area());
+    std::vector<PixelRect> areas = m_state->damage.causedBy(list);
+    m_state->compositor.paint(canvas, areas, list, toPixel(stageColor));
+    return areas;
+}
+
+bool Renderer::isBehind(const Node& stage) const
+{
+    return m_state->paintedRevision != stage.revision();
+}
+
+Image Renderer::frame() const
+{
+    return Image(m_state->frame);
+}
+
+std::size_t Renderer::cachedBytes() const
+{
+    return m_state->compositor.cachedBytes();
+}
+
+Image Image::capture(const Node& node, int width, int height, const Matrix& matrix, Color background)
+{
+    QImage pixels(width, height, background.alpha == opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    const Canvas canvas = canvasOf(pixels);
+    Compositor(0).paint(canvas, {canvas.area()}, listDrawing(node, matrix, canvas.area()), toPixel(background));
+    return Image(std::move(pixels));
+}
+
+} // namespace platform
