@@ -308,7 +308,7 @@ int Clip::frameOf(std::string_view label) const
 
 void Clip::setWindow(std::optional<Path> window)
 {
-    m_window = window ? std::make_unique<ShapeData>(std::vector{Figure{std::move(*window), Color{}}}) : nullptr;
+    m_window = window ? std::make_shared<ShapeData>(std::vector{Figure{std::move(*window), Color{}}}) : nullptr;
     contentChanged();
 }
 

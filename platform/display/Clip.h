@@ -89,7 +89,7 @@ public:
     /// Confines the children to a region in the clip's own coordinates: nothing outside is drawn, hit or measured.
     void setWindow(std::optional<Path> window);
     /// Null when the children are not confined.
-    const ShapeData* window() const { return m_window.get(); }
+    const std::shared_ptr<const ShapeData>& window() const { return m_window; }
 
     /// The clip is the target of every touch on what is in it.
     void setAnswersForChildren(bool answers) { m_answersForChildren = answers; }
@@ -133,7 +133,7 @@ private:
     /// For each track, its child while the playhead is within its span, wherever code has put that child.
     std::vector<NodePtr> m_spawned;
     std::map<int, std::weak_ptr<ActionTask>> m_hooks;
-    std::unique_ptr<const ShapeData> m_window;
+    std::shared_ptr<const ShapeData> m_window;
     int m_frame = 0;
     bool m_playing = true;
     bool m_answersForChildren = false;

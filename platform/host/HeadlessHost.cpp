@@ -33,9 +33,17 @@ bool HeadlessHost::runUntil(const std::function<bool()>& condition, Duration lim
     return true;
 }
 
+bool HeadlessHost::paint()
+{
+    if (!m_renderer)
+        m_renderer.emplace(int(stage().size().width), int(stage().size().height));
+    return !m_renderer->paint(stage()).empty();
+}
+
 Image HeadlessHost::screenshot()
 {
-    return Image::capture(stage(), int(stage().size().width), int(stage().size().height));
+    paint();
+    return m_renderer->frame();
 }
 
 } // namespace platform

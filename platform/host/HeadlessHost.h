@@ -2,7 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/host/Runtime.h"
-#include "platform/render/Image.h"
+#include "platform/render/Renderer.h"
 
 namespace platform {
 
@@ -21,6 +21,8 @@ public:
     /// Steps until the condition holds; false when `limit` passes first.
     bool runUntil(const std::function<bool()>& condition, Duration limit = 30s);
 
+    /// Brings the picture of the stage up to date, as a window does after each step. False when nothing had changed.
+    bool paint();
     Image screenshot();
     /// What has been logged; a test fails on any error.
     LogCapture& log() { return m_log; }
@@ -28,6 +30,8 @@ public:
 private:
     LogCapture m_log;
     Runtime m_runtime;
+    /// Made when it is first needed: most runs never paint.
+    std::optional<Renderer> m_renderer;
 };
 
 } // namespace platform

@@ -52,6 +52,14 @@ std::optional<PixelRect> uprightBox(const ShapeData& window, const Matrix& matri
         Rect::between({std::round(box.x), std::round(box.y)}, {std::round(box.right()), std::round(box.bottom())}));
 }
 
+/// Lines keep a round pen under a stretch, which is then wider than the layer's bounds allow for in one direction.
+Rect roomForRoundPen(const Rect& bounds, const Matrix& m)
+{
+    const double mean = std::sqrt(std::abs(m.a * m.d - m.b * m.c));
+    const double least = std::min(std::hypot(m.a, m.c), std::hypot(m.b, m.d));
+    return mean > least ? bounds.grown(std::min(bounds.width, bounds.height) / 2 * (mean / least - 1)) : bounds;
+}
+
 void addLeaf(DrawList& list, DrawItem::Kind kind, std::shared_ptr<const void> art, const Rect& bounds,
              Fingerprint identity, const Context& context)
 {
@@ -117,7 +125,7 @@ public:
                            node.localBounds(), identity, context);
         case Node::Kind::StrokeLayer: {
             const auto strokes = std::static_pointer_cast<const StrokeLayer>(node.shared_from_this());
-            return addLeaf(list, DrawItem::Kind::Strokes, strokes, node.localBounds(),
+            return addLeaf(list, DrawItem::Kind::Strokes, strokes, roomForRoundPen(node.localBounds(), context.matrix),
                            identity.with(strokes->generation()), context);
         }
         }

@@ -97,7 +97,8 @@ const Sprite* RasterCache::spriteOf(const DrawItem& item, ArtPainter& painter)
         return nullptr;
     }
     m_bytes += sprite->bytes();
-    return look.variants.emplace_back(offsetOf(item), m_frame, std::move(sprite)).sprite.get();
+    look.variants.push_back({offsetOf(item), m_frame, std::move(sprite)});
+    return look.variants.back().sprite.get();
 }
 
 bool RasterCache::mayBuild(const Look& look, const PixelRect& extent) const
