@@ -1,0 +1,170 @@
+#include "platform/host/StageWindow.h"
+
+#include "platform/device/Device.h"
+#include "platform/display/Stage.h"
+#include "platform/input/Input.h"
+#include "platform/render/QtConvert.h"
+
+#include <QPainter>
+#include <QTouchEvent>
+
+namespace platform {
+namespace {
+
+constexpr int mouseFinger = 0;
+constexpr int firstTouchFinger = 1;
+/// Beside a stage whose shape differs from the window's.
+constexpr Color marginColor = Color::rgb(0x3B2F4A);
+
+} // namespace
+
+bool StageWindow::isBehind() const
+{
+    return isExposed() && device().isActive() && (m_needsFullPaint || m_renderer->isBehind(stage()));
+}
+
+void StageWindow::present()
+{
+    const QRect area = stageArea();
+    if (area.size() != m_frameSize) {
+        m_frameSize = area.size();
+        m_renderer.emplace(area.width(), area.height(),
+                           Matrix::scaling(area.width() / stage().size().width, area.height() / stage().size().height));
+    }
+    QRegion changed;
+    for (const PixelRect& painted : m_renderer->paint(stage()))
+        changed += toWindowUnits(
+            QRect(painted.left, painted.top, painted.width(), painted.height()).translated(area.topLeft()));
+    const bool isFullPaint = std::exchange(m_needsFullPaint, false);
+    if (isFullPaint) {
+        m_store.resize(size());
+        changed = QRect({}, size());
+    }
+    if (changed.isEmpty())
+        return;
+
+    m_store.beginPaint(changed);
+    QPainter painter(m_store.paintDevice());
+    painter.setClipRegion(changed);
+    if (isFullPaint)
+        painter.fillRect(changed.boundingRect(), toQt(marginColor));
+    painter.scale(1 / devicePixelRatio(), 1 / devicePixelRatio());
+    painter.drawImage(area.topLeft(), m_renderer->frame().pixels());
+    painter.end();
+    m_store.endPaint();
+    m_store.flush(changed);
+}
+
+bool StageWindow::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseMove:
+        if (!m_isMouseDown)
+            return true;
+        [[fallthrough]];
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+    case QEvent::KeyPress:
+    case QEvent::Expose:
+    case QEvent::Resize:
+    case QEvent::WindowStateChange:
+        m_hooks.beforeEvent();
+        handle(*event);
+        m_hooks.afterEvent();
+        event->accept();
+        return true;
+    default:
+        return QWindow::event(event);
+    }
+}
+
+void StageWindow::handle(QEvent& event)
+{
+    if (const auto* mouse = dynamic_cast<QMouseEvent*>(&event)) {
+        reportMouse(*mouse);
+    } else if (const auto* touches = dynamic_cast<QTouchEvent*>(&event)) {
+        reportTouches(*touches);
+    } else if (const auto* key = dynamic_cast<QKeyEvent*>(&event)) {
+        if ((key->key() == Qt::Key_Escape || key->key() == Qt::Key_Back) && !key->isAutoRepeat())
+            device().pressBackKey();
+    } else {
+        m_needsFullPaint = true;
+        reportPresence();
+    }
+}
+
+void StageWindow::reportMouse(const QMouseEvent& event)
+{
+    // Some systems follow each touch with a made-up click.
+    if (event.deviceType() == QInputDevice::DeviceType::TouchScreen)
+        return;
+    const Point position = toStage(event.position());
+    const bool isDown = event.buttons().testFlag(Qt::LeftButton);
+    if (isDown && m_isMouseDown) {
+        Input::current().move(mouseFinger, position);
+    } else if (isDown && event.button() == Qt::LeftButton) {
+        m_isMouseDown = true;
+        Input::current().press(mouseFinger, position);
+    } else if (std::exchange(m_isMouseDown, false)) {
+        Input::current().release(mouseFinger, position);
+    }
+}
+
+void StageWindow::reportTouches(const QTouchEvent& event)
+{
+    // Fingers on a touch pad steer the mouse, and are not on the stage.
+    if (event.deviceType() == QInputDevice::DeviceType::TouchPad)
+        return;
+    if (event.type() == QEvent::TouchCancel)
+        return Input::current().cancelAll();
+    for (const QEventPoint& point : event.points()) {
+        const int finger = firstTouchFinger + point.id();
+        if (point.state() == QEventPoint::Pressed)
+            Input::current().press(finger, toStage(point.position()));
+        else if (point.state() == QEventPoint::Updated)
+            Input::current().move(finger, toStage(point.position()));
+        else if (point.state() == QEventPoint::Released)
+            Input::current().release(finger, toStage(point.position()));
+    }
+}
+
+void StageWindow::reportPresence()
+{
+    // A window is not exposed at first either, and that is no going to the background.
+    const bool hasBeenSeen = m_renderer.has_value();
+    const bool isPresent = !windowStates().testFlag(Qt::WindowMinimized) && (isExposed() || !hasBeenSeen);
+    if (!isPresent) {
+        m_isMouseDown = false;
+        Input::current().cancelAll();
+    }
+    device().setActive(isPresent);
+}
+
+QRect StageWindow::stageArea() const
+{
+    const QSize window = size() * devicePixelRatio();
+    const QSizeF fitted = QSizeF(stage().size().width, stage().size().height).scaled(window, Qt::KeepAspectRatio);
+    const QSize shown = fitted.toSize().expandedTo({1, 1});
+    return {QPoint((window.width() - shown.width()) / 2, (window.height() - shown.height()) / 2), shown};
+}
+
+Point StageWindow::toStage(QPointF inWindow) const
+{
+    const QRect area = stageArea();
+    return fromQt(inWindow * devicePixelRatio() - area.topLeft()) * (stage().size().width / area.width());
+}
+
+QRect StageWindow::toWindowUnits(const QRect& pixels) const
+{
+    const double ratio = devicePixelRatio();
+    // At a fractional ratio Qt rounds the way back to pixels, which could lose a row.
+    const int margin = ratio == std::floor(ratio) ? 0 : 1;
+    const QRect units = QRectF(QPointF(pixels.topLeft()) / ratio, QSizeF(pixels.size()) / ratio).toAlignedRect();
+    return units.adjusted(-margin, -margin, margin, margin) & QRect({}, size());
+}
+
+} // namespace platform

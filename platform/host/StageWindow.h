@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/render/Renderer.h"
+
+#include <QBackingStore>
+#include <QWindow>
+
+#include <functional>
+
+namespace platform {
+
+/// Shows the stage, and hands touches, the back key and going to the background to the running app.
+class StageWindow : public QWindow {
+public:
+    struct Hooks {
+        /// Brings the app's clock up to date, before the app hears of an event.
+        std::function<void()> beforeEvent;
+        /// The app may have something new to do or to show.
+        std::function<void()> afterEvent;
+    };
+
+    explicit StageWindow(Hooks hooks) : m_hooks(std::move(hooks)) {}
+
+    /// Whether the window can be seen, and the stage may differ from what it shows.
+    bool isBehind() const;
+    void present();
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void handle(QEvent& event);
+    void reportMouse(const QMouseEvent& event);
+    void reportTouches(const QTouchEvent& event);
+    void reportPresence();
+
+    /// Where the stage lies in the window, in pixels of the screen.
+    QRect stageArea() const;
+    Point toStage(QPointF inWindow) const;
+    QRect toWindowUnits(const QRect& pixels) const;
+
+    Hooks m_hooks;
+    QBackingStore m_store{this};
+    std::optional<Renderer> m_renderer;
+    QSize m_frameSize;
+    bool m_needsFullPaint = true;
+    bool m_isMouseDown = false;
+};
+
+} // namespace platform
