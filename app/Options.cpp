@@ -23,8 +23,8 @@ platform::Size parseSize(std::string_view text)
     const auto width = parseSide(text.substr(0, cross));
     const auto height = cross == text.npos ? std::nullopt : parseSide(text.substr(cross + 1));
     if (!width || !height)
-        throw UsageError("--size takes WxH, such as 1280x720, with sides from " + std::to_string(shortestSide) + " to " +
-                         std::to_string(longestSide) + ", not \"" + std::string(text) + "\"");
+        throw UsageError("--size takes WxH, such as 1280x720, with sides from " + std::to_string(shortestSide) +
+                         " to " + std::to_string(longestSide) + ", not \"" + std::string(text) + "\"");
     return {double(*width), double(*height)};
 }
 

@@ -84,8 +84,7 @@ private:
         plan();
     }
 
-    /// The network's answers arrive outside the loop, and are handed on by its next turn.
-    bool wantsRefresh() const { return m_window.isBehind() || Loop::current().isAnimating() || http().isBusy(); }
+    bool wantsRefresh() const { return m_window.isBehind() || Loop::current().isAnimating(); }
 
     std::optional<Duration> nextTurn() const
     {

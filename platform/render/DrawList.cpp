@@ -118,11 +118,13 @@ public:
         case Node::Kind::Shape:
         case Node::Kind::TextField: {
             const auto& shape = static_cast<const Shape&>(node).data();
-            return addLeaf(list, DrawItem::Kind::Shape, shape, shape->bounds(), identity.with(node.revision()), context);
+            return addLeaf(list, DrawItem::Kind::Shape, shape, shape->bounds(), identity.with(node.revision()),
+                           context);
         }
         case Node::Kind::Bitmap:
-            return addLeaf(list, DrawItem::Kind::Bitmap, std::static_pointer_cast<const Bitmap>(node.shared_from_this()),
-                           node.localBounds(), identity, context);
+            return addLeaf(list, DrawItem::Kind::Bitmap,
+                           std::static_pointer_cast<const Bitmap>(node.shared_from_this()), node.localBounds(),
+                           identity, context);
         case Node::Kind::StrokeLayer: {
             const auto strokes = std::static_pointer_cast<const StrokeLayer>(node.shared_from_this());
             return addLeaf(list, DrawItem::Kind::Strokes, strokes, roomForRoundPen(node.localBounds(), context.matrix),

@@ -62,7 +62,8 @@ std::size_t Renderer::cachedBytes() const
 
 Image Image::capture(const Node& node, int width, int height, const Matrix& matrix, Color background)
 {
-    QImage pixels(width, height, background.alpha == opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    QImage pixels(width, height,
+                  background.alpha == opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     const Canvas canvas = canvasOf(pixels);
     Compositor(0).paint(canvas, {canvas.area()}, listDrawing(node, matrix, canvas.area()), toPixel(background));
     return Image(std::move(pixels));

@@ -26,7 +26,8 @@ testing::AssertionResult alike(const Image& a, const Image& b, int tolerance)
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x)
             if (a.pixels().pixel(x, y) != b.pixels().pixel(x, y) && gap(a.pixel(x, y), b.pixel(x, y)) > tolerance)
-                return testing::AssertionFailure() << gap(a.pixel(x, y), b.pixel(x, y)) << " apart at " << x << "," << y;
+                return testing::AssertionFailure()
+                       << gap(a.pixel(x, y), b.pixel(x, y)) << " apart at " << x << "," << y;
     return testing::AssertionSuccess();
 }
 
@@ -265,19 +266,27 @@ public:
         const ClipPtr clip = m_random.pick(m_clips);
         const StrokeLayerPtr strokes = m_random.pick(m_strokes);
         const Action changes[] = {
-            [&] { node->moveBy({m_random.real(-9, 9), m_random.real(-9, 9)}); },
+            [&] {
+                node->moveBy({m_random.real(-9, 9), m_random.real(-9, 9)});
+            },
             [&] { node->setRotation(m_random.chance(0.5) ? 0 : m_random.real(0, 360)); },
             [&] { node->setScaleX(m_random.real(-1.5, 1.5)); },
             [&] { node->setAlpha(m_random.real(-0.2, 2)); },
             [&] { node->setTint(color(), m_random.real(-1, 1.5)); },
             [&] { node->setVisible(m_random.chance(0.8)); },
-            [&] { node->setMask(m_random.chance(0.25) && !node->isInside(*other) && !other->mask() &&
-                                        !node->isMask() && !other->asClip() ? other : nullptr); },
+            [&] {
+                node->setMask(m_random.chance(0.25) && !node->isInside(*other) && !other->mask() && !node->isMask() &&
+                                      !other->asClip()
+                                  ? other
+                                  : nullptr);
+            },
             [&] { clip->isInside(*node) || node->mask() ? node->raise() : clip->addAt(node, m_random.range(0, 9)); },
             [&] { m_random.chance(0.3) ? node->removeFromParent() : addNode(); },
             [&] { clip->setWindow(m_random.chance(0.5) ? std::optional(region(250)) : std::nullopt); },
-            [&] { strokes->lines().empty() || m_random.chance(0.2) ? strokes->begin(spot(), color(), 12)
-                                                                   : strokes->lineTo(spot()); },
+            [&] {
+                strokes->lines().empty() || m_random.chance(0.2) ? strokes->begin(spot(), color(), 12)
+                                                                 : strokes->lineTo(spot());
+            },
             [&] { m_random.chance(0.1) ? strokes->clear() : node->raise(); },
         };
         m_random.pick(changes)();
