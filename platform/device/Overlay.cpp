@@ -9,6 +9,19 @@ namespace {
 
 constexpr double lipHeight = 12;
 constexpr double pressedScale = 0.93;
+constexpr double closeButtonRadius = 62;
+
+ClipPtr closeButtonArt()
+{
+    constexpr double arm = 0.32 * closeButtonRadius;
+    Path cross;
+    cross.moveTo({-arm, -arm}).lineTo({arm, arm}).moveTo({arm, -arm}).lineTo({-arm, arm});
+    const ClipPtr button = Clip::make("close");
+    button->add(slab(Rect().grown(closeButtonRadius), closeButtonRadius, white));
+    button->add(Shape::make(std::make_shared<ShapeData>(std::vector{
+        Figure{Path::circle({}, 0.88 * closeButtonRadius), orange}, Figure{cross, {}, Stroke{white, 15}}})));
+    return button;
+}
 
 bool isCoveredByApp(const Node& layer)
 {
@@ -51,6 +64,17 @@ void makeButton(Scope& scope, const ClipPtr& button, Action tapped)
     scope.onPress(button, [&scope, button] { scope.tween(button, 80ms).scaleTo(pressedScale); });
     scope.on(button, Touch::Out, [&scope, button] { scope.tween(button, 160ms).scaleTo(1).ease(Ease::BackOut); });
     scope.onTap(button, std::move(tapped));
+}
+
+void addCloseButton(Scope& scope, Clip& layer, const Rect& window, Action tapped)
+{
+    const double inset = 1.4 * closeButtonRadius * screenScale();
+    const ClipPtr corner = Clip::make("corner");
+    corner->setPosition({window.right() - inset, window.y + inset});
+    corner->setScale(screenScale());
+    corner->add(closeButtonArt());
+    layer.add(corner);
+    makeButton(scope, corner->child("close"), std::move(tapped));
 }
 
 } // namespace platform::overlay

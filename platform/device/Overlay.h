@@ -27,4 +27,7 @@ NodePtr slab(const Rect& box, double radius, Color color);
 /// Lets a clip, drawn around its origin, give under the finger and answer a tap.
 void makeButton(Scope& scope, const ClipPtr& button, Action tapped);
 
+/// A round button named "close", in the top-right corner of a window.
+void addCloseButton(Scope& scope, Clip& layer, const Rect& window, Action tapped);
+
 } // namespace platform::overlay

@@ -23,19 +23,6 @@ constexpr std::size_t mostPictures = 24;
 constexpr int longestPictureSide = 2048;
 /// Pages are written for a phone's coarser pixels.
 constexpr double pageZoom = 2;
-constexpr double closeButtonRadius = 62;
-
-ClipPtr closeButtonArt()
-{
-    constexpr double arm = 0.32 * closeButtonRadius;
-    Path cross;
-    cross.moveTo({-arm, -arm}).lineTo({arm, arm}).moveTo({arm, -arm}).lineTo({-arm, arm});
-    const ClipPtr button = Clip::make("close");
-    button->add(slab(Rect().grown(closeButtonRadius), closeButtonRadius, white));
-    button->add(Shape::make(std::make_shared<ShapeData>(std::vector{
-        Figure{Path::circle({}, 0.88 * closeButtonRadius), orange}, Figure{cross, {}, Stroke{white, 15}}})));
-    return button;
-}
 
 } // namespace
 
@@ -61,7 +48,7 @@ public:
         m_window = window;
         m_layer = openLayer(m_showing, "webView");
         m_layer->add(Shape::filled(Path::rectangle(window), white));
-        addCloseButton();
+        addCloseButton(m_showing, *m_layer, m_window, [this] { hide(); });
         device().captureBackKey(m_showing, [this] { hide(); });
         showPage();
     }
@@ -93,17 +80,6 @@ private:
                         showPage();
                     }
                 });
-    }
-
-    void addCloseButton()
-    {
-        const double inset = 1.4 * closeButtonRadius * screenScale();
-        const ClipPtr corner = Clip::make("corner");
-        corner->setPosition({m_window.right() - inset, m_window.y + inset});
-        corner->setScale(screenScale());
-        corner->add(closeButtonArt());
-        m_layer->add(corner);
-        makeButton(m_showing, corner->child("close"), [this] { hide(); });
     }
 
     void showPage()

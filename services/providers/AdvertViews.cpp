@@ -38,19 +38,6 @@ void addPicture(Clip& layer, const Image& picture, const Rect& box, double badge
     layer.add(mark);
 }
 
-ClipPtr closeButton()
-{
-    const auto button = Clip::make("close");
-    button->add(Shape::filled(Path::circle({0, 4}, 80), white));
-    button->add(slab(Rect::around({0, -2}, 132, 132), 66, orange));
-    for (const double degrees : {45, -45}) {
-        const auto bar = Shape::filled(Path::roundedRectangle(Rect::around({}, 88, 20), 10), white);
-        bar->setRotation(degrees);
-        button->add(bar);
-    }
-    return button;
-}
-
 } // namespace
 
 PictureBanner::PictureBanner(Format format) : m_format(format)
@@ -93,17 +80,11 @@ void PictureInterstitial::show(Action dismissed)
     layer->add(Shape::filled(Path::rectangle(stage().screen()), ink));
     addPicture(*layer, *std::exchange(m_picture, std::nullopt), stage().screen(), 1.5);
 
-    const auto corner = Clip::make("corner");
-    corner->setScale(screenScale());
-    corner->setPosition(Point{stage().size().width, 0} + Point{-104, 100} * screenScale());
-    corner->add(closeButton());
-    layer->add(corner);
-
     const Action dismiss = [this, dismissed = std::move(dismissed)] {
         takeDown();
         dismissed();
     };
-    makeButton(m_view, corner->child("close"), dismiss);
+    addCloseButton(m_view, *layer, stage().screen(), dismiss);
     device().captureBackKey(m_view, dismiss);
 
     // Coming back from the background is coming back to the advert, not to the app under it.
