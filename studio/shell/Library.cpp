@@ -1,6 +1,7 @@
 // The symbols that the shell and the games make by name.
 
 #include "studio/kit/Recipe.h"
+#include "studio/services/Symbols.h"
 #include "studio/shell/Corner.h"
 #include "studio/shell/Particles.h"
 #include "studio/shell/Promotions.h"
@@ -96,6 +97,7 @@ void cook(Studio& studio)
     };
     for (const auto& [name, art] : particles())
         symbols.emplace(name, still(art));
+    symbols.merge(services::librarySymbols());
     studio.clip("Library", Clip{}, symbols);
 }
 
