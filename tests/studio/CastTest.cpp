@@ -1,0 +1,74 @@
+#include "studio/kit/cast/Cast.h"
+
+#include <gtest/gtest.h>
+
+namespace studio::cast {
+namespace {
+
+constexpr Stance contorted{.leftArm = 140, .rightArm = -30, .turn = 1, .lean = 12, .squash = 0.1, .step = 40, .hop = 70};
+
+Color colorAt(const Art& art, Point point)
+{
+    Color found = palette::clear;
+    for (const Figure& figure : art.figures())
+        if (figure.fill && figure.covers(point))
+            found = std::get<Color>(*figure.fill);
+    return found;
+}
+
+TEST(Cast, EveryMemberStandsOnItsOriginAtTheCommonHeight)
+{
+    for (int i = 0; i < memberCount; ++i) {
+        const Rect box = portrait(nth(i)).bounds();
+        EXPECT_NEAR(box.bottom(), 0, 1) << i;
+        EXPECT_NEAR(box.height, height, 10) << i;
+    }
+}
+
+TEST(Cast, AnatomyAndCostumeFollowTheStance)
+{
+    const Color gold = Color::rgb(0x123456);
+    Stance stance = contorted;
+    stance.mouth = Mouth::Open;
+    for (int i = 0; i < memberCount; ++i) {
+        const Anatomy where = anatomy(nth(i), stance);
+        const Art art = portrait(nth(i), stance, {.leftHand = fill(circle({}, 3), gold)});
+        EXPECT_EQ(colorAt(art, where.leftHand), gold) << i;
+        EXPECT_EQ(colorAt(art, where.mouth), colorAt(mouthOf(nth(i)), {})) << i;
+        for (Point eye : where.eyes)
+            EXPECT_EQ(colorAt(art, eye + Point{0, where.eyeRadius * 0.75}), palette::white) << i;
+    }
+}
+
+TEST(Cast, EachFrameOfAnActShowsThePortraitOfItsStance)
+{
+    const Clip clip = act(Berry, Act::SadThenHappy, {.shadow = false});
+    for (int frame = 1; frame <= clip.frames(); frame += 5) {
+        const Art shown = clip.still(frame);
+        const Art wanted = portrait(Berry, actingOf(Act::SadThenHappy)((frame - 1.0) / clip.frames()));
+        EXPECT_EQ(shown.figures().size(), wanted.figures().size()) << frame;
+        EXPECT_LT(distance(shown.bounds().topLeft(), wanted.bounds().topLeft()), 1) << frame;
+    }
+}
+
+TEST(Cast, LoopingActsEndWhereTheyBegin)
+{
+    for (int i = 0; i < int(Act::PopUp); ++i) {
+        const Anatomy first = anatomy(Plum, actingOf(Act(i))(0));
+        const Anatomy last = anatomy(Plum, actingOf(Act(i))(0.99999));
+        for (Point Anatomy::*spot : {&Anatomy::leftHand, &Anatomy::rightHand, &Anatomy::mouth})
+            EXPECT_LT(distance(first.*spot, last.*spot), 1) << i;
+    }
+}
+
+TEST(Cast, PoppingUpAndRetreatingLeadBetweenHidingAndRest)
+{
+    const Clip rising = act(Rosie, Act::PopUp);
+    const Clip leaving = act(Rosie, Act::Retreat);
+    EXPECT_GT(rising.bounds(1).y, 0);
+    EXPECT_NEAR(rising.bounds(rising.frames()).y, leaving.bounds(1).y, 1);
+    EXPECT_GT(leaving.bounds(leaving.frames()).y, 0);
+}
+
+} // namespace
+} // namespace studio::cast
