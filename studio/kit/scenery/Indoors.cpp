@@ -178,7 +178,7 @@ Art balloons(int firstColor)
     for (Point top : {Point{-80, -420}, {84, -440}, {0, -540}})
         bunch += stroke(Path().moveTo({0, -20}).quadTo({0, -200}, top + Point{0, 170}), white, 4) +
                  widgets::balloon(nth(firstColor += 3)).scaled(0.8).at(top);
-    return bunch + picture("wrapped-gift", 130).standing();
+    return (bunch + picture("wrapped-gift", 130).standing()).tinted(white, 0.28);
 }
 
 } // namespace
@@ -316,7 +316,7 @@ Clip partyRoom(int variant)
     for (Color paper : palette::rainbow)
         confetti.push_back(fill(ellipse({}, 12, 7), paper));
     scene.strew(confetti, {0, 850, frame.width, 210}, 36);
-    scene.roam(widgets::balloon(tint(blue, 0.2)).scaled(0.5), 1760, 330);
+    scene.roam(widgets::balloon(tint(blue, 0.4)).scaled(0.5), 1760, 330);
     return scene.finish();
 }
 
@@ -339,7 +339,7 @@ Clip stage(int variant)
         (fill(ellipse({0, 930}, 520, 84), cream.withAlpha(0.4)) + withMirrorImage(beam) + withMirrorImage(curtain))
             .at(1280, 0));
     const Path swag = svg("M0 0 H320 V56 Q160 170 0 56z");
-    scene.paint(repeated(fill(swag, yellow).at(0, 12) + fill(swag, shade(velvet, 0.1)), 8, {320, 0}));
+    scene.paint(repeated(fill(swag, yellow), 8, {320, 0}).at(0, 12) + fill(box({0, 0, frame.width, 56}), shade(velvet, 0.1)) + repeated(fill(swag, shade(velvet, 0.1)), 8, {320, 0}));
     scene.paint(fill(box({0, 1040, frame.width, 40}), shade(wood, 0.25)) +
                 repeated(fill(circle({80, 1060}, 11), tint(yellow, 0.4)), 16, {160, 0}));
     scene.animate(widgets::sparkle(white), 900, 260, moves::twinkle(3));
