@@ -5,7 +5,8 @@
 namespace studio::cast {
 namespace {
 
-constexpr Stance contorted{.leftArm = 140, .rightArm = -30, .turn = 1, .lean = 12, .squash = 0.1, .step = 40, .hop = 70};
+constexpr Stance contorted{
+    .leftArm = 140, .rightArm = -30, .turn = 1, .lean = 12, .squash = 0.1, .step = 40, .hop = 70};
 
 Color colorAt(const Art& art, Point point)
 {

@@ -17,7 +17,8 @@ TEST(Widgets, HintsAndCelebrationsCatchNoTouches)
 
 TEST(Widgets, BurstsAndPopsLeaveNothingBehind)
 {
-    for (const Clip& clip : {confettiBurst(), starBurst(), splash(palette::red), poppingBubble(), poppingBalloon(palette::red)}) {
+    for (const Clip& clip :
+         {confettiBurst(), starBurst(), splash(palette::red), poppingBubble(), poppingBalloon(palette::red)}) {
         EXPECT_FALSE(clip.still(clip.frames() / 2).isEmpty());
         EXPECT_TRUE(clip.still(clip.frames()).isEmpty());
     }

@@ -81,10 +81,13 @@ public:
 
     Layer shadow() const
     {
-        const double size = std::max(0.4, 1 - std::abs(m_stance.hop) / 300);
+        // Below the ground there is none at all: a transparent one would still be measured and touched.
+        if (!m_costume.shadow || m_stance.hop < -1)
+            return {1, [] { return Art(); }, {}};
+        const double size = std::max(0.4, 1 - m_stance.hop / 300);
         return {0,
-                [this] { return m_costume.shadow ? widgets::groundShadow(m_build.body.bounds().width + 20) : Art(); },
-                {.x = m_stance.step, .scaleX = size, .scaleY = size, .alpha = m_stance.hop < 0 ? 0.0 : 1.0}};
+                [this] { return widgets::groundShadow(m_build.body.bounds().width + 20); },
+                {.x = m_stance.step, .scaleX = size, .scaleY = size}};
     }
 
     Anatomy anatomy() const

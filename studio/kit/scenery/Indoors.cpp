@@ -339,7 +339,9 @@ Clip stage(int variant)
         (fill(ellipse({0, 930}, 520, 84), cream.withAlpha(0.4)) + withMirrorImage(beam) + withMirrorImage(curtain))
             .at(1280, 0));
     const Path swag = svg("M0 0 H320 V56 Q160 170 0 56z");
-    scene.paint(repeated(fill(swag, yellow), 8, {320, 0}).at(0, 12) + fill(box({0, 0, frame.width, 56}), shade(velvet, 0.1)) + repeated(fill(swag, shade(velvet, 0.1)), 8, {320, 0}));
+    scene.paint(repeated(fill(swag, yellow), 8, {320, 0}).at(0, 12) +
+                fill(box({0, 0, frame.width, 56}), shade(velvet, 0.1)) +
+                repeated(fill(swag, shade(velvet, 0.1)), 8, {320, 0}));
     scene.paint(fill(box({0, 1040, frame.width, 40}), shade(wood, 0.25)) +
                 repeated(fill(circle({80, 1060}, 11), tint(yellow, 0.4)), 16, {160, 0}));
     scene.animate(widgets::sparkle(white), 900, 260, moves::twinkle(3));
