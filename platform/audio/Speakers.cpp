@@ -19,7 +19,7 @@ constexpr qsizetype bytesPerSample = 2 * sizeof(std::int16_t);
 constexpr qsizetype bufferBytes = 8192;
 constexpr auto feedInterval = 8ms;
 /// The device stays open through pauses this long, so that the next tap is heard at once.
-constexpr auto longestPause = 4s;
+constexpr auto longestPause = 2s;
 /// A sound that waited longer for the device skips ahead, to keep in step with the picture.
 constexpr auto longestWait = 250ms;
 
@@ -60,6 +60,7 @@ public:
             close();
             return false;
         }
+        m_unwritten.fill(0, bufferBytes / 2); // a device that is waking up swallows the first moment
         m_lastSounded = RealClock::now();
         m_feeder.start(feedInterval);
         return true;
