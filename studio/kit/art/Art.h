@@ -49,6 +49,7 @@ public:
     /// At these fractions of its width and height.
     Art anchored(double x, double y) const;
 
+    /// Figure by figure, so those below show through. For a ghost, tint it or fade its silhouette.
     Art faded(double alpha) const;
     /// Every colour moved `amount` of the way to this one.
     Art tinted(Color color, double amount) const;

@@ -7,7 +7,7 @@ namespace studio {
 /// In the art's own units, so give it the size at which it will be shown first.
 struct LineArtStyle {
     double lineWidth = 6;
-    /// An area is left for the child to fill when a disc this wide fits into it.
+    /// An area is left for the child to fill when a disc this wide fits into it, or a long band nearly as wide.
     double fingerWidth = 30;
     Color ink = palette::ink;
 };
@@ -37,7 +37,8 @@ struct LineArt {
 };
 
 /// Works on one picture or a whole scene. Neighbours of the very same colour become one region, narrow shading joins
-/// what it shades, and see-through figures are left out. A stroke up to twice the line width becomes a line.
+/// what it shades, and see-through figures are left out. A stroke up to twice the line width becomes a line,
+/// and parts the regions that it crosses.
 LineArt lineArt(const Art& art, const LineArtStyle& style = {});
 
 } // namespace studio

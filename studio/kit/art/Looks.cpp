@@ -42,7 +42,7 @@ Art recolouredTwin(const Art& art, Color color)
     constexpr double contrast = 1.5, deepest = 0.6;
     const Color main = mainColor(art);
     return art.recoloured([&](Color own) {
-        if (!areShades(own, main))
+        if (!areShades(own, main) && !shareHue(own, main))
             return own;
         const double lighter = std::clamp((brightness(own) - brightness(main)) * contrast, -deepest, deepest);
         Color twin = lighter > 0 ? tint(color, 1.5 * lighter) : shade(color, -lighter);

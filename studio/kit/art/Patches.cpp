@@ -23,9 +23,14 @@ double chroma(Color color)
     return (high - low) / 255.0;
 }
 
+double degreesBetweenHues(Color a, Color b)
+{
+    return std::abs(std::remainder(platform::toQt(a).hue() - platform::toQt(b).hue(), 360.0));
+}
+
 } // namespace
 
-std::vector<Patch> visiblePatches(const Art& art)
+std::vector<Patch> solidLayers(const Art& art)
 {
     std::vector<Patch> layers;
     for (const Figure& figure : art.figures()) {
@@ -35,7 +40,12 @@ std::vector<Patch> visiblePatches(const Art& art)
             layers.push_back({Region::alongLine(figure.path, figure.stroke->width), figure.stroke->color});
     }
     std::erase_if(layers, [](const Patch& layer) { return layer.color.alpha < leastSolidAlpha; });
+    return layers;
+}
 
+std::vector<Patch> visiblePatches(const Art& art)
+{
+    const std::vector<Patch> layers = solidLayers(art);
     std::vector<Patch> patches;
     for (auto layer = layers.begin(); layer != layers.end(); ++layer) {
         std::vector<Region> above;
@@ -53,6 +63,12 @@ double brightness(Color color)
     return (0.3 * color.red + 0.59 * color.green + 0.11 * color.blue) / 255;
 }
 
+bool shareHue(Color a, Color b)
+{
+    constexpr double clearChroma = 0.38, hueDegrees = 14;
+    return std::min(chroma(a), chroma(b)) > clearChroma && degreesBetweenHues(a, b) < hueDegrees;
+}
+
 bool areShades(Color a, Color b)
 {
     constexpr double greyChroma = 0.16, hueDegrees = 24, brightnessStep = 0.24, chromaStep = 0.36;
@@ -60,8 +76,7 @@ bool areShades(Color a, Color b)
         return false;
     if (chroma(a) < greyChroma || chroma(b) < greyChroma)
         return std::abs(chroma(a) - chroma(b)) < greyChroma;
-    const double turn = std::remainder(platform::toQt(a).hue() - platform::toQt(b).hue(), 360.0);
-    return std::abs(turn) < hueDegrees && std::abs(chroma(a) - chroma(b)) < chromaStep;
+    return degreesBetweenHues(a, b) < hueDegrees && std::abs(chroma(a) - chroma(b)) < chromaStep;
 }
 
 } // namespace studio

@@ -5,17 +5,23 @@
 
 namespace studio {
 
-/// A connected area that shows in one colour.
+/// An area of one colour.
 struct Patch {
     Region region;
     Color color;
 };
 
-/// What can be seen of each figure, from back to front. See-through figures count as shading, and are left out.
+/// Each fill and stroke in full, from back to front. See-through ones count as shading, and are left out.
+std::vector<Patch> solidLayers(const Art& art);
+
+/// What can be seen of each of those.
 std::vector<Patch> visiblePatches(const Art& art);
 
 /// From 0 for black to 1 for white.
 double brightness(Color color);
+
+/// Whether both are clearly coloured, and alike in hue however light or dark.
+bool shareHue(Color a, Color b);
 
 /// Whether one could be the other in light or shade.
 bool areShades(Color a, Color b);

@@ -9,9 +9,14 @@ namespace studio {
 namespace {
 
 /// The directions in which a cut is tried, and how each variant leans them, in degrees.
-constexpr std::array directions{0, 90, 180, 270, 30, 60, 120, 150};
+constexpr std::array directions{0, 90, 180, 270, 30, 60, 120, 150, 225, 315};
 constexpr std::array leans{0, 12, -12, 22, -22};
 constexpr int searchSteps = 8;
+/// What counts against a cut, beside the raggedness of its halves.
+constexpr double imbalanceWeight = 10;
+constexpr double spindlyWeight = 3;
+constexpr double overhangWeight = 4;
+constexpr double slantPenalty = 1.04;
 /// As a fraction of the picture's size.
 constexpr double seamOverlap = 0.002;
 
@@ -49,6 +54,14 @@ double raggedness(const Region& region)
 {
     const Region solid = region.withoutHoles();
     return solid.isEmpty() ? HUGE_VAL : solid.perimeter() / std::sqrt(4 * pi * solid.area());
+}
+
+/// The share of a region that lies in or beyond tails and necks narrower than `width`.
+double spindliness(const Region& region, double width)
+{
+    const Region rough = region.coarse(width / 16);
+    const Region core = rough.grown(-width / 2, Region::Corners::Sharp).grown(width / 2, Region::Corners::Sharp);
+    return core.isEmpty() ? 1 : 1 - core.islands().at(0).area() / rough.area();
 }
 
 /// Gives the other side the scraps that the cut has parted from this side's main body.
@@ -91,9 +104,11 @@ public:
         handOverScraps(halves.first, halves.second, hair());
         handOverScraps(halves.second, halves.first, hair());
         const double imbalance = std::abs(halves.first.area() / m_whole.area() - m_share);
-        halves.badness = raggedness(halves.first) + raggedness(halves.second) + 10 * imbalance;
+        halves.badness = imbalanceWeight * imbalance;
+        for (const Region* half : {&halves.first, &halves.second})
+            halves.badness += raggedness(*half) + spindlyWeight * spindliness(*half, m_pieceSize / 4);
         if (m_cut == Cut::Jigsaw)
-            halves.badness += 4 * knobOverhang(line, degrees, offset, span);
+            halves.badness += overhangWeight * knobOverhang(line, degrees, offset, span);
         return halves;
     }
 
@@ -159,8 +174,11 @@ void cutUp(const Region& whole, int count, Cut cut, int lean, std::vector<Region
     const Cutter cutter(whole, double(firstCount) / count, cut, std::sqrt(whole.area() / count));
     Halves best;
     for (int degrees : directions) {
+        // Equal halves are the same from either side.
+        if (degrees >= 180 && 2 * firstCount == count)
+            continue;
         Halves halves = cutter.cutAcross(degrees + lean);
-        halves.badness *= degrees % 90 ? 1.04 : 1;
+        halves.badness *= degrees % 90 ? slantPenalty : 1;
         if (halves.badness < best.badness)
             best = std::move(halves);
     }
