@@ -87,7 +87,8 @@ public:
             const Path border = region.toPath();
             page.lines += stroke(border, m_style.ink, m_style.lineWidth);
             if (fitsFinger(region))
-                page.regions.push_back({border, color, deepInside(region - m_underFineDetails, m_style.fingerWidth / 2), region.area()});
+                page.regions.push_back(
+                    {border, color, deepInside(region - m_underFineDetails, m_style.fingerWidth / 2), region.area()});
             else
                 page.details += fill(border, color);
         }

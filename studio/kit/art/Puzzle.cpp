@@ -163,14 +163,8 @@ private:
     double m_radius;
 };
 
-void cutUp(const Region& whole, int count, Cut cut, int lean, std::vector<Region>& pieces)
+Halves bestCut(const Region& whole, int firstCount, int count, Cut cut, int lean)
 {
-    if (count == 1) {
-        pieces.push_back(whole);
-        return;
-    }
-    // Six pieces look best as three pairs.
-    const int firstCount = count == 6 ? 2 : count / 2;
     const Cutter cutter(whole, double(firstCount) / count, cut, std::sqrt(whole.area() / count));
     Halves best;
     for (int degrees : directions) {
@@ -181,6 +175,24 @@ void cutUp(const Region& whole, int count, Cut cut, int lean, std::vector<Region
         halves.badness *= degrees % 90 ? slantPenalty : 1;
         if (halves.badness < best.badness)
             best = std::move(halves);
+    }
+    return best;
+}
+
+void cutUp(const Region& whole, int count, Cut cut, int lean, std::vector<Region>& pieces)
+{
+    if (count == 1) {
+        pieces.push_back(whole);
+        return;
+    }
+    int firstCount = count / 2;
+    Halves best = bestCut(whole, firstCount, count, cut, lean);
+    // Two threes may come out worse than a pair and a four.
+    if (firstCount > 2) {
+        if (Halves uneven = bestCut(whole, firstCount - 1, count, cut, lean); uneven.badness < best.badness) {
+            best = std::move(uneven);
+            --firstCount;
+        }
     }
     if (best.first.isEmpty() || best.second.isEmpty())
         throw std::invalid_argument("the picture is too slight to be cut into pieces");

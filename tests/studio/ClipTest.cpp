@@ -1,0 +1,88 @@
+#include "studio/kit/clip/Clip.h"
+
+#include "platform/display/Clip.h"
+
+#include <gmock/gmock.h>
+
+namespace studio {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+Art tile()
+{
+    return fill(box({-10, -10, 20, 20}), palette::red);
+}
+
+TEST(StudioClip, KeyframesAndMovesAddUpAndHoldAtTheirEnds)
+{
+    Clip clip(30);
+    clip.add("tile", tile())
+        .at(100, 0)
+        .key(5, {})
+        .key(9, {.x = 40}, Ease::Linear)
+        .move(11, 21, moves::slide({0, 10}, {0, 60}, Ease::Linear));
+    const platform::ClipPtr played = platform::Clip::make(clip.bake());
+    for (auto [frame, position] : {std::pair{1, Point{100, 10}}, {7, {120, 10}}, {16, {140, 35}}, {30, {140, 60}}}) {
+        played->gotoAndStop(frame);
+        EXPECT_EQ(played->child("tile")->position(), position) << frame;
+    }
+    const platform::SymbolPtr baked = clip.bake();
+    EXPECT_EQ(std::get<platform::TimelineData>(baked->data).tracks.front().keys.size(), 1u + 4 + 10);
+}
+
+TEST(StudioClip, ALoopDoesNotShowItsFirstPoseTwice)
+{
+    const Clip clip = Clip::looping(tile(), 4, moves::bob(10));
+    EXPECT_NEAR(clip.bounds(2).centre().y, -10, 1e-9);
+    EXPECT_NEAR(clip.bounds(4).centre().y, 10, 1e-9);
+}
+
+TEST(StudioClip, ItMeasuresWhatTheAppWillAndShowsOnlyWhatIsSeen)
+{
+    Clip clip(2);
+    clip.add("looks", Clip::ofFrames({tile(), tile().scaled(3)})).stopped(2).rotated(30);
+    clip.add(tile()).at(200, 0).hidden();
+    const Placement& mask = clip.add(tile()).at(0, 100).onFrame(2);
+    clip.add(tile().scaled(2)).at(0, 100).maskedBy(mask);
+
+    const platform::ClipPtr played = platform::Clip::make(clip.bake());
+    EXPECT_NEAR(clip.bounds().width, played->width(), 1e-6);
+    EXPECT_NEAR(clip.bounds().height, played->height(), 1e-6);
+    EXPECT_LT(clip.still(1).bounds().bottom(), 50);
+    EXPECT_LT(clip.still(2).bounds().right(), 50);
+    EXPECT_NEAR(clip.still(2).bounds().bottom(), 110, 0.01);
+}
+
+TEST(StudioClip, PinnedBoundsHoldAndCatchNoTouches)
+{
+    Clip clip(10);
+    clip.pinBounds({-50, -50, 100, 100}).add("tile", tile()).loop(moves::drift(300));
+    const platform::ClipPtr played = platform::Clip::make(clip.bake());
+    EXPECT_EQ(played->childAt(0)->name(), "tile");
+    EXPECT_TRUE(played->childAt(1)->ignoresPointer());
+    played->gotoAndStop(3);
+    EXPECT_EQ(played->localBounds(), (Rect{-50, -50, 100, 100}));
+}
+
+TEST(StudioClip, FramesThatDoNotExistAreRefusedByName)
+{
+    const std::function<void(Clip&)> mistakes[] = {
+        [](Clip& clip) { clip.add("hat", tile()).during(5, 11); },
+        [](Clip& clip) { clip.add("hat", tile()).during(6, 5); },
+        [](Clip& clip) { clip.add("hat", tile()).key(0, {}); },
+        [](Clip& clip) { clip.add("hat", tile()).move(8, 12, moves::popIn()); },
+        [](Clip& clip) { clip.add("hat", Clip(3)).stopped(4); },
+        [](Clip& clip) { clip.label(11, "hat"); },
+    };
+    for (const auto& mistake : mistakes) {
+        Clip clip(10);
+        EXPECT_THAT([&] { mistake(clip); },
+                    ThrowsMessage<std::out_of_range>(AllOf(HasSubstr("hat"), HasSubstr("frames 1 to"))));
+    }
+}
+
+} // namespace
+} // namespace studio
