@@ -1,0 +1,35 @@
+#pragma once
+
+#include "shell/shared/Prelude.h"
+
+namespace pipkinvale::feeding {
+
+/// The clips of one item: its pieces with their outlines, its empty silhouette and the finished food.
+class Food {
+public:
+    struct Piece {
+        ClipPtr clip;
+        ClipPtr target;
+        Point home;
+    };
+
+    Food(const Clip& container, int item);
+
+    const std::vector<Piece>& pieces() const { return m_pieces; }
+    const ClipPtr& whole() const { return m_whole; }
+
+    void showInPieces() const;
+    /// In its place, with its resting look.
+    void showWhole() const;
+    void showHeld() const { m_whole->gotoAndStop(2); }
+    /// Hides everything, back in its place for the next time.
+    void putAway() const;
+
+private:
+    std::vector<Piece> m_pieces;
+    ClipPtr m_silhouette;
+    ClipPtr m_whole;
+    Point m_wholeHome;
+};
+
+} // namespace pipkinvale::feeding
