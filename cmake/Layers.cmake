@@ -16,3 +16,9 @@ function(add_layer name folder)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_USES})
 endfunction()
+
+# add_family(name folder [USES family...]) makes a layer of games on the kit, and appends it to `families`.
+macro(add_family name folder)
+    add_layer(${name} ${folder} USES games_kit ${ARGN})
+    list(APPEND families ${name})
+endmacro()
