@@ -1,0 +1,135 @@
+#include "tests/tools/tour/Visit.h"
+
+#include "platform/data/Strings.h"
+#include "shell/MainScript.h"
+#include "tests/support/Player.h"
+
+#include <cstdio>
+#include <set>
+#include <sys/resource.h>
+
+namespace pipkinvale::tour {
+namespace {
+
+/// Takes the steps of a visit, and notes what they cost in real time.
+struct Stopwatch {
+    void step(HeadlessHost& host, const MainScript& shell)
+    {
+        const std::optional<Visit>& visit = shell.visit();
+        const bool hadStarted = visit && visit->startedAt;
+        const auto start = std::chrono::steady_clock::now();
+        host.step();
+        const bool painted = host.paint();
+        const Duration cost = std::chrono::steady_clock::now() - start;
+        if (hadStarted && painted)
+            frames.push_back(cost);
+        if (!hadStarted && visit && visit->requestedAt)
+            load += cost;
+    }
+
+    /// Of the refreshes that painted something: the idle ones between ticks would flatter the figures.
+    Duration percentile(double fraction)
+    {
+        std::ranges::sort(frames);
+        return frames.empty() ? Duration(0) : frames[std::size_t(fraction * double(frames.size() - 1))];
+    }
+
+    std::vector<Duration> frames;
+    /// From the request for the content to its first painted frame.
+    Duration load{0};
+};
+
+std::string decimal(double value)
+{
+    return numberText(std::round(value * 100) / 100);
+}
+
+double peakMebibytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024;
+}
+
+/// False, with the reason on the standard error stream, when the child gets stuck.
+bool attempt(const std::string& who, const Action& walk)
+{
+    try {
+        walk();
+        return true;
+    } catch (const std::exception& stuck) {
+        std::fprintf(stderr, "%s: %s\n", who.c_str(), stuck.what());
+        return false;
+    }
+}
+
+std::size_t reportErrors(const std::string& who, const TestApp& app)
+{
+    const std::vector<std::string> errors = app.errors();
+    for (const std::string& error : std::set(errors.begin(), errors.end()))
+        std::fprintf(stderr, "%s: %s\n", who.c_str(), error.c_str());
+    return errors.size();
+}
+
+void photograph(TestApp& app, const std::string& path)
+{
+    writeFile(path + ".jpg", app.host().screenshot().toJpeg(90));
+}
+
+} // namespace
+
+Outcome visit(const TestApp::Setup& setup, const ButtonRecord& record, const std::string& out)
+{
+    const std::string who = record.category.key() + "/" + record.key;
+    TestApp app(setup);
+    Stopwatch watch;
+    std::set<std::string> moments;
+    app.child.onAdmire = [&](const std::string& moment) {
+        if (moments.insert(moment).second)
+            photograph(app, out + "/" + who + "-" + moment);
+    };
+
+    const bool finished = attempt(who, [&] {
+        app.openCategory(record.category.key());
+        app.host().paint();
+        app.stepper = [&](HeadlessHost& host) { watch.step(host, app.shell()); };
+        app.launch(record.key);
+        app.child.wait(1500ms);
+        app.child.admire("start");
+        Player::play(app.child, record);
+        app.child.admire("end");
+        app.stepper = &HeadlessHost::step;
+        app.leave();
+    });
+    if (!finished)
+        app.child.admire("stuck");
+
+    const std::size_t errors = reportErrors(who, app);
+    return {finished && errors == 0,
+            join({record.category.key(), record.key, record.ASFileName, finished ? "yes" : "no", std::to_string(errors),
+                  decimal(watch.load.count()), decimal(watch.percentile(0.5).count()),
+                  decimal(watch.percentile(0.99).count()), decimal(peakMebibytes())},
+                 "\t")};
+}
+
+bool visitShell(const TestApp::Setup& setup, const std::vector<std::string>& categories, const std::string& out)
+{
+    TestApp app(setup);
+    const auto admireAfter = [&](Duration time, const std::string& name) {
+        app.child.wait(time);
+        photograph(app, out + "/shell/" + name);
+    };
+    const bool finished = attempt("shell", [&] {
+        admireAfter(1500ms, "splash");
+        admireAfter(5s, "home");
+        app.goToList();
+        admireAfter(2500ms, "list");
+        for (const std::string& category : categories) {
+            app.openCategory(category);
+            admireAfter(1600ms, category);
+        }
+    });
+    return reportErrors("shell", app) == 0 && finished;
+}
+
+} // namespace pipkinvale::tour

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "tests/support/TestApp.h"
+
+namespace pipkinvale::tour {
+
+/// The names of the columns that `visit` fills, with tabs between them.
+inline constexpr const char* header =
+    "category\tbutton\tclass\tfinished\terrors\tload_ms\tframe_ms_p50\tframe_ms_p99\tpeak_mib";
+
+struct Outcome {
+    bool isClean = false;
+    std::string row;
+};
+
+/// Starts the app, walks to one entry, has its player finish it and goes back, painting and timing every frame on
+/// the way. Screenshots go to OUT/CATEGORY/BUTTON-MOMENT.jpg, and faults to the standard error stream.
+Outcome visit(const TestApp::Setup& setup, const ButtonRecord& record, const std::string& out);
+
+/// Pictures the splash, the home screen, the list and every category screen in OUT/shell/.
+bool visitShell(const TestApp::Setup& setup, const std::vector<std::string>& categories, const std::string& out);
+
+} // namespace pipkinvale::tour
