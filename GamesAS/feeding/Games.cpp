@@ -18,10 +18,11 @@ FeedingVariant shapes()
 {
     return {
         .containerName = "Shapes",
-        .arrTitleSnds = voices({"Square Quorin", "Hexagon Quorin",   "Pentagon",         "Diamond Quorin", "Triangle Quorin",
-                                "Oval Quorin",   "Rectangle Quorin", "Star Quorin",      "Square Quorin",  "Circle Quorin",
-                                "Heart Quorin",  "Star Quorin",      "Oval Quorin",      "Hexagon Quorin", "Pentagon",
-                                "Circle Quorin", "Triangle Quorin",  "Rectangle Quorin", "Heart Quorin",   "Diamond Quorin"}),
+        .arrTitleSnds =
+            voices({"Square Quorin", "Hexagon Quorin",   "Pentagon",         "Diamond Quorin", "Triangle Quorin",
+                    "Oval Quorin",   "Rectangle Quorin", "Star Quorin",      "Square Quorin",  "Circle Quorin",
+                    "Heart Quorin",  "Star Quorin",      "Oval Quorin",      "Hexagon Quorin", "Pentagon",
+                    "Circle Quorin", "Triangle Quorin",  "Rectangle Quorin", "Heart Quorin",   "Diamond Quorin"}),
         .musicPath = "SWFandMusic/Games032_New_Purchase/Music/ZevovUduzudBG.mp3",
         .extraSnd = {"boing/Boing7.mp3", "actions/Tongue Sputter.mp3", "zz_Games/monster1.mp3",
                      "springs&strings/StringPull3.mp3"},

@@ -84,7 +84,8 @@ Clip eater(cast::Member member, const std::vector<Food>& menu, const cast::Costu
     clip.add("retreatAnimation", leaving(member, costume));
     clip.add("staticEyes", cast::eyeWhites(member));
     for (std::size_t i = 0; i < anatomy.eyes.size(); ++i)
-        clip.add("eye" + std::to_string(i + 1), cast::pupil(member).at(0, anatomy.eyeRadius * 0.35)).at(anatomy.eyes[i]);
+        clip.add("eye" + std::to_string(i + 1), cast::pupil(member).at(0, anatomy.eyeRadius * 0.35))
+            .at(anatomy.eyes[i]);
     clip.add("mouth", gapingMouth(member)).at(anatomy.mouth);
     return clip;
 }

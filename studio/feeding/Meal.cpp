@@ -24,11 +24,13 @@ void addItem(Clip& container, int number, const Food& food, Point origin)
     const std::string item = std::to_string(number);
     container.add("incompletePiece" + item, silhouette(art, palette::white.withAlpha(0.8))).at(onPlate).deaf();
 
-    const std::vector<PuzzlePiece> pieces = puzzlePieces(art, int(pieceSpots.size()), number % 2 ? Cut::Jigsaw : Cut::Wavy, number);
+    const std::vector<PuzzlePiece> pieces =
+        puzzlePieces(art, int(pieceSpots.size()), number % 2 ? Cut::Jigsaw : Cut::Wavy, number);
     const auto nameOf = [&](std::size_t piece) { return "o" + item + "_" + std::to_string(piece + 1); };
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const Point middle = pieces[i].centre;
-        const Art outline = fill(pieces[i].outline, food.juice.withAlpha(0.3)) + stroke(pieces[i].outline, shade(food.juice, 0.3), 6);
+        const Art outline =
+            fill(pieces[i].outline, food.juice.withAlpha(0.3)) + stroke(pieces[i].outline, shade(food.juice, 0.3), 6);
         container.add(nameOf(i) + "Target", outline.at(-middle)).at(onPlate + middle).deaf();
     }
     for (std::size_t i = 0; i < pieces.size(); ++i) {

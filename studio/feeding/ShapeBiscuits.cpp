@@ -34,7 +34,9 @@ Art pattern(Topping topping, Color icing)
         const Point spot = polar({}, 88 + 3.4 * i, 137.5 * i);
         const double across = (i - 17) * 52.0;
         if (topping == Topping::Sprinkles)
-            art += stroke(polyline({{-9, 0}, {9, 0}}), i % 2 ? white : tint(nth(i / 2), 0.25), 10).rotated(53 * i).at(spot);
+            art += stroke(polyline({{-9, 0}, {9, 0}}), i % 2 ? white : tint(nth(i / 2), 0.25), 10)
+                       .rotated(53 * i)
+                       .at(spot);
         else if (topping == Topping::Dots)
             art += fill(circle(spot, 8 + i % 3 * 3), tint(icing, 0.7));
         else if (topping == Topping::Drizzle)

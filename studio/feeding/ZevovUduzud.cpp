@@ -24,11 +24,12 @@ std::vector<Food> biscuits()
 void cook(Studio& studio)
 {
     const std::string folder = "SWFandMusic/Games032_New_Purchase/";
-    studio.clip(folder + "SWF/ZevovUduzud", feedingClip({.container = "Shapes",
-                                                         .place = scenery::kitchen(),
-                                                         .table = scenery::tableTop(tableWidth, tableHeight),
-                                                         .monsters = {cast::Plum, cast::Mango, cast::Berry, cast::Rosie},
-                                                         .foods = biscuits()}));
+    studio.clip(folder + "SWF/ZevovUduzud",
+                feedingClip({.container = "Shapes",
+                             .place = scenery::kitchen(),
+                             .table = scenery::tableTop(tableWidth, tableHeight),
+                             .monsters = {cast::Plum, cast::Mango, cast::Berry, cast::Rosie},
+                             .foods = biscuits()}));
     studio.sound(folder + "Music/ZevovUduzudBG.mp3", music::backing(Tune::Kitchen));
 }
 

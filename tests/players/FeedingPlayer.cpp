@@ -34,7 +34,8 @@ void assembleFood(Child& child)
         if (target == targets.front())
             child.admire("pieces");
     }
-    child.waitFor("the whole food", [] { return seeStartingWith("real") != nullptr; }, 1s);
+    child.waitFor(
+        "the whole food", [] { return seeStartingWith("real") != nullptr; }, 1s);
 }
 
 void feedMonster(Child& child)
@@ -47,7 +48,8 @@ void feedMonster(Child& child)
     child.admire();
     child.slideTo(mouth);
     child.lift();
-    child.waitFor("the monster to eat", [] { return Child::see("eatingAnimation") != nullptr; }, 1s);
+    child.waitFor(
+        "the monster to eat", [] { return Child::see("eatingAnimation") != nullptr; }, 1s);
     child.wait(200ms);
     child.admire("eating");
     child.waitFor("the monster to leave", [&] { return !monster->isShowing(); });

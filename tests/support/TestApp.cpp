@@ -86,7 +86,8 @@ void TestApp::openCategory(const std::string& category)
 {
     goToList();
     scrollToAndTap(category);
-    child.waitFor("the screen of " + category, [this] { return isOn(Screen::SubSelectionScreen) && shell().isReady(); });
+    child.waitFor("the screen of " + category,
+                  [this] { return isOn(Screen::SubSelectionScreen) && shell().isReady(); });
 }
 
 const ButtonRecord& TestApp::open(const std::string& category, const std::string& button)

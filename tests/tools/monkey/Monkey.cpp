@@ -17,7 +17,8 @@ constexpr int spareTasks = 8;
 
 bool isContent(const std::string& path)
 {
-    return path.starts_with("SWFandMusic/") || path.starts_with("ExtraSounds/") || path.starts_with("VictoryAnimation/");
+    return path.starts_with("SWFandMusic/") || path.starts_with("ExtraSounds/") ||
+           path.starts_with("VictoryAnimation/");
 }
 
 int countNodes(const NodePtr& node)
@@ -87,8 +88,9 @@ void Monkey::visit(const ButtonRecord& record)
     m_app.open(record.category.key(), record.key);
     m_reached.insert(m_visiting);
     if (m_random.chance(0.6))
-        playUntilDistracted([&] { Player::play(m_app.child, record); },
-                            1s * std::pow(m_random.real(0, record.category.kind() == CategoryKind::StoryGames ? 15 : 7), 2));
+        playUntilDistracted(
+            [&] { Player::play(m_app.child, record); },
+            1s * std::pow(m_random.real(0, record.category.kind() == CategoryKind::StoryGames ? 15 : 7), 2));
     romp(1s * m_random.real(2, 25));
     findWayToList();
     checkLeftovers();
@@ -124,7 +126,7 @@ void Monkey::findWayToList()
             return wagon && Child::reach(wagon);
         };
         return m_app.isOn(Screen::SelectionScreen) && m_app.shell().isReady() && !m_app.shell().isPopupOpen() &&
- std::ranges::any_of(builtCatalogue().categories(), isWagonInReach);
+               std::ranges::any_of(builtCatalogue().categories(), isWagonInReach);
     };
     for (int attempt = 0; attempt < 60; ++attempt) {
         m_app.child.wait(2500ms);

@@ -8,7 +8,8 @@
 namespace pipkinvale::monkey {
 namespace {
 
-constexpr const char* usage = "usage: pipkinvale-monkey [--seed N] [--minutes M] [--size WxH] [--only CATEGORY] [--adverts]";
+constexpr const char* usage =
+    "usage: pipkinvale-monkey [--seed N] [--minutes M] [--size WxH] [--only CATEGORY] [--adverts]";
 
 int run(Arguments arguments)
 {

@@ -63,7 +63,9 @@ int run(Arguments arguments)
         throw std::invalid_argument("the catalogue has no " + only);
 
     const TemporaryFolder rows;
-    const auto rowFile = [&](const ButtonRecord& record) { return rows.path() + "/" + record.category.key() + record.key; };
+    const auto rowFile = [&](const ButtonRecord& record) {
+        return rows.path() + "/" + record.category.key() + record.key;
+    };
     std::vector<std::function<bool()>> jobs{[&] { return visitShell(setup, categories, out); }};
     for (const ButtonRecord& record : records)
         jobs.push_back([&] {
@@ -75,7 +77,8 @@ int run(Arguments arguments)
 
     std::string table = std::string(header) + "\n";
     for (const ButtonRecord& record : records) {
-        const std::string crashed = join({record.category.key(), record.key, record.ASFileName, "no", "1\t\t\t\t"}, "\t");
+        const std::string crashed =
+            join({record.category.key(), record.key, record.ASFileName, "no", "1\t\t\t\t"}, "\t");
         table += readFile(rowFile(record)).value_or(crashed) + "\n";
     }
     writeFile(out + "/tour.tsv", table);
