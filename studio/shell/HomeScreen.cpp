@@ -33,19 +33,28 @@ void addLandscape(Clip& scene)
     const auto addLayer = [&scene](const Clip& layer, double speed) {
         scene.add(layer).at(wholeScreen.topLeft()).move(outroFrame, lastFrame, sweep(speed));
     };
-    scene.add(valley::sky()).at(wholeScreen.topLeft());
+    scene.add(valley::sky({1930, 130})).at(wholeScreen.topLeft());
     addLayer(valley::clouds(wholeScreen.width), 120);
-    scene.add(scenery::rainbow().scaled(1.5).faded(0.75))
-        .at(0, 240)
-        .move(1, 70, moves::slide({0, 620}, {}, Ease::CubicOut))
-        .move(outroFrame, lastFrame, moves::slide({}, {0, 620}, Ease::CubicIn));
     addLayer(valley::mountains(wholeScreen.width), 160);
     addLayer(valley::meadows(wholeScreen.width), 600);
 }
 
+/// A hill under a rainbow rises out of the grass, as a stage for the family.
+void addHill(Clip& scene)
+{
+    constexpr Point sunk{0, 640};
+    Art hill = fill(circle({0, 420}, 480), tint(palette::blue, 0.8)) + scenery::rainbow().width(1000).at(0, 420) +
+           fill(ellipse({0, 620}, 1120, 330), Color::rgb(0x8CE68F));
+    for (int i = 0; i < 8; ++i)
+        hill += (i % 2 ? scenery::flower(palette::nth(i)) : scenery::grass()).scaled(0.7).at(-690 + 197 * i, 522 - i % 3 * 10);
+    scene.add(hill.clippedTo(box(wholeScreen)))
+        .move(1, 50, moves::slide(sunk, {}, Ease::CubicOut))
+        .move(outroFrame + 10, lastFrame, moves::slide({}, sunk, Ease::CubicIn));
+}
+
 void addLogo(Clip& scene)
 {
-    constexpr Point baseline{0, -190};
+    constexpr Point baseline{0, -220};
     for (int i = 0; const LogoLetter& letter : logoLetters()) {
         const int drop = 14 + 6 * i;
         const int leave = outroFrame + 2 * i;
@@ -66,12 +75,12 @@ void addFamily(Clip& scene)
     };
     using enum cast::Act;
     const Greeter greeters[] = {
-        {cast::Berry, Sway, {-1040, 400}, 0.7},     {cast::Pickle, Jump, {1040, 400}, 0.7},
-        {cast::Rosie, Cheer, {-560, 370}, 0.72},    {cast::Minty, Clap, {570, 375}, 0.72},
-        {cast::Plum, PointRight, {-330, 440}, 1.0}, {cast::Mango, Wave, {330, 440}, 1.0},
+        {cast::Berry, Sway, {-1090, 450}, 0.7},     {cast::Pickle, Jump, {1090, 450}, 0.7},
+        {cast::Rosie, Cheer, {-590, 430}, 0.72},    {cast::Minty, Clap, {590, 430}, 0.72},
+        {cast::Plum, PointRight, {-335, 460}, 0.92}, {cast::Mango, Wave, {345, 460}, 0.92},
     };
     for (int i = 0; const Greeter& greeter : greeters) {
-        const Point offstage{std::copysign(1500.0, greeter.spot.x) - greeter.spot.x, 0};
+        const Point offstage{std::copysign(1560.0, greeter.spot.x) - greeter.spot.x, 0};
         const int start = 40 + 10 * i++;
         scene.add(actAtSixty(greeter.member, greeter.act))
             .at(greeter.spot)
@@ -88,7 +97,7 @@ void addPlayButton(Clip& scene)
     button.add(widgets::button(widgets::Glyph::Play, palette::red).height(270)).loop(moves::pulse(0.05));
     button.add(widgets::sparkles(190));
     scene.add(button)
-        .at(0, 150)
+        .at(0, 270)
         .from(arrival)
         .move(arrival, restFrame - 1, moves::popIn())
         .move(outroFrame, outroFrame + 18, moves::popOut());
@@ -97,7 +106,8 @@ void addPlayButton(Clip& scene)
 const Recipe recipe{"home screen", [](Studio& studio) {
                         Clip scene = screenClip(lastFrame);
                         addLandscape(scene);
-                        addLogo(scene);
+addHill(scene);
+addLogo(scene);
                         addFamily(scene);
                         addPlayButton(scene);
                         studio.clip("MainFla/HomeScreen", holding("HomeScreen", scene));

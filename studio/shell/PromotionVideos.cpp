@@ -1,8 +1,6 @@
 // A few seconds of each of the maker's other apps, ending on a card that holds still until it is tapped.
 
-#include "studio/kit/cast/Cast.h"
-#include "studio/kit/scenery/Scenery.h"
-#include "studio/kit/widgets/Widgets.h"
+#include "studio/kit/Kit.h"
 #include "studio/shell/Corner.h"
 #include "studio/shell/Promotions.h"
 #include "studio/shell/Screen.h"
@@ -37,11 +35,18 @@ Clip shapeSorting()
 /// The cow jumps over the moon, and two monsters sing about it.
 Clip cowAndMoon()
 {
-    Clip clip = screenClip(scenery::night(), storyFrames);
-    clip.add(scenery::moon().scaled(1.3)).at(0, -60);
-    clip.add(picture("cow", 300)).at(0, 150).move(6, storyFrames - 16, moves::hop({1000, 0}, {-1000, 0}, 500));
+    const Color dusk = Color::rgb(0x6A5BC4);
+    Clip clip = screenClip(storyFrames);
+    clip.add(fill(box(wholeScreen), linearGradient({0, -540}, shade(dusk, 0.6), {0, 300}, dusk)));
+    for (int i = 0; i < 22; ++i)
+        clip.add(widgets::sparkle().scaled(0.6))
+            .at(-1220 + 116 * i, -480 + i * 7 % 11 * 56)
+            .loop(moves::twinkle(3, i * 0.37));
+    clip.add(scenery::moon().scaled(1.4)).at(0, -20);
+    clip.add(scenery::hills(shade(teal, 0.45), 790).at(wholeScreen.topLeft()));
+    clip.add(picture("cow", 300)).at(0, 150).move(6, storyFrames - 16, moves::hop({560, 0}, {-560, 0}, 510));
     for (int i = 0; cast::Member singer : {cast::Rosie, cast::Frosty}) {
-        const double x = i++ ? 330 : -330;
+        const double x = i++ ? 270 : -270;
         clip.add(cast::act(singer, cast::Act::Sing)).scaled(0.85).at(x, 460);
         for (int start = 6 * i; start + 36 < storyFrames; start += 24)
             clip.add(widgets::glyph(widgets::Glyph::Music, nth(start / 6)))
@@ -59,9 +64,10 @@ Clip unicornColoring()
     constexpr int bands = 12;
     constexpr int first = 12;
     constexpr int last = 108;
-    const Art unicorn = picture("unicorn", 600);
+    const LineArt page = lineArt(picture("unicorn", 600));
+    const Art unicorn = page.coloured();
     Clip clip = screenClip(scenery::backdrop(pink, scenery::Pattern::Hearts), storyFrames);
-    clip.add(widgets::slab(960, 800, white) + stroke(unicorn.outline(), ink, 16) + unicorn.tinted(white, 0.92));
+    clip.add(widgets::slab(960, 800, white) + page.blank());
     for (int band = 1; band <= bands; ++band) {
         const int from = first + (last - first) * band / bands;
         clip.add(unicorn.clippedTo(box({-320, -300, 640, 600.0 * band / bands})))

@@ -126,7 +126,7 @@ Clip landscape(double trainLength)
     floor.add(valley::railway(reach(0.5)));
 
     Clip clip;
-    clip.add("background", valley::sky());
+    clip.add("background", valley::sky({1100, 160}));
     clip.add("clouds", valley::clouds(reach(0.1)));
     clip.add("mountain", valley::mountains(reach(1.0 / 9)));
     clip.add("floor", floor);

@@ -163,7 +163,7 @@ Wipe flood(Color color, const std::vector<Art>& things)
         sheet += fill(circle({x, -490}, 150), color) + fill(circle({x, 490}, 150), color);
     for (int i = 0; i < 27; ++i) {
         const Point spot{-1180.0 + i / 3 * 280 + i % 3 % 2 * 140, -360.0 + i % 3 * 360};
-        sheet += things[std::size_t(i + i / 3) % things.size()]
+        sheet += things[std::size_t(i / 3 + i % 3) % things.size()]
                      .fitted(150, 150)
                      .centred()
                      .rotated(i * 17 % 40 - 20)

@@ -48,11 +48,12 @@ Art hotAirBalloon(Color color)
 
 } // namespace
 
-Clip sky()
+Clip sky(Point sun)
 {
     Clip clip;
     clip.add(fill(box(scenery::frame), linearGradient({}, Color::rgb(0x74C0FC), {0, 760}, Color::rgb(0xDDF2FF))));
-    clip.add(scenery::sun().scaled(0.9).at(1130, 170));
+    clip.add(scenery::sun().scaled(0.9).at(sun));
+    
     return clip;
 }
 
@@ -63,11 +64,11 @@ Clip clouds(double width)
     for (auto [spot, size] : {std::pair{Point{260, 210}, 0.9},
                               {{1130, 150}, 1.0},
                               {{1520, 250}, 0.6},
-                              {{1960, 230}, 0.75},
-                              {{2330, 120}, 0.9}})
+                              {{1930, 270}, 0.6},
+                              {{2420, 130}, 0.8}})
         tile.add(Clip::looping(scenery::cloud().scaled(size), 720, moves::drift(36, 1, 0.2 * turn++))).at(spot);
     tile.add(floating(hotAirBalloon(pink).scaled(0.85), 300, 0, 16)).at(1410, 120);
-    tile.add(floating(hotAirBalloon(orange).scaled(0.7), 300, 1, 16)).at(640, 190);
+    tile.add(floating(hotAirBalloon(orange).scaled(0.7), 300, 1, 16)).at(2130, 130);
     return repeated(tile, width);
 }
 
@@ -75,8 +76,8 @@ Clip mountains(double width)
 {
     const Color far = Color::rgb(0xC3D5F5), near = Color::rgb(0xB4C4F0);
     Clip tile;
-    tile.add(scenery::mountain(far).scaled(1.05).at(520, 740) + scenery::mountain(near).scaled(1.25).at(950, 760) +
-             scenery::mountain(far).scaled(0.9).at(1500, 740) + scenery::mountain(near).scaled(1.15).at(2020, 760));
+    tile.add(scenery::mountain(far).scaled(0.8).at(520, 720) + scenery::mountain(near).scaled(0.95).at(860, 730) +
+             scenery::mountain(far).scaled(0.7).at(1560, 720) + scenery::mountain(near).scaled(0.9).at(2280, 730));
     tile.add(scenery::hills(Color::rgb(0xC4EFC0), 650, 36, 1, tileWidth).clippedTo(box({0, 0, tileWidth, 820})));
     return repeated(tile, width);
 }
@@ -115,7 +116,7 @@ Clip railway(double width)
 Clip whole()
 {
     Clip clip;
-    for (const Clip& layer : {sky(), clouds(tileWidth), mountains(tileWidth), meadows(tileWidth)})
+    for (const Clip& layer : {sky({2000, 120}),  clouds(tileWidth), mountains(tileWidth), meadows(tileWidth)})
         clip.add(layer);
     clip.pinBounds(scenery::frame);
     return clip;

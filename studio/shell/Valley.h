@@ -9,8 +9,8 @@ namespace studio::shell::valley {
 /// The wheels stand on this line.
 inline constexpr double railTop = 915;
 
-/// One screen wide, with the sun.
-Clip sky();
+/// One screen wide.
+Clip sky(Point sun);
 Clip clouds(double width);
 Clip mountains(double width);
 /// Hills with trees and houses, and the grass in front of them.

@@ -89,9 +89,9 @@ Clip celebration(const Party& party)
         .move(leaving, frames, moves::slide({}, {0, 680}, Ease::QuadIn));
 
     Clip prize;
-    prize.add(floating(party.prize.height(330).centred(), 36, 0, 12));
+    prize.add(floating(party.prize.height(300).centred(), 36, 0, 12));
     prize.add(widgets::sparkles(260));
-    clip.add(prize).at(0, -300).from(4).move(4, entered + 4, moves::popIn()).move(leaving, frames, moves::popOut());
+    clip.add(prize).at(0, -290).from(4).move(4, entered + 4, moves::popIn()).move(leaving, frames, moves::popOut());
     clip.add(widgets::confettiRain(wholeScreen, 50)).during(4, frames - 3).deaf();
 
     for (int i = 0; i < bubbleCount; ++i)
