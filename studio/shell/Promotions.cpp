@@ -11,7 +11,7 @@ Promotion babyGames()
 
 Promotion nurseryRhymes()
 {
-    return {"DuroririzMoreApp", Color::rgb(0x8C8FE0), {picture("cow"), picture("glowing-star")}};
+    return {"DuroririzMoreApp", Color::rgb(0x8C8FE0), {picture("cow-face"), picture("glowing-star")}};
 }
 
 Promotion coloringBook()
