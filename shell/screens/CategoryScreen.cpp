@@ -11,6 +11,8 @@
 #include "shell/shared/Utilities.h"
 #include "shell/shared/loadFont.h"
 
+#include <algorithm>
+
 namespace pipkinvale {
 namespace {
 
@@ -114,6 +116,7 @@ void CategoryScreen::addScrollArea(const ClipPtr& holder, Entry entry)
     m_screen->add(area);
     area->add(holder);
     holder->setPosition({});
+    area->setX(std::max(0.0, (Global::width() - holder->width()) / 2));
     addShield(m_screen);
     const Rect viewport = Rect::between({}, Global::at(viewportSize, viewportSize));
     m_scroller = std::make_unique<Scroller>(
