@@ -7,9 +7,9 @@
 namespace studio::shell {
 namespace {
 
-constexpr Rect card{-200, -200, 400, 400};
-constexpr double pitch = 436;
-constexpr Point firstSpot{330, 364};
+constexpr Rect card{-190, -190, 380, 380};
+constexpr double pitch = 412;
+constexpr Point firstSpot{260, 370};
 
 Clip strip(const std::vector<Tile>& tiles)
 {

@@ -83,7 +83,7 @@ std::vector<CategoryLook> allLooks()
          {}, true},
         {"Tracing", purple, scenery::meadow, Line, {tracedLetter(), upright(widgets::pencil(orange))}},
         {"MonsterRhymes", blue, scenery::stage, Band, {singer, notes}, {"drum", "microphone", "guitar", "trumpet"}},
-        {"GV", pink, scenery::campsite, BandOrStrip, {picture("camping"), picture("birthday-cake")}},
+        {"GV", pink, scenery::forest, BandOrStrip, {picture("camping"), picture("birthday-cake")}},
         {"LearnToDraw", leaf, scenery::classroom, Strip, {halfColoured(picture("red-apple")), upright(widgets::pencil(red))}},
         {"Music", red, scenery::fairground, Strip, {picture("musical-keyboard"), notes},
          {"cat-face", "musical-keyboard", "dog-face"}},

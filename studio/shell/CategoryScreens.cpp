@@ -32,8 +32,9 @@ Clip contentButton(const Category& category, int index, Size size)
 {
     const Rect window{rim - size.width / 2, rim - size.height / 2, size.width - 2 * rim, size.height - 2 * rim - lip};
     const bool isPaper = category.look.showsSavedArtwork;
+    const double margin = isPaper ? 24 : window.height * 0.16;
     const Art cover = Cover::of(category.key, category.buttons[std::size_t(index)])
-                          .fitted(window.width - 28, window.height - 32)
+                          .fitted(window.width - margin, window.height - margin)
                           .centred();
     Clip button(pressFrames);
     const auto press = [](Placement& part) { part.move(1, pressFrames, moves::press()); };
@@ -88,19 +89,19 @@ Clip centredHolder(const Category& category, const Grid& grid, Size shape)
     return holder;
 }
 
+/// The shell centres a strip that fits the screen. In a longer one, a card that peeps in shows that there is more.
 Clip scrolledHolder(const Category& category)
 {
-    /// Halfway between the centres of a 4:3 and a 16:9 screen.
-    constexpr double centre = 840;
-    constexpr double leastMargin = 130;
-    /// The scroller's viewport is wider than the screen.
-    constexpr double tail = 220;
+    constexpr double narrowestScreen = 1360;
     const std::size_t count = category.buttons.size();
-    const Grid grid = count <= 2 ? Grid{1, {540, 560}} : count <= 4 ? Grid{1, {440, 480}} : Grid{2, {410, 336}, true};
+    const Grid grid = count <= 2 ? Grid{1, {560, 560}} : count == 3 ? Grid{1, {424, 470}} : Grid{2, {372, 320}, true};
     const Size size = grid.sizeFor(category);
-    const Point topLeft{std::max(leastMargin, centre - size.width / 2), 510 - size.height / 2};
-    Clip holder = cards(category, grid, topLeft);
-    holder.pinBounds({0, 0, topLeft.x + size.width + tail, 1080});
+    const bool fits = size.width < narrowestScreen;
+    const double lead = fits ? 0 : 90;
+    // The scroller's viewport is wider than the screen.
+    const double tail = fits ? 0 : 190;
+    Clip holder = cards(category, grid, {gap + lead, 500 - size.height / 2});
+    holder.pinBounds({0, 0, lead + size.width + tail + 2 * gap, 1080});
     return holder;
 }
 

@@ -30,23 +30,26 @@ Move sweep(double distance)
 
 void addLandscape(Clip& scene)
 {
-    const auto addLayer = [&scene](const Clip& layer, double speed) {
-        scene.add(layer).at(wholeScreen.topLeft()).move(outroFrame, lastFrame, sweep(speed));
+    const auto addLayer = [&scene](const Clip& layer, double speed, double shift = 0) {
+        scene.add(layer).at(wholeScreen.x + shift, wholeScreen.y).move(outroFrame, lastFrame, sweep(speed));
     };
     scene.add(valley::sky({1930, 130})).at(wholeScreen.topLeft());
     addLayer(valley::clouds(wholeScreen.width), 120);
     addLayer(valley::mountains(wholeScreen.width), 160);
-    addLayer(valley::meadows(wholeScreen.width), 600);
+    // Shifted, so that the windmill stands behind the rainbow.
+    addLayer(valley::meadows(wholeScreen.width), 800, -290);
 }
 
 /// A hill under a rainbow rises out of the grass, as a stage for the family.
 void addHill(Clip& scene)
 {
-    constexpr Point sunk{0, 640};
-    Art hill = fill(circle({0, 420}, 480), tint(palette::blue, 0.8)) + scenery::rainbow().width(1000).at(0, 420) +
-           fill(ellipse({0, 620}, 1120, 330), Color::rgb(0x8CE68F));
+    constexpr Point sunk{0, 690};
+    Art hill = fill(circle({0, 370}, 480), tint(palette::blue, 0.8)) + scenery::rainbow().width(1000).at(0, 370) +
+               fill(ellipse({0, 620}, 1120, 330), Color::rgb(0x8CE68F));
     for (int i = 0; i < 8; ++i)
-        hill += (i % 2 ? scenery::flower(palette::nth(i)) : scenery::grass()).scaled(0.7).at(-690 + 197 * i, 522 - i % 3 * 10);
+        hill += (i % 2 ? scenery::flower(palette::nth(i)) : scenery::grass())
+                    .scaled(0.7)
+                    .at(-690 + 197 * i, 522 - i % 3 * 10);
     scene.add(hill.clippedTo(box(wholeScreen)))
         .move(1, 50, moves::slide(sunk, {}, Ease::CubicOut))
         .move(outroFrame + 10, lastFrame, moves::slide({}, sunk, Ease::CubicIn));
@@ -54,12 +57,13 @@ void addHill(Clip& scene)
 
 void addLogo(Clip& scene)
 {
-    constexpr Point baseline{0, -220};
+    constexpr Point baseline{0, -235};
+    constexpr double size = 0.84;
     for (int i = 0; const LogoLetter& letter : logoLetters()) {
         const int drop = 14 + 6 * i;
         const int leave = outroFrame + 2 * i;
-        scene.add(Clip::looping(letter.art.scaled(0.92), 180, moves::bob(7, 1, 1 - i++ / 10.0)))
-            .at(baseline + letter.spot * 0.92)
+        scene.add(Clip::looping(letter.art.scaled(size), 180, moves::bob(7, 1, 1 - i++ / 10.0)))
+            .at(baseline + letter.spot * size)
             .move(drop, drop + 50, moves::slide({0, -520}, {}, Ease::BounceOut))
             .move(leave, leave + 24, moves::slide({}, {0, -560}, Ease::BackIn));
     }
@@ -75,9 +79,9 @@ void addFamily(Clip& scene)
     };
     using enum cast::Act;
     const Greeter greeters[] = {
-        {cast::Berry, Sway, {-1090, 450}, 0.7},     {cast::Pickle, Jump, {1090, 450}, 0.7},
-        {cast::Rosie, Cheer, {-590, 430}, 0.72},    {cast::Minty, Clap, {590, 430}, 0.72},
-        {cast::Plum, PointRight, {-335, 460}, 0.92}, {cast::Mango, Wave, {345, 460}, 0.92},
+        {cast::Berry, Wave, {-830, 335}, 0.5},   {cast::Pickle, Jump, {830, 335}, 0.5},
+        {cast::Rosie, Cheer, {-585, 365}, 0.66}, {cast::Minty, Clap, {585, 365}, 0.66},
+        {cast::Plum, Wave, {-335, 460}, 0.92},   {cast::Mango, Sway, {345, 460}, 0.92},
     };
     for (int i = 0; const Greeter& greeter : greeters) {
         const Point offstage{std::copysign(1560.0, greeter.spot.x) - greeter.spot.x, 0};
@@ -97,7 +101,7 @@ void addPlayButton(Clip& scene)
     button.add(widgets::button(widgets::Glyph::Play, palette::red).height(270)).loop(moves::pulse(0.05));
     button.add(widgets::sparkles(190));
     scene.add(button)
-        .at(0, 270)
+        .at(0, 225)
         .from(arrival)
         .move(arrival, restFrame - 1, moves::popIn())
         .move(outroFrame, outroFrame + 18, moves::popOut());
@@ -106,8 +110,8 @@ void addPlayButton(Clip& scene)
 const Recipe recipe{"home screen", [](Studio& studio) {
                         Clip scene = screenClip(lastFrame);
                         addLandscape(scene);
-addHill(scene);
-addLogo(scene);
+                        addHill(scene);
+                        addLogo(scene);
                         addFamily(scene);
                         addPlayButton(scene);
                         studio.clip("MainFla/HomeScreen", holding("HomeScreen", scene));

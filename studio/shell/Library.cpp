@@ -17,7 +17,8 @@ using widgets::Glyph;
 // The language button, the rows of its list and the list's background are all scaled to one width.
 constexpr double languageWidth = 840;
 constexpr double languageHeight = 120;
-constexpr int languagesInView = 4;
+/// The row that is cut short shows that the list scrolls.
+constexpr double languagesInView = 4.45;
 
 Clip still(const Art& art)
 {
@@ -29,8 +30,9 @@ Clip still(const Art& art)
 Clip rateButton()
 {
     Clip clip;
-    clip.add(widgets::button(Glyph::Star, orange).height(124).at(0, -32) + widgets::slab(176, 58, cream, 28).at(0, 50));
-    addCaption(clip, "txt", {-78, 21, 156, 50}, ink);
+    clip.add(widgets::button(Glyph::Star, orange).height(124).at(0, -32) +
+             widgets::slab(176, 58, orange, 28).at(0, 50));
+    addCaption(clip, "txt", {-78, 21, 156, 50}, white);
     return clip;
 }
 

@@ -14,15 +14,15 @@ Art stickerLetter(char letter, Color color)
         glyph = glyph.at(0, glyph.bounds().height - lettering("n", fontSize).bounds().height);
     const Path shape = glyph.outline();
     const auto fattened = [&shape](Color paint, double by) { return fill(shape, paint) + stroke(shape, paint, by); };
-    return fattened(Color::rgb(0xD9D2EE), 50).at(0, 12) + fattened(white, 50) + fattened(shade(color), 14).at(0, 6) +
-           fattened(color, 14);
+    return fattened(Color::rgb(0xD9D2EE), 46).at(0, 12) + fattened(white, 46) + fattened(shade(color), 9).at(0, 6) +
+           fattened(color, 9);
 }
 
 } // namespace
 
 std::vector<LogoLetter> logoLetters()
 {
-    constexpr double overlap = 16;
+    constexpr double overlap = 22;
     const Color colors[] = {red, orange, yellow, green, teal, blue, purple, pink};
     std::vector<LogoLetter> letters;
     double x = 0;

@@ -48,7 +48,7 @@ Clip captionedButton(const std::string& field, Color color, const Art& sign)
 {
     Clip button;
     button.add(widgets::pill("", color, 490, 136) + sign.fitted(64, 58).centred().at(-176, -6));
-    addCaption(button, field, {-134, -58, 344, 104}, white);
+    addCaption(button, field, {-126, -58, 336, 104}, white);
     return button;
 }
 
@@ -62,7 +62,8 @@ Clip ratingStar()
 
 Clip ratingPanel()
 {
-    const Art envelope = fill(box({-32, -24, 64, 48}, 9), white) + stroke(polyline({{-22, -13}, {0, 4}, {22, -13}}), blue, 6);
+    const Art envelope =
+        fill(box({-32, -24, 64, 48}, 9), white) + stroke(polyline({{-22, -13}, {0, 4}, {22, -13}}), blue, 6);
     Clip panel;
     panel.add(cast::act(cast::Mango, cast::Act::Sway, {.shadow = false})).scaled(0.62).at(-320, -195);
     panel.add(cast::act(cast::Minty, cast::Act::Sway, {.shadow = false})).scaled(0.62).at(320, -195).startingAt(12);
@@ -72,7 +73,9 @@ Clip ratingPanel()
     for (int number = 1; number <= 5; ++number)
         panel.add("star_" + std::to_string(number), ratingStar()).at((number - 3) * 196, 70).solid();
     panel.add("FeedbackBtn", captionedButton("feedbackTxt", blue, envelope)).at(-268, 275).solid();
-    panel.add("RateBtn", captionedButton("rateTxt", Color::rgb(0x40C463), widgets::glyph(Glyph::Star))).at(268, 275).solid();
+    panel.add("RateBtn", captionedButton("rateTxt", Color::rgb(0x40C463), widgets::glyph(Glyph::Star)))
+        .at(268, 275)
+        .solid();
     panel.pinBounds(popupBounds);
     return panel;
 }

@@ -53,7 +53,7 @@ Clip sky(Point sun)
     Clip clip;
     clip.add(fill(box(scenery::frame), linearGradient({}, Color::rgb(0x74C0FC), {0, 760}, Color::rgb(0xDDF2FF))));
     clip.add(scenery::sun().scaled(0.9).at(sun));
-    
+
     return clip;
 }
 
@@ -67,8 +67,8 @@ Clip clouds(double width)
                               {{1930, 270}, 0.6},
                               {{2420, 130}, 0.8}})
         tile.add(Clip::looping(scenery::cloud().scaled(size), 720, moves::drift(36, 1, 0.2 * turn++))).at(spot);
-    tile.add(floating(hotAirBalloon(pink).scaled(0.85), 300, 0, 16)).at(1410, 120);
-    tile.add(floating(hotAirBalloon(orange).scaled(0.7), 300, 1, 16)).at(2130, 130);
+    tile.add(floating(hotAirBalloon(pink).scaled(0.75), 300, 0, 16)).at(1370, 100);
+    tile.add(floating(hotAirBalloon(orange).scaled(0.6), 300, 1, 16)).at(2090, 84);
     return repeated(tile, width);
 }
 
@@ -116,7 +116,7 @@ Clip railway(double width)
 Clip whole()
 {
     Clip clip;
-    for (const Clip& layer : {sky({2000, 120}),  clouds(tileWidth), mountains(tileWidth), meadows(tileWidth)})
+    for (const Clip& layer : {sky({2000, 120}), clouds(tileWidth), mountains(tileWidth), meadows(tileWidth)})
         clip.add(layer);
     clip.pinBounds(scenery::frame);
     return clip;

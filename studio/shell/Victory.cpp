@@ -58,8 +58,7 @@ Clip risingBubble(const Clip& poppable, int index)
 
 Art glow(Color color)
 {
-    Art art = fill(box(wholeScreen),
-                   radialGradient({0, -100}, 1300, tint(color, 0.7).withAlpha(0.94), color.withAlpha(0.85)));
+    Art art = fill(box(wholeScreen), linearGradient({0, -540}, tint(color, 0.6), {0, 540}, tint(color, 0.1)));
     for (int ray = 0; ray < 14; ++ray)
         art +=
             fill(polygon({{}, {1600, -170}, {1600, 170}}), white.withAlpha(0.18)).rotated(ray * 360.0 / 14).at(0, -200);
