@@ -16,7 +16,7 @@ Clip invitation()
     Clip clip{120};
     clip.add(touchArea(box({-130, -300, 260, 700})));
     clip.add(cast::act(cast::Plum, cast::Act::Wave)).scaled(0.62).at(0, 390);
-    clip.add(widgets::button(widgets::Glyph::Play, green).height(196)).at(0, -40).loop(moves::pulse(0.05, 2));
+    clip.add(widgets::button(widgets::Glyph::Play, red).height(206)).at(0, -40).loop(moves::pulse(0.05, 2));
     clip.add(widgets::sparkles(170)).at(0, -40).deaf();
     return clip;
 }
