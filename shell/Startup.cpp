@@ -86,12 +86,17 @@ void Startup::loadXML()
 void Startup::AfterSplash()
 {
     stage().setFrameRate(frameRates::standard);
+    // The splash stays up while the network is probed, which a slow server can draw out.
+    const auto goOnTo = [this](Action screen) {
+        return [this, screen] {
+            m_splash.RemoveSplashScreen();
+            screen();
+        };
+    };
     if (needsConsent())
-        Connectivity::checkInternetConnection(m_scope, UMPLoadingScene::addLoadingScene, goHome);
-    else if (SplashScreenMoreApps::isLoadingDone())
-        LanternfoxStyle_Moreapp::show();
+        Connectivity::checkInternetConnection(m_scope, goOnTo(UMPLoadingScene::addLoadingScene), goOnTo(goHome));
     else
-        goHome();
+        goOnTo(SplashScreenMoreApps::isLoadingDone() ? LanternfoxStyle_Moreapp::show : goHome)();
     if (RemoteConfigFirebase::showCountryAds())
         AdsHandler::loadInterstitialAd();
 }

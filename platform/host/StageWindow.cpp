@@ -20,7 +20,7 @@ constexpr Color marginColor = Color::rgb(0x3B2F4A);
 
 bool StageWindow::isBehind() const
 {
-    return isExposed() && device().isActive() && (m_needsFullPaint || m_renderer->isBehind(stage()));
+    return isExposed() && m_isPresent && (m_needsFullPaint || m_renderer->isBehind(stage()));
 }
 
 void StageWindow::present()
@@ -141,7 +141,8 @@ void StageWindow::reportPresence()
         m_isMouseDown = false;
         Input::current().cancelAll();
     }
-    device().setActive(isPresent);
+    if (std::exchange(m_isPresent, isPresent) != isPresent)
+        device().setActive(isPresent);
 }
 
 QRect StageWindow::stageArea() const

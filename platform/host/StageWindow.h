@@ -21,6 +21,8 @@ public:
 
     explicit StageWindow(Hooks hooks) : m_hooks(std::move(hooks)) {}
 
+    /// False while it is minimised or hidden. An app that is inactive under an advert is still present, and painted.
+    bool isPresent() const { return m_isPresent; }
     /// Whether the window can be seen, and the stage may differ from what it shows.
     bool isBehind() const;
     void present();
@@ -44,6 +46,7 @@ private:
     std::optional<Renderer> m_renderer;
     QSize m_frameSize;
     bool m_needsFullPaint = true;
+    bool m_isPresent = true;
     bool m_isMouseDown = false;
 };
 

@@ -91,7 +91,7 @@ private:
         std::optional<Duration> due = Loop::current().nextDue();
         if (wantsRefresh())
             due = std::min(due.value_or(m_nextRefresh), m_nextRefresh);
-        if (due && !device().isActive())
+        if (due && !m_window.isPresent())
             due = std::max(*due, now() + backgroundInterval);
         return due;
     }

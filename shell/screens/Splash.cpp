@@ -17,8 +17,8 @@ void Splash::AddSplashScreen(Action ended)
     mixer().play(m_scope, "tavvy_music.mp3");
 
     const ClipPtr animation = screen->child("splash");
-    m_scope.atFrame(animation, animation->totalFrames(), [this, ended = std::move(ended)] {
-        m_scope.close();
+    m_scope.atFrame(animation, animation->totalFrames(), [animation, ended = std::move(ended)] {
+        animation->stop();
         ended();
     });
 }
