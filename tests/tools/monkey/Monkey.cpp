@@ -146,7 +146,6 @@ void Monkey::findWayToList()
 
 void Monkey::checkLeftovers()
 {
-    m_app.child.wait(2s);
     for (const auto& weak : std::exchange(m_contentClips, {}))
         if (const ClipPtr clip = weak.lock())
             throw std::runtime_error("\"" + clip->name() + "\" of " + clip->sourcePath() + " outlived its content");
@@ -154,6 +153,9 @@ void Monkey::checkLeftovers()
         if (isContent(sound) && !contains(sound, "ButtonSounds"))
             throw std::runtime_error(sound + " is still playing on the category list");
 
+    // Counted after the same road each time, since the home screen keeps some things for its next showing.
+    m_app.openCategory(m_records.front().category.key());
+    findWayToList();
     const Census census{stage().childCount(), Node::liveCount() - countNodes(stage().handle()), Task::activeCount()};
     m_baseline = m_baseline.value_or(census);
     checkGrowth("layers on the stage", census.layers - m_baseline->layers, spareLayers);
