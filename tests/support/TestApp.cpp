@@ -5,6 +5,11 @@
 
 namespace pipkinvale {
 
+std::string builtContentFolder()
+{
+    return PIPKINVALE_CONTENT_DIR;
+}
+
 const Catalogue& builtCatalogue()
 {
     static const Catalogue catalogue =
@@ -23,11 +28,11 @@ TestApp::~TestApp() = default;
 
 void TestApp::start()
 {
-    const Folders folders{.application = PIPKINVALE_CONTENT_DIR,
+    const Folders folders{.application = m_setup.contentFolder.empty() ? builtContentFolder() : m_setup.contentFolder,
                           .storage = m_home.path() + "/storage",
                           .pictures = m_home.path() + "/pictures"};
     m_host = std::make_unique<HeadlessHost>(RuntimeSetup{m_setup.screen, m_setup.seed++, folders, m_setup.device});
-    m_app = std::make_unique<App>(m_setup.settingsFile);
+    m_app = m_setup.makeApp ? m_setup.makeApp() : std::make_unique<App>(m_setup.settingsFile);
 }
 
 void TestApp::restart()

@@ -9,7 +9,8 @@ namespace pipkinvale {
 class App;
 class MainScript;
 
-/// The catalogue of the content pack that the build made.
+/// The content pack that the build made, and its catalogue.
+std::string builtContentFolder();
 const Catalogue& builtCatalogue();
 
 /// The whole app with its real content on a headless stage, and a child to play it.
@@ -21,6 +22,10 @@ public:
         DeviceProfile device;
         /// Empty: no settings, and so no connection.
         std::string settingsFile;
+        /// Empty: the content pack that the build made.
+        std::string contentFolder;
+        /// For an app with other games or services than its own.
+        std::function<std::unique_ptr<App>()> makeApp;
     };
 
     TestApp();
@@ -38,6 +43,8 @@ public:
     const ButtonRecord& open(const std::string& category, const std::string& button);
     /// The same from the category screen.
     void launch(const std::string& button);
+    /// Swipes the list or the category screen until that button is within reach.
+    void scrollToAndTap(const std::string& name);
     /// By the back button, to the category screen.
     void leave();
     /// Taps the topmost close button, such as the rating popup's after every fifth visit. False when none shows.
@@ -60,7 +67,6 @@ private:
     void step() { stepper(*m_host); }
     void start();
     void goBack();
-    void scrollToAndTap(const std::string& name);
 
     Setup m_setup;
     TemporaryFolder m_home;

@@ -1,0 +1,49 @@
+#include "shell/catalogue/Catalogue.h"
+#include "shell/Transition.h"
+#include "shell/catalogue/SongList.h"
+
+#include <gtest/gtest.h>
+
+namespace pipkinvale {
+namespace {
+
+TEST(Catalogue, FindsEachKindOfContentInItsOwnFolder)
+{
+    const auto catalogue = Catalogue::parse(R"({"ButtonsData": {
+        "A_games": {"one": {"SWFName": "One", "SwfDownloadPath": "Pack"}, "two": {}},
+        "B_tales": {"one": {"SWFName": "One", "SwfDownloadPath": "Pack"}},
+        "C_songs": {"one": {"SWFName": "One", "SwfDownloadPath": "Pack^one"}}}})");
+
+    EXPECT_EQ(catalogue.find("A_games", "one")->clipPath(), "SWFandMusic/Pack/SWF/One.clip");
+    EXPECT_EQ(catalogue.find("B_tales", "one")->clipPath(), "SWFandMusic/Pack/One.clip");
+    EXPECT_EQ(catalogue.find("C_songs", "one")->clipPath(), "ExtraSounds/Pack/SWF/One.clip");
+    EXPECT_EQ(catalogue.find("B_tales", "two"), nullptr);
+    EXPECT_EQ(catalogue.Count_gameNumber("A_games"), 2);
+    EXPECT_EQ(catalogue.Count_gameNumber("D_games"), 0);
+}
+
+TEST(SongList, PairsByPositionAndLeavesOutASongWithoutLyrics)
+{
+    const auto songs = SongList::parse("<LOADSWF><SWF NAME='a'/><SWF NAME='b'/><SWF NAME='a'/><SWF NAME='c'/>"
+                                       "<LYRICS NAME='1'/><LYRICS NAME='2'>0$1$ </LYRICS><LYRICS NAME='3'/></LOADSWF>");
+
+    EXPECT_EQ(songs.find("a")->musicPath, "ExtraSounds/1");
+    EXPECT_EQ(songs.find("b")->lyrics, "0$1$ ");
+    EXPECT_EQ(songs.find("c"), nullptr);
+}
+
+TEST(Category, TurnsWideAtAnAspectOfExactlyOnePointEight)
+{
+    const Category stories("GV_storygames");
+    EXPECT_STREQ(stories.layoutOn({1799, 1000}).holder, "mc2");
+    EXPECT_STREQ(stories.layoutOn({1800, 1000}).holder, "mc");
+}
+
+TEST(Transition, HandsOverJustBeforeItsMiddle)
+{
+    for (const auto& [frames, handOver] : {std::pair{60, 28}, {33, 15}, {22, 11}})
+        EXPECT_EQ(handOverFrame(frames), handOver) << frames;
+}
+
+} // namespace
+} // namespace pipkinvale

@@ -1,0 +1,129 @@
+#include "platform/display/Bitmap.h"
+#include "tests/shell/ShellFixture.h"
+
+namespace pipkinvale {
+namespace {
+
+using Menus = ShellFixture;
+
+constexpr const char* boxLayout = "Selection_Screen_GP";
+
+TEST_F(Menus, LeadFromTheSplashToTheTrainTakingNoTapEarly)
+{
+    start();
+    child().tapAt(stage().screen().centre());
+    EXPECT_TRUE(Child::see("splashScreen"));
+    EXPECT_TRUE(child().waitUpTo(2.5s, [] { return shell().currFrame() == Screen::HomeScreen; }));
+    EXPECT_THAT(mixer().playing(), ElementsAre(menuTune));
+
+    child().tapAt(stage().screen().centre());
+    waitUntilReadyOn(Screen::HomeScreen);
+    EXPECT_EQ(Child::see("HomeScreen")->currentFrame(), 195);
+
+    child().tap("HomeScreen");
+    child().waitFor("the train", [] { return shell().currFrame() == Screen::SelectionScreen; });
+    child().wait(1500ms);
+    tapAtOnce(Child::see("Puzzles_games"));
+    waitUntilReadyOn(Screen::SelectionScreen);
+    EXPECT_EQ(mixer().timesPlayed("train whistle"), 1);
+    EXPECT_EQ(mixer().timesPlayed(menuTune), 1);
+    EXPECT_THAT(Child::see("Puzzles_games")->textField("gamesCnt.txt")->text(), HasSubstr("8"));
+}
+
+TEST_F(Menus, BothListsComeBackWhereTheChildLeftThemButNotFromHome)
+{
+    for (const auto& flags : {std::set<std::string>{}, {boxLayout}}) {
+        probes.flags = flags;
+        start();
+        app->goToList();
+        const auto tileX = [] { return Child::see("Puzzles_games")->toStage({}).x; };
+        const double atStart = tileX();
+        child().pressAt({1200, 540});
+        child().slideTo({1080, 540});
+        child().wait(500ms);
+        child().lift();
+        child().wait(1s);
+        const double scrolled = tileX();
+        child().tap("Puzzles_games");
+        EXPECT_EQ(Child::see("transition") != nullptr, flags.empty());
+        waitUntilReadyOn(Screen::SubSelectionScreen);
+
+        child().tap("homeButton");
+        waitUntilReadyOn(Screen::SelectionScreen);
+        EXPECT_NEAR(tileX(), scrolled, 0.01);
+        EXPECT_LE(scrolled, atStart);
+
+        child().tap("homeButton");
+        waitUntilReadyOn(Screen::HomeScreen);
+        app->goToList();
+        EXPECT_NEAR(tileX(), atStart, 0.01);
+    }
+}
+
+TEST_F(Menus, TheBackKeyGoesOneScreenUpAndRestsBetweenScreens)
+{
+    startInContent();
+    device().pressBackKey();
+    EXPECT_EQ(shell().currFrame(), Screen::SubSelectionScreen);
+    EXPECT_EQ(playTimeReports(), 0);
+
+    device().pressBackKey();
+    while (shell().isBetweenScreens()) {
+        device().pressBackKey();
+        child().wait(50ms);
+    }
+    EXPECT_EQ(shell().currFrame(), Screen::SelectionScreen);
+
+    device().pressBackKey();
+    child().tap("HomeScreen");
+    device().pressBackKey();
+    waitUntilReadyOn(Screen::SelectionScreen);
+    device().pressBackKey();
+    EXPECT_FALSE(device().hasQuit());
+    device().pressBackKey();
+    EXPECT_TRUE(device().hasQuit());
+}
+
+TEST_F(Menus, TheMusicPlaysOnceHoweverTheAppComesAndGoes)
+{
+    start();
+    device().setActive(false);
+    waitUntilReadyOn(Screen::HomeScreen);
+    device().setActive(true);
+    EXPECT_THAT(mixer().playing(), ElementsAre(menuTune));
+    device().setActive(false);
+    EXPECT_THAT(mixer().playing(), IsEmpty());
+    device().setActive(true);
+    EXPECT_THAT(mixer().playing(), ElementsAre(menuTune));
+}
+
+TEST_F(Menus, AButtonShowsThePageThatWasSaved)
+{
+    start("ColoringPage_games");
+    const std::string page = Image::capture(stage(), 64, 64).toJpeg();
+    files().write({Root::Storage, "ColoringPage/1.jpg"}, page);
+    files().write({Root::Storage, "ColoringPage/2.jpg"}, page);
+    store("ColoringPage").set("ColoringPage_1", Value::List{});
+    store("ColoringPage").set("ColoringPage_3", Value::List{});
+    app->openCategory("ColoringPage_games");
+
+    const auto shown = [](const char* button) { return Child::see(button)->child("blankMc.container"); };
+    EXPECT_EQ(shown("o_1")->bounds(), Rect::around({}, 400, 300));
+    EXPECT_EQ(shown("o_2")->childCount(), 0) << "the store has no such page";
+    EXPECT_EQ(shown("o_3")->childCount(), 0) << "the page has no picture";
+}
+
+TEST_F(Menus, ACategoryThatCannotBeLoadedLeadsBackToTheList)
+{
+    start();
+    content->write("MainFla/SubSelectionScreens/Puzzles_games.clip", "damaged");
+    content->remove("MainFla/transition3.clip");
+    app->goToList();
+    child().tap("Puzzles_games");
+
+    waitUntilReadyOn(Screen::SelectionScreen);
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("transition3.clip"), HasSubstr("Puzzles_games.clip")));
+}
+
+} // namespace
+} // namespace pipkinvale
