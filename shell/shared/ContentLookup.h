@@ -8,7 +8,7 @@ namespace pipkinvale {
 /// The file in the first of the roots that has it. The asset pack keeps a path without its first folder.
 std::optional<FileRef> findContent(const std::string& path, std::initializer_list<Root> roots);
 
-/// A clip file that the app cannot start without, read at once. Logs why, where there is none.
+/// One of the app's own clip files, read at once. Logs why, where there is none.
 std::optional<ClipDocument> readAppClip(const std::string& path);
 
 } // namespace pipkinvale
