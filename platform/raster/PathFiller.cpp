@@ -20,7 +20,7 @@ unsigned coverageOf(float winding, Path::FillRule rule)
     return folded > opaque ? 2 * opaque - folded : folded;
 }
 
-void paintSolid(Pixel* row, int count, Pixel color, unsigned coverage)
+inline void paintSolid(Pixel* row, int count, Pixel color, unsigned coverage)
 {
     if (count == 1)
         *row = over(faded(color, coverage), *row);

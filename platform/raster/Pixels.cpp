@@ -72,15 +72,17 @@ void blendRow(Pixel* row, int count, Pixel color)
 
 void blendRow(Pixel* row, int count, const Pixel* above, unsigned alpha)
 {
+    // Looking for clear or opaque pixels pays in long rows only; short ones are the edges of things.
+    const bool isLong = count > 64;
     int i = 0;
     for (; i + 4 <= count; i += 4) {
         Quad quad = load(above + i);
-        if (isZero(quad))
+        if (isLong && isZero(quad))
             continue;
         if (alpha != opaque)
             quad = fadedQuad(quad, Quad{} + alpha);
         const Quad kept = ~quad >> 24;
-        store(row + i, isZero(kept) ? quad : quad + fadedQuad(load(row + i), kept));
+        store(row + i, isLong && isZero(kept) ? quad : quad + fadedQuad(load(row + i), kept));
     }
     for (; i < count; ++i)
         row[i] = over(faded(above[i], alpha), row[i]);

@@ -6,26 +6,33 @@
 namespace platform {
 namespace {
 
+/// Every run is a whole number of blocks long, since that many pixels are blended at once.
+constexpr int block = 4;
 /// Fewer equal pixels than this are quicker to draw with their neighbours than as a run of their own.
-constexpr int shortestPlainRun = 12;
+constexpr int shortestPlainRun = 4 * block;
 
+PixelRect inWholeBlocks(PixelRect box)
+{
+    box.right = box.left + (box.width() + block - 1) / block * block;
+    return box;
+}
+
+/// How many pixels equal the first, in whole blocks.
 int countEqual(const Pixel* pixels, int available)
 {
-    constexpr int block = 8;
-    int count = 1;
-    while (count + block <= available && std::memcmp(pixels + count - 1, pixels + count, block * sizeof(Pixel)) == 0)
+    const Pixel same[block] = {*pixels, *pixels, *pixels, *pixels};
+    int count = 0;
+    while (count < available && std::memcmp(pixels + count, same, sizeof same) == 0)
         count += block;
-    while (count < available && pixels[count] == *pixels)
-        ++count;
     return count;
 }
 
 } // namespace
 
-Sprite::Sprite(const PixelRect& box, const std::function<void(const Canvas&)>& draw) : m_box(box)
+Sprite::Sprite(const PixelRect& box, const std::function<void(const Canvas&)>& draw) : m_box(inWholeBlocks(box))
 {
     std::vector<Pixel> storage;
-    for (const PixelRect& area : Canvas::stripsOf(box)) {
+    for (const PixelRect& area : Canvas::stripsOf(m_box)) {
         const Canvas strip = Canvas::blank(storage, area);
         draw(strip);
         for (int y = area.top; y < area.bottom; ++y)
@@ -42,15 +49,15 @@ void Sprite::addRow(const Pixel* pixels)
     bool inMixedRun = false;
     for (int x = m_box.left, count; x < m_box.right; x += count, pixels += count) {
         count = countEqual(pixels, m_box.right - x);
-        const bool isPlain = count >= shortestPlainRun || (*pixels == 0 && !inMixedRun);
+        const bool isPlain = count >= shortestPlainRun || (count > 0 && *pixels == 0 && !inMixedRun);
+        count = std::max(count, block);
         if (isPlain && *pixels != 0) {
             m_runs.push_back({x, x + count, *pixels, true});
         } else if (!isPlain) {
             if (!inMixedRun)
                 m_runs.push_back({x, x, std::uint32_t(m_pixels.size()), false});
             m_runs.back().right += count;
-            for (int i = 0; i < count; ++i)
-                m_pixels.push_back(*pixels);
+            m_pixels.insert(m_pixels.end(), pixels, pixels + count);
         }
         inMixedRun = !isPlain;
     }
@@ -88,7 +95,7 @@ void Sprite::drawOn(const Canvas& canvas, unsigned alpha) const
         for (; run != end && run->left < area.right; ++run) {
             const int left = std::max(run->left, area.left), count = std::min(run->right, area.right) - left;
             if (run->isPlain)
-                blendRow(canvas.at(left, y), count, faded(run->value, alpha));
+                blendRow(canvas.at(left, y), count, alpha == opaque ? run->value : faded(run->value, alpha));
             else
                 blendRow(canvas.at(left, y), count, &m_pixels[run->value + (left - run->left)], alpha);
         }

@@ -7,15 +7,20 @@ void Compositor::paint(const Canvas& canvas, const std::vector<PixelRect>& areas
 {
     m_painter.forgetDeadArt();
     m_cache.beginFrame(list);
-    for (const PixelRect& area : areas) {
-        const Canvas part = canvas.within(area);
-        const auto backdrop =
-            std::find_if(list.rbegin(), list.rend(), [&](const DrawItem& item) { return hides(item, area); });
-        if (backdrop == list.rend())
-            part.clear(background);
-        for (auto item = backdrop == list.rend() ? list.begin() : backdrop.base() - 1; item != list.end(); ++item)
-            draw(part, *item);
-    }
+    // Strip by strip, all the coats of paint go on while the pixels are in the processor's cache.
+    for (const PixelRect& area : areas)
+        for (const PixelRect& strip : Canvas::stripsOf(area))
+            paintStrip(canvas.within(strip), list, background);
+}
+
+void Compositor::paintStrip(const Canvas& strip, const DrawList& list, Pixel background)
+{
+    const auto backdrop =
+        std::find_if(list.rbegin(), list.rend(), [&](const DrawItem& item) { return hides(item, strip.area()); });
+    if (backdrop == list.rend())
+        strip.clear(background);
+    for (auto item = backdrop == list.rend() ? list.begin() : backdrop.base() - 1; item != list.end(); ++item)
+        draw(strip, *item);
 }
 
 template <class Use>
@@ -46,28 +51,27 @@ void Compositor::draw(const Canvas& canvas, const DrawItem& item)
         return sprite->drawOn(part, item.alpha);
     if (item.alpha == opaque || ArtPainter::isOneCoat(item))
         return m_painter.draw(part, item, item.alpha);
-    for (const PixelRect& strip : Canvas::stripsOf(part.area())) {
-        withLayer(strip, [&](const Canvas& layer) {
-            m_painter.draw(layer, item, opaque);
-            part.blend(layer, item.alpha);
-        });
-    }
+    withLayer(part.area(), [&](const Canvas& layer) {
+        m_painter.draw(layer, item, opaque);
+        part.blend(layer, item.alpha);
+    });
 }
 
 void Compositor::drawGroup(const Canvas& canvas, const DrawItem& group)
 {
-    for (const PixelRect& strip : Canvas::stripsOf(canvas.area())) {
-        withLayer(strip, [&](const Canvas& layer) {
-            draw(layer, group.content);
-            if (!group.mask.empty() && !hides(group.mask.front(), strip)) {
-                withLayer(strip, [&](const Canvas& mask) {
-                    draw(mask, group.mask);
-                    layer.cutTo(mask);
-                });
-            }
-            canvas.blend(layer, group.alpha);
-        });
-    }
+    const bool isCut = !group.mask.empty() && !hides(group.mask.front(), canvas.area());
+    if (!isCut && group.alpha == opaque)
+        return draw(canvas, group.content);
+    withLayer(canvas.area(), [&](const Canvas& layer) {
+        draw(layer, group.content);
+        if (isCut) {
+            withLayer(canvas.area(), [&](const Canvas& mask) {
+                draw(mask, group.mask);
+                layer.cutTo(mask);
+            });
+        }
+        canvas.blend(layer, group.alpha);
+    });
 }
 
 bool Compositor::hides(const DrawItem& item, const PixelRect& area)

@@ -17,6 +17,7 @@ public:
     std::size_t cachedBytes() const { return m_cache.spriteBytes(); }
 
 private:
+    void paintStrip(const Canvas& strip, const DrawList& list, Pixel background);
     void draw(const Canvas& canvas, const DrawList& list);
     void draw(const Canvas& canvas, const DrawItem& item);
     void drawGroup(const Canvas& canvas, const DrawItem& group);
