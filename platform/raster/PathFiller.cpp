@@ -1,5 +1,7 @@
 #include "platform/raster/PathFiller.h"
 
+#include "platform/raster/Quad.h"
+
 #include <array>
 #include <bit>
 #include <utility>
@@ -10,28 +12,51 @@ namespace {
 /// How far, in pixels, the straight pieces may stray from a curve.
 constexpr double flatness = 0.1;
 constexpr double mostPiecesPerCurve = 200;
+/// Stands in for a length of zero in a division.
+constexpr float hair = 1e-4F;
 
-unsigned coverageOf(float winding, Path::FillRule rule)
+using Floats = float __attribute__((vector_size(16)));
+using Ints = std::int32_t __attribute__((vector_size(16)));
+
+/// Each of the four, added to all before it.
+Floats runningSums(Floats values)
 {
-    const auto amount = unsigned(std::abs(winding) * opaque + 0.5F);
+    values += Floats{0, values[0], values[1], values[2]};
+    return values + Floats{0, 0, values[0], values[1]};
+}
+
+Quad coverageOf(Floats windings, Path::FillRule rule)
+{
+    constexpr int full = opaque;
+    const Ints amounts = __builtin_convertvector((windings < 0 ? -windings : windings) * float(full) + 0.5F, Ints);
     if (rule == Path::FillRule::NonZero)
-        return std::min(amount, opaque);
-    const unsigned folded = amount % (2 * opaque);
-    return folded > opaque ? 2 * opaque - folded : folded;
+        return Quad(amounts > full ? full : amounts);
+    const Ints folded = amounts % (2 * full);
+    return Quad(folded > full ? 2 * full - folded : folded);
 }
 
-inline void paintSolid(Pixel* row, int count, Pixel color, unsigned coverage)
+/// Lays four colours over a row of which `available` pixels are left.
+inline void blendSome(Pixel* row, int available, Quad colors)
 {
-    if (count == 1)
-        *row = over(faded(color, coverage), *row);
-    else
-        blendRow(row, count, faded(color, coverage));
+    if (available >= quadSize)
+        return store(row, over(colors, loadQuad(row)));
+    for (int i = 0; i < available; ++i)
+        row[i] = over(colors[i], row[i]);
 }
 
-/// The colour of a gradient at each pixel.
-class Shading {
+struct SolidBrush {
+    Pixel color;
+
+    Quad colorsFrom(int, int) const { return Quad{} + color; }
+    void paint(Pixel* row, int, int, int count, unsigned coverage) const
+    {
+        blendRow(row, count, coverage == opaque ? color : faded(color, coverage));
+    }
+};
+
+class GradientBrush {
 public:
-    Shading(const Gradient& gradient, const Matrix& matrix, const Ink& ink, unsigned alpha)
+    GradientBrush(const Gradient& gradient, const Matrix& matrix, const Ink& ink, unsigned alpha)
         : m_isRadial(gradient.kind == Gradient::Kind::Radial)
     {
         const Point along = gradient.to - gradient.from;
@@ -51,7 +76,18 @@ public:
         }
     }
 
-    bool isLevel() const { return !m_isRadial && m_toUnit.a == 0; }
+    Quad colorsFrom(int x, int y) const { return Quad{at(x, y), at(x + 1, y), at(x + 2, y), at(x + 3, y)}; }
+
+    void paint(Pixel* row, int x, int y, int count, unsigned coverage) const
+    {
+        if (!m_isRadial && m_toUnit.a == 0)
+            return SolidBrush{at(x, y)}.paint(row, x, y, count, coverage);
+        for (int i = 0; i < count; i += quadSize)
+            blendSome(row + i, count - i, faded(colorsFrom(x + i, y), Quad{} + coverage));
+    }
+
+private:
+    static constexpr int lastColor = 255;
 
     Pixel at(int x, int y) const
     {
@@ -59,9 +95,6 @@ public:
         const double offset = m_isRadial ? std::sqrt(float(unit.x * unit.x + unit.y * unit.y)) : unit.x;
         return m_colors[offset > 0 ? int(std::min(offset, 1.0) * lastColor + 0.5) : 0];
     }
-
-private:
-    static constexpr int lastColor = 255;
 
     bool m_isRadial;
     Matrix m_toUnit;
@@ -78,33 +111,28 @@ void PathFiller::fill(const Canvas& canvas, const Path& path, const Matrix& matr
     const Pixel color = faded(toPixel(ink.applied(solid ? *solid : Color{})), alpha);
     if (area.isEmpty() || color == 0)
         return;
-    m_width = area.width();
-    m_height = area.height();
+    prepare(area.width(), area.height());
     trace(path, Matrix::translation({double(-area.left), double(-area.top)}) * matrix);
+    if (solid || ink.isMask)
+        sweep(canvas, path.fillRule(), SolidBrush{color});
+    else
+        sweep(canvas, path.fillRule(), GradientBrush(std::get<Gradient>(paint), matrix, ink, alpha));
+}
 
-    Pixel* const pixels = canvas.at(area.left, area.top);
-    const std::ptrdiff_t stride = canvas.stride();
-    if (solid || ink.isMask) {
-        return sweep(path.fillRule(), [=](int x, int y, int count, unsigned coverage) {
-            paintSolid(pixels + y * stride + x, count, color, coverage);
-        });
-    }
-    const Shading shading(std::get<Gradient>(paint), matrix, ink, alpha);
-    m_shades.resize(std::size_t(m_width));
-    sweep(path.fillRule(), [&](int x, int y, int count, unsigned coverage) {
-        Pixel* const row = pixels + y * stride + x;
-        if (shading.isLevel())
-            return paintSolid(row, count, shading.at(area.left, area.top + y), coverage);
-        for (int i = 0; i < count; ++i)
-            m_shades[i] = shading.at(area.left + x + i, area.top + y);
-        blendRow(row, count, m_shades.data(), coverage);
-    });
+void PathFiller::prepare(int width, int height)
+{
+    m_width = width;
+    m_height = height;
+    // An edge on the right border touches cells beyond it.
+    const int quadsPerRow = width / quadSize + 2;
+    m_cellsPerRow = quadsPerRow * quadSize;
+    m_wordsPerRow = (quadsPerRow + 63) / 64;
+    m_cells.resize(std::max(m_cells.size(), std::size_t(m_cellsPerRow) * height));
+    m_touched.resize(std::max(m_touched.size(), std::size_t(m_wordsPerRow) * height));
 }
 
 void PathFiller::trace(const Path& path, const Matrix& matrix)
 {
-    m_edges.clear();
-    m_firstEdgeOfRow.assign(std::size_t(m_height), -1);
     const Point* next = path.points().data();
     Point start, pen;
     const auto lineTo = [&](Point point) { addEdge(std::exchange(pen, point), point); };
@@ -156,99 +184,112 @@ void PathFiller::addCurve(Point from, Point control1, Point control2, Point to)
 void PathFiller::addEdge(Point from, Point to)
 {
     const bool runsDown = from.y < to.y;
-    if (!runsDown)
-        std::swap(from, to);
-    const auto top = float(std::max(from.y, 0.0)), bottom = float(std::min(to.y, double(m_height)));
-    if (!(top < bottom) || std::min(from.x, to.x) >= m_width)
+    const Point upper = runsDown ? from : to, lower = runsDown ? to : from;
+    if (!(upper.y < lower.y && upper.y < m_height && lower.y > 0))
         return;
-    const double slope = (to.x - from.x) / (to.y - from.y);
-    const double x = from.y < 0 ? from.x - from.y * slope : from.x;
-    // Far enough out for any real art, and near enough for a float to stay finite.
-    constexpr double wildest = 1e18;
-    if (!(std::abs(x) + std::abs(slope) < wildest))
-        return;
-    int& first = m_firstEdgeOfRow[std::size_t(top)];
-    m_edges.push_back({float(x), top, bottom, float(slope), runsDown ? 1.F : -1.F, first});
-    first = int(m_edges.size()) - 1;
+    const float winding = runsDown ? 1 : -1;
+    if (upper.y >= 0 && lower.y <= m_height && from.x >= 0 && to.x >= 0 && from.x <= m_width && to.x <= m_width)
+        addInnerEdge(upper, lower, winding);
+    else
+        cutAndAddEdge(upper, lower, winding);
 }
 
-/// An edge passes through a pixel for `height`, on average `middle` from its left side.
-inline void PathFiller::addToCell(int x, float height, float middle)
+/// What lies to the left of the canvas covers its rows as if it ran along the border; the rest outside covers nothing.
+void PathFiller::cutAndAddEdge(Point upper, Point lower, float winding)
 {
-    m_cells[x] += height - height * middle;
-    m_cells[x + 1] += height * middle;
-    m_touched[unsigned(x) / 64] |= std::uint64_t{1} << unsigned(x) % 64;
-    m_touched[unsigned(x + 1) / 64] |= std::uint64_t{1} << unsigned(x + 1) % 64;
-}
-
-inline void PathFiller::crossRow(float fromX, float toX, float height)
-{
-    float left = std::min(fromX, toX);
-    const float right = std::max(fromX, toX), width = float(m_width);
-    if (left >= width)
+    const double slope = (lower.x - upper.x) / (lower.y - upper.y), width = m_width;
+    if (!std::isfinite(slope + upper.y) || std::min(upper.x, lower.x) >= width)
         return;
-    if (right <= 0)
-        return addToCell(0, height, 0);
-    int x = int(std::max(left, 0.F));
-    if (left >= 0 && right <= float(x + 1))
-        return addToCell(x, height, (left + right) / 2 - float(x));
-
-    const float heightPerPixel = height / (right - left);
-    if (left < 0)
-        addToCell(0, -std::exchange(left, 0) * heightPerPixel, 0);
-    for (const float end = std::min(right, width); left < end; ++x) {
-        const float leaves = std::min(end, float(x + 1));
-        addToCell(x, (leaves - left) * heightPerPixel, (left + leaves) / 2 - float(x));
-        left = leaves;
-    }
+    const double top = std::max(upper.y, 0.0), bottom = std::min(lower.y, double(m_height));
+    const auto rowAt = [&](double x) {
+        return slope == 0 ? top : std::clamp(upper.y + (x - upper.x) / slope, top, bottom);
+    };
+    const auto pointAt = [&](double y) { return Point{std::clamp(upper.x + (y - upper.y) * slope, 0.0, width), y}; };
+    const auto [enters, leaves] = std::minmax({rowAt(0), rowAt(width)});
+    for (auto [from, to] : {std::pair{top, enters}, {enters, leaves}, {leaves, bottom}})
+        if (from < to)
+            addInnerEdge(pointAt(from), pointAt(to), winding);
 }
 
-template <class PaintSpan>
-void PathFiller::sweep(Path::FillRule rule, PaintSpan paintSpan)
+void PathFiller::addInnerEdge(Point upper, Point lower, float winding)
 {
-    m_cells.resize(std::max(m_cells.size(), std::size_t(m_width) + 1));
-    m_touched.resize(m_cells.size() / 64 + 1);
-    m_crossing.resize(std::max(m_crossing.size(), m_edges.size()));
-    std::size_t crossing = 0;
-    for (int y = 0; y < m_height; ++y) {
-        for (int i = m_firstEdgeOfRow[y]; i >= 0; i = m_edges[i].next)
-            m_crossing[crossing++] = m_edges[i];
-        if (crossing == 0)
-            continue;
-        const auto rowTop = float(y), rowBottom = float(y + 1);
-        std::size_t goingOn = 0;
-        for (std::size_t i = 0; i < crossing; ++i) {
-            const Edge edge = m_crossing[i];
-            const float top = std::max(edge.top, rowTop), bottom = std::min(edge.bottom, rowBottom);
-            crossRow(edge.x + (top - edge.top) * edge.slope, edge.x + (bottom - edge.top) * edge.slope,
-                     (bottom - top) * edge.winding);
-            m_crossing[goingOn] = edge;
-            goingOn += edge.bottom > rowBottom;
+    const auto startX = float(upper.x), top = float(upper.y), bottom = float(lower.y), width = float(m_width);
+    if (top >= bottom)
+        return;
+    const float slope = (float(lower.x) - startX) / std::max(bottom - top, hair);
+    const float heightPerPixel = winding / std::max(std::abs(slope), hair);
+    float x = startX, y = top;
+    for (int row = int(top); y < bottom; ++row) {
+        const float nextY = std::min(float(row + 1), bottom);
+        const float nextX = std::min(std::max(startX + (nextY - top) * slope, 0.F), width);
+        const float right = std::max(x, nextX);
+        float left = std::min(x, nextX), height = (nextY - y) * winding;
+        float* const cells = &m_cells[std::size_t(row) * m_cellsPerRow];
+        std::uint64_t* const touched = &m_touched[std::size_t(row) * m_wordsPerRow];
+        const auto touch = [touched](unsigned cell) {
+            touched[cell / quadSize / 64] |= std::uint64_t{1} << cell / quadSize % 64;
+        };
+
+        // In each pixel the edge covers what lies to its right; the remainder of its height goes to the next pixel.
+        int cell = int(left);
+        float carried = 0;
+        for (; right > float(cell + 2); left = float(++cell)) {
+            const float run = float(cell + 1) - left, part = run * heightPerPixel;
+            cells[cell] += carried + part * run / 2;
+            carried = part - part * run / 2;
+            height -= part;
+            touch(cell);
         }
-        crossing = goingOn;
-        sweepRow(y, rule, paintSpan);
+        // The last two pixels go without a branch, since most edges cross one or two and no processor can guess which.
+        const float border = std::min(right, float(cell + 1));
+        const float second = (right - border) * heightPerPixel, first = height - second;
+        const float pastFirst = first * ((left + border) / 2 - float(cell)), pastSecond = second * (right - border) / 2;
+        cells[cell] += carried + first - pastFirst;
+        cells[cell + 1] += pastFirst + second - pastSecond;
+        cells[cell + 2] += pastSecond;
+        touch(cell);
+        touch(cell + 2);
+        x = nextX;
+        y = nextY;
     }
 }
 
-/// Paints the row from one touched cell to the next, and leaves the cells clean.
-template <class PaintSpan>
-void PathFiller::sweepRow(int y, Path::FillRule rule, PaintSpan& paintSpan)
+/// Paints each row from one touched quad to the next, and leaves the cells clean.
+template <class Brush>
+void PathFiller::sweep(const Canvas& canvas, Path::FillRule rule, const Brush& brush)
 {
-    float winding = 0;
-    unsigned coverage = 0;
-    int start = 0;
-    for (int word = 0, last = m_width / 64; word <= last; ++word) {
-        for (std::uint64_t bits = std::exchange(m_touched[word], 0); bits != 0; bits &= bits - 1) {
-            const int x = word * 64 + std::countr_zero(bits);
-            if (coverage != 0)
-                paintSpan(start, y, x - start, coverage);
-            winding += std::exchange(m_cells[x], 0);
-            coverage = coverageOf(winding, rule);
-            start = x;
+    const PixelRect area = canvas.area();
+    const int width = m_width, words = m_wordsPerRow;
+    for (int row = 0, y = area.top; y < area.bottom; ++row, ++y) {
+        Pixel* const pixels = canvas.at(area.left, y);
+        float* const cells = &m_cells[std::size_t(row) * m_cellsPerRow];
+        std::uint64_t* const touched = &m_touched[std::size_t(row) * words];
+        float winding = 0;
+        unsigned coverage = 0;
+        int done = 0;
+        const auto paintUpTo = [&](int x) {
+            if (coverage != 0 && x > done)
+                brush.paint(pixels + done, area.left + done, y, x - done, coverage);
+        };
+        for (int word = 0; word < words; ++word) {
+            for (std::uint64_t bits = std::exchange(touched[word], 0); bits != 0; bits &= bits - 1) {
+                const int x = (word * 64 + std::countr_zero(bits)) * quadSize;
+                Floats changes;
+                std::memcpy(&changes, cells + x, sizeof changes);
+                std::memset(cells + x, 0, sizeof changes);
+                if (x >= width)
+                    continue;
+                paintUpTo(x);
+                const Floats windings = runningSums(changes) + winding;
+                const Quad coverages = coverageOf(windings, rule);
+                blendSome(pixels + x, width - x, faded(brush.colorsFrom(area.left + x, y), coverages));
+                winding = windings[quadSize - 1];
+                coverage = coverages[quadSize - 1];
+                done = x + quadSize;
+            }
         }
+        paintUpTo(width);
     }
-    if (coverage != 0 && start < m_width)
-        paintSpan(start, y, m_width - start, coverage);
 }
 
 } // namespace platform

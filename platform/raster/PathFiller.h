@@ -14,37 +14,23 @@ public:
               unsigned alpha);
 
 private:
-    /// A straight piece of the outline, from its upper end, measured from the canvas's top-left corner.
-    struct Edge {
-        float x;
-        float top;
-        float bottom;
-        float slope;
-        /// 1 where the outline runs down, -1 where it runs up.
-        float winding;
-        /// The next edge that starts in the same row, or -1.
-        int next;
-    };
-
+    void prepare(int width, int height);
     void trace(const Path& path, const Matrix& matrix);
     void addCurve(Point from, Point control1, Point control2, Point to);
     void addEdge(Point from, Point to);
-    void crossRow(float fromX, float toX, float height);
-    void addToCell(int x, float height, float middle);
-    template <class PaintSpan>
-    void sweep(Path::FillRule rule, PaintSpan paintSpan);
-    template <class PaintSpan>
-    void sweepRow(int y, Path::FillRule rule, PaintSpan& paintSpan);
+    void cutAndAddEdge(Point upper, Point lower, float winding);
+    void addInnerEdge(Point upper, Point lower, float winding);
+    template <class Brush>
+    void sweep(const Canvas& canvas, Path::FillRule rule, const Brush& brush);
 
     int m_width = 0;
     int m_height = 0;
-    std::vector<Edge> m_edges;
-    std::vector<int> m_firstEdgeOfRow;
-    std::vector<Edge> m_crossing;
-    /// For one row: how much more of each pixel is covered than of the one before, and a bit for each that differs.
+    int m_cellsPerRow = 0;
+    int m_wordsPerRow = 0;
+    /// How much more of each pixel is covered than of the one to its left. All zero between fills.
     std::vector<float> m_cells;
+    /// A bit for each four cells, set where an edge has touched them.
     std::vector<std::uint64_t> m_touched;
-    std::vector<Pixel> m_shades;
 };
 
 } // namespace platform

@@ -1,42 +1,8 @@
 #include "platform/raster/Pixels.h"
 
-#include <cstring>
+#include "platform/raster/Quad.h"
 
 namespace platform {
-namespace {
-
-// Four pixels at a time, in whatever vector registers the processor has.
-using Quad = std::uint32_t __attribute__((vector_size(16)));
-using Halves = std::uint16_t __attribute__((vector_size(16)));
-using Pairs = std::uint64_t __attribute__((vector_size(16)));
-
-Quad load(const Pixel* pixels)
-{
-    Quad quad;
-    std::memcpy(&quad, pixels, sizeof quad);
-    return quad;
-}
-
-void store(Pixel* pixels, Quad quad)
-{
-    std::memcpy(pixels, &quad, sizeof quad);
-}
-
-bool isZero(Quad quad)
-{
-    return (Pairs(quad)[0] | Pairs(quad)[1]) == 0;
-}
-
-Quad fadedQuad(Quad pixels, Quad alphas)
-{
-    const auto scale = [factors = Halves(alphas | alphas << 16)](Halves channels) {
-        const Halves product = channels * factors + 128;
-        return (product + (product >> 8)) >> 8;
-    };
-    return Quad(scale(Halves(pixels) & 255) | scale(Halves(pixels) >> 8) << 8);
-}
-
-} // namespace
 
 void setRow(Pixel* row, int count, Pixel color)
 {
@@ -62,10 +28,9 @@ void blendRow(Pixel* row, int count, Pixel color)
 {
     if (alphaOf(color) == opaque)
         return setRow(row, count, color);
-    const Quad kept = Quad{} + (opaque - alphaOf(color));
     int i = 0;
     for (; i + 4 <= count; i += 4)
-        store(row + i, color + fadedQuad(load(row + i), kept));
+        store(row + i, over(Quad{} + color, loadQuad(row + i)));
     for (; i < count; ++i)
         row[i] = over(color, row[i]);
 }
@@ -76,13 +41,12 @@ void blendRow(Pixel* row, int count, const Pixel* above, unsigned alpha)
     const bool isLong = count > 64;
     int i = 0;
     for (; i + 4 <= count; i += 4) {
-        Quad quad = load(above + i);
+        Quad quad = loadQuad(above + i);
         if (isLong && isZero(quad))
             continue;
         if (alpha != opaque)
-            quad = fadedQuad(quad, Quad{} + alpha);
-        const Quad kept = ~quad >> 24;
-        store(row + i, isLong && isZero(kept) ? quad : quad + fadedQuad(load(row + i), kept));
+            quad = faded(quad, Quad{} + alpha);
+        store(row + i, isLong && isZero(~quad >> 24) ? quad : over(quad, loadQuad(row + i)));
     }
     for (; i < count; ++i)
         row[i] = over(faded(above[i], alpha), row[i]);
@@ -92,7 +56,7 @@ void maskRow(Pixel* row, int count, const Pixel* mask)
 {
     int i = 0;
     for (; i + 4 <= count; i += 4)
-        store(row + i, fadedQuad(load(row + i), load(mask + i) >> 24));
+        store(row + i, faded(loadQuad(row + i), loadQuad(mask + i) >> 24));
     for (; i < count; ++i)
         row[i] = faded(row[i], alphaOf(mask[i]));
 }

@@ -1,35 +1,34 @@
 #include "platform/raster/Sprite.h"
 
-#include <cstring>
+#include "platform/raster/Quad.h"
+
 #include <span>
 
 namespace platform {
 namespace {
 
-/// Every run is a whole number of blocks long, since that many pixels are blended at once.
-constexpr int block = 4;
 /// Fewer equal pixels than this are quicker to draw with their neighbours than as a run of their own.
-constexpr int shortestPlainRun = 4 * block;
+constexpr int shortestPlainRun = 4 * quadSize;
 
-PixelRect inWholeBlocks(PixelRect box)
+/// Every run is a whole number of quads long, which spares the drawing all odd ends.
+PixelRect inWholeQuads(PixelRect box)
 {
-    box.right = box.left + (box.width() + block - 1) / block * block;
+    box.right = box.left + (box.width() + quadSize - 1) / quadSize * quadSize;
     return box;
 }
 
-/// How many pixels equal the first, in whole blocks.
+/// How many pixels equal the first, in whole quads.
 int countEqual(const Pixel* pixels, int available)
 {
-    const Pixel same[block] = {*pixels, *pixels, *pixels, *pixels};
     int count = 0;
-    while (count < available && std::memcmp(pixels + count, same, sizeof same) == 0)
-        count += block;
+    while (count < available && isZero(loadQuad(pixels + count) ^ *pixels))
+        count += quadSize;
     return count;
 }
 
 } // namespace
 
-Sprite::Sprite(const PixelRect& box, const std::function<void(const Canvas&)>& draw) : m_box(inWholeBlocks(box))
+Sprite::Sprite(const PixelRect& box, const std::function<void(const Canvas&)>& draw) : m_box(inWholeQuads(box))
 {
     std::vector<Pixel> storage;
     for (const PixelRect& area : Canvas::stripsOf(m_box)) {
@@ -50,7 +49,7 @@ void Sprite::addRow(const Pixel* pixels)
     for (int x = m_box.left, count; x < m_box.right; x += count, pixels += count) {
         count = countEqual(pixels, m_box.right - x);
         const bool isPlain = count >= shortestPlainRun || (count > 0 && *pixels == 0 && !inMixedRun);
-        count = std::max(count, block);
+        count = std::max(count, quadSize);
         if (isPlain && *pixels != 0) {
             m_runs.push_back({x, x + count, *pixels, true});
         } else if (!isPlain) {
