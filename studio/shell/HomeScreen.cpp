@@ -57,8 +57,8 @@ void addHill(Clip& scene)
 
 void addLogo(Clip& scene)
 {
-    constexpr Point baseline{0, -235};
-    constexpr double size = 0.84;
+    constexpr Point baseline{0, -222};
+    constexpr double size = 0.8;
     for (int i = 0; const LogoLetter& letter : logoLetters()) {
         const int drop = 14 + 6 * i;
         const int leave = outroFrame + 2 * i;
@@ -81,7 +81,7 @@ void addFamily(Clip& scene)
     const Greeter greeters[] = {
         {cast::Berry, Wave, {-830, 335}, 0.5},   {cast::Pickle, Jump, {830, 335}, 0.5},
         {cast::Rosie, Cheer, {-585, 365}, 0.66}, {cast::Minty, Clap, {585, 365}, 0.66},
-        {cast::Plum, Wave, {-335, 460}, 0.92},   {cast::Mango, Sway, {345, 460}, 0.92},
+        {cast::Plum, Wave, {-335, 460}, 0.92},   {cast::Mango, Idle, {345, 460}, 0.92},
     };
     for (int i = 0; const Greeter& greeter : greeters) {
         const Point offstage{std::copysign(1560.0, greeter.spot.x) - greeter.spot.x, 0};

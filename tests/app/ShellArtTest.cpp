@@ -1,0 +1,69 @@
+#include "platform/data/Xml.h"
+#include "platform/display/ClipFile.h"
+#include "shell/Transition.h"
+#include "shell/shared/Language.h"
+#include "shell/shared/SupportedLanguages.h"
+#include "tests/support/AppFixture.h"
+
+#include <set>
+
+namespace pipkinvale {
+namespace {
+
+using ShellArt = AppFixture;
+
+/// The clip on a 21:9 screen, whose middle is all that a narrower screen shows.
+std::string pictureOver(Color background, const Clip& clip)
+{
+    return Image::capture(clip, 1260, 540, Matrix::placing({630, 270}, 0.5, 0.5, 0), background).toPng();
+}
+
+TEST_F(ShellArt, EveryTransitionHidesTheChangeOfScreenAndThenClears)
+{
+    constexpr Color dark = Color::rgb(0x000000), light = Color::rgb(0xFFFFFF);
+    constexpr int framesToLoad = 4;
+    const std::string nothing = pictureOver(dark, *Clip::make());
+    for (const std::string name :
+         {"transition2", "transition3", "Transition_AdventureColoring", "Transition_ColorByNumber",
+          "Transition_ColoringPages", "Transition_ColorTheMonster", "Transition_ConnectTheDots",
+          "Transition_FindTheDifference", "Transition_HiddenObejct", "Transition_LTD", "Transition_MemoryGames",
+          "Transition_MonsterDecoration", "Transition_NR", "Transition_PuzzleGames", "Transition_StoryGames",
+          "Transition_SurpriseColoring", "Transition_TravelAndCollect"}) {
+        const auto file = ClipFile::decode(files().read("MainFla/" + name + ".clip").value(), name);
+        const ClipPtr wipe = file->root()->child("mc");
+        const int handOver = handOverFrame(wipe->totalFrames());
+        for (int frame : {handOver, handOver + framesToLoad}) {
+            wipe->gotoAndStop(frame);
+            EXPECT_TRUE(pictureOver(dark, *wipe) == pictureOver(light, *wipe)) << name << " has a gap on " << frame;
+        }
+        for (int frame : {1, wipe->totalFrames()}) {
+            wipe->gotoAndStop(frame);
+            EXPECT_TRUE(pictureOver(dark, *wipe) == nothing) << name << " is in sight on " << frame;
+        }
+    }
+}
+
+TEST_F(ShellArt, EveryLanguageHasEveryTextAndACaptionForEachCategory)
+{
+    child.wait(1s);
+    const XmlElement file = readXml(files().read("langXML.xml").value());
+    std::set<std::pair<std::string, std::string>> entries;
+    for (const XmlElement* block : file.child("en").all("Block"))
+        for (const XmlElement* entry : block->all("Entry"))
+            entries.emplace(block->attribute("name"), entry->attribute("name"));
+    for (const ButtonRecord& record : builtCatalogue().records()) {
+        entries.emplace("GamesType", record.category.kindName());
+        if (const std::string prefix = record.category.prefix(); record.category.kind() != CategoryKind::Songs)
+            entries.insert({{prefix, prefix}, {Language::BOX_LAYOUT, prefix}});
+    }
+
+    for (const char* code : SupportedLanguages::AVAILABLE_LANGUAGES)
+        for (const auto& [block, entry] : entries) {
+            const Caption caption = Language::textIn(code, block, entry);
+            EXPECT_TRUE(!caption.text.empty() && caption.size > 0) << code << ": " << block << "/" << entry;
+            EXPECT_EQ(caption.text.find("&12") != std::string::npos, block == "GamesType") << code << ": " << entry;
+        }
+}
+
+} // namespace
+} // namespace pipkinvale
