@@ -95,7 +95,7 @@ Clip celebration(const Party& party)
 
     for (int i = 0; i < bubbleCount; ++i)
         clip.add("mc" + std::to_string(i + 1), risingBubble(party.poppable(i), i))
-            .at((i * 5 % bubbleCount - 6.5) * 118, 690)
+            .at((i * 5 % bubbleCount - 6.5) * 96, 690)
             .solid();
     return clip;
 }
