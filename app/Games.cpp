@@ -1,5 +1,6 @@
 #include "app/Games.h"
 
+#include "GamesAS/coloring/Games.h"
 #include "GamesAS/feeding/Games.h"
 
 namespace pipkinvale {
@@ -7,6 +8,7 @@ namespace pipkinvale {
 GameRegistry allGames()
 {
     GameRegistry games;
+    coloring::registerGames(games);
     feeding::registerGames(games);
     return games;
 }
