@@ -2,8 +2,6 @@
 
 namespace pipkinvale::coloring {
 
-void registerGames([[maybe_unused]] GameRegistry& games)
-{
-}
+void registerGames([[maybe_unused]] GameRegistry& games) {}
 
 } // namespace pipkinvale::coloring

@@ -46,8 +46,8 @@ void ParticleMainClass::burst(Point spot)
         m_clip->add(sparkle);
         const Point rightAndDown{dice().unit(), dice().unit()};
         const Point leftAndDown{-dice().unit(), dice().unit()};
-        m_particles.push_back(
-            {sparkle, Rect::around(spot, 2 * reach, 2 * reach), rightAndDown + leftAndDown, fastestFade * dice().unit()});
+        m_particles.push_back({sparkle, Rect::around(spot, 2 * reach, 2 * reach), rightAndDown + leftAndDown,
+                               fastestFade * dice().unit()});
     }
 }
 

@@ -164,8 +164,8 @@ void PhotoSnapshot::capture()
 {
     if (m_options.pose)
         m_options.pose(m_posing);
-    const Image picture = Image::capture(stage(), int(m_options.width.value_or(Global::width())),
-                                         int(Global::height()), {}, m_options.background);
+    const Image picture = Image::capture(stage(), int(m_options.width.value_or(Global::width())), int(Global::height()),
+                                         {}, m_options.background);
     m_posing.close();
 
     if (m_options.savesFileToo)

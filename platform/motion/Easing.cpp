@@ -73,6 +73,7 @@ double eased(Ease ease, double t)
     case Ease::CubicInOut: return inOut(cubic, t);
     case Ease::QuintIn:    return quint(t);
     case Ease::QuintOut:   return out(quint, t);
+    case Ease::QuintInOut: return inOut(quint, t);
     case Ease::SineIn:     return sine(t);
     case Ease::SineOut:    return out(sine, t);
     case Ease::SineInOut:  return inOut(sine, t);

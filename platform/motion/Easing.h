@@ -12,6 +12,7 @@ enum class Ease {
     CubicInOut,
     QuintIn,
     QuintOut,
+    QuintInOut,
     SineIn,
     SineOut,
     SineInOut,

@@ -12,8 +12,8 @@ Art rubber()
 {
     return fill(box({-85, -36, 170, 82}, 22), shade(pink)) + fill(box({-85, -42, 170, 78}, 22), tint(pink, 0.25)) +
            fill(svg("M-14 -46 H74 Q88 -46 88 -32 V36 Q88 50 74 50 H-14z"), shade(blue)) +
-           fill(svg("M-14 -46 H74 Q88 -46 88 -32 V26 Q88 38 74 38 H-14z"), blue) +
-           fill(box({2, -46, 14, 84}), white) + stroke(svg("M-64 -22 H-36"), tint(pink, 0.7), 10);
+           fill(svg("M-14 -46 H74 Q88 -46 88 -32 V26 Q88 38 74 38 H-14z"), blue) + fill(box({2, -46, 14, 84}), white) +
+           stroke(svg("M-64 -22 H-36"), tint(pink, 0.7), 10);
 }
 
 } // namespace
@@ -82,7 +82,7 @@ Clip wigglingTool(const Art& tool, double reach)
     Clip clip(36);
     clip.add(touchArea(box(whole)));
     clip.add(fill(box({whole.x + 90, whole.y + 12, whole.width - 90, whole.height}, 16), ink.withAlpha(0.1))
-                     .clippedTo(box(whole)) +
+                 .clippedTo(box(whole)) +
              tool.at(-reach, 0))
         .loop(moves::wobble(3));
     return clip;

@@ -8,12 +8,11 @@
 namespace studio::coloring {
 
 /// Colours that a child can tell apart and find a use for, the brightest first. White is left to the eraser.
-inline constexpr std::array paints{Color::rgb(0xFF4D4D), Color::rgb(0xFFD43B), Color::rgb(0x3D9DF6),
-                                   Color::rgb(0x51CF66), Color::rgb(0xFF922B), Color::rgb(0xF783AC),
-                                   Color::rgb(0x9775FA), Color::rgb(0xA9714B), Color::rgb(0x99E0FF),
-                                   Color::rgb(0xB2E34B), Color::rgb(0x20C9B0), Color::rgb(0xE64CC4),
-                                   Color::rgb(0xFFCFA3), Color::rgb(0x1F8F4E), Color::rgb(0x3B4FD8),
-                                   Color::rgb(0xA9A3B8), Color::rgb(0x3B2F4A)};
+inline constexpr std::array paints{
+    Color::rgb(0xFF4D4D), Color::rgb(0xFFD43B), Color::rgb(0x3D9DF6), Color::rgb(0x51CF66), Color::rgb(0xFF922B),
+    Color::rgb(0xF783AC), Color::rgb(0x9775FA), Color::rgb(0xA9714B), Color::rgb(0x99E0FF), Color::rgb(0xB2E34B),
+    Color::rgb(0x20C9B0), Color::rgb(0xE64CC4), Color::rgb(0xFFCFA3), Color::rgb(0x1F8F4E), Color::rgb(0x3B4FD8),
+    Color::rgb(0xA9A3B8), Color::rgb(0x3B2F4A)};
 
 /// "xRRGGBB", by which the games read a swatch's colour.
 std::string swatchName(Color color);
