@@ -23,14 +23,6 @@ ClipPtr closeButtonArt()
     return button;
 }
 
-bool isCoveredByApp(const Node& layer)
-{
-    for (int index = stage().indexOf(layer) + 1; index < stage().childCount(); ++index)
-        if (!stage().childAt(index)->keepsTouches())
-            return true;
-    return false;
-}
-
 } // namespace
 
 double screenScale()
@@ -41,12 +33,8 @@ double screenScale()
 ClipPtr openLayer(Scope& scope, std::string name)
 {
     const ClipPtr layer = Clip::make(std::move(name));
-    layer->setKeepsTouches(true);
+    layer->makeOverlay();
     scope.attach(layer, stage().handle());
-    scope.everyRefresh([layer] {
-        if (!layer->parent() || isCoveredByApp(*layer))
-            stage().add(layer);
-    });
     return layer;
 }
 

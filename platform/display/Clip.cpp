@@ -147,14 +147,23 @@ void Clip::addAt(const NodePtr& node, int index)
     const NodePtr kept = node; // `node` may be the very entry that is erased next
     if (kept->m_parent)
         kept->m_parent->detach(*kept);
-    m_children.insert(m_children.begin() + std::clamp(index, 0, childCount()), kept);
+    m_children.insert(m_children.begin() + std::clamp(index, 0, kept->isOverlay() ? childCount() : ordinaryCount()),
+                      kept);
     kept->m_parent = this;
     kept->placementChanged();
 }
 
 void Clip::addBelowTop(const NodePtr& node)
 {
-    addAt(node, childCount() - (node && node->m_parent == this ? 2 : 1));
+    addAt(node, ordinaryCount() - (node && node->m_parent == this ? 2 : 1));
+}
+
+int Clip::ordinaryCount() const
+{
+    int count = childCount();
+    while (count > 0 && childAt(count - 1)->isOverlay())
+        --count;
+    return count;
 }
 
 void Clip::remove(const NodePtr& node)

@@ -121,6 +121,8 @@ private:
     bool holdsChildOf(std::size_t track) const { return m_spawned[track] && m_spawned[track]->m_parent == this; }
     void runHook(int frame);
     void detach(Node& child);
+    /// How many children lie below the overlays.
+    int ordinaryCount() const;
     NodePtr childNamed(std::string_view name) const;
     NodePtr pick(Point local, Point onStage);
     bool windowCovers(Point local) const { return !m_window || m_window->covers(local); }

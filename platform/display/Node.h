@@ -122,9 +122,10 @@ public:
     /// Touches fall through the node and all that is in it.
     void setIgnoresPointer(bool ignores) { m_ignoresPointer = ignores; }
     bool ignoresPointer() const { return m_ignoresPointer; }
-    /// Touches on the node do not bubble past it, but for releases, which whoever saw the press is waiting for.
-    void setKeepsTouches(bool keeps) { m_keepsTouches = keeps; }
-    bool keepsTouches() const { return m_keepsTouches; }
+    /// For the device's own views; set before the node is added. An overlay stays above its ordinary siblings, and
+    /// touches do not bubble past it, but for releases, which whoever saw the press is waiting for.
+    void makeOverlay() { m_isOverlay = true; }
+    bool isOverlay() const { return m_isOverlay; }
     TaskList<TouchListener>& listeners() { return m_listeners; }
 
     // For the renderer
@@ -175,7 +176,7 @@ private:
     Tint m_tint;
     bool m_visible = true;
     bool m_ignoresPointer = false;
-    bool m_keepsTouches = false;
+    bool m_isOverlay = false;
     bool m_codeOwnsMatrix = false;
     bool m_codeOwnsAlpha = false;
     bool m_codeOwnsTint = false;

@@ -40,7 +40,7 @@ void bubble(const std::vector<NodePtr>& chain, Touch kind, int finger, Point pos
             if (listener.kind == kind)
                 listener.run(event);
         });
-        if (node->keepsTouches() && kind != Touch::Release && kind != Touch::FingerEnd)
+        if (node->isOverlay() && kind != Touch::Release && kind != Touch::FingerEnd)
             return;
     }
 }
@@ -136,7 +136,7 @@ void Input::lift(int finger, bool mayTap)
         releasePointer(under, mayTap);
     cross(finger, {});
     m_fingers.erase(finger);
-    if (wasPrimary && mayTap && std::ranges::none_of(under, &Node::keepsTouches))
+    if (wasPrimary && mayTap && std::ranges::none_of(under, &Node::isOverlay))
         reportSwipe(lifted);
 }
 

@@ -31,8 +31,9 @@ TEST_F(InTheAppTest, FromConsentThroughPromotionAndBannersToAnInterstitial)
 
     child.tap("homeButton");
     child.waitToReach("interstitial");
-    child.wait(1s);
     EXPECT_THAT(mixer().playing(), ::testing::IsEmpty());
+    const ClipPtr close = Child::see("close");
+    EXPECT_FALSE(child.waitUpTo(5s, [&] { return !Child::reach(close); })) << "the app came up over the advert";
     child.tap("close");
     child.wait(5s);
     EXPECT_TRUE(app.isOn(Screen::SelectionScreen));
