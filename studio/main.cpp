@@ -3,6 +3,7 @@
 #include "studio/kit/art/PictureSet.h"
 #include "studio/kit/build/ContactSheet.h"
 #include "studio/kit/build/PackBuilder.h"
+#include "studio/kit/sound/check/SoundCheck.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -16,6 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* usage = R"(usage: pipkinvale-studio [build] [--only RECIPE]... [--jobs N] [--pack FOLDER]
+       pipkinvale-studio listen [--only RECIPE]... [--jobs N] [--pack FOLDER]
        pipkinvale-studio sheet CLIPFILE[:child.path] OUT.png [--frames N] [--children] [--view X,Y,WIDTH,HEIGHT]
        pipkinvale-studio pictures OUT.png NAME...
        pipkinvale-studio find WORD...
@@ -78,7 +80,7 @@ int usualJobs()
     return level && std::atoi(level) > 0 ? std::atoi(level) : int(std::thread::hardware_concurrency());
 }
 
-int build(Arguments& arguments, const fs::path& pack)
+PackOptions packOptions(Arguments& arguments, const fs::path& pack)
 {
     PackOptions options{.project = PIPKINVALE_PROJECT_DIR, .pack = pack, .jobs = usualJobs()};
     options.compiled = fs::last_write_time(PIPKINVALE_STUDIO_PROGRAM);
@@ -88,13 +90,42 @@ int build(Arguments& arguments, const fs::path& pack)
     while (const auto recipe = arguments.takeOption("--only"))
         options.only.insert(*recipe);
     arguments.finish();
+    return options;
+}
 
-    const PackReport report = buildPack(Cookbook::defined(), options);
+int tell(const PackReport& report, const fs::path& pack)
+{
     std::cout << "Cooked " << report.cooked << " of " << Cookbook::defined().recipes.size() << " recipes; "
               << report.files << " files in " << pack.string() << std::endl;
     for (const std::string& error : report.errors)
         std::cerr << "error: " << error << '\n';
     return report.errors.empty() ? 0 : 1;
+}
+
+int build(Arguments& arguments, const fs::path& pack)
+{
+    return tell(buildPack(Cookbook::defined(), packOptions(arguments, pack)), pack);
+}
+
+int listen(Arguments& arguments, const fs::path& pack)
+{
+    // Only a recipe that is cooked tells what its sounds should be.
+    PackOptions options = packOptions(arguments, pack);
+    if (options.only.empty())
+        for (const auto& recipe : Cookbook::defined().recipes)
+            options.only.insert(recipe.name);
+    const PackReport report = buildPack(Cookbook::defined(), options);
+    if (const int status = tell(report, pack))
+        return status;
+
+    const SoundFindings findings = checkSounds(report.sounds);
+    for (const std::string& line : findings.misheard)
+        std::cout << "misheard: " << line << '\n';
+    for (const std::string& fault : findings.faults)
+        std::cerr << "error: " << fault << '\n';
+    std::cout << report.sounds.size() << " sounds with " << findings.loops << " loops: " << findings.faults.size()
+              << " faults; " << findings.misheard.size() << " of " << findings.lines << " lines misheard\n";
+    return findings.faults.empty() ? 0 : 1;
 }
 
 int sheet(Arguments& arguments, const fs::path& pack)
@@ -166,6 +197,8 @@ int run(std::vector<std::string> words)
     const fs::path pack = arguments.takeOption("--pack").value_or(PIPKINVALE_CONTENT_DIR);
     if (command == "build")
         return build(arguments, pack);
+    if (command == "listen")
+        return listen(arguments, pack);
     if (command == "sheet")
         return sheet(arguments, pack);
     if (command == "pictures")

@@ -133,7 +133,7 @@ private:
 
     void makeSounds()
     {
-        std::vector<SoundOrder> all;
+        std::vector<SoundOrder>& all = m_report.sounds;
         for (const auto& [name, orders] : m_orders)
             all.insert(all.end(), orders.begin(), orders.end());
         if (all.empty())

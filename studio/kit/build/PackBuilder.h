@@ -1,6 +1,7 @@
 #pragma once
 
 #include "studio/kit/build/Cookbook.h"
+#include "studio/kit/sound/SoundBatch.h"
 
 #include <filesystem>
 
@@ -21,6 +22,8 @@ struct PackOptions {
 struct PackReport {
     std::size_t cooked = 0;
     std::size_t files = 0;
+    /// Those of the recipes that were cooked.
+    std::vector<SoundOrder> sounds;
     /// Each names its recipe.
     std::vector<std::string> errors;
 };

@@ -73,9 +73,20 @@ public:
 
     void deliver(const SoundOrder& order) const
     {
+        if (!fs::exists(cached(order)))
+            return;
         const std::string bytes = readFile(cached(order));
         if (!fs::exists(order.file) || readFile(order.file) != bytes)
             writeFile(order.file, bytes);
+    }
+
+    void throwErrors() const
+    {
+        std::string message;
+        for (const auto& [recipe, error] : m_errors)
+            message += (message.empty() ? "recipe \"" : "\nrecipe \"") + recipe + "\", " + error;
+        if (!message.empty())
+            throw std::runtime_error(message);
     }
 
 private:
@@ -116,9 +127,8 @@ private:
             writeMp3(render(order.sound, booth, m_orchestra), bench.path("sound.mp3"));
             writeFile(cached(order), bench.read("sound.mp3"));
         } catch (const std::exception& error) {
-            m_next = m_shares.size();
-            throw std::runtime_error("recipe \"" + order.recipe + "\", sound " + order.file.string() + ": " +
-                                     error.what());
+            const std::scoped_lock lock(m_reporting);
+            m_errors.emplace(order.recipe, "sound " + order.file.string() + ": " + error.what());
         }
     }
 
@@ -136,6 +146,8 @@ private:
     std::vector<Share> m_shares;
     std::atomic<std::size_t> m_next = 0;
     std::mutex m_reporting;
+    /// The first of each recipe, since a missing tool spoils hundreds of sounds.
+    std::map<std::string, std::string> m_errors;
     std::size_t m_done = 0;
     std::size_t m_total = 0;
 };
@@ -148,6 +160,7 @@ void renderSounds(const std::vector<SoundOrder>& orders, const SoundBatchOptions
     batch.fillCache(orders);
     for (const SoundOrder& order : orders)
         batch.deliver(order);
+    batch.throwErrors();
 }
 
 } // namespace studio

@@ -24,8 +24,8 @@ struct SoundBatchOptions {
 };
 
 /// Writes each order's file, with its folders, and leaves alone those that are already right. Several studios may
-/// share one cache at the same time. Throws std::runtime_error, naming the recipe and the file, when a sound cannot be
-/// made.
+/// share one cache at the same time. When a sound cannot be made, it writes the others and then throws a
+/// std::runtime_error that names the recipe and the file.
 void renderSounds(const std::vector<SoundOrder>& orders, const SoundBatchOptions& options = {});
 
 /// A short text that changes whenever the rendered sound would.

@@ -46,7 +46,7 @@ Backing backingOf(Tune tune)
         "D"D2 D2 FA z A | "G"B2 d2 "D"AF z2 | "Em"GF EG "A"FE CE | "D"D2 D2 D2 z2 |
         "Bm"B2 FB d2 B2 | "F#m"A2 FA c2 A2 | "G"GA Bc d2 B2 | "A"A2 c2 e2 z2 |
         "D"d2 d2 AF z A | "G"B2 B2 "D"AF z2 | "Em"EF GB "A"A2 C2 | "D"D4 z4 |])"};
-    case Tune::Playground: return {Recorder, Style::Folk, "6/8", 150, "C", R"(
+    case Tune::Playground: return {Recorder, Style::Folk, "6/8", 135, "C", R"(
         "C"G2E G2E | "F"A2A "C"G3 | "Dm"F2D F2A | "G"G2F D3 | "C"G2E G2c | "F"A2c "C"G2E | "G"FED G2B, | "C"C3 z3 |
         "F"ABc A2F | "C"GAG E3 | "Dm"FGA F2D | "G"DEF G3 | "C"EFG c2G | "F"ABc "C"G2E | "G"D2G FED | "C"C3 z3 |])"};
     case Tune::Circus: return {Accordion, Style::March, "3/4", 168, "C", R"(

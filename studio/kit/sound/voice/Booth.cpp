@@ -84,14 +84,20 @@ std::string scriptFor(const Speech& line, const std::string& file)
     // The change of size speeds the take up or slows it down, which the synthesiser makes up for in advance.
     const Character character = characterOf(line.speaker);
     const double rate = character.pace / intervalOf(character.smallness);
-    const std::string percent = std::to_string(std::lround(rate * 100));
-    return script + "(say (Utterance Text \"" + text + "\") " + percent + " \"" + file + "\")\n";
+    return script + "(say (Utterance Text \"" + text + "\") " + std::to_string(std::lround(rate * 100)) + " \"" + file + "\")\n";
 }
 
+// A line of one or two syllables would be over before a child has begun to listen, so it is drawn out.
 constexpr const char* Preamble = R"((voice_cmu_us_slt_arctic_hts)
 (set! voice_params hts_engine_params)
+(define (set_rate utterance)
+  (let ((syllables (length (utt.relation.items utterance 'Syllable))))
+    (set! hts_engine_params
+          (cons (list "-r" (* rate (cond ((< syllables 2) 0.72) ((< syllables 3) 0.88) (t 1)))) voice_params)))
+  utterance)
+(set! hts_synth_pre_hooks (list set_rate))
 (define (say utterance percent file)
-  (set! hts_engine_params (cons (list "-r" (/ percent 100)) voice_params))
+  (set! rate (/ percent 100))
   (utt.save.wave (utt.synth utterance) file 'riff))
 )";
 
@@ -101,6 +107,11 @@ std::string takeFile(std::size_t index)
 }
 
 } // namespace
+
+double smallnessOf(Speaker speaker)
+{
+    return characterOf(speaker).smallness;
+}
 
 void Booth::record(const std::vector<Speech>& lines)
 {

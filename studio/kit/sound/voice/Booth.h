@@ -7,6 +7,9 @@
 
 namespace studio::sound {
 
+/// How many semitones smaller than a grown person's the speaker's throat is made.
+double smallnessOf(Speaker speaker);
+
 /// Speaks lines with the Festival synthesiser, and gives them their speaker's character.
 class Booth {
 public:

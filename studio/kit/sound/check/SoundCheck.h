@@ -1,0 +1,20 @@
+#pragma once
+
+#include "studio/kit/sound/SoundBatch.h"
+
+namespace studio {
+
+struct SoundFindings {
+    /// Measured: too loud or too quiet, clipped, late, or a loop that does not close. Each names its file.
+    std::vector<std::string> faults;
+    /// Lines that the speech recogniser took for another. It errs too, so these are for a person to listen to.
+    std::vector<std::string> misheard;
+    std::size_t loops = 0;
+    /// The files that hold just one line, in words that the recogniser knows.
+    std::size_t lines = 0;
+};
+
+/// Examines the files that `renderSounds` wrote for these orders.
+SoundFindings checkSounds(const std::vector<SoundOrder>& orders);
+
+} // namespace studio
