@@ -44,6 +44,7 @@ void sfx(Studio& studio)
         {"SfxWindChime8", effect(Sparkle, 2).with(effect(Ding, 2).quieter(4))},
         {"SfxWindChime11", effect(Chime, 2)},
         {"SfxWindChime16", effect(Sparkle, 4)},
+        {"SfxWindChime17", effect(Magic, 1)},
         {"Super Duper", voice("Super duper!", Speaker::Child)},
         {"Woodcutter", effect(Saw).repeated(2, 0)},
         {"cotton candy machine", effect(Spin, 8).repeated(3, -0.25).with(effect(Engine, 9).quieter(8))},

@@ -45,6 +45,7 @@ void house(Studio& studio)
 void instruments(Studio& studio)
 {
     const std::vector<Row> rows{
+        {"Banjo1", music::backing(Tune::Farmyard)},
         {"Drum4",
          sequence({drum(Drum::HighTom).lasting(0.15), drum(Drum::MidTom).lasting(0.15), drum(Drum::LowTom)}, 0)},
         {"Drum7", effect(DrumRoll)},

@@ -68,7 +68,7 @@ Sound voice(std::string words, Speaker speaker)
 
 Sound letter(char letter, Speaker speaker)
 {
-    return voice("[" + sound::nameOfLetter(letter) + "]", speaker);
+    return voice({'{', letter, '}'}, speaker);
 }
 
 Sound phonic(char letter, Speaker speaker)

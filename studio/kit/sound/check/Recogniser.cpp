@@ -3,7 +3,6 @@
 #include "studio/kit/Files.h"
 #include "studio/kit/sound/Workbench.h"
 #include "studio/kit/sound/signal/Level.h"
-#include "studio/kit/sound/voice/Alphabet.h"
 #include "studio/kit/sound/voice/Booth.h"
 
 #include <algorithm>
@@ -89,11 +88,10 @@ std::optional<std::string> Recogniser::pronunciationOf(const std::string& line) 
     const std::string text = lowerCase(line);
     std::string pronunciation;
     for (std::sregex_iterator match(text.begin(), text.end(), token), end; match != end; ++match) {
-        std::string phones = match->length(1) > 0 ? nameOfLetter(match->str(1)[0]) : match->str(2);
-        if (phones.empty() && !m_phonesOfWord.contains(match->str()))
+        const std::string word = match->length(1) > 0 ? match->str(1) + '.' : match->str();
+        if (match->length(2) == 0 && !m_phonesOfWord.contains(word))
             return std::nullopt;
-        if (phones.empty())
-            phones = m_phonesOfWord.at(match->str());
+        const std::string phones = match->length(2) > 0 ? match->str(2) : m_phonesOfWord.at(word);
         pronunciation += (pronunciation.empty() ? "" : " ") + wordOfPhones(phones);
     }
     return pronunciation.empty() ? std::nullopt : std::optional(pronunciation);

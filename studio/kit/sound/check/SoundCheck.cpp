@@ -4,7 +4,6 @@
 #include "studio/kit/sound/music/LeadSheet.h"
 #include "studio/kit/sound/signal/Level.h"
 #include "studio/kit/sound/signal/SoundFile.h"
-#include "studio/kit/sound/voice/Alphabet.h"
 #include "studio/kit/sound/voice/Booth.h"
 
 #include <algorithm>
@@ -58,8 +57,9 @@ class Quiz {
 public:
     void add(const SoundOrder& order, const Speech& line, const std::string& pronunciation, const Wave& wave)
     {
-        // The recogniser knows only grown people, so small and big speakers are brought back to that size.
-        m_takes.push_back({pronunciation, wave.resampled(intervalOf(-smallnessOf(line.speaker)))});
+        // The recogniser knows only grown people, so small and big speakers are brought to the narrator's size.
+        const double semitones = smallnessOf(Speaker::Narrator) - smallnessOf(line.speaker);
+        m_takes.push_back({pronunciation, wave.resampled(intervalOf(semitones))});
         m_files.push_back(order.file);
         m_words.emplace(pronunciation, line.words);
     }
@@ -82,10 +82,7 @@ private:
 
 bool namesLetter(const Speech& line)
 {
-    for (char name = 'A'; name <= 'Z'; ++name)
-        if (line.words == '[' + nameOfLetter(name) + ']')
-            return true;
-    return false;
+    return line.words.size() == 3 && line.words.front() == '{';
 }
 
 } // namespace

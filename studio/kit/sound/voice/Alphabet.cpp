@@ -12,19 +12,20 @@ struct Letter {
     const char* sound;
 };
 
+// Some names double a consonant or add a glide, without which a speech recogniser takes them for another letter.
 // The synthesiser cannot say a consonant without a vowel, so most sounds end in a short "uh".
 constexpr std::array<Letter, 26> Letters{{
-    {"ey1", "ae1"},
-    {"b iy1", "b ah1"},
-    {"s iy1", "k ah1"},
+    {"ey1 ih0", "ae1"},
+    {"b b iy1 y", "b ah1"},
+    {"s s iy1 y", "k ah1"},
     {"d iy1", "d ah1"},
-    {"iy1", "eh1"},
+    {"iy1 y", "eh1"},
     {"eh1 f", "f ah1"},
-    {"jh iy1", "g ah1"},
+    {"jh iy1 y", "g ah1"},
     {"ey1 ch", "hh ah1"},
     {"ay1", "ih1"},
     {"jh ey1", "jh ah1"},
-    {"k ey1", "k ah1"},
+    {"k hh ey1", "k ah1"},
     {"eh1 l", "l ah1"},
     {"eh1 m", "m ah1"},
     {"eh1 n", "n ah1"},
@@ -32,7 +33,7 @@ constexpr std::array<Letter, 26> Letters{{
     {"p iy1", "p ah1"},
     {"k y uw1", "k w ah1"},
     {"aa1 r", "r ah1"},
-    {"eh1 s", "s ah1"},
+    {"eh1 s s", "s ah1"},
     {"t iy1", "t ah1"},
     {"y uw1", "ah1"},
     {"v iy1", "v ah1"},

@@ -30,7 +30,7 @@ Character characterOf(Speaker speaker)
 {
     // clang-format off
     switch (speaker) {
-    case Speaker::Narrator:      return {0.84,  0.5,  2.0, 1.6};
+    case Speaker::Narrator:      return {0.84, -1.0,  2.5, 1.5};
     case Speaker::Child:         return {0.86,  3.0,  4.0, 1.7};
     case Speaker::Man:           return {0.88, -2.5, -4.5, 1.6};
     case Speaker::BigMonster:    return {0.80, -4.0, -4.5, 1.8, 0, 0.45};
@@ -64,11 +64,18 @@ Wave inCharacter(const Wave& take, const Character& character)
     return spoken.above(70).add(spoken.band(4500, 0.6), 0, 0.7).trembling(GrowlHertz, character.growl);
 }
 
+/// Said alone, "one" loses its end.
+std::string clearer(const std::string& words)
+{
+    static const std::regex one("(1|one)[.!]?", std::regex::icase);
+    return std::regex_match(words, one) ? "[w ah1 n n]" : words;
+}
+
 /// Festival's script for one line. Each spelled-out pronunciation enters its lexicon as a made-up word.
 std::string scriptFor(const Speech& line, const std::string& file)
 {
-    static const std::regex spelledOut(R"(\{([A-Za-z])\}|\[([a-z01 ]+)\])");
-    std::string script, text, rest = line.words;
+    static const std::regex spelledOut(R"(\{(.)\}|\[([a-z01 ]+)\])");
+    std::string script, text, rest = clearer(line.words);
     for (std::smatch match; std::regex_search(rest, match, spelledOut); rest = match.suffix()) {
         const std::string phones = match[1].matched ? nameOfLetter(match.str(1)[0]) : match.str(2);
         std::string word = "aside" + phones;
