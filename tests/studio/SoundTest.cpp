@@ -51,8 +51,8 @@ TEST(Melody, TimesNotesThroughUpbeatsTiesRestsAndRepeats)
     std::vector<std::tuple<double, double, int>> notes;
     for (const music::TimedNote& note : sheet.melody.notes)
         notes.emplace_back(note.start, note.length, note.midi);
-    const decltype(notes) expected{{0, 0.5, 62},   {0.5, 1, 67}, {1.5, 1, 66}, {3, 0.5, 69},
-                                   {3.5, 1, 67},   {4.5, 1, 66}, {6, 0.5, 69}, {6.5, 0.5, 67}};
+    const decltype(notes) expected{{0, 0.5, 62}, {0.5, 1, 67}, {1.5, 1, 66}, {3, 0.5, 69},
+                                   {3.5, 1, 67}, {4.5, 1, 66}, {6, 0.5, 69}, {6.5, 0.5, 67}};
     EXPECT_EQ(notes, expected);
     EXPECT_DOUBLE_EQ(sheet.melody.seconds, 7.5);
     EXPECT_EQ(sheet.pulses.at(2).count, 0) << "the accompaniment starts after the upbeat";
@@ -103,8 +103,10 @@ TEST_F(Sounds, ALoopDecodesToExactlyItsBarsAndRingsOverItsSeam)
 TEST_F(Sounds, NotesAreInTune)
 {
     const std::vector<std::pair<Sound, int>> cases{
-        {note(Instrument::Piano, 60), 60},  {note(Instrument::Flute, 79), 79},
-        {callOnNote(Animal::Cat, 67), 67},  {callOnNote(Animal::Cow, 55), 55},
+        {note(Instrument::Piano, 60), 60},
+        {note(Instrument::Flute, 79), 79},
+        {callOnNote(Animal::Cat, 67), 67},
+        {callOnNote(Animal::Cow, 55), 55},
         {note(Instrument::Piano, 60).pitched(7), 67},
     };
     for (const auto& [sound, midi] : cases) {
@@ -135,9 +137,18 @@ TEST_F(Sounds, AreCachedAndTheSameHoweverTheWorkIsShared)
 TEST(Fingerprint, TellsApartSoundsThatDiffer)
 {
     const Sound pop = effect(Effect::Pop), hello = voice("Hello");
-    const std::vector sounds{pop, effect(Effect::Pop, 1), call(static_cast<Animal>(Effect::Pop)), pop.pitched(1),
-                             pop.quieter(-1), pop.lasting(1), pop.then(hello, 0), pop.with(hello, 0), hello.with(pop),
-                             hello, voice("Hello", Speaker::Child), music::backing(Tune::Picnic),
+    const std::vector sounds{pop,
+                             effect(Effect::Pop, 1),
+                             call(static_cast<Animal>(Effect::Pop)),
+                             pop.pitched(1),
+                             pop.quieter(-1),
+                             pop.lasting(1),
+                             pop.then(hello, 0),
+                             pop.with(hello, 0),
+                             hello.with(pop),
+                             hello,
+                             voice("Hello", Speaker::Child),
+                             music::backing(Tune::Picnic),
                              music::backing(Tune::Picnic, Instrument::Flute)};
     std::set<std::string> prints;
     for (const Sound& sound : sounds)

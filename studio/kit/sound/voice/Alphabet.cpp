@@ -29,7 +29,7 @@ constexpr std::array<Letter, 26> Letters{{
     {"eh1 l", "l ah1"},
     {"eh1 m", "m ah1"},
     {"eh1 n", "n ah1"},
-    {"ow1", "aa1"},
+    {"ow1 ow0", "aa1"},
     {"p iy1", "p ah1"},
     {"k y uw1", "k w ah1"},
     {"aa1 r", "r ah1"},

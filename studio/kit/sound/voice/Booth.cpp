@@ -64,11 +64,15 @@ Wave inCharacter(const Wave& take, const Character& character)
     return spoken.above(70).add(spoken.band(4500, 0.6), 0, 0.7).trembling(GrowlHertz, character.growl);
 }
 
-/// Said alone, "one" loses its end.
+/// Said alone, a few short words lose their ends.
 std::string clearer(const std::string& words)
 {
-    static const std::regex one("(1|one)[.!]?", std::regex::icase);
-    return std::regex_match(words, one) ? "[w ah1 n n]" : words;
+    static const std::map<std::string, std::string> mends{
+        {"1|one", "[w ah1 n n]"}, {"8|eight", "[ey1 t t]"}, {"heart", "[hh aa1 aa0 r t]"}, {"ship", "[sh ih1 p p]"}};
+    for (const auto& [word, spelledOut] : mends)
+        if (std::regex_match(words, std::regex('(' + word + ")[.!]?", std::regex::icase)))
+            return spelledOut;
+    return words;
 }
 
 /// Festival's script for one line. Each spelled-out pronunciation enters its lexicon as a made-up word.
@@ -91,7 +95,8 @@ std::string scriptFor(const Speech& line, const std::string& file)
     // The change of size speeds the take up or slows it down, which the synthesiser makes up for in advance.
     const Character character = characterOf(line.speaker);
     const double rate = character.pace / intervalOf(character.smallness);
-    return script + "(say (Utterance Text \"" + text + "\") " + std::to_string(std::lround(rate * 100)) + " \"" + file + "\")\n";
+    return script + "(say (Utterance Text \"" + text + "\") " + std::to_string(std::lround(rate * 100)) + " \"" + file +
+           "\")\n";
 }
 
 // A line of one or two syllables would be over before a child has begun to listen, so it is drawn out.
