@@ -2,6 +2,7 @@
 
 #include "GamesAS/coloring/Games.h"
 #include "GamesAS/feeding/Games.h"
+#include "GamesAS/stories/Games.h"
 
 namespace pipkinvale {
 
@@ -10,6 +11,7 @@ GameRegistry allGames()
     GameRegistry games;
     coloring::registerGames(games);
     feeding::registerGames(games);
+    stories::registerGames(games);
     return games;
 }
 

@@ -1,0 +1,13 @@
+#include "GamesAS/stories/Games.h"
+
+#include "GamesAS/stories/StoryHost.h"
+#include "GamesAS/stories/camping/Camping_Game.h"
+
+namespace pipkinvale::stories {
+
+void registerGames(GameRegistry& games)
+{
+    games.add<StoryHost>("Camping_Game", &Camping_Game);
+}
+
+} // namespace pipkinvale::stories

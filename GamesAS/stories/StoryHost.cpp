@@ -1,0 +1,198 @@
+#include "GamesAS/stories/StoryHost.h"
+
+#include "GamesAS/kit/ClipWatch.h"
+#include "platform/core/Loop.h"
+#include "platform/device/Device.h"
+#include "services/adverts/AdsHandler.h"
+#include "shell/shared/AssetLoaderAndroid.h"
+#include "shell/shared/Game.h"
+
+namespace pipkinvale::stories {
+namespace {
+
+using enum Story::Banner;
+
+/// A count at which an interstitial is always due.
+constexpr int advertCount = 3;
+
+struct VictoryClip {
+    std::string file;
+    std::vector<std::string> cues;
+};
+
+VictoryClip victoryClip(Story::StepVictory kind)
+{
+    if (kind == Story::StepVictory::Short)
+        return {"victory.clip", {"CommonSounds/Sfx/SfxWindChime4.mp3"}};
+    return {"victoryAnim.clip", {"CommonSounds/other sounds/BalloonBurst2.mp3", cheerSound}};
+}
+
+std::string soundtrackOf(const Clip& story)
+{
+    const std::string& file = story.sourcePath();
+    return file.substr(0, file.rfind('.')) + "/" + std::to_string(story.currentFrame()) + ".mp3";
+}
+
+} // namespace
+
+StoryHost::StoryHost(Stage& stage, Story (*table)()) : GameModule(stage), m_story(table()) {}
+
+void StoryHost::setHome(const ClipPtr& clip, const std::string&)
+{
+    m_clip = clip;
+    m_clip->setName("story");
+    m_clip->gotoAndStop(1);
+    m_game.onEvent(events::PlayVictoryAnim, [this] { PlayVictoryAnim(); });
+    if (device().profile().processor == "ARM")
+        followLifecycle();
+    if (m_story.banner != Never)
+        AdsHandler::check_n_showBannerAd_forTop();
+    playMusic();
+    checkForGame();
+}
+
+void StoryHost::removeAllStuff()
+{
+    dropStep();
+    m_game.close();
+    sounds().stopAllSounds();
+}
+
+void StoryHost::followLifecycle()
+{
+    device().onActivate(m_game, [this] {
+        device().setKeepAwake(false);
+        playMusic();
+    });
+    if (m_story.silencesOnDeactivate)
+        device().onDeactivate(m_game, [] { sounds().stopAllSounds(); });
+}
+
+void StoryHost::playMusic()
+{
+    sounds().playBG(m_game, "SWFandMusic/StoryGames/Music/" + m_story.music);
+}
+
+void StoryHost::checkForGame()
+{
+    const auto row = m_story.frames.find(m_clip->currentFrame());
+    const StoryFrame frame = row == m_story.frames.end() ? StoryFrame{} : row->second;
+    if (frame.step)
+        runStep(frame);
+    else
+        playScene();
+    if (frame.dress)
+        frame.dress(m_frame, *m_clip);
+    playSounds(frame);
+    if (frame.banner)
+        AdsHandler::check_n_showBannerAd_forTop();
+    if (m_clip->isOnLastFrame())
+        m_frame.after(m_story.finalDelay, [this] { m_stage.dispatch(events::PlayVictoryAnim); });
+}
+
+void StoryHost::playScene()
+{
+    const ClipPtr scene = sceneOf(*m_clip);
+    scene->gotoAndPlay(1);
+    Utilities::fillScreen(scene);
+    m_frame.atFrame(scene, scene->totalFrames(), m_frame.once<>([this] { scene_Finish(); }));
+}
+
+void StoryHost::runStep(const StoryFrame& frame)
+{
+    // The buttons come first: they lead on even from a step whose art is broken.
+    const auto goOn = [this] { GameComplete(m_clip->currentFrame() + 1); };
+    if (frame.buttons != StoryFrame::Buttons::PreviousOnly)
+        m_buttons.addNextButton(goOn, frame.nextAt);
+    if (frame.buttons != StoryFrame::Buttons::NextOnly)
+        m_buttons.addPreviousButton([this] { GameComplete(previousGame()); });
+    m_frame.onEvent(events::GameCompleted, goOn);
+    m_step = frame.step();
+    m_step->start(m_game, m_clip);
+}
+
+void StoryHost::playSounds(const StoryFrame& frame)
+{
+    if (const std::string soundtrack = soundtrackOf(*m_clip); AssetLoader::exists(soundtrack))
+        sounds().playSound(m_frame, soundtrack);
+    if (!frame.cue.empty())
+        m_game.after(frame.cueDelay, [this, cue = frame.cue] { sounds().playSound(m_game, cue); });
+}
+
+void StoryHost::scene_Finish()
+{
+    if (m_story.banner == UntilFrameEnds)
+        AdsHandler::hideBannerAd_forTop();
+    if (!m_clip->isOnLastFrame())
+        goTo(m_clip->currentFrame() + 1);
+}
+
+void StoryHost::GameComplete(int nextFrame)
+{
+    if (m_story.banner != Never)
+        AdsHandler::hideBannerAd_forTop();
+    dropStep();
+    goTo(nextFrame);
+}
+
+int StoryHost::previousGame() const
+{
+    int found = 1;
+    for (const Label& label : m_clip->labels())
+        if (label.text == "game" && label.frame < m_clip->currentFrame())
+            found = label.frame;
+    return found;
+}
+
+void StoryHost::goTo(int frame)
+{
+    m_frame.close();
+    m_clip->gotoAndStop(frame);
+    checkForGame();
+}
+
+void StoryHost::dropStep()
+{
+    removeButtons();
+    if (!m_step)
+        return;
+    m_step->removeAllStuff();
+    retire(m_step);
+}
+
+void StoryHost::removeButtons()
+{
+    m_buttons.removeNextButton();
+    m_buttons.removePreviousButton();
+}
+
+void StoryHost::PlayVictoryAnim()
+{
+    removeButtons();
+    const VictoryClip victory = victoryClip(m_step ? m_story.stepVictory : Story::StepVictory::Full);
+    AssetLoader::load(m_frame, victory.file, [this, victory](const ClipPtr& clip) {
+        const ClipPtr confetti = clip->child("confity");
+        clip->setName("storyVictory");
+        m_frame.attach(clip, m_stage.handle());
+        Utilities::fillScreen(confetti);
+        for (const std::string& cue : victory.cues)
+            sounds().playSound(m_game, cue);
+        playThrough(m_frame, confetti, [this, clip] {
+            clip->removeFromParent();
+            afterVictory();
+        });
+    });
+}
+
+void StoryHost::afterVictory()
+{
+    const auto leave = [this] { m_stage.dispatch(events::BackFromGames); };
+    if (m_step)
+        GameComplete(m_clip->currentFrame() + 1);
+    else if (m_story.endsWithAdvertChance)
+        mainScript().adsForGames(m_game, leave, advertCount);
+    else
+        leave();
+}
+
+} // namespace pipkinvale::stories

@@ -1,0 +1,154 @@
+#include "studio/stories/Cartoon.h"
+
+#include "studio/shell/Screen.h"
+
+#include <algorithm>
+
+namespace studio::stories {
+namespace {
+
+constexpr double framesPerSecond = 24;
+constexpr int blendFrames = 5;
+
+Speaker voiceOf(cast::Member member)
+{
+    using enum Speaker;
+    constexpr Speaker voices[] = {RoundMonster, WobblyMonster, LittleMonster, RoundMonster, TinyMonster, LittleMonster,
+                                  BigMonster,   WobblyMonster, RoundMonster,  BigMonster,   TinyMonster, LittleMonster};
+    static_assert(std::size(voices) == cast::memberCount);
+    return voices[member];
+}
+
+} // namespace
+
+cast::Acting mirrored(cast::Acting acting)
+{
+    return [acting = std::move(acting)](double t) {
+        cast::Stance stance = acting(t);
+        std::swap(stance.leftArm, stance.rightArm);
+        std::swap(stance.leftFoot, stance.rightFoot);
+        for (double* sideways : {&stance.gaze.x, &stance.turn, &stance.lean, &stance.step})
+            *sideways = -*sideways;
+        return stance;
+    };
+}
+
+cast::Acting holding(const cast::Stance& stance)
+{
+    return [stance](double t) {
+        cast::Stance alive = stance;
+        alive.squash += 0.018 * std::sin(2 * pi * t);
+        alive.lean += std::cos(2 * pi * t);
+        if (stance.eyes == cast::Eyes::Open && t > 0.8 && t < 0.86)
+            alive.eyes = cast::Eyes::Closed;
+        return alive;
+    };
+}
+
+Role::Role(cast::Member member, Point feet, cast::Costume costume, double scale)
+    : m_member(member), m_costume(std::move(costume)), m_scale(scale), m_place(feet)
+{
+}
+
+Role& Role::does(Act act, int frames)
+{
+    const int cycle = cast::framesOf(act);
+    return add(cast::actingOf(act), frames > 0 ? frames : cycle, cycle, act < Act::PopUp);
+}
+
+Role& Role::does(cast::Acting acting, int frames, int cycle)
+{
+    return add(std::move(acting), frames, cycle, true);
+}
+
+Role& Role::walksTo(Point feet, int frames, Act gait)
+{
+    does(gait, frames);
+    Beat& walk = m_beats.back();
+    if (feet.x < m_place.x)
+        walk.acting = mirrored(walk.acting);
+    walk.to = m_place = feet;
+    return *this;
+}
+
+Role& Role::says(const std::string& words, int frames, Act act)
+{
+    m_lines.push_back({m_length + 1, voice(words, voiceOf(m_member))});
+    return does(act, frames);
+}
+
+Role& Role::add(cast::Acting acting, int frames, int cycle, bool repeats)
+{
+    m_beats.push_back({m_length, frames, std::move(acting), cycle, repeats, m_place, m_place});
+    m_length += frames;
+    return *this;
+}
+
+std::size_t Role::beatOn(int frame) const
+{
+    return std::size_t(std::ranges::upper_bound(m_beats, frame, {}, &Beat::start) - m_beats.begin()) - 1;
+}
+
+cast::Stance Role::stanceOn(int frame) const
+{
+    const auto stanceIn = [frame](const Beat& beat) {
+        const int passed = frame - beat.start;
+        return beat.acting(double(beat.repeats ? passed % beat.cycle : std::min(passed, beat.cycle - 1)) / beat.cycle);
+    };
+    const std::size_t index = beatOn(frame);
+    const Beat& beat = m_beats[index];
+    if (index == 0 || frame >= beat.start + blendFrames)
+        return stanceIn(beat);
+    return cast::blend(stanceIn(m_beats[index - 1]), stanceIn(beat), double(frame - beat.start + 1) / blendFrames);
+}
+
+Point Role::placeOn(int frame) const
+{
+    const Beat& beat = m_beats[beatOn(frame)];
+    return lerp(beat.from, beat.to, std::min(1.0, double(frame - beat.start) / beat.frames));
+}
+
+Clip Role::perform(int frames) const
+{
+    if (m_beats.empty())
+        throw std::invalid_argument("a role needs something to do");
+    if (const Beat& only = m_beats.front(); m_beats.size() == 1 && only.repeats)
+        return cast::perform(m_member, only.cycle, only.acting, m_costume);
+    const auto acting = [this, frames](double t) { return stanceOn(int(std::lround(t * frames))); };
+    return cast::perform(m_member, frames, acting, m_costume);
+}
+
+Cartoon::Cartoon(const Piece& place, int frames) : Clip(shell::screenClip(frames))
+{
+    add(place).at(shell::wholeScreen.topLeft());
+}
+
+Placement& Cartoon::play(const Role& role, int first)
+{
+    for (const Cue& line : role.m_lines)
+        hear(first - 1 + line.frame, line.sound);
+    const int length = frames() - first + 1;
+    const auto way = [role, length](double t) {
+        const Point place = role.placeOn(int(std::lround(t * length)));
+        return Pose{.x = place.x, .y = place.y};
+    };
+    return add(role.perform(length)).from(first).scaled(role.m_scale).loop(way);
+}
+
+Cartoon& Cartoon::hear(int frame, const Sound& sound)
+{
+    m_cues.push_back({frame, sound});
+    return *this;
+}
+
+std::optional<Sound> Cartoon::soundtrack() const
+{
+    if (m_cues.empty())
+        return std::nullopt;
+    Sound track = silence(1 / framesPerSecond);
+    for (const Cue& cue : m_cues)
+        track = track.with(cue.sound, (cue.frame - 1) / framesPerSecond);
+    return track;
+}
+
+} // namespace studio::stories

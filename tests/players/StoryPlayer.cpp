@@ -1,0 +1,64 @@
+#include "tests/players/StoryPlayer.h"
+
+namespace pipkinvale {
+namespace {
+
+void waitToLeave(Child& child, int frame)
+{
+    child.waitFor("the story to leave frame " + std::to_string(frame), [frame] { return storyFrame() != frame; });
+}
+
+/// A cloud takes no tap while it puffs up, so the child tries again.
+void tapCloud(Child& child, int frame)
+{
+    const auto hasLeft = [frame] { return storyFrame() != frame; };
+    const auto tryTap = [&] {
+        if (const ClipPtr cloud = Child::see("Cloud") ? Child::see("Cloud") : Child::see("cloudMc"))
+            child.tap(cloud);
+        return child.waitUpTo(300ms, hasLeft);
+    };
+    child.waitFor("the cloud of frame " + std::to_string(frame) + " to answer", tryTap);
+}
+
+} // namespace
+
+void playStory(Child& child, const StoryGames& games)
+{
+    const ClipPtr story = Child::see("story");
+    if (!story)
+        throw Stuck("There is no story");
+    while (!story->isOnLastFrame()) {
+        const int frame = story->currentFrame();
+        if (games.contains(frame)) {
+            games.at(frame)(child, story);
+        } else if (!child.waitUpTo(2s, [frame] { return storyFrame() != frame; })) {
+            child.admire("frame" + std::to_string(frame));
+            if (Child::see("nextBtn"))
+                tapCloud(child, frame);
+        }
+        waitToLeave(child, frame);
+        if (storyFrame() != frame + 1)
+            throw Stuck("The story did not go on from frame " + std::to_string(frame) + " to the next");
+    }
+    child.waitFor("the story's victory", [] { return Child::see("storyVictory") != nullptr; });
+    child.wait(1400ms);
+    child.admire("victory");
+    waitToLeave(child, story->totalFrames());
+}
+
+int storyFrame()
+{
+    const ClipPtr story = stage().find("story");
+    return story ? story->currentFrame() : 0;
+}
+
+void skipStoryTo(Child& child, int frame)
+{
+    for (int present = storyFrame(); present > 0 && present < frame; present = storyFrame()) {
+        if (Child::see("nextBtn"))
+            child.tap("nextBtn");
+        waitToLeave(child, present);
+    }
+}
+
+} // namespace pipkinvale

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "tests/support/Child.h"
+
+#include <map>
+
+namespace pipkinvale {
+
+/// How the child finishes each mini-game of a story, by the number of its frame. Each gets the story clip.
+using StoryGames = std::map<int, std::function<void(Child& child, const ClipPtr& story)>>;
+
+/// Watches the scenes, taps the clouds and plays the games, then sees the victory clip and the story end.
+void playStory(Child& child, const StoryGames& games);
+
+/// The frame that the story on the stage stands on, or 0 when there is none.
+int storyFrame();
+/// Taps Next on every step before that frame.
+void skipStoryTo(Child& child, int frame);
+
+} // namespace pipkinvale
