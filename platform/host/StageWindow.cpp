@@ -16,6 +16,11 @@ constexpr int firstTouchFinger = 1;
 /// Beside a stage whose shape differs from the window's.
 constexpr Color marginColor = Color::rgb(0x3B2F4A);
 
+QRect scaledOutwards(const QRectF& box, double factor)
+{
+    return QRectF(box.topLeft() * factor, box.size() * factor).toAlignedRect();
+}
+
 } // namespace
 
 bool StageWindow::isBehind() const
@@ -45,11 +50,17 @@ void StageWindow::present()
 
     m_store.beginPaint(changed);
     QPainter painter(m_store.paintDevice());
-    painter.setClipRegion(changed);
     if (isFullPaint)
         painter.fillRect(changed.boundingRect(), toQt(marginColor));
-    painter.scale(1 / devicePixelRatio(), 1 / devicePixelRatio());
-    painter.drawImage(area.topLeft(), m_renderer->frame().pixels());
+    const double ratio = devicePixelRatio();
+    const Image frame = m_renderer->frame();
+    painter.scale(1 / ratio, 1 / ratio);
+    // Box by box is a plain copy; clipping to the region would take Qt's general path, at twice the cost.
+    for (const QRect& box : changed) {
+        const QRect pixels = scaledOutwards(box, ratio) & area;
+        if (!pixels.isEmpty())
+            painter.drawImage(pixels.topLeft(), frame.pixels(), pixels.translated(-area.topLeft()));
+    }
     painter.end();
     m_store.endPaint();
     m_store.flush(changed);
@@ -123,12 +134,13 @@ void StageWindow::reportTouches(const QTouchEvent& event)
         return Input::current().cancelAll();
     for (const QEventPoint& point : event.points()) {
         const int finger = firstTouchFinger + point.id();
+        const Point position = toStage(mapFromGlobal(point.globalPosition()));
         if (point.state() == QEventPoint::Pressed)
-            Input::current().press(finger, toStage(point.position()));
+            Input::current().press(finger, position);
         else if (point.state() == QEventPoint::Updated)
-            Input::current().move(finger, toStage(point.position()));
+            Input::current().move(finger, position);
         else if (point.state() == QEventPoint::Released)
-            Input::current().release(finger, toStage(point.position()));
+            Input::current().release(finger, position);
     }
 }
 
@@ -164,8 +176,7 @@ QRect StageWindow::toWindowUnits(const QRect& pixels) const
     const double ratio = devicePixelRatio();
     // At a fractional ratio Qt rounds the way back to pixels, which could lose a row.
     const int margin = ratio == std::floor(ratio) ? 0 : 1;
-    const QRect units = QRectF(QPointF(pixels.topLeft()) / ratio, QSizeF(pixels.size()) / ratio).toAlignedRect();
-    return units.adjusted(-margin, -margin, margin, margin) & QRect({}, size());
+    return scaledOutwards(pixels, 1 / ratio).adjusted(-margin, -margin, margin, margin) & QRect({}, size());
 }
 
 } // namespace platform

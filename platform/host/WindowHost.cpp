@@ -27,8 +27,7 @@ QSize windowSize(const WindowSetup& setup, const QScreen& screen)
 
 RuntimeSetup runtimeSetup(const WindowSetup& setup, const QScreen& screen)
 {
-    const QSize units = setup.size ? QSize(int(setup.size->width), int(setup.size->height)) : windowSize(setup, screen);
-    const QSize pixels = units * screen.devicePixelRatio();
+    const QSize pixels = windowSize(setup, screen) * screen.devicePixelRatio();
     const auto [shorter, longer] = std::minmax({pixels.width(), pixels.height()});
     return {.screen = {double(longer), double(shorter)},
             .seed = QRandomGenerator::system()->generate64(),

@@ -6,7 +6,7 @@ namespace platform {
 
 struct WindowSetup {
     std::string title;
-    /// In the desktop's units. Without one the window takes most of the screen.
+    /// In the desktop's units, for a window that is not fullscreen. Without one it takes most of the screen.
     std::optional<Size> size;
     bool fullscreen = false;
     Folders folders;
