@@ -3,6 +3,7 @@
 #include "GamesAS/coloring/Games.h"
 #include "GamesAS/feeding/Games.h"
 #include "GamesAS/stories/Games.h"
+#include "GamesAS/tracing/Games.h"
 
 namespace pipkinvale {
 
@@ -11,6 +12,7 @@ GameRegistry allGames()
     GameRegistry games;
     coloring::registerGames(games);
     feeding::registerGames(games);
+    tracing::registerGames(games);
     stories::registerGames(games);
     return games;
 }
