@@ -101,7 +101,7 @@ void addPlayButton(Clip& scene)
     button.add(widgets::button(widgets::Glyph::Play, palette::red).height(270)).loop(moves::pulse(0.05));
     button.add(widgets::sparkles(190));
     scene.add(button)
-        .at(0, 225)
+        .at(0, 180) // clear of the promotion strip
         .from(arrival)
         .move(arrival, restFrame - 1, moves::popIn())
         .move(outroFrame, outroFrame + 18, moves::popOut());

@@ -136,6 +136,8 @@ void Monkey::findWayToList()
             continue;
         if (m_app.isInContent() || m_app.isOn(Screen::SubSelectionScreen))
             device().pressBackKey();
+        else if (m_app.isOn(Screen::GridMoreApps))
+            m_app.child.tap("playClickableArea");
         else if (attempt % 2 == 0)
             m_app.child.tapAt(stage().screen().centre());
         else

@@ -1,5 +1,6 @@
 // Plays the app as a toddler would, to find crashes, dead ends and leftovers.
 
+#include "tests/support/ExampleSite.h"
 #include "tests/tools/Arguments.h"
 #include "tests/tools/monkey/Monkey.h"
 
@@ -17,6 +18,9 @@ int run(Arguments arguments)
     const int minutes = arguments.number("--minutes", 10);
     TestApp::Setup setup{.screen = arguments.size("--size", "1280x720"), .seed = std::uint64_t(seed)};
     const std::string only = arguments.text("--only");
+    std::optional<tests::ExampleSite> site;
+    if (arguments.flag("--adverts"))
+        setup.settingsFile = site.emplace().settingsFile();
     arguments.rest(0);
 
     std::vector<ButtonRecord> records = builtCatalogue().records();
