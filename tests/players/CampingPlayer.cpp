@@ -1,0 +1,99 @@
+#include "tests/players/CampingPlayer.h"
+
+#include "tests/players/StoryPlayer.h"
+#include "tests/support/Player.h"
+
+namespace pipkinvale {
+namespace {
+
+void watchConfetti(Child& child, const std::string& game)
+{
+    child.waitFor("confetti", [] { return Child::see("Confity") != nullptr; });
+    child.wait(700ms);
+    child.admire(game + "-done");
+}
+
+void pitchTent(Child& child, const ClipPtr&)
+{
+    for (int nail = 1; nail <= 4; ++nail) {
+        const ClipPtr next = child.waitToReach("nail");
+        if (nail % 2 == 1)
+            child.admire("tent" + std::to_string(nail));
+        child.tap(next);
+        child.waitFor("the nail to go in", [&] { return !next->isShowing(); });
+    }
+    watchConfetti(child, "tent");
+}
+
+void buildFire(Child& child, const ClipPtr& story)
+{
+    child.wait(600ms);
+    child.admire("logs");
+    for (const ClipPtr& log : story->child("activity_mc")->clips("o"))
+        if (log->name().starts_with("o"))
+            child.drag(log, Child::see("targetFire"));
+    watchConfetti(child, "logs");
+}
+
+void roastMarshmallows(Child& child, const ClipPtr& story)
+{
+    for (const ClipPtr& stick : story->child("mainMovieClip")->clips("ma")) {
+        child.press(stick->child("marsh"));
+        child.slideTo(Child::see("fireObj")->stageBounds().centre());
+        child.wait(1s);
+        if (stick->name() == "ma2")
+            child.admire();
+        child.waitFor("the marshmallow to brown", [&] { return stick->isOnLastFrame(); });
+        child.lift();
+    }
+    watchConfetti(child, "roasting");
+}
+
+void serveSupper(Child& child, const ClipPtr& story)
+{
+    for (int served = 0; const ClipPtr& food : story->child("mainAct")->clips("Food")) {
+        const ClipPtr eater = Child::see(served % 2 ? "Monster2" : "Monster1");
+        const Point grip = child.press(food), mouth = eater->child("hitObject")->stageBounds().centre();
+        child.slideTo(lerp(grip, mouth, 0.3), 300ms);
+        if (++served == 2)
+            child.admire("supper");
+        child.slideTo(mouth);
+        child.lift();
+        child.waitFor("the monster to eat", [&] { return eater->find("eatingAnim") != nullptr; });
+    }
+    watchConfetti(child, "supper");
+}
+
+void tuckIn(Child& child, const ClipPtr&)
+{
+    child.wait(800ms);
+    child.admire("beds");
+    for (const char* group : {"dino1", "dino2"}) {
+        zipUp(child, group);
+        child.wait(300ms);
+        child.admire(group);
+        child.tap(Child::see(group)->child("dino"));
+    }
+    watchConfetti(child, "beds");
+}
+
+const Player player{
+    {"Camping_Game"}, [](Child& child, const ButtonRecord&) {
+        playStory(child, {{4, pitchTent}, {8, buildFire}, {13, roastMarshmallows}, {15, serveSupper}, {19, tuckIn}});
+    }};
+
+} // namespace
+
+void zipUp(Child& child, const std::string& group)
+{
+    const ClipPtr bag = Child::see(group)->child("blanket");
+    const auto stroke = [&] {
+        child.pressAt(bag->child("zip")->toStage({}));
+        child.slideTo(bag->toStage({0, -60}), 500ms);
+        child.lift();
+        return bag->isOnLastFrame();
+    };
+    child.waitFor("the sleeping bag to close", stroke, 5s);
+}
+
+} // namespace pipkinvale
