@@ -1,6 +1,7 @@
 #include "GamesAS/feeding/Games.h"
 
 #include "GamesAS/feeding/FeedingGame.h"
+#include "GamesAS/feeding/counting/DodorIzoRuva.h"
 
 namespace pipkinvale::feeding {
 namespace {
@@ -34,6 +35,7 @@ FeedingVariant shapes()
 
 void registerGames(GameRegistry& games)
 {
+    games.add<DodorIzoRuva>("DodorIzoRuva");
     games.add<FeedingGame>("ZevovUduzud", shapes());
 }
 

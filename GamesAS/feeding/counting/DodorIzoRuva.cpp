@@ -1,0 +1,238 @@
+#include "GamesAS/feeding/counting/DodorIzoRuva.h"
+
+#include "GamesAS/kit/ClipWatch.h"
+#include "GamesAS/kit/NextButton.h"
+#include "platform/audio/Mixer.h"
+#include "shell/shared/Game.h"
+
+namespace pipkinvale::feeding {
+namespace {
+
+constexpr int monsters = 4;
+constexpr int mostFruits = 10;
+constexpr int fruitKinds = 5;
+constexpr int numberLooks = 5;
+constexpr int victoryEvery = 3;
+
+constexpr Duration beat = 500ms;
+constexpr Duration popTime = 200ms;
+constexpr Duration instructionDelay = 1s;
+constexpr Duration garlandRise = 2s;
+
+const std::string commonSounds = "CommonSounds/";
+const std::string ownSounds = "SWFandMusic/DownloadSounds/";
+
+/// Empty for a label that cues nothing. The platform plays no path that leaves the content.
+std::string soundOf(const std::string& label)
+{
+    if (label.starts_with("PS_"))
+        return commonSounds + label.substr(3);
+    if (label.starts_with("DS_"))
+        return ownSounds + label.substr(3);
+    return label == "soakSnd" ? ownSounds + "25birthdaycamdles.mp3" : "";
+}
+
+void hideFruits(const Clip& holder)
+{
+    for (const ClipPtr& fruit : holder.clips("fruit"))
+        fruit->hide();
+}
+
+} // namespace
+
+DodorIzoRuva::DodorIzoRuva(Stage& stage) : GameModule(stage), m_music(m_game, ownSounds + "Bg1.mp3") {}
+
+void DodorIzoRuva::setHome(const ClipPtr& clip, const std::string&)
+{
+    m_content = clip;
+    m_music.play();
+    layOut();
+    for (const ClipPtr& act : part("bg")->clips("monster"))
+        hideAndRewind(act);
+    for (const char* name : {"bg.confity", "bg.fruittable", "bg.tableup"})
+        hideAndRewind(part(name));
+    m_nextButton = placeNextButton(m_game, [this] { nextLevel(); });
+
+    m_monster = dice().range(1, monsters);
+    prepareLevel();
+    m_level.after(beat, [this] {
+        part("displayfruit")->show();
+        raiseTable();
+        startCount();
+    });
+}
+
+void DodorIzoRuva::ReStartAfterVictory()
+{
+    sounds().stopAllSounds();
+    m_music.play();
+    nextLevel();
+}
+
+void DodorIzoRuva::removeAllStuff()
+{
+    m_game.close();
+    sounds().stopAllSounds();
+}
+
+void DodorIzoRuva::layOut() const
+{
+    Utilities::fillScreen(part("bg"));
+    const ClipPtr feedButton = part("feed_btn");
+    Utilities::scalingwidth(feedButton, 1.01);
+    feedButton->setPosition(Global::stageCenter() + Point{0, 0.1 * feedButton->height()});
+}
+
+void DodorIzoRuva::raiseTable()
+{
+    playThrough(m_level, part("bg.tableup"), [this] {
+        hideAndRewind(part("bg.tableup"));
+        part("bg.fruittable")->show();
+    });
+}
+
+void DodorIzoRuva::prepareLevel()
+{
+    m_level.close();
+    if (m_performing)
+        hideAndRewind(m_performing);
+    part("bg.dragHand")->hide();
+    hideFruits(*part("bg.fruittable"));
+    m_nextButton->show();
+    m_fruitCount = dice().range(1, mostFruits);
+    m_fruitKind = dice().range(1, fruitKinds);
+}
+
+void DodorIzoRuva::nextLevel()
+{
+    m_monster = m_monster % monsters + 1;
+    prepareLevel();
+    hideAndRewind(part("bg.tableup"));
+    part("bg.fruittable")->show();
+    startCount();
+}
+
+void DodorIzoRuva::startCount()
+{
+    popIn(part("bg.wheel.circle.fruit1"), 1);
+}
+
+void DodorIzoRuva::popIn(const ClipPtr& clip, int nextNumber)
+{
+    m_level.tween(clip, popTime).scaleFrom(0).scaleTo(1).ease(Ease::QuintOut).delay(beat).then([this, nextNumber] {
+        if (nextNumber <= m_fruitCount)
+            count(nextNumber);
+        else
+            callMonster();
+    });
+}
+
+void DodorIzoRuva::count(int number)
+{
+    const ClipPtr fruit = part("bg.fruittable.fruit" + std::to_string(number));
+    showFruit(fruit);
+    say(number);
+    popIn(fruit, number + 1);
+}
+
+void DodorIzoRuva::callMonster()
+{
+    perform("_appear", [this] { waitToBeFed(); });
+    const ClipPtr garland = part("displayfruit");
+    garland->play();
+    whenFinished(m_game, garland, [garland] { garland->gotoAndStop(1); });
+    m_instruction.cancel();
+    m_instruction = m_game.after(instructionDelay, [this] { play(ownSounds + "feed the monster_Morwin.mp3"); });
+}
+
+void DodorIzoRuva::waitToBeFed()
+{
+    perform("_beforefeeding");
+    showAndPlay(part("bg.dragHand"));
+    m_act.onPress(part("feed_btn"), [this] { m_act.onRelease([this] { feed(); }); });
+}
+
+void DodorIzoRuva::feed()
+{
+    play(commonSounds + "Sfx/Sfx pick.mp3");
+    m_nextButton->hide();
+    part("bg.fruittable")->hide();
+    part("bg.dragHand")->hide();
+    const ClipPtr garland = part("displayfruit");
+    m_game.tween(garland, garlandRise).y(-garland->height()).ease(Ease::QuintOut).delay(beat);
+
+    const ClipPtr eating = perform("", [this] { burp(); });
+    hideFruits(*eating);
+    for (int number = 1; number <= m_fruitCount; ++number)
+        showFruit(eating->child("fruit" + std::to_string(number)));
+    const ClipPtr chewing = eating->child(monsterName() + "_inner");
+    showAndPlay(chewing);
+    chewing->child("juice")->gotoAndPlay(1);
+    listenTo(chewing);
+}
+
+void DodorIzoRuva::burp()
+{
+    const ClipPtr number = perform("_burp", [this] { leave(); })->child("numFrame");
+    number->gotoAndStop(m_fruitCount);
+    number->child("frm" + std::to_string(m_fruitCount))->gotoAndStop(dice().range(1, numberLooks));
+    play(commonSounds + "eating/Burp2.mp3");
+    say(m_fruitCount);
+}
+
+void DodorIzoRuva::leave()
+{
+    perform("_retreatAnimation", [this] { endLevel(); });
+}
+
+void DodorIzoRuva::endLevel()
+{
+    if (++m_feedings < victoryEvery)
+        return ReStartAfterVictory();
+
+    m_feedings = 0;
+    m_level.close();
+    hideAndRewind(m_performing);
+    m_nextButton->show();
+    sounds().stopAllSounds();
+    m_stage.dispatch(events::VictoryAnimation);
+}
+
+ClipPtr DodorIzoRuva::perform(const std::string& act, Action then)
+{
+    m_act.close();
+    if (m_performing)
+        hideAndRewind(m_performing);
+    m_performing = part("bg." + monsterName() + act);
+    showAndPlay(m_performing);
+    listenTo(m_performing);
+    if (then)
+        whenFinished(m_act, m_performing, std::move(then));
+    return m_performing;
+}
+
+void DodorIzoRuva::listenTo(const ClipPtr& clip)
+{
+    watchLabels(m_act, clip, [this](const std::string& label) {
+        if (const std::string sound = soundOf(label); !sound.empty())
+            play(sound);
+    });
+}
+
+void DodorIzoRuva::play(const std::string& path)
+{
+    mixer().play(m_game, path);
+}
+
+void DodorIzoRuva::say(int number)
+{
+    play(commonSounds + "zz_Games/" + std::to_string(number) + "_Morwin.mp3");
+}
+
+void DodorIzoRuva::showFruit(const ClipPtr& fruit) const
+{
+    fruit->show();
+    fruit->gotoAndStop(m_fruitKind);
+}
+
+} // namespace pipkinvale::feeding

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "GamesAS/kit/OwnMusic.h"
+#include "shell/shared/GameModule.h"
+
+namespace pipkinvale::feeding {
+
+/// The counting game: up to ten fruits pop onto a table while a voice counts them, a monster comes in,
+/// and the child's touch feeds them to it.
+class DodorIzoRuva : public GameModule {
+public:
+    explicit DodorIzoRuva(Stage& stage);
+
+    void setHome(const ClipPtr& clip, const std::string& suffix) override;
+    void ReStartAfterVictory() override;
+    void removeAllStuff() override;
+
+private:
+    void layOut() const;
+    void raiseTable();
+
+    // The steps of one level, in their order.
+    void prepareLevel();
+    void nextLevel();
+    void startCount();
+    void popIn(const ClipPtr& clip, int nextNumber);
+    void count(int number);
+    void callMonster();
+    void waitToBeFed();
+    void feed();
+    void burp();
+    void leave();
+    void endLevel();
+
+    /// Plays one act of the monster in place of the one before, with the sounds that its labels cue.
+    ClipPtr perform(const std::string& act, Action then = {});
+    void listenTo(const ClipPtr& clip);
+    void play(const std::string& path);
+    void say(int number);
+    void showFruit(const ClipPtr& fruit) const;
+    ClipPtr part(const std::string& path) const { return m_content->child(path); }
+    std::string monsterName() const { return "monster" + std::to_string(m_monster); }
+
+    Scope m_level{m_game};
+    Scope m_act{m_level};
+    OwnMusic m_music;
+    ClipPtr m_content;
+    ClipPtr m_nextButton;
+    ClipPtr m_performing;
+    Handle m_instruction;
+
+    int m_monster = 1;
+    int m_fruitCount = 1;
+    int m_fruitKind = 1;
+    int m_feedings = 0;
+};
+
+} // namespace pipkinvale::feeding

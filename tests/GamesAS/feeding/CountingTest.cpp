@@ -1,0 +1,60 @@
+#include "GamesAS/feeding/counting/DodorIzoRuva.h"
+#include "platform/display/ClipFile.h"
+#include "tests/support/AppFixture.h"
+
+namespace pipkinvale {
+namespace {
+
+using Counting = AppFixture;
+
+/// The numbers that were spoken, in order.
+std::vector<int> numbersHeard()
+{
+    const std::string folder = "CommonSounds/zz_Games/";
+    std::vector<int> numbers;
+    for (const Mixer::Played& sound : mixer().played())
+        if (sound.path.starts_with(folder) && sound.path.ends_with("_Morwin.mp3"))
+            numbers.push_back(std::stoi(sound.path.substr(folder.size())));
+    return numbers;
+}
+
+TEST_F(Counting, NextAtAnyMomentOfTheCountLeavesOneCountRunning)
+{
+    // Started by hand, since the transition covers the game's first half second.
+    app.goToList();
+    for (Duration moment : {100ms, 800ms, 1500ms}) {
+        const std::string path = "SWFandMusic/Counting/SWF/DodorIzoRuva.clip";
+        const ClipPtr content = ClipFile::decode(files().read(path).value(), path)->root();
+        Scope visit;
+        visit.attach(content, stage().handle());
+        feeding::DodorIzoRuva game(stage());
+        game.setHome(content, "");
+        child.wait(moment);
+        child.tap("nextBtn");
+        mixer().forgetPlayed();
+        child.waitFor("the hint to feed", [] { return Child::see("dragHand") != nullptr; });
+
+        std::vector<int> onTable;
+        for (const ClipPtr& fruit : content->child("bg.fruittable")->clips("fruit"))
+            if (fruit->isShowing() && fruit->scaleX() == 1)
+                onTable.push_back(int(onTable.size()) + 1);
+        EXPECT_THAT(onTable, ::testing::Not(::testing::IsEmpty()));
+        EXPECT_EQ(numbersHeard(), onTable) << moment.count();
+        game.removeAllStuff();
+    }
+}
+
+TEST_F(Counting, ATouchFeedsOnlyOnceTheMonsterWaits)
+{
+    app.open("Puzzles_games", "DodorIzoRuva");
+    child.tapAt(stage().screen().centre());
+    child.waitFor("the hint to feed", [] { return Child::see("dragHand") != nullptr; });
+    EXPECT_EQ(mixer().timesPlayed("Sfx pick"), 0);
+    child.tapAt(stage().screen().centre());
+    child.tapAt(stage().screen().centre());
+    EXPECT_EQ(mixer().timesPlayed("Sfx pick"), 1);
+    EXPECT_FALSE(Child::see("nextBtn"));
+}
+
+} // namespace
+} // namespace pipkinvale
