@@ -105,20 +105,24 @@ Clip scribbleHint()
     return hint;
 }
 
+Clip strokePart(const Path& region)
+{
+    Clip area;
+    area.add(fill(region, white));
+    area.confineTo(region);
+    Clip part;
+    part.add("area", area);
+    return part;
+}
+
 Clip strokePage(const LineArt& page, const Art& paper, int frames)
 {
     Clip clip(frames);
     if (!paper.isEmpty())
         clip.add(paper).deaf();
     int number = 0;
-    for (const FillRegion& region : page.regions) {
-        Clip area;
-        area.add(fill(region.path, white));
-        area.confineTo(region.path);
-        Clip part;
-        part.add("area", area);
-        clip.add("part" + std::to_string(++number), part);
-    }
+    for (const FillRegion& region : page.regions)
+        clip.add("part" + std::to_string(++number), strokePart(region.path));
     clip.add(page.ink()).deaf();
     return clip;
 }

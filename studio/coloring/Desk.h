@@ -36,7 +36,9 @@ Clip wigglingTool(const Art& tool, double reach);
 /// A hand that scribbles to and fro for ever, to show how to colour. It catches no touches.
 Clip scribbleHint();
 
-/// A page to colour free-hand, the same on frames 1 and 2. Each region is a "partN" whose "area" confines its strokes.
+/// A white region of a page, whose child "area" confines the strokes that it gets.
+Clip strokePart(const Path& region);
+/// A page to colour free-hand, the same on frames 1 and 2. Each region is a "partN".
 /// `paper` lies beneath; neither it nor the ink catches touches.
 Clip strokePage(const LineArt& page, const Art& paper = {}, int frames = 2);
 

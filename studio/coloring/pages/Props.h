@@ -1,0 +1,35 @@
+#pragma once
+
+#include "studio/coloring/pages/Sketch.h"
+
+/// What the scenes of the coloring pages share. A scene lies between (0, 0) and `sheetSize`.
+namespace studio::coloring::pages {
+
+inline constexpr platform::Size sheetSize{1120, 880};
+
+// Each reaches across the sheet and down to its foot.
+Sketch sky();
+/// Its crest wanders from `left` to `right`.
+Sketch hill(double left, double right, double swell = 70);
+Sketch water(double top, double shift = 0);
+Sketch flatGround(double top);
+
+// Centred on the origin.
+Sketch sun();
+Sketch moon();
+Sketch cloud();
+Sketch twinkle();
+Sketch bubble(double radius);
+Sketch littleFish();
+
+// Standing on the origin.
+Sketch flower();
+Sketch tulip();
+Sketch tuft();
+Sketch appleTree();
+Sketch palm();
+Sketch pine();
+Sketch toadstool();
+Sketch seaweed();
+
+} // namespace studio::coloring::pages
