@@ -1,0 +1,31 @@
+#pragma once
+
+#include "GamesAS/kit/PhotoSnapshot.h"
+#include "GamesAS/kit/StrokeTool.h"
+#include "GamesAS/kit/Swatches.h"
+#include "shell/shared/GameModule.h"
+
+namespace pipkinvale::coloring {
+
+/// A page to draw on freely, where the finger plays a note each time it comes into another cell of an unseen grid.
+class MusicalColoring : public GameModule {
+public:
+    explicit MusicalColoring(Stage& stage);
+
+    void setHome(const ClipPtr& clip, const std::string& suffix) override;
+
+private:
+    void bringColors(double paletteWidth);
+    void bringButtons(double paletteWidth);
+    void playNoteAt(Point finger);
+
+    ClipPtr m_clip;
+    double m_drawingWidth = 0;
+    /// Of the stroke under way.
+    std::string m_lastNote;
+    std::optional<SwatchGroup> m_colors;
+    std::optional<PhotoSnapshot> m_photo;
+    StrokeTool m_tool;
+};
+
+} // namespace pipkinvale::coloring
