@@ -50,7 +50,8 @@ void FunColoringPages::OnClickNextBtn()
     sounds().playSound(m_game, clearSound);
     m_strip->stopHint();
     m_pageNumber = m_pageNumber % pageCount + 1;
-    mainScript().adsForGames(m_game, [this] { openPage(); }, ++m_countGames);
+    mainScript().adsForGames(
+        m_game, [this] { openPage(); }, ++m_countGames);
 }
 
 void FunColoringPages::layOutDesk()

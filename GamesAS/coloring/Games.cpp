@@ -1,7 +1,14 @@
 #include "GamesAS/coloring/Games.h"
 
+#include "GamesAS/coloring/FunColoringPages.h"
+#include "GamesAS/coloring/MusicalColoring.h"
+
 namespace pipkinvale::coloring {
 
-void registerGames([[maybe_unused]] GameRegistry& games) {}
+void registerGames(GameRegistry& games)
+{
+    games.add<FunColoringPages>("FunColoringPages");
+    games.add<MusicalColoring>("MusicalColoring");
+}
 
 } // namespace pipkinvale::coloring

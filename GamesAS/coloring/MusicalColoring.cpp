@@ -19,11 +19,13 @@ constexpr double messageFraction = 0.4;
 } // namespace
 
 MusicalColoring::MusicalColoring(Stage& stage)
-    : GameModule(stage),
-      m_tool(m_game, {.pen = [this](const ClipPtr&) { return Pen{m_colors->color(), lineWidth, true}; },
-                      .onBegin = [this](const ClipPtr&, Point finger) { playNoteAt(finger); },
-                      .onMove = [this](Point finger) { playNoteAt(finger); },
-                      .onEnd = [this](const ClipPtr&, const Stroke&) { m_lastNote.clear(); }})
+    : GameModule(stage), m_tool(m_game, {.pen =
+                                             [this](const ClipPtr&) {
+                                                 return Pen{m_colors->color(), lineWidth, true};
+                                             },
+                                         .onBegin = [this](const ClipPtr&, Point finger) { playNoteAt(finger); },
+                                         .onMove = [this](Point finger) { playNoteAt(finger); },
+                                         .onEnd = [this](const ClipPtr&, const Stroke&) { m_lastNote.clear(); }})
 {
 }
 
@@ -77,7 +79,10 @@ void MusicalColoring::bringButtons(double paletteWidth)
     const ClipPtr palette = m_clip->child("pallet"), icons = m_colors->swatches().front()->parent();
     m_photo.emplace(m_game, PhotoOptions{
                                 .parts = PhotoParts::of(m_clip),
-                                .controls = [=] { return std::vector<NodePtr>{palette, clearButton}; },
+                                .controls =
+                                    [=] {
+                                        return std::vector<NodePtr>{palette, clearButton};
+                                    },
                                 .width = Global::width() - 0.9 * paletteWidth,
                                 .savesFileToo = true,
                                 .click = PhotoOptions::Click::AtCapture,

@@ -37,7 +37,8 @@ PencilStrip::PencilStrip(Scope& owner, const ClipPtr& game, Action onArrival)
     m_scope.tween(m_strip, 1500ms).from(Property::Y, -length / 4).then([=, this] {
         const double extent = m_pencils.back()->y() + firstPencilY * Global::height();
         Utilities::addScroll(
-            m_scope, {.content = m_strip, .container = window, .area = inSight, .axis = Axis::Vertical, .extent = extent});
+            m_scope,
+            {.content = m_strip, .container = window, .area = inSight, .axis = Axis::Vertical, .extent = extent});
         onArrival();
     });
 }

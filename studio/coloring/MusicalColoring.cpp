@@ -14,9 +14,10 @@ constexpr Color dusk = Color::rgb(0x2B2466);
 constexpr Color glow = Color::rgb(0x5B3FA8);
 constexpr double paletteWidth = 210;
 
-constexpr std::array brightPaints{Color::rgb(0xFFFF00), Color::rgb(0xFF5FA2), Color::rgb(0x3DD6FF), Color::rgb(0x5CF07A),
-                                  Color::rgb(0xFF922B), Color::rgb(0xFF4D4D), Color::rgb(0xB794FF), Color::rgb(0x2EF2CF),
-                                  Color::rgb(0xF25CFF), Color::rgb(0x5C8DFF), Color::rgb(0xC6FF4D), Color::rgb(0xFFCFA3)};
+constexpr std::array brightPaints{Color::rgb(0xFFFF00), Color::rgb(0xFF5FA2), Color::rgb(0x3DD6FF),
+                                  Color::rgb(0x5CF07A), Color::rgb(0xFF922B), Color::rgb(0xFF4D4D),
+                                  Color::rgb(0xB794FF), Color::rgb(0x2EF2CF), Color::rgb(0xF25CFF),
+                                  Color::rgb(0x5C8DFF), Color::rgb(0xC6FF4D), Color::rgb(0xFFCFA3)};
 
 Art quaver(Color color)
 {
@@ -35,7 +36,8 @@ Art stave()
         art += stroke(curve(wave), white.withAlpha(0.09), 5).at(0, i * 36);
     for (int i = 0; i < 11; ++i) {
         const double x = 110 + i * 235;
-        art += quaver(glow.mixed(nth(i), 0.3)).scaled(1.3).rotated(i % 2 ? 10 : -8).at(x, heightAt(x) + (i % 3 - 1) * 36);
+        art +=
+            quaver(glow.mixed(nth(i), 0.3)).scaled(1.3).rotated(i % 2 ? 10 : -8).at(x, heightAt(x) + (i % 3 - 1) * 36);
     }
     return art;
 }
@@ -53,7 +55,11 @@ Clip nightSky()
     clip.add(sky.clippedTo(box(scenery::frame)));
     int place = 0;
     for (const cast::Member singer : {cast::Rosie, cast::Minty, cast::Mango}) {
-        clip.add(cast::act(singer, cast::Act::Sing)).scaled(0.5).at(690 + place * 185, 1052).startingAt(1 + place * 7).deaf();
+        clip.add(cast::act(singer, cast::Act::Sing))
+            .scaled(0.5)
+            .at(720 + place * 200, 1052)
+            .startingAt(1 + place * 7)
+            .deaf();
         ++place;
     }
     return clip;

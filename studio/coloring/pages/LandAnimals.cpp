@@ -13,7 +13,7 @@ Sketch cow()
                         area(ellipse({0, 82}, 136, 76)) + paired(inked(ellipse({48, 58}, 10, 14))) +
                         line("M-48 104 Q0 136 48 104");
     return line("M232 -50 Q290 -40 290 40") + area("M290 30 C350 80 320 120 290 134 C260 120 232 80 290 30z") +
-           leg.at(-46, 50) + leg.at(92, 50) + leg.at(-126, 70) + leg.at(172, 70) + area(body) +
+           leg.at(-66, 44) + leg.at(112, 44) + leg.at(-126, 70) + leg.at(172, 70) + area(body) +
            marking(blob({{40, -160}, {170, -150}, {176, -50}, {100, -14}, {44, -60}}), body) +
            marking(blob({{-30, 50}, {40, 28}, {92, 80}, {70, 170}, {-40, 160}}), body) + area(circle({176, 44}, 34)) +
            head.at(-170, -130);
@@ -28,10 +28,12 @@ Sketch barn()
 
 Sketch duck()
 {
-    return area("M-150 -40 C-60 -80 90 -30 150 -60 Q200 -84 226 -124 C290 20 220 170 20 170 C-170 170 -230 50 -150 -40z") +
+    return area("M-150 -40 C-60 -80 90 -30 150 -60 Q200 -84 226 -124 C290 20 220 170 20 170 C-170 170 -230 50 -150 "
+                "-40z") +
            area("M-30 30 C20 -24 110 10 170 -6 C170 110 0 150 -30 30z") +
            area("M-200 -176 Q-250 -160 -306 -180 C-316 -90 -240 -76 -190 -96z") + area(circle({-110, -150}, 118)) +
-           eye(-146, -172, 19) + area(circle({-104, -108}, 27)) + line("M-110 -268 q-4 -30 -26 -40 M-104 -268 q10 -30 34 -34");
+           eye(-146, -172, 19) + area(circle({-104, -108}, 27)) +
+           line("M-110 -268 q-4 -30 -26 -40 M-104 -268 q10 -30 34 -34");
 }
 
 Sketch duckling()
@@ -65,9 +67,10 @@ Sketch drop()
 
 Sketch dinosaur()
 {
-    const Path body = svg("M-170 -250 C-300 -230 -330 -390 -200 -410 C-90 -424 -50 -350 -50 -250 C-50 -170 -30 -130 40 -130 "
-                          "C200 -136 230 -10 300 0 Q360 4 400 -50 C410 90 300 130 230 120 V220 Q182 240 134 220 V150 "
-                          "Q60 164 -10 150 V220 Q-58 240 -106 220 V110 C-190 40 -176 -120 -170 -250z");
+    const Path body =
+        svg("M-170 -250 C-300 -230 -330 -390 -200 -410 C-90 -424 -50 -350 -50 -250 C-50 -170 -30 -130 40 -130 "
+            "C200 -136 230 -10 300 0 Q360 4 400 -50 C410 90 300 130 230 120 V220 Q182 240 134 220 V150 "
+            "Q60 164 -10 150 V220 Q-58 240 -106 220 V110 C-190 40 -176 -120 -170 -250z");
     const Sketch plate = area("M-46 30 Q-36 -50 0 -66 Q36 -50 46 30z");
     return plate.at(-56, -310, 0.9, 80) + plate.at(-48, -210, 0.95, 78) + plate.at(50, -130, 1.1, 4) +
            plate.at(150, -104, 1.1, 32) + plate.at(232, -36, 1, 44) + area(box({-30, 100, 88, 112}, 22)) + area(body) +
@@ -90,8 +93,9 @@ Sketch paws()
 
 Sketch sittingBody()
 {
-    return paired(area(ellipse({130, -70}, 74, 84))) + area("M-84 -330 C-160 -220 -160 0 -90 4 H90 C160 0 160 -220 84 -330z") +
-           area(ellipse({0, -150}, 70, 96)) + paws().at(0, -6);
+    return paired(area(ellipse({130, -70}, 74, 84))) +
+           area("M-84 -330 C-160 -220 -160 0 -90 4 H90 C160 0 160 -220 84 -330z") + area(ellipse({0, -150}, 70, 96)) +
+           paws().at(0, -6);
 }
 
 Sketch cat()
@@ -161,8 +165,9 @@ Sketch butterfly()
                          area("M20 20 C30 -200 220 -310 310 -220 C390 -120 270 40 20 20z") +
                          area(circle({214, -134}, 68)) + area(circle({214, -134}, 29)) + area(circle({104, -46}, 29)) +
                          line("M20 -190 Q30 -260 70 -276") + inked(circle({74, -278}, 14));
-    return paired(wings) + area(box({-42, -100, 84, 300}, 42)) + line("M-42 0 q42 22 84 0 M-42 66 q42 22 84 0 M-42 130 q42 22 84 0") +
-           area(circle({0, -130}, 72)) + face(56, 11).at(0, -140);
+    return paired(wings) + area(box({-42, -100, 84, 300}, 42)) +
+           line("M-42 0 q42 22 84 0 M-42 66 q42 22 84 0 M-42 130 q42 22 84 0") + area(circle({0, -130}, 72)) +
+           face(56, 11).at(0, -140);
 }
 
 Sketch bee()
@@ -177,8 +182,9 @@ Sketch snail()
 {
     const Sketch feeler = line("M0 0 q4 -50 26 -76") + area(circle({36, -100}, 30));
     return paired(feeler.at(24, 0)).at(-214, -350) +
-           area("M-310 -270 C-310 -390 -120 -390 -120 -270 Q-120 -130 -60 -110 H200 Q260 -50 330 -30 Q330 0 280 0 H-160 "
-                "C-300 0 -310 -140 -310 -270z") +
+           area(
+               "M-310 -270 C-310 -390 -120 -390 -120 -270 Q-120 -130 -60 -110 H200 Q260 -50 330 -30 Q330 0 280 0 H-160 "
+               "C-300 0 -310 -140 -310 -270z") +
            face(80, 16).at(-214, -270) + area(circle({70, -250}, 196)) + area(circle({84, -232}, 140)) +
            area(circle({76, -216}, 88)) + area(circle({86, -210}, 38));
 }
@@ -187,23 +193,24 @@ Sketch snail()
 
 Sketch cowInTheField()
 {
-    return sky() + sun().at(160, 155, 0.92) + cloud().at(600, 120) + hill(520, 400) + barn().at(940, 450) +
-           hill(640, 640, 40) + cow().at(500, 550) + flower().at(980, 830) + tulip().at(130, 830) + tuft().at(850, 830);
+    return sky() + sun().at(138, 134, 0.8) + cloud().at(600, 120) + hill(420, 350) + barn().at(920, 420) +
+           hill(680, 670, 40) + cow().at(510, 560) + flower().at(980, 830) + tulip().at(130, 830) + tuft().at(850, 830);
 }
 
 Sketch duckPond()
 {
-    return sky() + sun().at(950, 160) + cloud().at(640, 120, 0.9) + hill(450, 430, 50) + bulrush().flipped().at(110, 560) +
-           bulrush().at(1010, 640, 0.9) + water(550) + duck().at(490, 490, 1.05) + water(690, 90) +
-           duckling().at(900, 720, 1.1) + duckling().at(600, 780) +
+    return sky() + sun().at(950, 160) + cloud().at(640, 120, 0.9) + hill(440, 400, 70) +
+           bulrush().flipped().at(110, 600, 0.9) + bulrush().at(1000, 600, 0.85) + water(550) +
+           duck().at(490, 490, 1.05) + water(640, 90) + duckling().at(920, 760, 1.05) + duckling().at(600, 780) +
            area("M0 0 L96 -24 C130 70 -120 80 -116 0 C-116 -50 0 -66 56 -50z").at(200, 780);
 }
 
 Sketch elephantBath()
 {
-    return sky() + sun().at(580, 140, 0.82) + hill(600, 560, 50) + palm().at(900, 620, 0.98) + hill(720, 720, 30) +
-           elephant().at(550, 550) + drop().at(160, 250) + drop().at(76, 280, 0.9, -40) + drop().at(246, 262, 0.9, 36) +
-           drop().at(120, 140, 0.9, -14) + drop().at(222, 140, 0.9, 18) + flower().at(130, 830) + tuft().at(990, 820);
+    return sky() + sun().at(580, 140, 0.82) + hill(520, 490, 50) + palm().at(900, 590, 0.9) + hill(720, 720, 30) +
+           elephant().at(510, 550) + drop().at(146, 270) + drop().at(62, 270, 0.85, -30) +
+           drop().at(234, 276, 0.9, 36) + drop().at(120, 140, 0.9, -14) + drop().at(222, 140, 0.9, 18) +
+           flower().at(130, 830) + tuft().at(990, 820);
 }
 
 Sketch dinosaurValley()
@@ -216,10 +223,10 @@ Sketch dinosaurValley()
 Sketch catWithYarn()
 {
     const Sketch picture = area(box({-96, -96, 192, 192}, 16)) + area(heart({0, 4}, 124));
-    return sky() + flatGround(620) + window(cloud().at(0, 0, 0.7)).at(910, 210) + picture.at(150, 190, 1, -6) +
+    return sky() + flatGround(620) + window(cloud().at(0, 0, 0.7)).at(930, 180, 0.88) + picture.at(150, 190, 1, -6) +
            area(ellipse({560, 750}, 490, 100)) + cat().at(520, 760) + yarn().at(150, 730, 0.95) +
            (area("M-90 -70 H90 L112 0 H-112z") + line("M-34 -34 q30 -26 56 0 q-26 26 -56 0 M22 -34 l18 -12 v24z"))
-               .at(940, 790);
+               .at(880, 800);
 }
 
 Sketch dogAndKennel()
@@ -233,9 +240,10 @@ Sketch owlAtNight()
 {
     const Sketch leaf = area("M0 0 Q10 -90 110 -96 Q104 0 0 0z");
     return sky() + moon().at(950, 170, 1.1) + twinkle().at(270, 110) + twinkle().at(1020, 410, 0.9, 20) +
-           twinkle().at(760, 80, 0.8, -14) + twinkle().at(210, 400, 0.85, 10) + hill(840, 770, 20) + leaf.at(880, 650) +
-           leaf.at(850, 700, 1, 80) + leaf.at(990, 660, 0.9, 36) +
-           area("M-40 -40 H110 Q90 300 116 620 Q500 690 990 636 Q1010 660 990 684 Q500 770 124 730 Q130 830 170 920 H-40z") +
+           twinkle().at(550, 70, 0.7, -14) + twinkle().at(210, 400, 0.85, 10) + hill(840, 770, 20) + leaf.at(880, 650) +
+           leaf.at(850, 700, 1, 80) + leaf.at(980, 660, 0.8, 36) +
+           area("M-40 -40 H110 Q90 300 116 620 Q500 690 990 636 Q1010 660 990 684 Q500 770 124 730 Q130 830 170 920 "
+                "H-40z") +
            line("M50 180 q-10 60 0 120 M60 500 q-10 50 0 100") + owl().at(550, 425, 1.04);
 }
 
@@ -248,8 +256,9 @@ Sketch butterflyGarden()
 
 Sketch snailAndToadstools()
 {
-    return sky() + cloud().at(520, 120) + sun().at(150, 145, 0.86) + hill(600, 540, 50) + appleTree().at(920, 600, 1.05) +
-           hill(720, 720, 30) + snail().at(400, 800) + toadstool().at(960, 830, 1.15) + tuft().at(790, 840);
+    return sky() + cloud().at(520, 120) + sun().at(150, 145, 0.86) + hill(600, 540, 50) +
+           appleTree().at(900, 580, 1.05) + hill(720, 720, 30) + snail().at(400, 800) + toadstool().at(960, 830, 1.15) +
+           tuft().at(790, 840);
 }
 
 } // namespace studio::coloring::pages

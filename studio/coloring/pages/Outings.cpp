@@ -29,8 +29,8 @@ Sketch engine()
 {
     return area("M-206 -250 L-230 -380 H-110 L-134 -250z") + area(box({-248, -424, 156, 54}, 22)) +
            area(circle({-20, -270}, 46)) + area(circle({-290, -180}, 44)) + area(box({-286, -270, 380, 190}, 50)) +
-           area(box({-120, -270, 64, 190})) + area(box({60, -400, 230, 330}, 12)) + area(box({104, -348, 142, 122}, 26)) +
-           face(56, 10).at(175, -298) + area(box({30, -446, 290, 58}, 26)) +
+           area(box({-120, -270, 64, 190})) + area(box({60, -400, 230, 330}, 12)) +
+           area(box({104, -348, 142, 122}, 26)) + face(56, 10).at(175, -298) + area(box({30, -446, 290, 58}, 26)) +
            area(polygon({{-270, -100}, {-370, 20}, {-250, 20}}, 10)) + area(box({-290, -104, 600, 62}, 18)) +
            wheel(62).at(-176, -12) + wheel(62).at(-34, -12) + wheel(102).at(172, -52);
 }
@@ -46,7 +46,7 @@ Sketch rainbow()
 {
     Sketch bands;
     for (const double radius : {470.0, 414.0, 358.0, 302.0})
-        bands += area(subtract(circle({}, radius), circle({}, radius - 56)));
+        bands += marking(subtract(circle({}, radius), circle({}, radius - 56)), box({-500, -500, 1000, 500}));
     return bands;
 }
 
@@ -74,7 +74,8 @@ Sketch snowmanFigure()
     return paired(arm) + area(ellipse({0, -140}, 200, 160)) + area(ellipse({0, -310}, 150, 124)) +
            area(circle({-10, -290}, 27)) + area(circle({-10, -130}, 29)) + area(circle({0, -500}, 118)) +
            area("M46 -400 L66 -240 L136 -256 L110 -410z") + area(box({-126, -424, 252, 60}, 30)) + eye(-44, -530, 14) +
-           eye(44, -530, 14) + line("M-54 -476 Q-20 -436 26 -452") + area("M0 -516 C-26 -510 -26 -470 0 -466 L140 -480z") +
+           eye(44, -530, 14) + line("M-54 -476 Q-20 -436 26 -452") +
+           area("M0 -516 C-26 -510 -26 -470 0 -466 L140 -480z") +
            (area(box({-76, -130, 152, 130}, 16)) + area(box({-76, -70, 152, 60})) + area(box({-134, -22, 268, 48}, 24)))
                .at(-14, -600, 1, -8);
 }
@@ -94,7 +95,8 @@ Sketch monster()
 
 Sketch cake()
 {
-    const Sketch candle = area(box({-22, -90, 44, 96}, 8)) + area("M0 -168 C44 -120 34 -90 0 -90 C-34 -90 -44 -120 0 -168z");
+    const Sketch candle =
+        area(box({-22, -90, 44, 96}, 8)) + area("M0 -168 C44 -120 34 -90 0 -90 C-34 -90 -44 -120 0 -168z");
     const Path sponge = box({-170, -230, 340, 210}, 30);
     return candle.at(-96, -230) + candle.at(0, -230) + candle.at(96, -230) + area(sponge) +
            marking(svg("M-170 -240 V-160 q42 60 85 0 q42 60 85 0 q42 60 85 0 q42 60 85 0 V-240z"), sponge) +
@@ -119,28 +121,30 @@ Sketch rocketFlight()
 
 Sketch steamTrain()
 {
-    return sky() + sun().at(960, 150, 0.9) + hill(540, 470, 60) + cloud().at(330, 220, 0.6) + cloud().at(560, 130, 0.95) +
-           flatGround(740) + area(box({-20, 770, 1160, 50})) + engine().at(420, 720) + wagon().at(920, 720);
+    return sky() + sun().at(960, 150, 0.9) + hill(540, 470, 60) + cloud().at(330, 220, 0.6) +
+           cloud().at(560, 130, 0.95) + flatGround(740) + area(box({-20, 770, 1160, 50})) + engine().at(420, 720) +
+           wagon().at(920, 720);
 }
 
 Sketch rainbowHouse()
 {
-    return sky() + rainbow().at(560, 540) + sun().at(985, 135, 0.8) + hill(640, 640, 40) + cloud().at(160, 550, 1.05) +
-           cloud().flipped().at(960, 550, 1.05) + area("M506 740 Q490 830 420 920 H700 Q630 830 614 740z") +
-           house().at(560, 750, 0.95) + flower().at(150, 850) + tulip().at(960, 850) + tuft().at(320, 830) +
+    return sky() + rainbow().at(560, 530) + sun().at(985, 135, 0.8) + hill(690, 690, 30) + cloud().at(175, 520, 1.1) +
+           cloud().flipped().at(945, 520, 1.1) + area("M506 740 Q490 830 420 920 H700 Q630 830 614 740z") +
+           house().at(560, 750, 0.95) + flower().at(150, 856, 0.92) + tulip().at(960, 856, 0.95) + tuft().at(320, 830) +
            tuft().at(800, 830);
 }
 
 Sketch snowman()
 {
-    return sky() + cloud().at(190, 110) + cloud().flipped().at(930, 120) + hill(620, 580, 50) + pine().at(150, 760, 0.85) +
-           pine().at(980, 750, 0.8) + hill(780, 770, 20) + snowmanFigure().at(560, 810) + snowflake().at(110, 270) +
-           snowflake().at(1020, 280) + snowflake().at(370, 220, 0.9) + snowflake().at(760, 240, 0.9);
+    return sky() + cloud().at(190, 110) + cloud().flipped().at(930, 120) + hill(620, 580, 50) +
+           pine().at(150, 740, 0.85) + pine().at(980, 730, 0.8) + hill(800, 790, 20) + snowmanFigure().at(560, 810) +
+           snowflake().at(110, 270) + snowflake().at(1020, 280) + snowflake().at(330, 250, 0.9) +
+           snowflake().at(760, 240, 0.9);
 }
 
 Sketch monsterBirthday()
 {
-    return sky() + flatGround(700) + balloon().at(760, 140, 1, -10) + balloon().at(990, 150, 1, 10) +
+    return sky() + flatGround(700) + balloon().at(740, 118, 0.9, 10) + balloon().at(990, 122, 0.9, -10) +
            twinkle().at(100, 110, 1, -10) + twinkle().at(570, 110, 0.85, 14) + monster().at(330, 790) +
            area(box({690, 720, 52, 120}, 12)) + area(box({958, 720, 52, 120}, 12)) + cake().at(850, 730, 0.98);
 }

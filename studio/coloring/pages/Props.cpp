@@ -92,7 +92,8 @@ Sketch tuft()
 
 Sketch appleTree()
 {
-    Sketch tree = area("M-50 0 Q-28 -70 -32 -230 H32 Q28 -70 50 0 Q0 12 -50 0z") + area(scalloped(112, 8, 56)).at(0, -330);
+    Sketch tree =
+        area("M-50 0 Q-28 -70 -32 -230 H32 Q28 -70 50 0 Q0 12 -50 0z") + area(scalloped(112, 8, 56)).at(0, -330);
     for (const Point spot : {Point{-68, -322}, {22, -396}, {58, -288}})
         tree += (area(circle({}, 31)) + line("M0 -20 q0 -18 10 -26")).at(spot.x, spot.y);
     return tree;

@@ -5,8 +5,9 @@ namespace {
 
 Sketch whale()
 {
-    const Path body = svg("M-340 20 C-340 -240 40 -250 140 -60 C180 20 270 20 280 -90 Q190 -120 196 -230 Q290 -220 316 -160 "
-                          "Q350 -216 440 -210 Q440 -110 356 -86 C360 130 200 230 -60 230 C-240 230 -340 160 -340 20z");
+    const Path body =
+        svg("M-340 20 C-340 -240 40 -250 140 -60 C180 20 270 20 280 -90 Q190 -120 196 -230 Q290 -220 316 -160 "
+            "Q350 -216 440 -210 Q440 -110 356 -86 C360 130 200 230 -60 230 C-240 230 -340 160 -340 20z");
     const Sketch spout = area("M-16 0 C-16 -80 -50 -110 -80 -90 C-150 -60 -160 -190 -70 -186 Q-24 -180 0 -130 "
                               "Q24 -180 70 -186 C160 -190 150 -60 80 -90 C50 -110 16 -80 16 0z");
     return spout.at(-110, -160) + area(body) + marking(svg("M-380 50 Q-160 130 -40 90 Q90 110 130 260 H-380z"), body) +
@@ -35,9 +36,9 @@ Sketch turtle()
     return area(polygon({{220, -50}, {330, -10}, {220, 30}}, 14)) + foot.at(-110, 0) + foot.at(140, 0) +
            area(unite(thicken(svg("M-190 -20 Q-270 -30 -290 -130"), 100), ellipse({-310, -170}, 112, 98))) +
            face(84, 17).at(-320, -184) + area(shell) + area(regularPolygon({10, -128}, 78, 6, 10)) +
-           marking(regularPolygon({-150, -90}, 70, 6, 10), shell) + marking(regularPolygon({170, -90}, 70, 6, 10), shell) +
-           marking(circle({-92, -234}, 52), shell) + marking(circle({112, -234}, 52), shell) +
-           area(box({-240, -22, 500, 60}, 30));
+           marking(regularPolygon({-150, -90}, 70, 6, 10), shell) +
+           marking(regularPolygon({170, -90}, 70, 6, 10), shell) + marking(circle({-92, -234}, 52), shell) +
+           marking(circle({112, -234}, 52), shell) + area(box({-240, -22, 500, 60}, 30));
 }
 
 Sketch boat()
@@ -62,24 +63,25 @@ Sketch lighthouse()
 
 Sketch spoutingWhale()
 {
-    return sky() + sun().at(960, 150, 0.9) + cloud().at(150, 140, 0.85) + cloud().at(660, 130, 0.8) + water(520) +
-           whale().at(500, 460, 1.08) + water(730, 100) + littleFish().at(900, 800, 0.85) +
-           littleFish().flipped().at(200, 806, 0.8);
+    return sky() + sun().at(125, 125, 0.72) + cloud().at(930, 100, 0.9) + cloud().at(670, 140, 0.7) + water(520) +
+           whale().at(500, 460, 1.08) + water(676, 10) + littleFish().at(860, 780) +
+           littleFish().flipped().at(250, 784);
 }
 
 Sketch octopusReef()
 {
-    return sky() + water(70) + hill(770, 750, 30) + seaweed().at(90, 830, 1.1) + seaweed().flipped().at(1030, 810, 1.15) +
-           octopus().at(550, 370) + littleFish().flipped().at(190, 220) + littleFish().at(930, 210, 0.95) +
-           bubble(32).at(96, 370) + bubble(30).at(1030, 350) + starfish().at(250, 780, 0.9, -14) +
+    return sky() + water(70) + hill(790, 780, 20) + seaweed().at(90, 846, 1.1) +
+           seaweed().flipped().at(1030, 840, 1.15) + octopus().at(550, 370) + littleFish().flipped().at(190, 220) +
+           littleFish().at(930, 210, 0.95) + bubble(32).at(96, 370) + bubble(30).at(1030, 350) +
+           starfish().at(250, 780, 0.9, -14) +
            (area("M-30 0 L-84 -70 C-70 -150 70 -150 84 -70 L30 0z") + line("M-10 -14 L-30 -96 M10 -14 L30 -96"))
                .at(880, 846);
 }
 
 Sketch turtleBeach()
 {
-    return sky() + sun().at(160, 150, 0.9) + cloud().at(520, 120) + water(380) + hill(560, 500, 40) +
-           palm().at(890, 600, 1) + turtle().at(500, 670) + starfish().at(960, 750, 1, 14) +
+    return sky() + sun().at(160, 150, 0.9) + cloud().at(520, 120) + water(340) + hill(560, 500, 40) +
+           palm().at(880, 590, 0.94) + turtle().at(500, 670) + starfish().at(960, 750, 1, 14) +
            inked(circle({130, 760}, 6)) + inked(circle({170, 800}, 6)) + inked(circle({110, 816}, 6));
 }
 
@@ -87,8 +89,8 @@ Sketch sailingBoat()
 {
     const Sketch gull = line("M-44 0 q26 -26 44 6 q18 -32 44 -6");
     return sky() + sun().at(150, 150, 0.9) + cloud().at(760, 110, 0.85) + gull.at(770, 270) + gull.at(110, 370) +
-           lighthouse().at(960, 540) + water(590) + boat().at(440, 620, 0.96) + water(770, 100) +
-           littleFish().at(900, 690, 0.8, 10);
+           lighthouse().at(940, 600) + water(650) + boat().at(440, 620, 0.96) + water(745, 100) +
+           littleFish().at(900, 818, 0.8);
 }
 
 } // namespace studio::coloring::pages

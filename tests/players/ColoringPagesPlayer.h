@@ -1,0 +1,16 @@
+#pragma once
+
+#include "tests/support/Child.h"
+
+namespace pipkinvale {
+
+/// The coloring page that shows.
+ClipPtr seeColoringPage();
+/// How many lines lie on the surfaces inside the clip.
+std::size_t linesOn(const ClipPtr& clip);
+/// Presses on the surface, and scribbles to and fro over as much of it as is asked for.
+void scribbleOn(Child& child, const ClipPtr& surface, double reach = 60);
+/// Taps the camera, and says yes to whatever is asked.
+void takePhoto(Child& child, const std::string& camera);
+
+} // namespace pipkinvale
