@@ -14,7 +14,9 @@ constexpr double cloudHeight = 480;
 
 Art puffy(const Path& shape)
 {
-    return fill(shape, tint(palette::purple, 0.62)).at(0, 10) + fill(shape, palette::white);
+    // The rim tells a thought from the clouds in the sky.
+const Art rim = stroke(shape, tint(palette::purple, 0.45), 14);
+return rim.at(0, 7) + rim + fill(shape, palette::white);
 }
 
 Art cloudShape()
@@ -63,20 +65,23 @@ Clip thoughtCloud(const Thought& thought)
     clip.add(Clip::looping(dream, 60, moves::bob(8)))
         .at(thought.centre)
         .move(cloudAppears, cloudFrames - 4, moves::popIn());
-    clip.add(widgets::tappingHand()).at(thought.centre + Point{200, 130}).onFrame(cloudFrames).deaf();
+    // The hand hangs over the edge of the cloud, and a tap on it counts too.
+const Point fingertip = thought.centre + Point{205, 70};
+clip.add(touchArea(circle({70, 100}, 120))).at(fingertip).onFrame(cloudFrames);
+clip.add(widgets::tappingHand()).at(fingertip).onFrame(cloudFrames).deaf();
     return clip;
 }
 
 Clip confetti(int frames)
 {
     constexpr int pieces = 64;
-    const Path shapes[] = {box({-19, -11, 38, 22}, 5), circle({}, 14), star({}, 28, 14, 5, 3)};
+    const Path shapes[] = {box({-25, -14, 50, 28}, 6), circle({}, 18), star({}, 38, 19, 5, 4)};
     platform::Random random(7);
     Clip clip = shell::screenClip(frames);
     for (int i = 0; i < pieces; ++i) {
         const double side = i % 2 ? 1 : -1;
         const int start = 2 + i % 7;
-        const Point peak{-side * random.range(-200, 1000), -double(random.range(560, 1200))};
+        const Point peak{-side * random.range(-200, 1000), -double(random.range(420, 1100))};
         clip.add(fill(shapes[i % 3], palette::nth(i / 2)))
             .at(side * 720, 580)
             .during(start, frames - 1)

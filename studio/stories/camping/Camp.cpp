@@ -138,7 +138,7 @@ Art pennant()
 Art peg()
 {
     return fill(polygon({{-19, -118}, {19, -118}, {15, -26}, {0, 8}, {-15, -26}}, 5), wood) +
-           fill(box({-36, -140, 72, 34}, 15), yellow) + fill(box({-36, -118, 72, 12}, 6), shade(yellow, 0.15));
+           fill(box({-36, -140, 72, 34}, 15), purple) + fill(box({-36, -118, 72, 12}, 6), shade(purple));
 }
 
 Art mallet()

@@ -18,6 +18,8 @@ using cast::Mouth;
 constexpr Point tentPlace{-450, 270};
 constexpr double tentScale = 0.72;
 constexpr Point firePlace{130, 440};
+constexpr double fireScale = 0.85;
+
 constexpr Point plumsPlace{-210, 440};
 constexpr Point mangosPlace{480, 440};
 constexpr Point overPlum{-170, -40};
@@ -52,13 +54,38 @@ Art pitchedTent()
     return pennant().at(0, -490) + tent();
 }
 
-/// The clearing with the tent on it, and at night the fire too.
+void pitchTent(Cartoon& scene)
+{
+    scene.add(pitchedTent()).at(tentPlace).scaled(tentScale);
+}
+
 Cartoon camp(Hour hour, int frames = 1)
 {
     Cartoon scene(clearing(hour), frames);
-    scene.add(pitchedTent()).at(tentPlace).scaled(tentScale);
-    if (hour == Hour::Night)
-        scene.add(campfire()).at(firePlace).scaled(0.85);
+    pitchTent(scene);
+return scene;
+}
+
+/// A dinosaur leans out from behind the tent from frame `first` to `last`.
+Cartoon watchedCamp(Hour hour, int frames, Dino dino, int first, int last)
+{
+    Cartoon scene(clearing(hour), frames);
+    const Pose hidden{.scale = 0.6}, leaning{.x = -90, .y = -110, .rotation = -20};
+    scene.add(wakeful(dino)).at(tentPlace).scaled(-0.7, 0.7).during(first, last)
+        .key(first, hidden).key(first + 8, leaning, Ease::BackOut).key(last - 5, leaning).key(last, hidden, Ease::QuadIn);
+    pitchTent(scene);
+    return scene.hear(first, effect(Effect::Squeak, int(dino)).quieter(6));
+}
+
+void lightFire(Cartoon& scene)
+{
+    scene.add(campfire()).at(firePlace).scaled(fireScale);
+}
+
+Cartoon byTheFire(int frames = 1)
+{
+    Cartoon scene = camp(Hour::Night, frames);
+    lightFire(scene);
     return scene;
 }
 
@@ -69,11 +96,10 @@ void peek(Cartoon& scene, Dino dino, Point place, int first, int last)
     hideout.add(wakeful(dino))
         .scaled(place.x < 0 ? -0.62 : 0.62, 0.62)
         .key(first, {.y = 230})
-        .key(first + 8, {.y = 10}, Ease::BackOut)
-        .key(last - 5, {.y = 10})
+        .key(first + 8, {.y = -36}, Ease::BackOut).key(last - 5, {.y = -36})
         .key(last, {.y = 230}, Ease::QuadIn);
-    scene.add(hideout.confineTo(box({-170, -320, 340, 290}))).at(place);
-    scene.add(scenery::bush(Color::rgb(0x45B56E)).width(350)).at(place);
+    scene.add(hideout.confineTo(box({-125, -380, 250, 320}))).at(place);
+    scene.add(scenery::bush(Color::rgb(0x3FAE7A)).width(300)).at(place);
     scene.hear(first, effect(Effect::Squeak, int(dino)).quieter(6));
 }
 
@@ -179,18 +205,17 @@ Role woodCarrier(cast::Member member, Point feet)
 
 Cartoon fetchingWood()
 {
-    Cartoon scene = camp(Hour::Dusk, 104);
-    peek(scene, Dino::Puddle, {560, 290}, 52, 100);
-    scene.add(firePit(0)).at(-160, 490).scaled(0.85);
-    scene.play(woodCarrier(plum, {1000, 420}).walksTo(-480, 76, Act::Carry).does(Act::Jump));
-    scene.play(woodCarrier(mango, {1450, 430}).walksTo(170, 76, Act::Carry).does(Act::Sway));
+    Cartoon scene = watchedCamp(Hour::Dusk, 104, Dino::Puddle, 10, 64);
+    scene.play(woodCarrier(plum, {900, 390}).walksTo(plumsPlace.x, 68, Act::Carry).does(Act::Jump));
+    scene.play(woodCarrier(mango, {1450, 400}).walksTo(mangosPlace.x, 68, Act::Carry).does(Act::Sway));
+scene.add(firePit(0)).at(firePlace).scaled(fireScale);
     return scene.hear(1, effect(Effect::Footsteps, 1).quieter(6))
         .hear(14, voice("Heave ho! Heave ho!", Speaker::RoundMonster));
 }
 
 Cartoon warmAgain()
 {
-    Cartoon scene = camp(Hour::Night, 84);
+    Cartoon scene = byTheFire(84);
     const cast::Acting warming =
         holding({.rightArm = 85, .mouth = Mouth::Grin, .eyes = Eyes::Happy, .turn = 1, .lean = 7});
     scene.play(plumAt().does(Act::Cheer).does(Act::Clap, 8).does(warming, 40));
@@ -202,8 +227,8 @@ Cartoon warmAgain()
 Cartoon singing()
 {
     constexpr int rumble = 84;
-    Cartoon scene = camp(Hour::Night, 140);
-    peek(scene, Dino::Fern, {200, 270}, 24, rumble);
+    Cartoon scene = watchedCamp(Hour::Night, 140, Dino::Fern, 24, rumble);
+lightFire(scene);
     scene.play(plumAt().does(Act::Sing, rumble).does(Act::Surprised, 20).does(Act::Hungry));
     scene.play(mangoAt().does(Act::Sway, rumble).does(Act::Surprised, 16).says("I'm hungry!", 40, Act::Hungry));
     floatUp(scene, {musicNote(yellow), musicNote(pink), musicNote(teal), musicNote(white), musicNote(orange)},
@@ -218,7 +243,7 @@ Cartoon singing()
 
 Cartoon thinkingOfMarshmallows()
 {
-    Cartoon scene = camp(Hour::Night);
+    Cartoon scene = byTheFire();
     scene.play(plumAt().does(wondering(), 48));
     scene.play(mangoAt().does(Act::Hungry));
     return scene.hear(14, voice("Let's roast marshmallows!"));
@@ -235,10 +260,12 @@ Clip roastingWish()
 Cartoon fillingTheSticks()
 {
     constexpr Point bagPlace{-230, 440};
-    Cartoon scene = camp(Hour::Night, 104);
+    Cartoon scene = byTheFire(104);
     scene.play(plumAt({-520, 440}).does(Act::PointRight, 30).does(Act::Clap));
     const cast::Stance reaching{.leftArm = 100, .mouth = Mouth::Grin, .gaze = {-0.8, -0.7}, .turn = -0.6};
-    scene.play(mangoAt().does([=](double) { return reaching; }, 72).says("Yummy!", 32, Act::Hungry));
+    const cast::Stance drooling{.leftArm = reaching.leftArm, .rightArm = 130, .mouth = Mouth::Lick, .eyes = Eyes::Happy};
+scene.play(mangoAt().does([=](double) { return reaching; }, 72).does([=](double) { return drooling; }, 32));
+scene.hear(72, voice("Yummy!", Speaker::WobblyMonster));
 
     const Point hand = mangosPlace + cast::anatomy(mango, reaching).leftHand;
     scene.add(stroke(polyline({{0, 30}, {0, -370}}), wood, 14)).at(hand).rotated(-14);
@@ -261,7 +288,7 @@ Cartoon fillingTheSticks()
 
 Cartoon thinkingOfSupper()
 {
-    Cartoon scene = camp(Hour::Night);
+    Cartoon scene = byTheFire();
     scene.play(plumAt().does(Act::Hungry));
     scene.play(mangoAt().does(Act::Clap));
     return scene.hear(14, voice("Time to eat!"));
@@ -273,15 +300,15 @@ Art supperWish()
            picture("red-apple", 140).at(140, 10) + marshmallow(1).scaled(1.1).at(10, 20);
 }
 
-constexpr Point fernsPlace{400, 470};
-constexpr Point puddlesPlace{600, 400};
+constexpr Point fernsPlace{385, 490};
+constexpr Point puddlesPlace{550, 350};
 constexpr double dinoScale = 0.72;
 constexpr Point besidePlum{-520, 450};
 
 Cartoon theVisitors()
 {
     constexpr int arrival = 52;
-    Cartoon scene = camp(Hour::Night, 150);
+    Cartoon scene = byTheFire(150);
     const cast::Acting full = holding({.leftArm = -40,
                                        .rightArm = -40,
                                        .armsInFront = true,
@@ -307,7 +334,7 @@ Cartoon theVisitors()
 
 Cartoon thinkingOfBed()
 {
-    Cartoon scene = camp(Hour::Night);
+    Cartoon scene = byTheFire();
     scene.play(mangoAt(besidePlum).does(Act::Idle));
     scene.play(plumAt().does(wondering(), 48));
     scene.add(sleepy(Dino::Puddle)).at(puddlesPlace).scaled(dinoScale);
@@ -326,9 +353,9 @@ Clip bedWish()
 Cartoon offToBed()
 {
     Cartoon scene = camp(Hour::Night, 116);
-    scene.play(mangoAt({560, 330}).does(Act::Wave));
+    scene.play(Role(mango, {590, 250}, camper(mango), 0.75).does(Act::Wave));
     for (auto [dino, start, first] :
-         {std::tuple{Dino::Puddle, Point{330, 330}, 30}, {Dino::Fern, Point{20, 320}, 12}}) {
+         {std::tuple{Dino::Puddle, Point{250, 300}, 30}, {Dino::Fern, Point{-40, 300}, 12}}) {
         const int inside = first + 66;
         scene.add(sleepy(dino))
             .at(tentPlace)
@@ -339,7 +366,8 @@ Cartoon offToBed()
             .key(inside, {.scale = 0.55})
             .move(inside, inside + 10, moves::fadeOut());
     }
-    scene.play(plumAt({400, 490}).says("Time for bed!", 40, Act::PointLeft).does(Act::Wave));
+    lightFire(scene);
+scene.play(plumAt({440, 520}).says("Time for bed!", 40, Act::PointLeft).does(Act::Wave));
     return scene.hear(44, effect(Effect::Footsteps, 2).quieter(6)).hear(88, effect(Effect::Zip));
 }
 
@@ -360,17 +388,17 @@ Cartoon sweetDreams()
         .move(34, 52, moves::hop({-400, 300}, {}, 260));
     cast::Costume nightwear{.hat = cast::nightcap(), .shadow = false};
     scene.play(
-        Role(plum, {0, 600}, nightwear).does(Act::PopUp).does(Act::Jump, 32).says("Sweet dreams!", 50, Act::Wave));
-    floatUp(scene, std::vector(3, fill(heart({}, 80), red)), {0, 120}, 52, 10);
+        Role(plum, {0, 530}, nightwear).does(Act::PopUp).does(Act::Jump, 32).says("Sweet dreams!", 50, Act::Wave));
+    floatUp(scene, std::vector(3, fill(heart({}, 80), red)), {0, 60}, 52, 10);
     return scene.hear(38, effect(Effect::Squeak).quieter(5)).hear(50, effect(Effect::Squeak, 1).quieter(5));
 }
 
 Cartoon goodNight()
 {
-    Cartoon scene = camp(Hour::Night, 144);
+    Cartoon scene = byTheFire(144);
     scene.add(snores(white)).at(tentPlace + Point{60, -330});
     scene.play(Role(plum, plumsPlace, {.hat = cast::nightcap()}).does(Act::Sleep));
-    scene.play(Role(mango, mangosPlace, {.hat = cast::nightcap(red)}).does(Act::Wave));
+    scene.play(Role(mango, mangosPlace, {.hat = cast::nightcap(teal)}).does(Act::Wave));
     const Art shootingStar =
         fill(polygon({{0, -16}, {-300, 0}, {0, 16}}), white.withAlpha(0.5)) + widgets::goldStar(70);
     scene.add(shootingStar)

@@ -23,7 +23,7 @@ struct Stop {
     Point peg;
 };
 
-constexpr Stop stops[] = {{1, {-360, 385}}, {22, {360, 385}}, {37, {-540, 480}}, {52, {540, 480}}};
+constexpr Stop stops[] = {{1, {-360, 385}}, {22, {360, 385}}, {37, {-540, 455}}, {52, {540, 455}}};
 constexpr int tentFrames = 78;
 constexpr Point tentPlace{0, 350};
 
@@ -236,8 +236,8 @@ Cartoon tentGame()
 {
     constexpr int standing = 64;
     Cartoon game(clearing(Hour::Day), tentFrames);
-    for (auto [member, x, pointing] : {std::tuple{plum, -550, Act::Clap}, {mango, 560, Act::Idle}}) {
-        game.add(cast::act(member, pointing, camper(member))).at(x, 270).scaled(0.75).during(1, standing - 1);
+    for (auto [member, x, waiting] : {std::tuple{plum, -550, Act::Clap}, {mango, 560, Act::Idle}}) {
+        game.add(cast::act(member, waiting, camper(member))).at(x, 270).scaled(0.75).during(1, standing - 1);
         game.add(cast::act(member, Act::Cheer, camper(member))).at(x, 270).scaled(0.75).from(standing);
     }
     game.add(pennant()).at(tentPlace - Point{0, 490}).from(standing).move(standing, standing + 8, moves::popIn());
@@ -256,7 +256,7 @@ Cartoon fireGame()
     cast::Costume lighting = camper(plum);
     lighting.rightHand = lantern().at(0, 130);
     game.play(Role(plum, {-330, 130}, lighting, 0.85).does(Act::PointRight));
-    game.play(Role(mango, {330, 130}, camper(mango), 0.85).does(shivering(), 48));
+    game.play(Role(mango, {330, 130}, camper(mango), 0.85).does(Act::Idle));
     game.add("targetFire", growingPile()).at(pit);
     for (int number = 1; Point place : logs) {
         game.add("o" + std::to_string(number), looseLog(number * 7 % 5 * 6 - 12)).at(place);
@@ -296,7 +296,7 @@ Cartoon supperGame()
     const auto placeOf = [](int index) { return Point{(index - 2.5) * 210, 385}; };
 
     Cartoon game(closeUp(Hour::Night));
-    game.add(campfire()).at(0, 120).scaled(0.6);
+    game.add(campfire()).at(0, 190).scaled(0.7);
     game.add("Monster1", diner(plum)).at(-360, 230).scaled(1.2);
     game.add("Monster2", diner(mango)).at(360, 230).scaled(1.2);
     game.add(picnicBlanket());
@@ -305,10 +305,10 @@ Cartoon supperGame()
     for (int i = 0; i < int(std::size(supper)); ++i)
         game.add("Food" + std::to_string(i + 1), touchArea(box({-90, -80, 180, 160})) + supper[i]).at(placeOf(i));
     // A piece that is put back goes beneath the three children before the basket.
-    for (double x : {-820, 820})
-        game.add(lantern()).at(x, 400).deaf();
+    game.add(lantern()).at(800, 330).deaf();
+game.add(picture("teapot", 130).standing()).at(-980, 370).deaf();
     game.add("dragHand", widgets::draggingHand(placeOf(2), {-360, 40}));
-    game.add("bx", picture("basket", 150).standing()).at(0, 290).deaf();
+    game.add("bx", picture("basket", 190).standing()).at(-830, 340).deaf();
     return finished(game, "Feed the hungry monsters!");
 }
 
