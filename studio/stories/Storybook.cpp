@@ -15,8 +15,8 @@ constexpr double cloudHeight = 480;
 Art puffy(const Path& shape)
 {
     // The rim tells a thought from the clouds in the sky.
-const Art rim = stroke(shape, tint(palette::purple, 0.45), 14);
-return rim.at(0, 7) + rim + fill(shape, palette::white);
+    const Art rim = stroke(shape, tint(palette::purple, 0.45), 14);
+    return rim.at(0, 7) + rim + fill(shape, palette::white);
 }
 
 Art cloudShape()
@@ -66,9 +66,9 @@ Clip thoughtCloud(const Thought& thought)
         .at(thought.centre)
         .move(cloudAppears, cloudFrames - 4, moves::popIn());
     // The hand hangs over the edge of the cloud, and a tap on it counts too.
-const Point fingertip = thought.centre + Point{205, 70};
-clip.add(touchArea(circle({70, 100}, 120))).at(fingertip).onFrame(cloudFrames);
-clip.add(widgets::tappingHand()).at(fingertip).onFrame(cloudFrames).deaf();
+    const Point fingertip = thought.centre + Point{205, 70};
+    clip.add(touchArea(circle({70, 100}, 120))).at(fingertip).onFrame(cloudFrames);
+    clip.add(widgets::tappingHand()).at(fingertip).onFrame(cloudFrames).deaf();
     return clip;
 }
 

@@ -63,7 +63,7 @@ Cartoon camp(Hour hour, int frames = 1)
 {
     Cartoon scene(clearing(hour), frames);
     pitchTent(scene);
-return scene;
+    return scene;
 }
 
 /// A dinosaur leans out from behind the tent from frame `first` to `last`.
@@ -71,8 +71,14 @@ Cartoon watchedCamp(Hour hour, int frames, Dino dino, int first, int last)
 {
     Cartoon scene(clearing(hour), frames);
     const Pose hidden{.scale = 0.6}, leaning{.x = -90, .y = -110, .rotation = -20};
-    scene.add(wakeful(dino)).at(tentPlace).scaled(-0.7, 0.7).during(first, last)
-        .key(first, hidden).key(first + 8, leaning, Ease::BackOut).key(last - 5, leaning).key(last, hidden, Ease::QuadIn);
+    scene.add(wakeful(dino))
+        .at(tentPlace)
+        .scaled(-0.7, 0.7)
+        .during(first, last)
+        .key(first, hidden)
+        .key(first + 8, leaning, Ease::BackOut)
+        .key(last - 5, leaning)
+        .key(last, hidden, Ease::QuadIn);
     pitchTent(scene);
     return scene.hear(first, effect(Effect::Squeak, int(dino)).quieter(6));
 }
@@ -96,7 +102,8 @@ void peek(Cartoon& scene, Dino dino, Point place, int first, int last)
     hideout.add(wakeful(dino))
         .scaled(place.x < 0 ? -0.62 : 0.62, 0.62)
         .key(first, {.y = 230})
-        .key(first + 8, {.y = -36}, Ease::BackOut).key(last - 5, {.y = -36})
+        .key(first + 8, {.y = -36}, Ease::BackOut)
+        .key(last - 5, {.y = -36})
         .key(last, {.y = 230}, Ease::QuadIn);
     scene.add(hideout.confineTo(box({-125, -380, 250, 320}))).at(place);
     scene.add(scenery::bush(Color::rgb(0x3FAE7A)).width(300)).at(place);
@@ -208,7 +215,7 @@ Cartoon fetchingWood()
     Cartoon scene = watchedCamp(Hour::Dusk, 104, Dino::Puddle, 10, 64);
     scene.play(woodCarrier(plum, {900, 390}).walksTo(plumsPlace.x, 68, Act::Carry).does(Act::Jump));
     scene.play(woodCarrier(mango, {1450, 400}).walksTo(mangosPlace.x, 68, Act::Carry).does(Act::Sway));
-scene.add(firePit(0)).at(firePlace).scaled(fireScale);
+    scene.add(firePit(0)).at(firePlace).scaled(fireScale);
     return scene.hear(1, effect(Effect::Footsteps, 1).quieter(6))
         .hear(14, voice("Heave ho! Heave ho!", Speaker::RoundMonster));
 }
@@ -228,7 +235,7 @@ Cartoon singing()
 {
     constexpr int rumble = 84;
     Cartoon scene = watchedCamp(Hour::Night, 140, Dino::Fern, 24, rumble);
-lightFire(scene);
+    lightFire(scene);
     scene.play(plumAt().does(Act::Sing, rumble).does(Act::Surprised, 20).does(Act::Hungry));
     scene.play(mangoAt().does(Act::Sway, rumble).does(Act::Surprised, 16).says("I'm hungry!", 40, Act::Hungry));
     floatUp(scene, {musicNote(yellow), musicNote(pink), musicNote(teal), musicNote(white), musicNote(orange)},
@@ -263,9 +270,10 @@ Cartoon fillingTheSticks()
     Cartoon scene = byTheFire(104);
     scene.play(plumAt({-520, 440}).does(Act::PointRight, 30).does(Act::Clap));
     const cast::Stance reaching{.leftArm = 100, .mouth = Mouth::Grin, .gaze = {-0.8, -0.7}, .turn = -0.6};
-    const cast::Stance drooling{.leftArm = reaching.leftArm, .rightArm = 130, .mouth = Mouth::Lick, .eyes = Eyes::Happy};
-scene.play(mangoAt().does([=](double) { return reaching; }, 72).does([=](double) { return drooling; }, 32));
-scene.hear(72, voice("Yummy!", Speaker::WobblyMonster));
+    const cast::Stance drooling{
+        .leftArm = reaching.leftArm, .rightArm = 130, .mouth = Mouth::Lick, .eyes = Eyes::Happy};
+    scene.play(mangoAt().does([=](double) { return reaching; }, 72).does([=](double) { return drooling; }, 32));
+    scene.hear(72, voice("Yummy!", Speaker::WobblyMonster));
 
     const Point hand = mangosPlace + cast::anatomy(mango, reaching).leftHand;
     scene.add(stroke(polyline({{0, 30}, {0, -370}}), wood, 14)).at(hand).rotated(-14);
@@ -367,7 +375,7 @@ Cartoon offToBed()
             .move(inside, inside + 10, moves::fadeOut());
     }
     lightFire(scene);
-scene.play(plumAt({440, 520}).says("Time for bed!", 40, Act::PointLeft).does(Act::Wave));
+    scene.play(plumAt({440, 520}).says("Time for bed!", 40, Act::PointLeft).does(Act::Wave));
     return scene.hear(44, effect(Effect::Footsteps, 2).quieter(6)).hear(88, effect(Effect::Zip));
 }
 

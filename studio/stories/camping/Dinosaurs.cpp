@@ -124,9 +124,9 @@ Clip insideTheTent()
     scene.paint((wall(-22, shade(floor, 0.16)) + wall(0, cloth) + wall(130, cream) + wall(240, cloth)).at(1280, 0));
     scene.paint(stroke(svg("M720 0 Q1000 90 1280 10 Q1560 90 1840 0"), brown, 5));
     for (int i = 0; i < 10; ++i) {
-const Point bulb{776.0 + i * 112, 14 + 44 * std::sin(pi * (i % 5 + 0.5) / 5)};
-scene.paint(fill(circle(bulb, 24), nth(i).withAlpha(0.3)) + fill(circle(bulb, 13), nth(i)));
-}
+        const Point bulb{776.0 + i * 112, 14 + 44 * std::sin(pi * (i % 5 + 0.5) / 5)};
+        scene.paint(fill(circle(bulb, 24), nth(i).withAlpha(0.3)) + fill(circle(bulb, 13), nth(i)));
+    }
     scene.put(lantern(), 1280, 300, 1.1);
     scene.put(picture("backpack", 170).rotated(-14), 580, 830);
     scene.put(picture("open-book", 160).rotated(12), 1985, 850);

@@ -306,7 +306,7 @@ Cartoon supperGame()
         game.add("Food" + std::to_string(i + 1), touchArea(box({-90, -80, 180, 160})) + supper[i]).at(placeOf(i));
     // A piece that is put back goes beneath the three children before the basket.
     game.add(lantern()).at(800, 330).deaf();
-game.add(picture("teapot", 130).standing()).at(-980, 370).deaf();
+    game.add(picture("teapot", 130).standing()).at(-980, 370).deaf();
     game.add("dragHand", widgets::draggingHand(placeOf(2), {-360, 40}));
     game.add("bx", picture("basket", 190).standing()).at(-830, 340).deaf();
     return finished(game, "Feed the hungry monsters!");

@@ -118,9 +118,9 @@ TEST_F(OtherTable, AWonStepWaitsWithoutButtonsForItsVictoryClipAndTheEndHasTheFu
 {
     run([] {
         Story story{.music = "BgMusic1.mp3", .endsWithAdvertChance = false, .stepVictory = Story::StepVictory::Short};
-for (int frame = 1; frame < closingFrame; ++frame)
-    story.frames[frame].step = step<WinsTwice>();
-return story;
+        for (int frame = 1; frame < closingFrame; ++frame)
+            story.frames[frame].step = step<WinsTwice>();
+        return story;
     });
     child.wait(1s);
     EXPECT_EQ(storyFrame(), 1);
@@ -128,7 +128,7 @@ return story;
     ASSERT_TRUE(Child::see("storyVictory"));
     EXPECT_EQ(Child::see("storyVictory")->sourcePath(), "victory.clip");
     child.waitFor("the next step", [] { return storyFrame() != 1; });
-EXPECT_EQ(storyFrame(), 2);
+    EXPECT_EQ(storyFrame(), 2);
     EXPECT_FALSE(Child::see("storyVictory"));
 
     skipStoryTo(child, closingFrame);

@@ -2,6 +2,7 @@
 
 #include "platform/data/Strings.h"
 #include "shell/MainScript.h"
+#include "shell/shared/Global.h"
 #include "tests/support/Player.h"
 
 namespace pipkinvale::monkey {
@@ -138,6 +139,9 @@ void Monkey::findWayToList()
             device().pressBackKey();
         else if (m_app.isOn(Screen::GridMoreApps))
             m_app.child.tap("playClickableArea");
+        else if (m_app.isOn(Screen::SelectionScreen) && !m_app.shell().isPopupOpen())
+            // The far end of the train may show nothing but promotions.
+            m_app.child.trace({Global::at(0.2, 0.55), Global::at(0.8, 0.55)});
         else if (attempt % 2 == 0)
             m_app.child.tapAt(stage().screen().centre());
         else
