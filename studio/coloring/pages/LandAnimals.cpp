@@ -9,7 +9,7 @@ Sketch cow()
     const Sketch leg = area(box({-36, 0, 72, 180}, 16)) + area(box({-40, 138, 80, 56}, 16));
     const Sketch head = paired(area("M44 -104 Q70 -150 66 -190 Q128 -160 98 -70z") +
                                area("M96 -64 Q170 -110 214 -56 Q170 14 104 -12z")) +
-                        area(skull) + marking(circle({74, -70}, 76), skull) + eye(-46, -22) + eye(46, -22) +
+                        area(skull) + marking(circle({74, -50}, 80), skull) + eye(-46, -22) + eye(46, -22) +
                         area(ellipse({0, 82}, 136, 76)) + paired(inked(ellipse({48, 58}, 10, 14))) +
                         line("M-48 104 Q0 136 48 104");
     return line("M232 -50 Q290 -40 290 40") + area("M290 30 C350 80 320 120 290 134 C260 120 232 80 290 30z") +
@@ -73,10 +73,9 @@ Sketch dinosaur()
             "Q60 164 -10 150 V220 Q-58 240 -106 220 V110 C-190 40 -176 -120 -170 -250z");
     const Sketch plate = area("M-46 30 Q-36 -50 0 -66 Q36 -50 46 30z");
     return plate.at(-56, -310, 0.9, 80) + plate.at(-48, -210, 0.95, 78) + plate.at(50, -130, 1.1, 4) +
-           plate.at(150, -104, 1.1, 32) + plate.at(232, -36, 1, 44) + area(box({-30, 100, 88, 112}, 22)) + area(body) +
-           area(circle({40, -40}, 40)) + area(circle({140, 14}, 32)) + area(circle({46, 66}, 29)) +
-           area(circle({-70, -10}, 30)) + eye(-176, -350, 17) + inked(circle({-256, -334}, 6)) +
-           line("M-236 -288 q46 22 84 -10");
+           plate.at(150, -104, 1.1, 32) + plate.at(232, -36, 1, 44) + area(body) + area(circle({40, -40}, 40)) +
+           area(circle({140, 14}, 32)) + area(circle({46, 66}, 29)) + area(circle({-70, -10}, 30)) +
+           eye(-176, -350, 17) + inked(circle({-256, -334}, 6)) + line("M-236 -288 q46 22 84 -10");
 }
 
 Sketch volcano()
@@ -105,9 +104,8 @@ Sketch cat()
                          marking(polygon({{-48, -160}, {48, -160}, {0, -58}}, 12), head) + eye(-72, -10, 22) +
                          eye(72, -10, 22) + inked(polygon({{-22, 26}, {22, 26}, {0, 54}}, 6)) +
                          paired(line("M0 50 q4 40 48 22 M120 36 l100 -14 M120 64 l94 22"));
-    return area(tail) + marking(circle({320, -280}, 96), tail) + sittingBody() +
-           paired(area(polygon({{0, 0}, {92, -38}, {84, 52}}, 12))).at(0, -276) + front.at(0, -440) +
-           area(circle({0, -272}, 27));
+    return area(tail) + marking(circle({320, -280}, 96), tail) + sittingBody() + front.at(0, -440) +
+           paired(area(polygon({{0, 0}, {104, -64}, {96, 50}}, 12))).at(0, -276) + area(circle({0, -272}, 27));
 }
 
 Sketch yarn()
@@ -118,7 +116,7 @@ Sketch yarn()
 
 Sketch window(const Sketch& view)
 {
-    return area(box({-150, -140, 300, 280}, 22)) + area(box({-108, -98, 216, 196}, 10)) + view +
+    return area(box({-150, -140, 300, 280}, 22)) + area(box({-108, -98, 216, 220}, 10)) + view +
            area(box({-176, 110, 352, 52}, 16));
 }
 
@@ -182,9 +180,8 @@ Sketch snail()
 {
     const Sketch feeler = line("M0 0 q4 -50 26 -76") + area(circle({36, -100}, 30));
     return paired(feeler.at(24, 0)).at(-214, -350) +
-           area(
-               "M-310 -270 C-310 -390 -120 -390 -120 -270 Q-120 -130 -60 -110 H200 Q260 -50 330 -30 Q330 0 280 0 H-160 "
-               "C-300 0 -310 -140 -310 -270z") +
+           area("M-310 -270 C-310 -390 -120 -390 -120 -270 L0 -200 L200 -110 Q260 -50 330 -30 Q330 0 280 0 H-160 "
+                "C-300 0 -310 -140 -310 -270z") +
            face(80, 16).at(-214, -270) + area(circle({70, -250}, 196)) + area(circle({84, -232}, 140)) +
            area(circle({76, -216}, 88)) + area(circle({86, -210}, 38));
 }
@@ -193,15 +190,15 @@ Sketch snail()
 
 Sketch cowInTheField()
 {
-    return sky() + sun().at(138, 134, 0.8) + cloud().at(600, 120) + hill(420, 350) + barn().at(920, 420) +
+    return sky() + sun().at(138, 134, 0.8) + cloud().at(600, 120) + hill(510, 480, 24) + barn().at(940, 520, 0.95) +
            hill(680, 670, 40) + cow().at(510, 560) + flower().at(980, 830) + tulip().at(130, 830) + tuft().at(850, 830);
 }
 
 Sketch duckPond()
 {
-    return sky() + sun().at(950, 160) + cloud().at(640, 120, 0.9) + hill(440, 400, 70) +
+    return sky() + sun().at(960, 150, 0.9) + cloud().at(640, 120, 0.9) + hill(470, 470, 14) +
            bulrush().flipped().at(110, 600, 0.9) + bulrush().at(1000, 600, 0.85) + water(550) +
-           duck().at(490, 490, 1.05) + water(640, 90) + duckling().at(920, 760, 1.05) + duckling().at(600, 780) +
+           duck().at(490, 490, 1.05) + duckling().at(920, 760, 1.05) + duckling().at(620, 794, 0.95) +
            area("M0 0 L96 -24 C130 70 -120 80 -116 0 C-116 -50 0 -66 56 -50z").at(200, 780);
 }
 
@@ -217,7 +214,7 @@ Sketch dinosaurValley()
 {
     return sky() + sun().at(600, 140, 0.8) + volcano().at(880, 560, 1.1) + hill(600, 520, 40) + hill(740, 720, 30) +
            dinosaur().at(410, 570, 1.05) + area("M0 0 C-110 0 -70 -170 0 -170 C70 -170 110 0 0 0z").at(970, 830) +
-           line("M899 750 l30 -24 l28 28 l28 -28 l28 28 l26 -22") + tuft().at(110, 810) + tuft().at(790, 830);
+           line("M902 748 l27 -22 l28 28 l28 -28 l28 28 l22 -18") + tuft().at(110, 810) + tuft().at(790, 830);
 }
 
 Sketch catWithYarn()
@@ -226,12 +223,12 @@ Sketch catWithYarn()
     return sky() + flatGround(620) + window(cloud().at(0, 0, 0.7)).at(930, 180, 0.88) + picture.at(150, 190, 1, -6) +
            area(ellipse({560, 750}, 490, 100)) + cat().at(520, 760) + yarn().at(150, 730, 0.95) +
            (area("M-90 -70 H90 L112 0 H-112z") + line("M-34 -34 q30 -26 56 0 q-26 26 -56 0 M22 -34 l18 -12 v24z"))
-               .at(880, 800);
+               .at(850, 796);
 }
 
 Sketch dogAndKennel()
 {
-    return sky() + sun().at(960, 150, 0.9) + cloud().at(680, 110, 0.8) + hill(560, 540, 40) + kennel().at(890, 670) +
+    return sky() + sun().at(960, 150, 0.9) + cloud().at(680, 110, 0.8) + hill(620, 610, 40) + kennel().at(890, 670) +
            dog().at(360, 790, 1.05) + bone().at(760, 780, 1, -12) + area(circle({990, 776}, 66)) +
            marking(circle({930, 716}, 84), circle({990, 776}, 66)) + tuft().at(80, 800);
 }
@@ -257,7 +254,7 @@ Sketch butterflyGarden()
 Sketch snailAndToadstools()
 {
     return sky() + cloud().at(520, 120) + sun().at(150, 145, 0.86) + hill(600, 540, 50) +
-           appleTree().at(900, 580, 1.05) + hill(720, 720, 30) + snail().at(400, 800) + toadstool().at(960, 830, 1.15) +
+           appleTree().at(900, 580, 1.05) + hill(700, 680, 30) + snail().at(400, 800) + toadstool().at(960, 830, 1.15) +
            tuft().at(790, 840);
 }
 

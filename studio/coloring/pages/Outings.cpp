@@ -128,8 +128,8 @@ Sketch steamTrain()
 
 Sketch rainbowHouse()
 {
-    return sky() + rainbow().at(560, 530) + sun().at(985, 135, 0.8) + hill(690, 690, 30) + cloud().at(175, 520, 1.1) +
-           cloud().flipped().at(945, 520, 1.1) + area("M506 740 Q490 830 420 920 H700 Q630 830 614 740z") +
+    return sky() + rainbow().at(560, 530) + sun().at(1000, 120, 0.72) + hill(690, 690, 30) + cloud().at(185, 520, 1.2) +
+           cloud().flipped().at(935, 520, 1.2) + area("M506 740 Q490 830 420 920 H700 Q630 830 614 740z") +
            house().at(560, 750, 0.95) + flower().at(150, 856, 0.92) + tulip().at(960, 856, 0.95) + tuft().at(320, 830) +
            tuft().at(800, 830);
 }
@@ -144,7 +144,7 @@ Sketch snowman()
 
 Sketch monsterBirthday()
 {
-    return sky() + flatGround(700) + balloon().at(740, 118, 0.9, 10) + balloon().at(990, 122, 0.9, -10) +
+    return sky() + flatGround(640) + balloon().at(740, 118, 0.9, 10) + balloon().at(990, 122, 0.9, -10) +
            twinkle().at(100, 110, 1, -10) + twinkle().at(570, 110, 0.85, 14) + monster().at(330, 790) +
            area(box({690, 720, 52, 120}, 12)) + area(box({958, 720, 52, 120}, 12)) + cake().at(850, 730, 0.98);
 }

@@ -24,8 +24,9 @@ Sketch sky()
 
 Sketch hill(double left, double right, double swell)
 {
-    return downToFoot("M" + number(west) + number(left) + "C380 " + number(left - 2 * swell) + "740 " +
-                      number(right + swell) + number(east) + number(right));
+    // Drawn to the sheet's very edge, since cutting it to size would put kinks into so gentle a curve.
+    return area("M0 " + number(left) + "C380 " + number(left - 2 * swell) + "740 " + number(right + swell) + "1120 " +
+                number(right) + "V844 c0 20 -16 36 -36 36 H36 c-20 0 -36 -16 -36 -36z");
 }
 
 Sketch water(double top, double shift)

@@ -10,7 +10,7 @@ Sketch whale()
             "Q350 -216 440 -210 Q440 -110 356 -86 C360 130 200 230 -60 230 C-240 230 -340 160 -340 20z");
     const Sketch spout = area("M-16 0 C-16 -80 -50 -110 -80 -90 C-150 -60 -160 -190 -70 -186 Q-24 -180 0 -130 "
                               "Q24 -180 70 -186 C160 -190 150 -60 80 -90 C50 -110 16 -80 16 0z");
-    return spout.at(-110, -160) + area(body) + marking(svg("M-380 50 Q-160 130 -40 90 Q90 110 130 260 H-380z"), body) +
+    return spout.at(-110, -160) + area(body) + marking(svg("M-380 50 C-200 120 100 60 130 260 H-380z"), body) +
            area("M-10 70 C0 170 90 200 150 180 C150 120 110 60 60 40z") + eye(-170, -16, 23) +
            area(circle({-104, 36}, 28)) + line("M-280 26 q36 40 86 26");
 }
@@ -63,8 +63,8 @@ Sketch lighthouse()
 
 Sketch spoutingWhale()
 {
-    return sky() + sun().at(125, 125, 0.72) + cloud().at(930, 100, 0.9) + cloud().at(670, 140, 0.7) + water(520) +
-           whale().at(500, 460, 1.08) + water(676, 10) + littleFish().at(860, 780) +
+    return sky() + sun().at(125, 125, 0.72) + cloud().at(930, 100, 0.9) + cloud().at(670, 140, 0.7) + water(470) +
+           water(640, 100) + whale().at(510, 460, 1.08) + littleFish().at(860, 780) +
            littleFish().flipped().at(250, 784);
 }
 
@@ -89,8 +89,8 @@ Sketch sailingBoat()
 {
     const Sketch gull = line("M-44 0 q26 -26 44 6 q18 -32 44 -6");
     return sky() + sun().at(150, 150, 0.9) + cloud().at(760, 110, 0.85) + gull.at(770, 270) + gull.at(110, 370) +
-           lighthouse().at(940, 600) + water(650) + boat().at(440, 620, 0.96) + water(745, 100) +
-           littleFish().at(900, 818, 0.8);
+           lighthouse().at(940, 600) + water(650) + boat().at(440, 620, 0.96) + water(756, 100) +
+           littleFish().at(900, 824, 0.75);
 }
 
 } // namespace studio::coloring::pages

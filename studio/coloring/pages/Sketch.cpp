@@ -32,8 +32,7 @@ Sketch Sketch::transformed(const Matrix& matrix) const
 
 Path Sketch::Layer::on(const Path& sheet) const
 {
-    constexpr double cornerReach = 12;
-    const Rect inside = sheet.bounds().grown(-cornerReach), extent = path.bounds();
+    const Rect inside = sheet.bounds().grown(1), extent = path.bounds();
     const bool fits = inside.contains(extent.topLeft()) && inside.contains({extent.right(), extent.bottom()});
     return kind != Kind::Area || fits ? path : intersect(path, sheet);
 }
