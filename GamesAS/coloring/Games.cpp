@@ -2,6 +2,7 @@
 
 #include "GamesAS/coloring/FunColoringPages.h"
 #include "GamesAS/coloring/MusicalColoring.h"
+#include "GamesAS/coloring/lesson/Step_By_Step_XML.h"
 
 namespace pipkinvale::coloring {
 
@@ -9,6 +10,7 @@ void registerGames(GameRegistry& games)
 {
     games.add<FunColoringPages>("FunColoringPages");
     games.add<MusicalColoring>("MusicalColoring");
+    games.setLesson(Step_By_Step_XML::factory());
 }
 
 } // namespace pipkinvale::coloring
