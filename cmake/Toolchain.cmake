@@ -21,5 +21,6 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-    add_link_options(-fuse-ld=mold)
+    # Forked, it reports success while it still holds the program open, and running that at once fails.
+    add_link_options(-fuse-ld=mold LINKER:--no-fork)
 endif()
