@@ -4,6 +4,7 @@
 #include "GamesAS/feeding/Games.h"
 #include "GamesAS/stories/Games.h"
 #include "GamesAS/tracing/Games.h"
+#include "songs/GeneralDocClassAndroid.h"
 
 namespace pipkinvale {
 
@@ -14,6 +15,7 @@ GameRegistry allGames()
     feeding::registerGames(games);
     tracing::registerGames(games);
     stories::registerGames(games);
+    games.setSongPlayer([](Stage& stage) { return std::make_unique<songs::GeneralDocClassAndroid>(stage); });
     return games;
 }
 

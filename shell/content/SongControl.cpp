@@ -1,6 +1,7 @@
 #include "shell/content/SongControl.h"
 
 #include "platform/core/Loop.h"
+#include "platform/device/Device.h"
 #include "shell/FrameRates.h"
 #include "shell/ShellClips.h"
 #include "shell/shared/Library.h"
@@ -21,6 +22,8 @@ void SongControl::start(std::unique_ptr<SongPlayer> player, const ClipPtr& clip,
     m_player = std::move(player);
     m_state = State::Playing;
     m_leavesAtEnd = false;
+    // At a scrolled category screen's rate the scenes would run ahead of the music.
+    stage().setFrameRate(frameRates::standard);
     m_controls.after(pauseButtonDelay, [this] { addPauseButton(); });
     m_controls.after(openingTime, [this] { m_leavesAtEnd = true; });
 
@@ -31,6 +34,9 @@ void SongControl::start(std::unique_ptr<SongPlayer> player, const ClipPtr& clip,
         else
             m_player->muteAll();
     }));
+    // The app may have gone to the background while the song was opening.
+    if (!device().isActive())
+        pauseSong();
 }
 
 void SongControl::release()
