@@ -1,0 +1,114 @@
+#include "platform/audio/Mixer.h"
+#include "platform/data/Strings.h"
+#include "platform/device/Device.h"
+#include "studio/songs/Score.h"
+#include "tests/support/AppFixture.h"
+
+namespace pipkinvale {
+namespace {
+
+using studio::songs::scoreOf;
+using studio::songs::SungLine;
+
+constexpr const char* category = "MonsterRhymes_songs";
+
+class Rhymes : public AppFixture {
+protected:
+    Rhymes() : AppFixture({.screen = {1024, 768}}) {}
+
+    void open(const std::string& key)
+    {
+        app.open(category, key);
+        lines = timingOf(scoreOf(key)).lines;
+        for (const Mixer::Played& sound : mixer().played())
+            if (contains(sound.path, key))
+                musicStart = sound.time;
+    }
+
+    static double wipe() { return Child::see("lyricsHighlight")->mask()->x(); }
+
+    /// A line may have the words of the one before; it is new when the wipe starts afresh.
+    void expectOnTime(const SungLine& line)
+    {
+        const ClipPtr words = Child::see("lyricsText");
+        double before = wipe();
+        child.waitFor(line.text, [&] {
+            const bool hasMoved = std::exchange(before, wipe()) > wipe();
+            return hasMoved || (&line == &lines.front() && !words->textField("text")->text().empty());
+        });
+        EXPECT_EQ(words->textField("text")->text(), line.text);
+        EXPECT_NEAR((now() - musicStart) / 1s, line.start(), 0.5) << line.text;
+        EXPECT_LT(words->width(), stage().size().width) << line.text;
+    }
+
+    std::vector<SungLine> lines;
+    Duration musicStart{};
+};
+
+struct EveryRhyme : Rhymes, ::testing::WithParamInterface<std::string> {};
+
+TEST_P(EveryRhyme, ShowsEachLineWithItsFirstNoteAndThenLeadsBack)
+{
+    open(GetParam());
+    EXPECT_EQ(stage().frameRate(), 24);
+    for (const SungLine& line : lines)
+        expectOnTime(line);
+    child.waitFor("the category screen", [&] { return app.isOn(Screen::SubSelectionScreen); }, 15s);
+    EXPECT_FALSE(Child::see("lyricsText"));
+}
+
+std::vector<std::string> songKeys()
+{
+    std::vector<std::string> keys;
+    for (const ButtonRecord& record : builtCatalogue().records())
+        if (record.category.key() == category)
+            keys.push_back(record.key);
+    return keys;
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, EveryRhyme, ::testing::ValuesIn(songKeys()));
+
+TEST_F(Rhymes, PausingAndBackgroundingKeepMusicAndWordsTogether)
+{
+    open("bingo_monsrhymes");
+    const std::pair<Action, Action> breaks[]{
+        {[&] { child.tap("btnPause"); }, [&] { child.tap("btnResume"); }},
+        {[] { device().setActive(false); }, [] { device().setActive(true); }},
+    };
+    std::size_t next = 0;
+    for (const auto& [pause, resume] : breaks) {
+        expectOnTime(lines[next++]);
+        child.wait(600ms);
+        pause();
+        const Duration pausedAt = now();
+        const double wiped = wipe();
+        child.wait(7s);
+        EXPECT_THAT(mixer().playing(), ::testing::IsEmpty());
+        EXPECT_EQ(wipe(), wiped);
+        resume();
+        musicStart += now() - pausedAt;
+        child.wait(200ms);
+        EXPECT_GT(wipe(), wiped);
+    }
+    while (next < lines.size())
+        expectOnTime(lines[next++]);
+    const Duration length = *mixer().lengthOf("ExtraSounds/MonsterRhymes_Purchase/Music/bingo_monsrhymes.mp3");
+    child.waitFor("the end of the music", [] { return !mixer().isPlaying("bingo"); });
+    EXPECT_NEAR((now() - musicStart) / 1s, length / 1s, 0.1);
+    app.leave();
+}
+
+TEST_F(Rhymes, ASongThatOpensInTheBackgroundWaitsForTheChild)
+{
+    app.openCategory(category);
+    app.scrollToAndTap("bingo_monsrhymes");
+    device().setActive(false);
+    child.wait(10s);
+    EXPECT_FALSE(mixer().isPlaying("bingo"));
+    device().setActive(true);
+    child.wait(1s);
+    EXPECT_TRUE(mixer().isPlaying("bingo"));
+}
+
+} // namespace
+} // namespace pipkinvale
