@@ -9,10 +9,10 @@ namespace pipkinvale::songs {
 namespace {
 
 /// Labels count these from 1.
-constexpr std::array soundFolderName{"actions", "animals",         "birds",       "boing",        "eating",
-                                     "emotions", "house",          "instruments", "laugh",        "other sounds",
-                                     "Sfx",     "springs&strings", "switch",      "vehicle",      "vocals",
-                                     "water",   "whistle",         "xtra",        "y_activities", "zz_Games"};
+constexpr std::array soundFolderName{"actions",  "animals",         "birds",       "boing",        "eating",
+                                     "emotions", "house",           "instruments", "laugh",        "other sounds",
+                                     "Sfx",      "springs&strings", "switch",      "vehicle",      "vocals",
+                                     "water",    "whistle",         "xtra",        "y_activities", "zz_Games"};
 
 std::optional<std::string> pathOf(const std::string& label)
 {

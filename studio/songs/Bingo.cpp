@@ -41,9 +41,10 @@ Placement& singVerse(Scene& scene, int claps)
 
     const Act spelling = claps > 0 ? Act::Clap : Act::Sway;
     scene
-        .monster(cast::Mango,
-                 {{1, Act::Wave}, {scene.at(0, 4), Act::PointRight}, {scene.at(2), spelling}, {scene.at(5), Act::Cheer}},
-                 {.hat = cast::strawHat()})
+        .monster(
+            cast::Mango,
+            {{1, Act::Wave}, {scene.at(0, 4), Act::PointRight}, {scene.at(2), spelling}, {scene.at(5), Act::Cheer}},
+            {.hat = cast::strawHat()})
         .at(-420, floorLevel)
         .scaled(1.15);
     return scene.animal({"dog", "2_Dog"}, dog(), scene.notesOf(2, 4)).at(170, floorLevel);
@@ -55,7 +56,9 @@ void comeHome(Scene& scene)
                        fill(polygon({{-130, -200}, {0, -310}, {130, -200}}), orange) +
                        stroke(svg("M-156 -186 L0 -316 L156 -186"), red, 36) +
                        fill(svg("M-66 0 V-100 C-66 -186 66 -186 66 -100 V0z"), shade(brown, 0.5));
-    scene.actor({"kennel", "7_Knocking1", 300}, kennel + picture("bone", 70).rotated(45).at(0, -220)).at(430, 310).scaled(0.75);
+    scene.actor({"kennel", "7_Knocking1", 300}, kennel + picture("bone", 70).rotated(45).at(0, -220))
+        .at(430, 310)
+        .scaled(0.75);
     singVerse(scene, 0).move(1, scene.at(0, -1), moves::hop({700, 0}, {}, 70, 5));
 }
 
@@ -74,14 +77,16 @@ void jumpForBone(Scene& scene)
 {
     scene.wanderer({"snail", "17_WhistleShort1", 110}, picture("snail", 120), 70).at(570, 430);
     onEach(singVerse(scene, 2), {scene.at(0, -1), scene.at(1, 1), scene.at(5, 1)}, moves::bounce(120), 16);
-    const Art treat = widgets::balloon(pink).scaled(0.6).at(0, -150) + rimmed(picture("bone", 130).rotated(45), 4, wood);
+    const Art treat =
+        widgets::balloon(pink).scaled(0.6).at(0, -150) + rimmed(picture("bone", 130).rotated(45), 4, wood);
     scene.actor({"bone", "5_Chew3"}, Clip::looping(treat, 48, moves::bob(14))).at(-20, 10);
 }
 
 void celebrate(Scene& scene)
 {
-    scene.monster(cast::Minty, {{1, Act::Twist}, {scene.at(2), Act::Clap}, {scene.at(5), Act::Jump}},
-                  {.hat = cast::partyHat()})
+    scene
+        .monster(cast::Minty, {{1, Act::Twist}, {scene.at(2), Act::Clap}, {scene.at(5), Act::Jump}},
+                 {.hat = cast::partyHat()})
         .at(520, floorLevel)
         .scaled(0.8);
     singVerse(scene, 3).at(70, floorLevel).move(scene.at(5), scene.endOf(5) + 48, moves::bounce(130, 5));

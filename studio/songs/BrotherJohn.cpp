@@ -72,10 +72,11 @@ Art bell(Color metal)
 void addBells(Scene& scene, int line, double y, double size)
 {
     for (int i = 0; const std::string word : {"Ding", "dang", "dong"}) {
-        Placement& placed = scene.actor({"bell" + word, "8_TowerBell1"}, bell(std::array{yellow, orange, teal}[std::size_t(i)]))
-                                .at((i - 1) * 350 * size, y)
-                                .scaled(size)
-                                .move(scene.at(line), scene.endOf(line), moves::wobble(16, 4, i % 2 / 2.0));
+        Placement& placed =
+            scene.actor({"bell" + word, "8_TowerBell1"}, bell(std::array{yellow, orange, teal}[std::size_t(i)]))
+                .at((i - 1) * 350 * size, y)
+                .scaled(size)
+                .move(scene.at(line), scene.endOf(line), moves::wobble(16, 4, i % 2 / 2.0));
         onEach(placed, scene.whenSung(word), moves::wobble(30), 22);
         onEach(placed, scene.whenSung(word), swell(0.18), 10);
         ++i;
@@ -84,11 +85,11 @@ void addBells(Scene& scene, int line, double y, double size)
 
 void ringBells(Scene& scene, cast::Member ringer)
 {
-    const Art frame = withMirrorImage(fill(box({520, -330, 46, 700}, 14), brown) +
-                                      stroke(svg("M536 -190 L440 -300"), brown, 26) +
-                                      widgets::groundShadow(150).at(543, 368)) +
-                      fill(box({-590, -335, 1180, 50}, 20), wood) +
-                      fill(polygon({{-640, -330}, {-440, -450}, {440, -450}, {640, -330}}, 18), red);
+    const Art frame =
+        withMirrorImage(fill(box({520, -330, 46, 700}, 14), brown) + stroke(svg("M536 -190 L440 -300"), brown, 26) +
+                        widgets::groundShadow(150).at(543, 368)) +
+        fill(box({-590, -335, 1180, 50}, 20), wood) +
+        fill(polygon({{-640, -330}, {-440, -450}, {440, -450}, {640, -330}}, 18), red);
     const Art rope = stroke(svg("M0 -540 V80"), wood, 12) + fill(box({-13, -50, 26, 100}, 13), red);
     scene.prop(Clip::looping(rope, 26, moves::bob(18))).at(-165, 205);
     scene.prop(frame);

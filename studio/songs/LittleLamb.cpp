@@ -18,7 +18,8 @@ Art lamb()
     constexpr Color skin = Color::rgb(0xFFD9BE), woolShade = Color::rgb(0xD9D6EE);
     const auto wool = [&](const Art& tufts) { return rimmed(tufts, 5, woolShade); };
     const Art legs = stroke(svg("M-72 -70 V-14 M-30 -70 V-14 M36 -70 V-14 M76 -70 V-14"), shade(skin, 0.5), 26);
-    const Art fleece = (rosette(fill(circle({0, -68}, 36), white), 10) + fill(circle({}, 72), white)).scaled(1.25, 0.85);
+    const Art fleece =
+        (rosette(fill(circle({0, -68}, 36), white), 10) + fill(circle({}, 72), white)).scaled(1.25, 0.85);
     const Art ear = (fill(ellipse({}, 36, 18), skin) + fill(ellipse({4, 0}, 22, 9), tint(pink, 0.3))).rotated(22);
     const Art head = withMirrorImage(ear.at(74, -4)) + fill(ellipse({}, 62, 60), skin) + face().scaled(0.68).at(0, 8) +
                      wool(fill(discs({{{-32, -48}, 23}, {{0, -58}, 28}, {{32, -48}, 23}}), white));
@@ -48,7 +49,9 @@ void showLamb(Scene& scene)
         .at(240, floorLevel)
         .move(1, scene.endOf(0), moves::hop({700, 0}, {}, 80, 5));
     for (int i = 0; i < 6; ++i)
-        scene.prop(Clip::looping(picture("snowflake", 110).tinted(white, 1), 96, moves::spin()), snow + 4 * i, scene.frames())
+        scene
+            .prop(Clip::looping(picture("snowflake", 110).tinted(white, 1), 96, moves::spin()), snow + 4 * i,
+                  scene.frames())
             .at(polar({240, 120}, 370, 212 + 25 * i))
             .move(snow, scene.frames(), moves::slide({0, -60}, {0, 70}, Ease::Linear));
 }
@@ -99,7 +102,8 @@ void followToSchool(Scene& scene)
     scene.prop(school()).at(250, 280);
     scene.soundingArea("8_TowerBell1", box({100, -350, 300, 300}));
     scene.monster(cast::Berry, {{1, Act::Wave}, {arrival - 30, Act::Surprised}, {rule, scolding, 16}}, teachersHat())
-        .at(540, floorLevel).scaled(0.85);
+        .at(540, floorLevel)
+        .scaled(0.85);
     cast::Costume pupil = marysBow();
     pupil.leftHand = picture("backpack", 130).at(0, 30);
     scene.monster(mary, {{1, Act::Walk}, {arrival, Act::Idle}}, pupil)
@@ -107,7 +111,8 @@ void followToSchool(Scene& scene)
         .move(1, arrival, moves::slide({-420, 0}, {-30, 0}, Ease::Linear));
     scene.animal(lambRole, lamb(), scene.notesOf(0, 2))
         .move(1, arrival, moves::slide({-760, 20}, {-400, 20}, Ease::Linear));
-    const Art noLambs = fill(circle({}, 84), tint(blue, 0.2)) + lamb().centred().scaled(0.42) + stroke(circle({}, 84).append(svg("M-58 -58 L58 58")), red, 14);
+    const Art noLambs = fill(circle({}, 84), tint(blue, 0.2)) + lamb().centred().scaled(0.42) +
+                        stroke(circle({}, 84).append(svg("M-58 -58 L58 58")), red, 14);
     scene.prop(thinking(noLambs), rule, scene.frames()).at(470, -40).scaled(-1.25, 1.25);
 }
 

@@ -40,8 +40,8 @@ std::vector<Art> timbers()
     const Art post = fill(box({-20, deck + 30, 40, 250}, 10), brown) +
                      stroke(svg("M-60 165 L0 240 L60 165"), shade(wood, 0.12), 20) +
                      fill(discs({{{-36, 352}, 38}, {{0, 330}, 44}, {{38, 354}, 36}}), Color::rgb(0xD9825B));
-    const Art plank = fill(box({-69, deck, 138, 46}, 10), wood) +
-                      fill(discs({{{-48, deck + 23}, 5}, {{48, deck + 23}, 5}}), brown);
+    const Art plank =
+        fill(box({-69, deck, 138, 46}, 10), wood) + fill(discs({{{-48, deck + 23}, 5}, {{48, deck + 23}, 5}}), brown);
     std::vector<Art> parts;
     for (const Art& part : {post, plank})
         for (int i = 0; i < 6; ++i)
@@ -82,7 +82,8 @@ Clip london(int variant)
     place.paint(fill(box({0, 580, 2560, 500}), tint(water, 0.5)) + fill(box({0, 574, 2560, 30}), tint(green, 0.45)));
     place.strew({stroke(svg("M-50 0 q25 14 50 0 q25 14 50 0"), white, 6)}, {0, 630, 2560, 220}, 26);
     const Art quay = fill(box({halfSpan, deck, 900, 420}), tint(wood, 0.35)) +
-                     repeated(repeated(fill(box({halfSpan + 30, deck + 70, 90, 40}, 10), tint(wood, 0.1)), 6, {150, 0}), 3, {60, 75}) +
+                     repeated(repeated(fill(box({halfSpan + 30, deck + 70, 90, 40}, 10), tint(wood, 0.1)), 6, {150, 0}),
+                              3, {60, 75}) +
                      fill(box({halfSpan, deck, 900, 36}, 10), green) + scenery::lampPost().at(900, deck + 6);
     place.paint(withMirrorImage(quay).at(1280, 540));
     return place.finish();
@@ -91,7 +92,11 @@ Clip london(int variant)
 cast::Stance curtsy(double t)
 {
     const double dip = std::sin(pi * t);
-    return {.leftArm = 60 + 40 * dip, .rightArm = 60 + 40 * dip, .eyes = cast::Eyes::Happy, .lean = -8 * dip, .squash = 0.16 * dip};
+    return {.leftArm = 60 + 40 * dip,
+            .rightArm = 60 + 40 * dip,
+            .eyes = cast::Eyes::Happy,
+            .lean = -8 * dip,
+            .squash = 0.16 * dip};
 }
 
 /// The builder on one bank and the lady on the other, who curtsies when she is named.
@@ -102,13 +107,18 @@ void addOnlookers(Scene& scene, const Cue& builders, Act ladys)
     scene.runner({"duck", "2_Duck"}, Clip::looping(picture("duck", 120), 24, moves::wobble(6)), {700, 385});
     const cast::Costume overalls{.hat = cast::cap(yellow), .rightHand = picture("hammer", 130).at(20, -30)};
     scene.monster(builder, {builders, {scene.at(3), Act::PointRight}}, overalls).at(-565, deck + 14).scaled(0.78);
-    scene.monster(lady, {{1, ladys}, {scene.at(3), curtsy, 40}}, {.hat = cast::crown()}).at(540, deck + 14).scaled(0.72);
+    scene.monster(lady, {{1, ladys}, {scene.at(3), curtsy, 40}}, {.hat = cast::crown()})
+        .at(540, deck + 14)
+        .scaled(0.72);
     scene.prop(widgets::sparkles(190)).at(540, -40).from(scene.at(3));
 }
 
 cast::Stance hammering(double t)
 {
-    return {.rightArm = 100 + 40 * std::sin(2 * pi * t), .gaze = {0.8, 0.4}, .turn = 0.7, .lean = 4 - 4 * std::sin(2 * pi * t)};
+    return {.rightArm = 100 + 40 * std::sin(2 * pi * t),
+            .gaze = {0.8, 0.4},
+            .turn = 0.7,
+            .lean = 4 - 4 * std::sin(2 * pi * t)};
 }
 
 /// Adds the parts where they were drawn, each with its origin in its middle, and hands each its note.
@@ -153,7 +163,8 @@ void washAway(Scene& scene)
     eachPart(scene, timbers(), [&](Placement& part, int index, int) {
         const int hit = start + (end - start) * (index % 6) / 7;
         part.key(hit, {})
-            .key(hit + 16, {.x = 50, .y = index < 6 ? 110.0 : 205.0, .rotation = index < 6 ? 80.0 : 190.0}, Ease::QuadIn)
+            .key(hit + 16, {.x = 50, .y = index < 6 ? 110.0 : 205.0, .rotation = index < 6 ? 80.0 : 190.0},
+                 Ease::QuadIn)
             .key(hit + 70, {.x = 260, .y = index < 6 ? 260.0 : 280.0, .rotation = index < 6 ? 100.0 : 170.0});
     });
     scene.actor({"wave", "16_Plop1"}, Clip::looping(wave, 22, moves::breathe(0.06)))

@@ -55,8 +55,8 @@ Clip waves(Color color, double depth, int direction)
     std::string crest = "M-1600 0";
     for (int i = 0; i < count; ++i)
         crest += " c40 34 160 34 200 0";
-    const Art water = fill(svg(crest + " v" + std::to_string(depth) + " H-1600z"), color) +
-                      stroke(svg(crest), tint(color, 0.6), 9);
+    const Art water =
+        fill(svg(crest + " v" + std::to_string(depth) + " H-1600z"), color) + stroke(svg(crest), tint(color, 0.6), 9);
     return Clip::looping(water, 60, moves::slide({}, {direction * length, 0}, Ease::Linear));
 }
 

@@ -24,7 +24,8 @@ Art hull()
 
 Art oar()
 {
-    return stroke(svg("M0 -70 V130"), brown, 16) + fill(box({-27, 100, 54, 110}, 26), yellow) + fill(circle({}, 13), ink);
+    return stroke(svg("M0 -70 V130"), brown, 16) + fill(box({-27, 100, 54, 110}, 26), yellow) +
+           fill(circle({}, 13), ink);
 }
 
 Art emblem()
@@ -108,13 +109,16 @@ Clip crocodile(const Scene& scene, const std::vector<int>& snaps)
     Clip clip = scene.timeline();
     clip.add(repeated(fill(polygon({{60, -90}, {100, -150}, {140, -90}}, 10), shade(hide)), 4, {62, 16}) +
              fill(svg("M-40 30 V-90 C60 -150 260 -90 400 30z"), hide) +
-             repeated(tooth.scaled(1, -1).at(-190, -34), 4, {42, 0}) + fill(box({-230, -38, 260, 62}, 28), tint(hide, 0.3)));
+             repeated(tooth.scaled(1, -1).at(-190, -34), 4, {42, 0}) +
+             fill(box({-230, -38, 260, 62}, 28), tint(hide, 0.3)));
     const Art jaw = repeated(tooth.at(-210, -2), 4, {42, 0}) + fill(box({-250, -62, 300, 64}, 30), hide) +
                     fill(discs({{{-212, -62}, 22}, {{-30, -80}, 42}, {{34, -78}, 42}}), hide) +
                     fill(discs({{{-30, -84}, 28}, {{34, -82}, 28}}), white) +
                     fill(discs({{{-214, -66}, 7}, {{-39, -82}, 13}, {{25, -80}, 13}}), ink) +
                     fill(ellipse({14, -22}, 20, 12), tint(pink, 0.1));
-    onEach(clip.add(jaw).at(10, -46).rotated(5), snaps, [](double t) { return Pose{.rotation = 24 * std::sin(pi * t)}; }, 14);
+    onEach(
+        clip.add(jaw).at(10, -46).rotated(5), snaps, [](double t) { return Pose{.rotation = 24 * std::sin(pi * t)}; },
+        14);
     return clip;
 }
 

@@ -52,7 +52,7 @@ cast::Stance stanceAt(const std::vector<Cue>& cues, int frame)
 
 std::string laughOf(cast::Member member)
 {
-    constexpr std::array laughs{"9_LaughBoy1", "9_LaughMan9",   "6_WooHooCartoon3",
+    constexpr std::array laughs{"9_LaughBoy1", "9_LaughMan9",  "6_WooHooCartoon3",
                                 "9_LaughBoy3", "6_YipeeGirl1", "9_LaughCartoon3"};
     return laughs[std::size_t(member) % laughs.size()];
 }

@@ -16,8 +16,13 @@ void addVerse(Score& score, const std::vector<Phrase>& verse)
 
 Score bingo()
 {
-    Score score{"bingo_monsrhymes", "Bingo", "M:2/4\nL:1/8\nQ:1/4=100\nK:G", Clarinet, Style::Folk,
-                R"("G"z4 | z4 | "Em"G2 G2 | "Am"AA AG | "D"FD EF | "G"G2 G)", R"(z | "D"z4 | "G"G4 |])"};
+    Score score{"bingo_monsrhymes",
+                "Bingo",
+                "M:2/4\nL:1/8\nQ:1/4=100\nK:G",
+                Clarinet,
+                Style::Folk,
+                R"("G"z4 | z4 | "Em"G2 G2 | "Am"AA AG | "D"FD EF | "G"G2 G)",
+                R"(z | "D"z4 | "G"G4 |])"};
     score.accents = {{"Clap", drum(Drum::Clap)}, {"clap", drum(Drum::Clap)}};
     for (const std::string name :
          {"B-/I-/N-/G-/O", "Clap, I-/N-/G-/O", "Clap, clap, N-/G-/O", "Clap, clap, clap, G-/O"}) {
@@ -38,7 +43,7 @@ Score twinkle()
     const std::vector<Phrase> refrain{{rising, "Twin/kle, twin/kle, lit/tle star,"},
                                       {falling, "How I won/der what you are!"}};
     Score score{"twinkle_monsrhymes", "Twinkle, Twinkle, Little Star", "M:4/4\nL:1/4\nQ:1/4=100\nK:C", Vibraphone,
-                Style::Lullaby, R"("C"z4 | )" + falling, R"("C"C/E/G/c/ e2 |])", refrain};
+                Style::Lullaby,       R"("C"z4 | )" + falling,         R"("C"C/E/G/c/ e2 |])",         refrain};
     addVerse(score, {{middle, "Up a/bove the world so high,"}, {middle, "Like a dia/mond in the sky."}});
     addVerse(score, refrain);
     addVerse(score, {{rising, "When the bla/zing sun is gone,"},
@@ -58,8 +63,13 @@ Score oldMacDonald()
     };
     const std::string opening = R"("G"G G G D | "C"E E "G"D2 | B B "D"A A | "G"G3)";
     const std::string refrain = "Old Mac/Don/ald had a farm, E-/I-/E-/I-/O!";
-    Score score{"macdonald_monsrhymes", "Old MacDonald", "M:4/4\nL:1/4\nQ:1/4=152\nK:G", Harmonica, Style::Folk,
-                R"("G"z4 | z4 | B B "D"A A | "G"G3 z |)", R"("D"z4 | "G"G4 |])"};
+    Score score{"macdonald_monsrhymes",
+                "Old MacDonald",
+                "M:4/4\nL:1/4\nQ:1/4=152\nK:G",
+                Harmonica,
+                Style::Folk,
+                R"("G"z4 | z4 | B B "D"A A | "G"G3 z |)",
+                R"("D"z4 | "G"G4 |])"};
     for (const auto& [name, noise, animal] :
          {Stock{"cow", "moo", Animal::Cow}, {"pig", "oink", Animal::Pig}, {"duck", "quack", Animal::Duck}}) {
         const std::string once = (noise == "oink" ? "an " : "a ") + noise, twice = once + " " + noise;
@@ -90,8 +100,13 @@ Score littleLamb()
 {
     const std::vector<std::string> notes{R"("G"B>A G A | B B B2 |)", R"("D"A A A2 | "G"B d d2 |)",
                                          R"("G"B>A G A | B B B)", R"(B | "D"A A B A | "G"G4 |)"};
-    Score score{"lamb_monsrhymes", "Mary Had a Little Lamb", "M:4/4\nL:1/4\nQ:1/4=126\nK:G", Flute, Style::Gentle,
-                R"("G"z4 | z4 | "D"A A B A | "G"G4 |)", R"("C"z2 "D"z2 | "G"G4 |])"};
+    Score score{"lamb_monsrhymes",
+                "Mary Had a Little Lamb",
+                "M:4/4\nL:1/4\nQ:1/4=126\nK:G",
+                Flute,
+                Style::Gentle,
+                R"("G"z4 | z4 | "D"A A B A | "G"G4 |)",
+                R"("C"z2 "D"z2 | "G"G4 |])"};
     addEchoVerse(score, notes, "Ma/ry had a", "lit/tle lamb", "Its fleece was white as snow.");
     addEchoVerse(score, notes, "Ev/ery/where that", "Ma/ry went", "The lamb was sure to go.");
     addEchoVerse(score, notes, "Fol/lowed her to", "school one day", "Which was a/gainst the rule.");
@@ -104,8 +119,8 @@ Score londonBridge()
     const std::string opening = R"("C"G>A G F | E F G2 |)", close = R"("G"D2 G2 | "C"E C3 |)";
     const std::vector<std::string> notes{opening, R"("G"D E F2 | "C"E F G2 |)", opening, close};
     const std::string lady = "My fair la/dy.";
-    Score score{"bridge_monsrhymes", "London Bridge", "M:4/4\nL:1/4\nQ:1/4=132\nK:C", Trumpet, Style::March,
-                R"("C"z4 | )" + close, R"("G"z4 | "C"c4 |])"};
+    Score score{"bridge_monsrhymes", "London Bridge",       "M:4/4\nL:1/4\nQ:1/4=132\nK:C", Trumpet,
+                Style::March,        R"("C"z4 | )" + close, R"("G"z4 | "C"c4 |])"};
     addEchoVerse(score, notes, "Lon/don Bridge is", "fal/ling down", lady);
     addEchoVerse(score, notes, "Build it up with", "wood and clay", lady);
     addEchoVerse(score, notes, "Wood and clay will", "wash a/way", lady);
@@ -122,8 +137,8 @@ Score rowYourBoat()
                                       {gently, "Gent/ly down the stream,"},
                                       {"ccc GGG | EEE CCC |", "Mer/ri/ly, mer/ri/ly, mer/ri/ly, mer/ri/ly,"},
                                       {close, "Life is but a dream."}};
-    Score score{"boat_monsrhymes", "Row, Row, Row Your Boat", "M:6/8\nL:1/8\nQ:3/8=84\nK:C", Recorder, Style::Gentle,
-                R"("C"z6 | z6 | )" + close, R"("G"z6 | "C"c6 |])", merrily};
+    Score score{"boat_monsrhymes", "Row, Row, Row Your Boat",  "M:6/8\nL:1/8\nQ:3/8=84\nK:C", Clarinet,
+                Style::Gentle,     R"("C"z6 | z6 | )" + close, R"("G"z6 | "C"c6 |])",         merrily};
     addVerse(score, {row,
                      {gently, "Gent/ly down the stream,"},
                      {ifYouSee, "If you see a croc/o/dile,"},
@@ -141,8 +156,13 @@ Score rowYourBoat()
 Score spider()
 {
     const std::string climb = R"(| "G"G2 G G2 A | B3 B2)", top = R"(B | "D"A2 G A2 B | "G")";
-    Score score{"spider_monsrhymes", "Itsy Bitsy Spider", "M:6/8\nL:1/8\nQ:3/8=96\nK:G", Marimba, Style::Bouncy,
-                R"("G"z6 | z6 | "D"A2 G A2 B | "G"G3 z2)", R"(z | "D"z6 | "G"G6 |])"};
+    Score score{"spider_monsrhymes",
+                "Itsy Bitsy Spider",
+                "M:6/8\nL:1/8\nQ:3/8=96\nK:G",
+                Marimba,
+                Style::Bouncy,
+                R"("G"z6 | z6 | "D"A2 G A2 B | "G"G3 z2)",
+                R"(z | "D"z6 | "G"G6 |])"};
     for (const std::string kind : {"it/sy bit/sy", "great big hair/y"}) {
         addVerse(score, {{"D " + climb, "The " + kind + " spi/der"},
                          {top + "G6 |", "Climbed up the wa/ter/spout."},
@@ -163,8 +183,13 @@ Score brotherJohn()
                                            "Ding, dang, dong!"};
     const std::vector<std::string> french{"Frè/re Jac/ques,", "Dor/mez-/vous?", "Son/nez les ma/ti/nes!",
                                           "Ding, dang, dong!"};
-    Score score{"sleeping_monsrhymes", "Are You Sleeping?", "M:4/4\nL:1/4\nQ:1/4=112\nK:F", Oboe, Style::Gentle,
-                R"("F"z4 | )" + notes[3] + notes[3], R"("C"z4 | "F"f4 |])"};
+    Score score{"sleeping_monsrhymes",
+                "Are You Sleeping?",
+                "M:4/4\nL:1/4\nQ:1/4=112\nK:F",
+                Oboe,
+                Style::Gentle,
+                R"("F"z4 | )" + notes[3] + notes[3],
+                R"("C"z4 | "F"f4 |])"};
     for (const auto& words : {english, french, english})
         for (std::size_t i = 0; i < notes.size(); ++i)
             score.lines.push_back({notes[i] + notes[i], words[i] + " " + words[i]});

@@ -30,13 +30,15 @@ Art legs(Color color, int pair)
 Art body(Color color, bool hairy)
 {
     const Art hair = hairy ? fill(star({}, 108, 80, 18, 5), shade(color, 0.15)) : Art();
-    const Art eye = fill(circle({31, -14}, 27), white) + fill(circle({28, -13}, 14), ink) + fill(circle({24, -18}, 5), white);
+    const Art eye =
+        fill(circle({31, -14}, 27), white) + fill(circle({28, -13}, 14), ink) + fill(circle({24, -18}, 5), white);
     return hair + fill(ellipse({}, 88, 82), color) + face().at(0, 8) + withMirrorImage(eye);
 }
 
 Art emblem()
 {
-    return picture("spider-web", 420).tinted(blue, 0.5) + (legs(purple, 0) + legs(purple, 1) + body(purple, false)).at(0, 30);
+    return picture("spider-web", 420).tinted(blue, 0.5) +
+           (legs(purple, 0) + legs(purple, 1) + body(purple, false)).at(0, 30);
 }
 
 Placement& addSpider(Scene& scene, const Climber& climber)
@@ -51,8 +53,8 @@ Placement& addSpider(Scene& scene, const Climber& climber)
 Art window(Color wall)
 {
     return fill(box({-130, -120, 260, 240}, 22), white) + fill(box({-112, -102, 224, 204}, 12), tint(blue, 0.55)) +
-           withMirrorImage(fill(box({134, -120, 50, 240}, 12), wall)) +
-           withMirrorImage(scenery::tulip().at(105, 110)) + fill(box({-150, 100, 300, 48}, 14), brown);
+           withMirrorImage(fill(box({134, -120, 50, 240}, 12), wall)) + withMirrorImage(scenery::tulip().at(105, 110)) +
+           fill(box({-150, 100, 300, 48}, 14), brown);
 }
 
 Art umbrella()
@@ -68,7 +70,8 @@ Clip yard(Color wall, bool raining)
 {
     constexpr Color zinc = Color::rgb(0xB9C4DC);
     scenery::Scene place(0);
-    raining ? place.wash(Color::rgb(0x93A5C8), Color::rgb(0xD5DFEE)) : place.wash(Color::rgb(0x7CC4FC), Color::rgb(0xDDF2FF));
+    raining ? place.wash(Color::rgb(0x93A5C8), Color::rgb(0xD5DFEE))
+            : place.wash(Color::rgb(0x7CC4FC), Color::rgb(0xDDF2FF));
     place.paint(scenery::cloud().scaled(0.7).at(260, 220));
     place.grassland();
     place.put(scenery::fence(1500, white), 720, 830);
@@ -77,12 +80,12 @@ Clip yard(Color wall, bool raining)
     const Path pipe = svg("M150 -370 V290 Q150 336 100 344 L60 350");
     Art house = fill(box({100, -400, 1200, 780}), tint(wall, 0.55)) +
                 repeated(fill(box({100, -300, 1200, 6}), tint(wall, 0.35)), 8, {0, 90}) +
-                fill(polygon({{20, -390}, {190, -560}, {1300, -560}, {1300, -390}}), red) +
-                window(wall).at(520, -70) + scenery::bush().at(900, 400) +
-                stroke(pipe, shade(zinc, 0.15), 84) + stroke(pipe, zinc, 68) +
+                fill(polygon({{20, -390}, {190, -560}, {1300, -560}, {1300, -390}}), red) + window(wall).at(520, -70) +
+                scenery::bush().at(900, 400) + stroke(pipe, shade(zinc, 0.15), 84) + stroke(pipe, zinc, 68) +
                 stroke(svg("M132 -340 V270"), tint(zinc), 10) +
                 repeated(fill(box({100, -210, 100, 24}, 10), shade(zinc, 0.25)), 3, {0, 200}) +
-                fill(ellipse({38, 353}, 18, 36), shade(zinc, 0.6)) + fill(box({0, -404, 1320, 52}, 24), shade(zinc, 0.1));
+                fill(ellipse({38, 353}, 18, 36), shade(zinc, 0.6)) +
+                fill(box({0, -404, 1320, 52}, 24), shade(zinc, 0.1));
     place.paint(house.at(1280, 540));
     place.strew({scenery::flower(white), scenery::tulip()}, scenery::foreground, 14);
     return place.finish();
@@ -90,7 +93,10 @@ Clip yard(Color wall, bool raining)
 
 cast::Stance watching(double t)
 {
-    return {.rightArm = 118 + 10 * std::sin(4 * pi * t), .gaze = {0.9, -0.6}, .turn = 0.8, .lean = 2 * std::sin(2 * pi * t)};
+    return {.rightArm = 118 + 10 * std::sin(4 * pi * t),
+            .gaze = {0.9, -0.6},
+            .turn = 0.8,
+            .lean = 2 * std::sin(2 * pi * t)};
 }
 
 /// A step up on each note of these lines.
@@ -133,7 +139,9 @@ void washOut(Scene& scene, const Climber& climber)
     scene.prop(rain());
     const Art cloud = scenery::cloud(Color::rgb(0xE3E7F5)).scaled(1.7) + face().at(0, 10);
     for (const double x : {-400, 30})
-        scene.actor({"cloud" + std::to_string(int(x)), "16_Shower1"}, Clip::looping(cloud, 48, moves::bob(8, 1, x / 700)))
+        scene
+            .actor({"cloud" + std::to_string(int(x)), "16_Shower1"},
+                   Clip::looping(cloud, 48, moves::bob(8, 1, x / 700)))
             .at(x, -390)
             .move(1, 12, moves::slide({0, -200}, {}, Ease::BackOut));
     const auto sheltering = [](double t) {
@@ -157,14 +165,19 @@ void climbAgain(Scene& scene, const Climber& climber)
 {
     const int again = scene.at(2), top = scene.endOf(3);
     scene.prop(puddleArt()).at(puddle).key(scene.at(1), {}).key(scene.endOf(1), {.scale = 0});
-    scene.prop(scenery::rainbow().scaled(0.75) + withMirrorImage(scenery::cloud().scaled(0.7).at(240, -10)), scene.at(1), scene.frames()).at(-290, 130);
+    scene
+        .prop(scenery::rainbow().scaled(0.75) + withMirrorImage(scenery::cloud().scaled(0.7).at(240, -10)), scene.at(1),
+              scene.frames())
+        .at(-290, 130);
     scene.actor({"sun", "9_LaughMan1"}, Clip::looping(picture("sun-with-face", 300), 48, moves::wobble(8)))
         .at(-330, -320)
         .move(1, scene.at(0, 3), moves::popIn());
     scene.prop(scenery::cloud(Color::rgb(0xE3E7F5)).scaled(1.7))
         .at(-330, -320)
         .move(1, scene.endOf(0), moves::slide({}, {-wings, 0}, Ease::QuadIn));
-    scene.monster(climber.watcher, {{1, Act::Wave}, {again, watching, 48}, {top - 12, Act::Cheer}}).at(-500, floorLevel).scaled(0.9);
+    scene.monster(climber.watcher, {{1, Act::Wave}, {again, watching, 48}, {top - 12, Act::Cheer}})
+        .at(-500, floorLevel)
+        .scaled(0.9);
     Placement& spider = addSpider(scene, climber).at(spoutFoot);
     spider.move(scene.at(1, 2), again, moves::hop({puddle.x - spoutX, 130 - 80 * climber.size}, {}, 50, 3));
     climb(spider, scene.notesOf(2, 3));

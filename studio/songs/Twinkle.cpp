@@ -38,7 +38,8 @@ Placement& addStar(Scene& scene, Point place)
 
 cast::Stance gazingUp(double t)
 {
-    return {.rightArm = 138 + 6 * std::sin(2 * pi * t), .gaze = {0.8, -0.9}, .turn = 0.6, .lean = 3 * std::sin(2 * pi * t)};
+    return {
+        .rightArm = 138 + 6 * std::sin(2 * pi * t), .gaze = {0.8, -0.9}, .turn = 0.6, .lean = 3 * std::sin(2 * pi * t)};
 }
 
 Clip starrySky(int variant)
@@ -52,7 +53,8 @@ Clip starrySky(int variant)
 void wonder(Scene& scene)
 {
     addStar(scene, {210, -220});
-    scene.actor({"telescope", "17_WhistleShort11", 190}, picture("telescope", 280).flipped().standing()).at(-30, floorLevel);
+    scene.actor({"telescope", "17_WhistleShort11", 190}, picture("telescope", 280).flipped().standing())
+        .at(-30, floorLevel);
     scene.monster(cast::Plum, {{1, gazingUp, 48}}, {.hat = cast::nightcap()}).at(-380, floorLevel);
     scene.prop(thinking(lettering("?", 200, purple)), scene.at(1), scene.frames()).at(-380, -70).scaled(0.85);
     scene.tumbler({"owl", "2_Owl"}, picture("owl", 190), {1}).at(400, 300);
@@ -73,7 +75,9 @@ void riseAboveTheWorld(Scene& scene)
         .at(0, -200)
         .move(turn - 2, turn + 8, moves::popIn());
     scene.prop(widgets::sparkles(280)).at(0, -200).from(turn);
-    scene.prop(picture("globe-showing-europe-africa", 900)).at(0, 660).move(1, scene.endOf(0), moves::slide({0, -90}, {}));
+    scene.prop(picture("globe-showing-europe-africa", 900))
+        .at(0, 660)
+        .move(1, scene.endOf(0), moves::slide({0, -90}, {}));
 }
 
 void singTogether(Scene& scene)
@@ -107,7 +111,8 @@ void lightUp(Scene& scene)
         {{-590, -60}, {-480, -260}, {-300, -400}, {300, -400}, {480, -260}, {590, -60}, {330, 0}}};
     for (int i = 0; const Point place : places) {
         const Art twin = recolouredTwin(littleStar(), tint(nth(i), 0.3)).scaled(0.36);
-        scene.actor({"twin" + std::to_string(i), "11_SfxWindChime4"}, Clip::looping(twin, 30 + 4 * i, moves::wobble(12)))
+        scene
+            .actor({"twin" + std::to_string(i), "11_SfxWindChime4"}, Clip::looping(twin, 30 + 4 * i, moves::wobble(12)))
             .at(place)
             .move(scene.at(1, i), scene.at(1, i) + 8, moves::popIn());
         ++i;

@@ -75,10 +75,9 @@ protected:
 
 TEST_F(RhymePlayer, LayersAreLaidOutByTheirNames)
 {
-    const std::pair<std::string, Point> cases[]{{"sky_TR", {950, 495}},   {"sky_BR", {950, 505}},
-                                                {"sky_TL", {1050, 495}},  {"sky_BL", {1050, 505}},
-                                                {"sky_TR_C", {1000, 500}}, {"sky", {1000, 495}},
-                                                {"bg_C", {0, 0}}};
+    const std::pair<std::string, Point> cases[]{
+        {"sky_TR", {950, 495}},    {"sky_BR", {950, 505}}, {"sky_TL", {1050, 495}}, {"sky_BL", {1050, 505}},
+        {"sky_TR_C", {1000, 500}}, {"sky", {1000, 495}},   {"bg_C", {0, 0}}};
     Global::setAdsSupported(true);
     for (const auto& [name, place] : cases) {
         play({{{name, layer()}}});
@@ -90,7 +89,9 @@ TEST_F(RhymePlayer, LayersAreLaidOutByTheirNames)
 TEST_F(RhymePlayer, ScenesAndCuesFollowTheMusic)
 {
     const Drawn cued = timeline(40, {{1, "stop"}, {20, "4"}}).stopAt(1);
-    play({{{"scene1_44", layer({{"cat_LYR", cued}})}, {"bg_scene_2", layer()}}, {{"brief", layer()}}, {{"last", layer()}}});
+    play({{{"scene1_44", layer({{"cat_LYR", cued}})}, {"bg_scene_2", layer()}},
+          {{"brief", layer()}},
+          {{"last", layer()}}});
     waitUntil(2200ms);
     EXPECT_EQ(see("cat_LYR")->currentFrame(), 20);
     waitUntil(2600ms);
@@ -202,7 +203,8 @@ TEST_F(RhymePlayer, ADirectionalClipRunsWhenItsInnerAnimationReachesTheTappedSid
 TEST_F(RhymePlayer, OnlyALeftwardRunnerComesBackAndFromTheRightEdge)
 {
     cast({{"hare_TAP_RUNN", character}, {"fox_TAP_RUNP", character}});
-    child.waitFor("the hare to come back", [] { return see("hare_TAP_RUNN")->x() > 0; }, 2s);
+    child.waitFor(
+        "the hare to come back", [] { return see("hare_TAP_RUNN")->x() > 0; }, 2s);
     EXPECT_NEAR(see("hare_TAP_RUNN")->stageBounds().centre().x, 2100, 8);
     ticks(300);
     EXPECT_GT(see("fox_TAP_RUNP")->x(), 2100);
@@ -210,8 +212,9 @@ TEST_F(RhymePlayer, OnlyALeftwardRunnerComesBackAndFromTheRightEdge)
 
 TEST_F(RhymePlayer, LabelsSoundOnlyFromTheirFoldersAndMutingStopsTheLast)
 {
-    const std::vector<Label> labels{{1, "stop"},          {2, "OPS_21_Cow"}, {3, "OPS_x_Cow"},     {4, "OPS_2"},
-                                    {5, "OPS_2_../birds/Owl4"}, {6, "OPS_2_Cow"},  {7, "OPS_2_Dog_bark"}};
+    const std::vector<Label> labels{{1, "stop"},          {2, "OPS_21_Cow"},          {3, "OPS_x_Cow"},
+                                    {4, "OPS_2"},         {5, "OPS_2_../birds/Owl4"}, {6, "OPS_2_Cow"},
+                                    {7, "OPS_2_Dog_bark"}};
     cast({{"barn_OS", timeline(9, labels)}, {"snorer_TAP", timeline(5, {{1, "stop"}, {1, "PS_2_Pig"}})}});
     child.wait(3s);
     EXPECT_EQ(mixer().timesPlayed("Pig"), 1);

@@ -53,7 +53,8 @@ TEST_P(EveryRhyme, ShowsEachLineWithItsFirstNoteAndThenLeadsBack)
     EXPECT_EQ(stage().frameRate(), 24);
     for (const SungLine& line : lines)
         expectOnTime(line);
-    child.waitFor("the category screen", [&] { return app.isOn(Screen::SubSelectionScreen); }, 15s);
+    child.waitFor(
+        "the category screen", [&] { return app.isOn(Screen::SubSelectionScreen); }, 15s);
     EXPECT_FALSE(Child::see("lyricsText"));
 }
 
