@@ -1,0 +1,243 @@
+#include "GamesAS/tracing/ItemTracing.h"
+
+#include "GamesAS/kit/ClipWatch.h"
+
+namespace pipkinvale::tracing {
+namespace {
+
+constexpr Duration arrowHintWait = 5s;
+constexpr Duration mealTime = 1250ms;
+constexpr Duration lastMealTime = 2s;
+constexpr Duration pauseAfterDot = 500ms;
+constexpr int foodPictures = 10;
+
+constexpr const char* clickSound = "CommonSounds/Sfx/Sfxmouthclick.mp3";
+constexpr const char* wrongSound = "CommonSounds/xtra/Wrong3.mp3";
+constexpr const char* foodSound = "CommonSounds/Sfx/SfxWindChime8.mp3";
+constexpr const char* zoomOutSound = "CommonSounds/y_activities/whackdown.mp3";
+
+} // namespace
+
+ItemTracing::ItemTracing(Scope& game, const TracingVariant& variant, Setup setup)
+    : m_variant(variant), m_setup(std::move(setup)), m_item(game),
+      m_tracer(m_item, *m_setup.letter, m_setup.pair.character)
+{
+    setOutStrokes();
+    makeNextStrokeVisible(Arrival::OnFoot);
+    m_isAlreadyOnFood = m_variant.eatsOnAnyPiece && m_tracer.clip()->hitTestObject(*stroke().food);
+    listen();
+}
+
+void ItemTracing::playTracingSound()
+{
+    if (std::exchange(m_hasAdvanced, false) && m_isDragged && m_phase == Phase::Tracing)
+        m_setup.play(clickSound);
+}
+
+void ItemTracing::setOutStrokes()
+{
+    const Clip& letter = *m_setup.letter;
+    letter.child("drawncurve")->hide();
+    letter.child("alphaForScaling")->setAlpha(0);
+    const bool haveOwnFills = m_variant.fillMode == FillMode::byLabel ? m_setup.label == "overlappedLetter"
+                                                                      : letter.find("maskingBG1") != nullptr;
+    m_strokes = Stroke::allOf(letter, haveOwnFills);
+    for (const Stroke& each : m_strokes) {
+        each.fill->gotoAndStop(m_setup.pair.fill);
+        if (m_variant.randomFood)
+            each.food->child("food.foodObj")->gotoAndStop(dice().range(1, foodPictures));
+    }
+}
+
+void ItemTracing::listen()
+{
+    for (const Touch kind : {Touch::Press, Touch::Over})
+        m_item.on(m_tracer.clip(), kind, [this] { m_isDragged = true; });
+    m_item.onRelease([this] { m_isDragged = false; });
+    m_item.onPress(stage().handle(), [this](const TouchEvent& press) { mousedownStage(press.position); });
+    m_item.everyFrame([this] { loop(); });
+}
+
+void ItemTracing::makeNextStrokeVisible(Arrival arrival)
+{
+    m_phase = Phase::Tracing;
+    m_progress.emplace(stroke().controlPoints);
+    m_tracer.idle();
+    m_tracer.standAt(stroke().start->position());
+
+    stroke().announce();
+    stroke().reveal->show();
+    stroke().fill->show();
+    stroke().fill->setMask(stroke().reveal);
+    if (m_stroke > 0) {
+        m_strokes[m_stroke - 1].guideLine->hide();
+        m_strokes[m_stroke - 1].reveal->setVisible(m_variant.keepsPreviousReveal);
+    }
+    showArrows();
+
+    using enum FoodlessStrokes;
+    const FoodlessStrokes rule = m_variant.foodlessStrokes;
+    m_runsOn = stroke().isFoodless && (rule == all || (rule == notAfterZoomOut && arrival != Arrival::ByZoomOut));
+    if (m_runsOn) {
+        stroke().food->hide();
+        stroke().foodBackdrop->hide();
+        m_strokes[m_stroke + 1].announce();
+    }
+}
+
+void ItemTracing::loop()
+{
+    if (m_phase == Phase::Eating) {
+        m_arrowHint.cancel();
+        if (hasStrokeLeft() && !stroke().band->hitTestShape(stage().pointer()))
+            m_isDragged = false;
+    } else if (m_isDragged) {
+        m_arrowHint.cancel();
+        followFinger();
+    } else if (!m_arrowHint.isActive()) {
+        m_arrowHint = m_item.after(arrowHintWait, [this] { showArrows(); });
+    }
+}
+
+void ItemTracing::followFinger()
+{
+    const Point onStage = stage().pointer();
+    if (!stroke().band->hitTestShape(onStage))
+        return letGo();
+
+    const Point finger = m_setup.letter->fromStage(onStage);
+    const bool isBehind = m_progress->isBehind(finger);
+    if (isBehind && !isOnTracer(onStage)) {
+        m_setup.play(wrongSound);
+        return letGo();
+    }
+
+    const double before = m_progress->fraction();
+    m_progress->follow(finger);
+    m_hasAdvanced = !isBehind && (m_hasAdvanced || m_progress->fraction() > before);
+    stroke().revealUpTo(m_progress->fraction());
+    m_tracer.standAt(m_progress->position());
+    checkStrokeEnd();
+}
+
+void ItemTracing::checkStrokeEnd()
+{
+    if (m_isAlreadyOnFood) {
+        m_isAlreadyOnFood = m_tracer.clip()->hitTestObject(*stroke().food);
+        return;
+    }
+    if (!m_tracer.reaches(*stroke().food))
+        return;
+    if (m_runsOn && m_progress->isAtEndOfPiece()) {
+        ++m_stroke;
+        makeNextStrokeVisible(Arrival::OnFoot);
+    } else if (!m_runsOn && (m_variant.eatsOnAnyPiece || m_progress->isOnLastPiece())) {
+        eat();
+    }
+}
+
+void ItemTracing::eat()
+{
+    const Stroke& done = stroke();
+    if (m_variant.hidesArrowsAtMeal) {
+        m_arrowWatches[m_stroke].cancel();
+        hideAndRewind(done.arrows);
+    }
+    m_phase = Phase::Eating;
+    ++m_stroke;
+
+    done.revealUpTo(1);
+    done.food->hide();
+    playonce(done.foodBackdrop);
+    m_tracer.standAt(done.food->position());
+    m_tracer.clip()->setAlpha(1);
+    m_tracer.eat();
+    m_setup.play(foodSound);
+
+    if (hasStrokeLeft()) {
+        m_item.after(mealTime, [this] { onFinishEating(); });
+    } else {
+        m_item.after(lastMealTime, [this] { finishLastMeal(); });
+        m_setup.onLastFood();
+    }
+}
+
+void ItemTracing::onFinishEating()
+{
+    if (stroke().startsAtEndOf(m_strokes[m_stroke - 1]))
+        return makeNextStrokeVisible(Arrival::OnFoot);
+
+    m_isDragged = false;
+    zoomOut([this] {
+        m_isDragged = false;
+        makeNextStrokeVisible(Arrival::ByZoomOut);
+        if (m_variant.hasDotStrokes && m_stroke == 1 && m_setup.label == "JustDotIn2ndStroke") {
+            // It would hide the dot. Unseen, it still takes the press.
+            m_isDotStroke = true;
+            m_tracer.clip()->setAlpha(0);
+        }
+    });
+}
+
+void ItemTracing::zoomOut(Action then)
+{
+    m_tracer.zoomOut([this] { m_setup.play(zoomOutSound); }, std::move(then));
+}
+
+void ItemTracing::finishLastMeal()
+{
+    if (!m_isDotStroke) {
+        const Action onTraced = m_setup.onTraced;
+        return onTraced();
+    }
+    zoomOut([this] {
+        m_tracer.clip()->hide();
+        m_item.after(pauseAfterDot, m_setup.onTraced);
+    });
+}
+
+void ItemTracing::mousedownStage(Point finger)
+{
+    if (m_phase == Phase::Eating)
+        return;
+    if (m_tracer.clip()->hitTestBox(finger))
+        return m_tracer.idle();
+    if (!m_variant.answersWrongTouch)
+        return;
+
+    showArrows();
+    if (!m_tracer.isPuzzled()) {
+        m_tracer.puzzle();
+        m_setup.play(wrongSound);
+    }
+}
+
+bool ItemTracing::isOnTracer(Point finger) const
+{
+    const Clip& tracer = *m_tracer.clip();
+    return m_variant.backwardTest == BackwardTest::drawnArea ? tracer.hitTestShape(finger) : tracer.hitTestBox(finger);
+}
+
+void ItemTracing::letGo()
+{
+    m_isDragged = false;
+    showArrows();
+}
+
+void ItemTracing::showArrows()
+{
+    if (Handle& watch = m_arrowWatches[m_stroke]; !watch.isActive())
+        watch = playonce(stroke().arrows, [this] { m_arrowHint.cancel(); });
+}
+
+Handle ItemTracing::playonce(const ClipPtr& clip, Action then)
+{
+    return playThrough(m_item, clip, [this, clip, then = std::move(then)] {
+        if (!m_variant.keepsPlayedClips)
+            hideAndRewind(clip);
+        if (then)
+            then();
+    });
+}
+
+} // namespace pipkinvale::tracing

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "GamesAS/tracing/Stroke.h"
+#include "GamesAS/tracing/StrokeProgress.h"
+#include "GamesAS/tracing/Tracer.h"
+#include "GamesAS/tracing/TracingVariant.h"
+
+namespace pipkinvale::tracing {
+
+/// The tracing of one letter, number or shape: the character follows the finger along each stroke, reveals the fill
+/// behind it and eats the food at the end. It holds all of the item's progress, timers and watchers, so none of them
+/// can reach the next item.
+class ItemTracing {
+public:
+    struct Setup {
+        ClipPtr letter;
+        /// The label of the item's frame.
+        std::string label;
+        Pair pair;
+        std::function<void(const std::string& path)> play;
+        /// The character has reached the last food.
+        Action onLastFood;
+        /// And that meal is over. This may destroy the item.
+        Action onTraced;
+    };
+
+    ItemTracing(Scope& game, const TracingVariant& variant, Setup setup);
+
+    /// Called at a steady pace: clicks if the character has been led on since the last call.
+    void playTracingSound();
+
+private:
+    enum class Phase { Tracing, Eating };
+    /// How the character came to the start of a stroke.
+    enum class Arrival { OnFoot, ByZoomOut };
+
+    void setOutStrokes();
+    void listen();
+
+    // The steps of one stroke, in their order.
+    void makeNextStrokeVisible(Arrival arrival);
+    void loop();
+    void followFinger();
+    void checkStrokeEnd();
+    void eat();
+    void onFinishEating();
+    void zoomOut(Action then);
+    void finishLastMeal();
+
+    void mousedownStage(Point finger);
+    bool isOnTracer(Point finger) const;
+    void letGo();
+    void showArrows();
+    Handle playonce(const ClipPtr& clip, Action then = {});
+
+    const Stroke& stroke() const { return m_strokes[m_stroke]; }
+    bool hasStrokeLeft() const { return m_stroke < m_strokes.size(); }
+
+    const TracingVariant& m_variant;
+    const Setup m_setup;
+    Scope m_item;
+    Tracer m_tracer;
+    std::vector<Stroke> m_strokes;
+
+    Phase m_phase = Phase::Tracing;
+    /// During a meal it is already the coming one.
+    std::size_t m_stroke = 0;
+    std::optional<StrokeProgress> m_progress;
+    bool m_isDragged = false;
+    bool m_runsOn = false;
+    bool m_isDotStroke = false;
+    /// A closed outline starts on its own food, which the character has to leave first.
+    bool m_isAlreadyOnFood = false;
+    bool m_hasAdvanced = false;
+    std::map<std::size_t, Handle> m_arrowWatches;
+    Handle m_arrowHint;
+};
+
+} // namespace pipkinvale::tracing

@@ -1,0 +1,53 @@
+#include "GamesAS/tracing/StrokeProgress.h"
+
+#include <stdexcept>
+
+namespace pipkinvale::tracing {
+
+Point interpolatedPosition2(const std::array<Point, 4>& points, double t)
+{
+    const double square = t * t, cube = square * t;
+    return points[0] * (-0.5 * cube + square - 0.5 * t) + points[1] * (1.5 * cube - 2.5 * square + 1) +
+           points[2] * (-1.5 * cube + 2 * square + 0.5 * t) + points[3] * (0.5 * cube - 0.5 * square);
+}
+
+StrokeProgress::StrokeProgress(std::vector<Point> controlPoints) : m_points(std::move(controlPoints))
+{
+    if (m_points.size() < 4)
+        throw std::invalid_argument("a stroke needs at least four control points");
+}
+
+bool StrokeProgress::isBehind(Point finger) const
+{
+    // Whole distances, with ties going to the later piece, give the child the benefit of the doubt.
+    const auto awayFrom = [&](std::size_t piece) { return int(distance(pointOn(piece, stepsPerPiece / 2), finger)); };
+    std::size_t nearest = 0;
+    for (std::size_t piece = 1; piece < pieceCount(); ++piece)
+        if (awayFrom(piece) <= awayFrom(nearest))
+            nearest = piece;
+    return nearest < m_piece;
+}
+
+void StrokeProgress::follow(Point finger)
+{
+    if (isAtEndOfPiece() && !isOnLastPiece()) {
+        ++m_piece;
+        m_step = 0;
+    }
+    for (int step = m_step + 1; step < stepsPerPiece; ++step)
+        if (distance(pointOn(m_piece, step), finger) < distance(position(), finger))
+            m_step = step;
+}
+
+double StrokeProgress::fraction() const
+{
+    return (double(m_piece) + double(m_step) / stepsPerPiece) / double(pieceCount());
+}
+
+Point StrokeProgress::pointOn(std::size_t piece, int step) const
+{
+    return interpolatedPosition2({m_points[piece], m_points[piece + 1], m_points[piece + 2], m_points[piece + 3]},
+                                 double(step) / stepsPerPiece);
+}
+
+} // namespace pipkinvale::tracing

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/geometry/Geometry.h"
+
+#include <array>
+#include <vector>
+
+namespace pipkinvale::tracing {
+
+using platform::Point;
+
+/// The uniform Catmull-Rom curve between the middle two of four points.
+Point interpolatedPosition2(const std::array<Point, 4>& points, double t);
+
+/// How far a character has been led along one stroke. The stroke is a spline from the second control point to the
+/// last but one, with a piece between every two of them. The character only moves forward, and skips no piece.
+class StrokeProgress {
+public:
+    /// Throws for fewer than four points.
+    explicit StrokeProgress(std::vector<Point> controlPoints);
+
+    /// Whether the piece nearest to the finger is one that the character has left.
+    bool isBehind(Point finger) const;
+    /// One tick's move towards the finger: to the end of one piece at most.
+    void follow(Point finger);
+
+    Point position() const { return pointOn(m_piece, m_step); }
+    /// From 0 to just under 1, every piece counting alike.
+    double fraction() const;
+    bool isAtEndOfPiece() const { return m_step == stepsPerPiece - 1; }
+    bool isOnLastPiece() const { return m_piece == pieceCount() - 1; }
+
+private:
+    static constexpr int stepsPerPiece = 100;
+
+    std::size_t pieceCount() const { return m_points.size() - 3; }
+    Point pointOn(std::size_t piece, int step) const;
+
+    std::vector<Point> m_points;
+    std::size_t m_piece = 0;
+    int m_step = 0;
+};
+
+} // namespace pipkinvale::tracing

@@ -1,0 +1,208 @@
+#include "GamesAS/tracing/TracingGame.h"
+
+#include "GamesAS/kit/ClipWatch.h"
+#include "GamesAS/kit/NextButton.h"
+#include "shell/shared/Game.h"
+
+namespace pipkinvale::tracing {
+namespace {
+
+constexpr int framesBeforeItems = 6;
+constexpr Duration clickInterval = 200ms;
+constexpr double wideScreenRatio = 1.8;
+constexpr double backgroundOverhang = 150;
+/// On this frame of the success animation its background jumps to its own last frames, so that the next item's
+/// background, which starts from its first, carries on from it.
+constexpr int backgroundCueFrame = 111;
+constexpr int backgroundLeadIn = 28;
+
+bool isWideScreen()
+{
+    return Global::width() / Global::height() >= wideScreenRatio;
+}
+
+void stretchOverScreen(const NodePtr& node, double overhang = 0)
+{
+    node->setWidth(Global::width() + overhang);
+    node->setHeight(Global::height());
+}
+
+ClipPtr backgroundAnimationIn(const ClipPtr& clip)
+{
+    return clip->child("NormalBGContainer.selectedNormalBG.animation");
+}
+
+} // namespace
+
+TracingGame::TracingGame(Stage& stage, TracingVariant variant)
+    : GameModule(stage), m_variant(std::move(variant)), m_ownMusic(m_game, m_variant.music), m_pairs(m_variant.pairs),
+      m_backgroundChoice(m_variant.lowestBackground)
+{
+}
+
+void TracingGame::setHome(const ClipPtr& clip, const std::string&)
+{
+    m_content = clip;
+    clip->gotoAndStop(1);
+    if (const ClipPtr unused = clip->find("victoryAnimation"))
+        hideAndRewind(unused);
+    backgrounds()->gotoAndStop(1);
+    fitBackground();
+
+    if (m_variant.orderRule == OrderRule::interleaved)
+        m_pairs = interleaved(m_pairs, dice());
+    else
+        dice().shuffle(m_pairs);
+    if (m_variant.ownSounds)
+        m_ownMusic.play();
+    else
+        sounds().playBG(m_game, m_variant.music);
+
+    select_bg();
+    clip->gotoAndStop(framesBeforeItems + 1);
+    startGame();
+    m_game.every(clickInterval, [this] { m_tracing->playTracingSound(); });
+    if (m_variant.hasNextButton)
+        placeNextButton(m_game, [this] { moveOn(); });
+}
+
+void TracingGame::ReStartAfterVictory()
+{
+    sounds().stopAllSounds();
+    m_ownMusic.play();
+    moveOn();
+}
+
+void TracingGame::removeAllStuff()
+{
+    m_game.close();
+    sounds().stopAllSounds();
+}
+
+void TracingGame::fitBackground() const
+{
+    if (m_variant.fitting == Fitting::itemByWidth)
+        Utilities::scalingHeight(backgrounds(), 1.02);
+    else if (isWideScreen())
+        stretchOverScreen(backgrounds(), backgroundOverhang);
+    else
+        Utilities::scalingHeight(backgrounds(), 1.01);
+    backgrounds()->setPosition(Global::stageCenter());
+}
+
+void TracingGame::fitItem(const ClipPtr& letter) const
+{
+    if (m_variant.fitting == Fitting::itemByWidth)
+        Utilities::scalingwidth(letter, 1.01);
+    else if (m_variant.fitting == Fitting::stretchBoth && isWideScreen())
+        stretchOverScreen(letter);
+    else
+        Utilities::scalingHeight(letter, 1.01);
+    letter->setPosition(Global::stageCenter());
+}
+
+void TracingGame::startGame()
+{
+    const ClipPtr letter = m_content->child("letter");
+    fitItem(letter);
+    backgrounds()->gotoAndStop(m_nextBackground);
+    hideAndRewind(successAnim());
+    successAnim()->setPosition({});
+    if (m_variant.rewindsSuccessBackground)
+        backgroundAnimationIn(successAnim())->gotoAndPlay(1);
+
+    m_tracing.emplace(m_item, m_variant,
+                      ItemTracing::Setup{
+                          .letter = letter,
+                          .label = m_content->frameLabel(),
+                          .pair = pair(),
+                          .play = [this](const std::string& path) { play(path); },
+                          .onLastFood = [this] { playSoundOnDelay(); },
+                          .onTraced = [this] { m_variant.victoryEvery > 0 ? countTowardsVictory() : celebrate(); },
+                      });
+    announceItem();
+}
+
+void TracingGame::announceItem()
+{
+    const std::string name = m_variant.nameVoice(itemNumber());
+    if (m_itemsLeftBehind == 0 && !m_variant.openingInstruction.empty())
+        play(m_variant.openingInstruction, [this, name] { play(name); });
+    else if (m_variant.itemsAnnounced == 0 || m_itemsLeftBehind < m_variant.itemsAnnounced)
+        play(name);
+}
+
+void TracingGame::playSoundOnDelay()
+{
+    const auto sayName = [this] { play(m_variant.nameVoice(itemNumber())); };
+    if (m_variant.nameDelay == 0ms)
+        sayName();
+    else
+        m_item.after(m_variant.nameDelay, sayName);
+}
+
+void TracingGame::celebrate()
+{
+    const ClipPtr success = successAnim();
+    showAndPlay(success);
+    select_bg();
+    success->child("NormalBGContainer")->gotoAndStop(m_nextBackground);
+    success->child("zoomingLetter")->gotoAndStop(nextItemNumber());
+    const ClipPtr dancer = success->child("charInSuccessAnim");
+    dancer->gotoAndStop(dice().range(1, dancer->totalFrames()));
+
+    m_item.atFrame(success, backgroundCueFrame, [success] {
+        const ClipPtr animation = backgroundAnimationIn(success);
+        animation->gotoAndPlay(animation->totalFrames() - backgroundLeadIn);
+    });
+    watchLabels(m_item, success, [this](const std::string& label) {
+        if (const std::string sound = soundOfLabel(label, m_variant.successLabels); !sound.empty())
+            play(sound);
+    });
+    whenFinished(m_item, success, [this] { showNextItem(); });
+}
+
+void TracingGame::countTowardsVictory()
+{
+    successAnim()->show();
+    if (++m_tracedSinceVictory < m_variant.victoryEvery)
+        return moveOn();
+
+    m_tracedSinceVictory = 0;
+    m_ownMusic.stop();
+    m_stage.dispatch(events::VictoryAnimation);
+}
+
+void TracingGame::showNextItem()
+{
+    m_item.close();
+    ++m_itemsLeftBehind;
+    m_content->gotoAndStop(framesBeforeItems + nextItemNumber());
+    startGame();
+}
+
+void TracingGame::select_bg()
+{
+    m_nextBackground = m_backgroundChoice.pick(backgrounds()->totalFrames(), pair().forbiddenBackgrounds, dice());
+}
+
+void TracingGame::moveOn()
+{
+    select_bg();
+    showNextItem();
+}
+
+void TracingGame::play(const std::string& path, Action ended)
+{
+    if (m_variant.ownSounds)
+        mixer().play(m_game, path, {.onEnd = std::move(ended)});
+    else
+        sounds().playSound(m_game, path, std::move(ended));
+}
+
+int TracingGame::itemNumber() const
+{
+    return m_content->currentFrame() - framesBeforeItems;
+}
+
+} // namespace pipkinvale::tracing

@@ -1,0 +1,97 @@
+#include "GamesAS/tracing/TracingRows.h"
+
+#include <array>
+
+namespace pipkinvale::tracing {
+namespace {
+
+std::string voice(const std::string& name)
+{
+    return "CommonSounds/zz_Games/" + name + ".mp3";
+}
+
+std::string letterVoice(int item)
+{
+    return voice(char('A' + item - 1) + std::string(" Tolsy"));
+}
+
+std::string shapeVoice(int item)
+{
+    constexpr std::array names{"Square Quorin", "Circle Quorin",  "Rectangle Quorin", "Oval Quorin", "Triangle Quorin",
+                               "Heart Quorin",  "Diamond Quorin", "Star Quorin",      "Pentagon",    "Hexagon Quorin"};
+    return voice(names.at(std::size_t(item - 1)));
+}
+
+} // namespace
+
+TracingVariant lowercaseLetters()
+{
+    return {
+        .nameVoice = letterVoice,
+        .music = "com.brightmoorlabs.download/Games053_VOR_Purchase/Music/LowercaseLettersBG.mp3",
+        .hasDotStrokes = true,
+    };
+}
+
+TracingVariant uppercaseLetters()
+{
+    return {
+        .nameVoice = letterVoice,
+        .nameDelay = {},
+        .music = "com.brightmoorlabs.download/Games052_VOR_Purchase/Music/UppercaseLettersBG.mp3",
+        .pairs = uppercasePairs(),
+        .orderRule = OrderRule::plain,
+        .lowestBackground = 1,
+        .foodlessStrokes = FoodlessStrokes::notAfterZoomOut,
+    };
+}
+
+TracingVariant numbers()
+{
+    return {
+        .nameVoice = [](int item) { return voice(std::to_string(item) + " Tolsy"); },
+        .music = "com.brightmoorlabs.download/Games054_Purchase/Music/TracingNumbersBG.mp3",
+        .fitting = Fitting::stretchBackground,
+        .orderRule = OrderRule::plain,
+        .backwardTest = BackwardTest::boundingBox,
+        .keepsPreviousReveal = true,
+        .keepsPlayedClips = true,
+        .successLabels = SuccessLabels::threeParts,
+    };
+}
+
+TracingVariant shapes()
+{
+    return {
+        .nameVoice = shapeVoice,
+        .music = "com.brightmoorlabs.download/Games055_VOR_Purchase/Music/TracingShapesBG.mp3",
+        .fitting = Fitting::stretchBackground,
+        .fillMode = FillMode::byLabel,
+        .foodlessStrokes = FoodlessStrokes::none,
+        .eatsOnAnyPiece = true,
+        .hidesArrowsAtMeal = false,
+        .backwardTest = BackwardTest::boundingBox,
+        .rewindsSuccessBackground = true,
+    };
+}
+
+TracingVariant monsterNumbers()
+{
+    return {
+        .nameVoice = [](int item) { return voice(std::to_string(item) + "_Morwin"); },
+        .itemsAnnounced = 10,
+        .openingInstruction = "SWFandMusic/DownloadSounds/trace the numbers_Morwin.mp3",
+        .music = "SWFandMusic/DownloadSounds/Bg25.mp3",
+        .ownSounds = true,
+        .fitting = Fitting::itemByWidth,
+        .orderRule = OrderRule::plain,
+        .randomFood = true,
+        .backwardTest = BackwardTest::boundingBox,
+        .keepsPreviousReveal = true,
+        .answersWrongTouch = false,
+        .hasNextButton = true,
+        .victoryEvery = 3,
+    };
+}
+
+} // namespace pipkinvale::tracing
