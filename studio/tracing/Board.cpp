@@ -27,7 +27,9 @@ Art easel(Color color)
 Art ruling(double top, double middle)
 {
     const double left = paper.x + 30, right = paper.right() - 30;
-    const auto rule = [&](double y, const Art& art) { return paper.grown(-30).contains({0, y}) ? art.at(0, y) : Art(); };
+    const auto rule = [&](double y, const Art& art) {
+        return paper.grown(-30).contains({0, y}) ? art.at(0, y) : Art();
+    };
     const Path solid = polyline({{left, 0}, {right, 0}});
     const Art dashes = repeated(stroke(polyline({{left, 0}, {left + 26, 0}}), tint(blue, 0.6), 6), 17, {51.6, 0});
     return rule(top, stroke(solid, tint(blue, 0.6), 6)) + rule(top + middle, dashes) +
@@ -89,8 +91,8 @@ Item letterItem(char letter)
 
 Item numberItem(int number)
 {
-    constexpr std::array things{"teddy-bear", "rabbit-face",      "balloon",       "lady-beetle", "star",
-                                "red-apple",  "butterfly", "fish", "tulip",       "baby-chick"};
+    constexpr std::array things{"teddy-bear", "rabbit-face", "balloon", "lady-beetle", "star",
+                                "red-apple",  "butterfly",   "fish",    "tulip",       "baby-chick"};
     const Color color = nth(number * 3);
     const int columns = number <= 3 ? 1 : 2, rows = (number + columns - 1) / columns;
     const double cell = columns == 1 ? 150 : 82;

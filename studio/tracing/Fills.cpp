@@ -13,9 +13,9 @@ Art strewn(const Rect& area, Color color, const Art& motif, double spacing = 66)
     Art art = fill(box(area), linearGradient(area.topLeft(), color, {area.x, area.bottom()}, shade(color, 0.1)));
     const int columns = int(area.width / spacing) + 1;
     for (int row = 0; row * spacing * 0.7 < area.height; ++row)
-        art += repeated(motif.at(area.topLeft() + Point{row % 2 / 2.0 + row * 0.07, row * 0.7} * spacing -
-                                 Point{spacing, 0}),
-                        columns, {spacing, 0});
+        art += repeated(
+            motif.at(area.topLeft() + Point{row % 2 / 2.0 + row * 0.07, row * 0.7} * spacing - Point{spacing, 0}),
+            columns, {spacing, 0});
     return art;
 }
 
@@ -38,8 +38,8 @@ Clip fills(const Rect& area)
     const Color leaf = Color::rgb(0x40C463), gold = Color::rgb(0xFFC61A);
     const Art daisy = rosette(fill(circle({0, -9}, 6.5), white), 5) + fill(circle({}, 5), yellow);
     const Art wave = stroke(svg("M-33 0 q16.5 -16 33 0 t33 0"), tint(blue, 0.6), 8);
-    const Art sprinkles = stroke(polyline({{-22, -6}, {-10, 4}}), white, 8) +
-                          stroke(polyline({{10, 8}, {20, -4}}), yellow, 8);
+    const Art sprinkles =
+        stroke(polyline({{-22, -6}, {-10, 4}}), white, 8) + stroke(polyline({{10, 8}, {20, -4}}), yellow, 8);
     return Clip::ofFrames({
         strewn(area, red, fill(circle({}, 11), white)),
         striped(area, {orange, tint(orange, 0.4)}, 46),

@@ -31,8 +31,12 @@ Clip shakingHead(cast::Member member)
     constexpr int frames = 26;
     const auto acting = [](double t) {
         const double shake = std::sin(6 * pi * t) * (1 - t * t);
-        return cast::Stance{.leftArm = 75, .rightArm = 75, .mouth = cast::Mouth::Oh, .eyes = cast::Eyes::Wide,
-                            .turn = shake, .lean = 6 * shake};
+        return cast::Stance{.leftArm = 75,
+                            .rightArm = 75,
+                            .mouth = cast::Mouth::Oh,
+                            .eyes = cast::Eyes::Wide,
+                            .turn = shake,
+                            .lean = 6 * shake};
     };
     return centred(cast::perform(member, frames, acting, afloat()), frames);
 }

@@ -119,7 +119,8 @@ Clip tracingClip(const Course& course)
     const Piece places = backgrounds(course.places);
     Clip mark;
     mark.add(touchArea(box(Rect::around({}, 20, 20))));
-    Shared shared{fills(paper), tracers(course.tracers), tracerGlow(), foodPlate(), mark, {}, celebrations(course, places)};
+    Shared shared{fills(paper), tracers(course.tracers),     tracerGlow(), foodPlate(), mark,
+                  {},           celebrations(course, places)};
     for (int food = 0; food < foodCount; ++food)
         shared.foods.push_back(waitingFood(food));
 

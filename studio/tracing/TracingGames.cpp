@@ -17,8 +17,8 @@ constexpr platform::Size byWidthFrame{2280, 1720};
 std::vector<Clip> places(int variant)
 {
     using namespace scenery;
-    return {meadow(variant), sea(variant),    snow(variant),      garden(variant),     farm(variant), jungle(variant),
-            forest(variant), space(variant), candyLand(variant), beach(variant), desert(variant)};
+    return {meadow(variant), sea(variant),   snow(variant),      garden(variant), farm(variant),  jungle(variant),
+            forest(variant), space(variant), candyLand(variant), beach(variant),  desert(variant)};
 }
 
 std::vector<Item> letters(char first)

@@ -1,0 +1,102 @@
+#include "tests/players/TracingPlayer.h"
+
+#include "tests/support/Player.h"
+
+namespace pipkinvale {
+namespace {
+
+constexpr double wobble = 0.02;
+constexpr Duration timePerPiece = 80ms;
+
+void traceWhileAdmired(Child& child)
+{
+    TracingHand hand(child);
+    child.wait(1200ms);
+    child.admire("hint");
+    for (int stroke = 1; stroke < hand.strokeCount(); ++stroke)
+        hand.lead(stroke);
+    hand.lead(hand.strokeCount(), 0.6);
+    child.admire();
+    hand.traceAll();
+    child.wait(3s);
+    child.admire("traced");
+    hand.waitForNextItem();
+}
+
+void traceItem(Child& child)
+{
+    TracingHand hand(child);
+    hand.traceAll();
+    hand.waitForNextItem();
+}
+
+const Player player{{"UppercaseLetters", "LowercaseLetters", "TracingNumbers", "TracingShapes"},
+                    [](Child& child, const ButtonRecord&) {
+                        traceItem(child);
+                        traceWhileAdmired(child);
+                    }};
+
+const Player monsterPlayer{{"GrubblingMonsterTracing1to10"}, [](Child& child, const ButtonRecord&) {
+                               traceItem(child);
+                               traceWhileAdmired(child);
+                               TracingHand(child).traceAll();
+                               watchVictory(child);
+                               traceItem(child);
+                           }};
+
+} // namespace
+
+std::vector<Point> TracingHand::lineOf(int stroke) const
+{
+    std::vector<Point> points;
+    for (const ClipPtr& mark : m_letter->clips("cs" + std::to_string(stroke) + "_"))
+        points.push_back(mark->toStage({}));
+    return {points.begin() + 1, points.end() - 1};
+}
+
+void TracingHand::lead(int stroke, double share)
+{
+    const ClipPtr reveal = part("anim", stroke);
+    m_child.waitFor(
+        "stroke " + std::to_string(stroke) + " to begin", [&] { return reveal->isVisible(); }, 3s);
+
+    const std::vector<Point> line = lineOf(stroke);
+    const Point tracer = m_letter->child("iObject")->toStage({});
+    if (!m_isDown || distance(tracer, stage().pointer()) > 0.08 * stage().size().height) {
+        lift();
+        m_child.pressAt(tracer);
+        m_isDown = true;
+    }
+    const auto reached = std::size_t(double(line.size()) * (reveal->currentFrame() - 1) / reveal->totalFrames());
+    for (std::size_t i = reached; double(i) < share * double(line.size()); ++i) {
+        const double angle = m_tremor.real(0, 2 * pi);
+        m_child.slideTo(line[i] + Point{std::cos(angle), std::sin(angle)} * (wobble * stage().size().height),
+                        timePerPiece);
+    }
+    m_child.wait(timePerPiece);
+}
+
+void TracingHand::lift()
+{
+    if (std::exchange(m_isDown, false))
+        m_child.lift();
+}
+
+void TracingHand::traceAll()
+{
+    for (int stroke = 1; stroke <= strokeCount(); ++stroke)
+        if (stroke == strokeCount() || part("anim", stroke + 1)->currentFrame() == 1)
+            lead(stroke);
+    lift();
+    const ClipPtr food = part("destinationObject", strokeCount());
+    m_child.waitFor(
+        "the last food to be eaten", [&] { return !food->isVisible(); }, 200ms);
+}
+
+void TracingHand::waitForNextItem() const
+{
+    m_child.waitFor(
+        "the next item", [&] { return !m_letter->isOnStage(); }, 12s);
+}
+
+} // namespace pipkinvale

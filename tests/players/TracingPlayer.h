@@ -1,0 +1,36 @@
+#pragma once
+
+#include "tests/support/Child.h"
+
+namespace pipkinvale {
+
+/// Traces the item that is on the screen, with a finger that wobbles by 2% of the screen's height.
+class TracingHand {
+public:
+    explicit TracingHand(Child& child) : m_child(child), m_letter(child.waitToReach("iObject")->parent()) {}
+
+    int strokeCount() const { return int(m_letter->clips("path").size()); }
+    /// The stroke's middle line on the screen. Strokes count from 1.
+    std::vector<Point> lineOf(int stroke) const;
+
+    /// Waits for the stroke to begin, takes the character unless the finger is still down, and leads it over this
+    /// share of the stroke. The finger stays down.
+    void lead(int stroke, double share = 1);
+    void lift();
+    /// Every stroke, until the last food has been eaten.
+    void traceAll();
+    /// Until the next item has taken this one's place.
+    void waitForNextItem() const;
+
+    ClipPtr part(const std::string& name, int stroke) const { return m_letter->child(name + std::to_string(stroke)); }
+    const ClipPtr& letter() const { return m_letter; }
+
+private:
+    Child& m_child;
+    ClipPtr m_letter;
+    bool m_isDown = false;
+    /// The tremor has a chance of its own, so that it takes nothing from the game's.
+    Random m_tremor{std::uint64_t(now().count())};
+};
+
+} // namespace pipkinvale
