@@ -36,7 +36,7 @@ Clip backgrounds(const std::vector<Clip>& places)
 /// A monster dances beside the finished item; then the next place comes down like a curtain, and its board pops up.
 Clip celebration(const Piece& places, const Piece& boards, const Piece& dancers, const std::string& praise)
 {
-    // The game sets the background's own animation on frame 111, which is hidden by the curtain's last bounce.
+    // On frame 111 the game makes the background's own animation jump, which goes unseen while the curtain moves.
     constexpr int curtainFalls = 94, curtainDown = 112, boardUp = 130, frames = 139;
     Clip clip(frames);
     clip.add(widgets::confettiBurst(620, 40)).during(1, 40);
