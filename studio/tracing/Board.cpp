@@ -24,6 +24,7 @@ Art easel(Color color)
 }
 
 /// The lines of a copybook, those that fall on the paper: top, dashed middle and baseline.
+/// The groove stands between them, so they lie half its width beyond the pen's own line.
 Art ruling(double top, double middle)
 {
     const double left = paper.x + 30, right = paper.right() - 30;
@@ -32,8 +33,8 @@ Art ruling(double top, double middle)
     };
     const Path solid = polyline({{left, 0}, {right, 0}});
     const Art dashes = repeated(stroke(polyline({{left, 0}, {left + 26, 0}}), tint(blue, 0.6), 6), 17, {51.6, 0});
-    return rule(top, stroke(solid, tint(blue, 0.6), 6)) + rule(top + middle, dashes) +
-           rule(top + baseline, stroke(solid, tint(red, 0.55), 6));
+    return rule(top - grooveWidth / 2, stroke(solid, tint(blue, 0.6), 6)) + rule(top + middle, dashes) +
+           rule(top + baseline + grooveWidth / 2, stroke(solid, tint(red, 0.55), 6));
 }
 
 Art tray(double height, Color color)
@@ -43,7 +44,7 @@ Art tray(double height, Color color)
            fill(box(outer.grown(-10), 43), white);
 }
 
-/// `middle` is how far the dashed line lies below the top one; without it the paper is plain.
+/// `middle` is the height of the dashed line in the glyph's coordinates; without it the paper is plain.
 Item itemOf(const Glyph& written, std::optional<double> middle, Color color, const Art& companion)
 {
     const Point toCentre = -lineOf(written).bounds().centre();
@@ -85,7 +86,7 @@ Item letterItem(char letter)
     const bool isCapital = letter < 'a';
     const int place = letter - (isCapital ? 'A' : 'a');
     const Color color = nth(place * 3 + (isCapital ? 0 : 5));
-    return itemOf(letterGlyph(letter), isCapital ? baseline / 2 : smallLetterTop, color,
+    return itemOf(letterGlyph(letter), isCapital ? baseline / 2 : smallLetterTop - grooveWidth / 2, color,
                   tray(companionWidth, color) + picture(words.at(std::size_t(place)), 152));
 }
 

@@ -48,7 +48,7 @@ std::vector<Point> controlPoints(const Path& line)
 Art groove(const Glyph& glyph)
 {
     const Path line = lineOf(glyph);
-    return stroke(line, tint(shade(purple, 0.4), 0.2), penWidth + 14) + stroke(line, tint(purple, 0.8), penWidth - 2);
+    return stroke(line, tint(shade(purple, 0.4), 0.2), grooveWidth) + stroke(line, tint(purple, 0.8), penWidth - 2);
 }
 
 Art guideLine(const PenStroke& penStroke)

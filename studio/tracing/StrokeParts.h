@@ -9,6 +9,8 @@ namespace studio::tracing {
 
 /// How wide the traced stroke is.
 inline constexpr double penWidth = 100;
+/// With its rim.
+inline constexpr double grooveWidth = penWidth + 14;
 /// How far a finger may stray from the line.
 inline constexpr double leeway = 112;
 /// Control points lie this far apart at most, and so a character moves this far in one tick at most.

@@ -43,11 +43,15 @@ Clip shakingHead(cast::Member member)
 
 Clip eating(cast::Member member)
 {
-    constexpr int chewFrames = 32;
-    Clip clip(chewFrames + 1);
+    // Only the last meal lasts until the cheering, for which it shrinks so that the finished item can be read.
+    constexpr int chewFrames = 32, frames = chewFrames + 8;
+    Clip clip(frames);
     clip.add(centred(cast::act(member, Act::Chew, afloat()))).during(1, chewFrames);
-    clip.add(centred(cast::act(member, Act::Cheer, afloat()))).onFrame(chewFrames + 1);
-    return clip.stopAt(chewFrames + 1);
+    clip.add(centred(cast::act(member, Act::Cheer, afloat())))
+        .from(chewFrames + 1)
+        .key(chewFrames + 1, {})
+        .key(frames, {.scale = 0.55});
+    return clip.stopAt(frames);
 }
 
 Clip zoomingOut(cast::Member member)
@@ -88,8 +92,8 @@ Clip tracerGlow()
 {
     constexpr int sparkleCount = 6;
     Clip clip(48);
-    clip.add(fill(circle({}, 300), palette::yellow.withAlpha(0.45)) +
-             fill(circle({}, 268), palette::white.withAlpha(0.85)));
+    clip.add(fill(circle({}, 290), palette::white.withAlpha(0.35)) +
+             stroke(circle({}, 290), palette::yellow.withAlpha(0.7), 20));
     const Piece sparkle = widgets::sparkle(palette::orange).scaled(1.9);
     for (int i = 0; i < sparkleCount; ++i)
         clip.add(sparkle).at(polar({}, 330, 360.0 * i / sparkleCount)).loop(moves::twinkle(2, i * 0.37));

@@ -59,7 +59,7 @@ void cookLowercase(Studio& studio)
 
 void cookNumbers(Studio& studio)
 {
-    const Course course{numbersUpTo(20), {Berry, Minty, Plum, Sunny, Rosie, Pickle}, places(2)};
+    const Course course{numbersUpTo(20), {Berry, Cocoa, Plum, Sunny, Rosie, Frosty}, places(2)};
     publish(studio, "Games054_Purchase", "TracingNumbers", tracingClip(course),
             music::backing(Tune::Puzzle, Instrument::Ocarina, -2));
 }
@@ -81,7 +81,7 @@ void cookMonsterNumbers(Studio& studio)
 {
     using namespace scenery;
     const Course course{.items = numbersUpTo(10),
-                        .tracers = {Pixie, Pickle, Cocoa, Cherry, Mango, Spike},
+                        .tracers = {Pixie, Cocoa, Frosty, Pickle, Mango, Sunny},
                         .places = {classroom(), bedroom(), bathroom(), park(), orchard(1), room(), classroom(1),
                                    partyRoom(), fairground(), bakery(), town()},
                         .frame = byWidthFrame,
