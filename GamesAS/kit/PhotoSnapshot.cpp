@@ -1,5 +1,6 @@
 #include "GamesAS/kit/PhotoSnapshot.h"
 
+#include "GamesAS/kit/PushButton.h"
 #include "platform/device/Device.h"
 #include "platform/device/Dialogs.h"
 #include "platform/device/PhotoLibrary.h"
@@ -84,11 +85,7 @@ PhotoSnapshot::PhotoSnapshot(Scope& owner, PhotoOptions options) : m_options(std
 void PhotoSnapshot::armCamera(Scope& scope, const ClipPtr& button)
 {
     m_camera = button;
-    button->gotoAndStop(1);
-    button->setAnswersForChildren(true);
-    scope.onPress(button, [button] { button->gotoAndStop(2); });
-    scope.onRelease([button] { button->gotoAndStop(1); });
-    scope.onTap(button, [this] { take(); });
+    armButton(scope, button, [this] { take(); });
 }
 
 void PhotoSnapshot::take()

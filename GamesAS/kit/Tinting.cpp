@@ -10,6 +10,11 @@ bool tintFlat(Node& part, Color color)
     return true;
 }
 
+void setMarked(Node& option, bool marked)
+{
+    option.setTint(Color::rgb(0x000000), marked ? 0.5 : 0);
+}
+
 void tapToTint(Scope& scope, const std::vector<ClipPtr>& parts, std::function<Color()> color,
                std::function<void(const TintTap&)> onTap)
 {

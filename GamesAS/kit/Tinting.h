@@ -7,6 +7,9 @@ namespace pipkinvale {
 /// Gives all of the part this one colour, keeping its alpha. False when it had that colour already.
 bool tintFlat(Node& part, Color color);
 
+/// Darkens an option that is chosen or used up, or takes its tint away.
+void setMarked(Node& option, bool marked);
+
 struct TintTap {
     ClipPtr part;
     /// On the stage.

@@ -31,6 +31,8 @@ public:
     static void scalingwidth(const NodePtr& node, double fraction) { node->scaleToWidth(Global::width() * fraction); }
     /// In the parent's units.
     static void placing(const NodePtr& node, double x, double y) { node->setPosition({x, y}); }
+    /// On a point of the stage, however deep it lies.
+    static void placeOnStage(const NodePtr& node, Point point) { node->setPosition(node->parent()->fromStage(point)); }
 
     /// Sizes by a fraction of the screen's height and places, in one: `layOut(monster, 0.6, Global::at(0.7, 0.5))`.
     static void layOut(const NodePtr& node, double heightFraction, Point position);

@@ -1,0 +1,24 @@
+#include "GamesAS/kit/HintHand.h"
+
+#include "GamesAS/kit/ClipWatch.h"
+#include "shell/shared/Utilities.h"
+
+namespace pipkinvale {
+
+void glideHand(Scope& scope, const NodePtr& hand, Point from, Point to, Duration time)
+{
+    hand->setIgnoresPointer(true);
+    hand->show();
+    Utilities::placeOnStage(hand, from);
+    scope.tween(hand, time).moveTo(hand->parent()->fromStage(to)).repeat(Tween::forever);
+    scope.onClose([hand] { hand->hide(); });
+}
+
+void pointHandAt(const ClipPtr& hand, const Node& target)
+{
+    hand->setIgnoresPointer(true);
+    Utilities::placeOnStage(hand, target.toStage({}));
+    showAndPlay(hand);
+}
+
+} // namespace pipkinvale
