@@ -1,12 +1,14 @@
 #include "GamesAS/stories/Games.h"
 
 #include "GamesAS/stories/StoryHost.h"
+#include "GamesAS/stories/birthday/BirthDayParty_Game.h"
 #include "GamesAS/stories/camping/Camping_Game.h"
 
 namespace pipkinvale::stories {
 
 void registerGames(GameRegistry& games)
 {
+    games.add<StoryHost>("BirthDayParty_Game", &BirthDayParty_Game);
     games.add<StoryHost>("Camping_Game", &Camping_Game);
 }
 

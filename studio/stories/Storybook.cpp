@@ -116,7 +116,13 @@ Storybook& Storybook::game(const std::string& name, const Cartoon& cartoon)
 
 Storybook& Storybook::with(const std::string& name, const Piece& piece)
 {
-    m_pages.back().children.emplace_back(name, piece);
+    m_pages.back().children.push_back({name, piece});
+    return *this;
+}
+
+Storybook& Storybook::withHidden(const std::string& name, const Piece& piece)
+{
+    m_pages.back().children.push_back({name, piece, true});
     return *this;
 }
 
@@ -125,8 +131,11 @@ void Storybook::write(Studio& studio) const
     const std::string path = "SWFandMusic/StoryGames/" + m_name;
     Clip story(int(m_pages.size()));
     for (int frame = 1; const Page& page : m_pages) {
-        for (const auto& [name, piece] : page.children)
-            story.add(name, piece).onFrame(frame);
+        for (const Part& part : page.children) {
+            Placement& placed = story.add(part.name, part.piece).onFrame(frame);
+            if (part.isHidden)
+                placed.hidden();
+        }
         if (page.isGame)
             story.label(frame, "game");
         if (page.soundtrack)

@@ -33,12 +33,19 @@ public:
     Storybook& game(const std::string& name, const Cartoon& cartoon);
     /// Puts one more child of the story clip on the frame that was written last.
     Storybook& with(const std::string& name, const Piece& piece);
+    /// The same for a child that waits, hidden, until the game shows it.
+    Storybook& withHidden(const std::string& name, const Piece& piece);
 
     void write(Studio& studio) const;
 
 private:
+    struct Part {
+        std::string name;
+        Piece piece;
+        bool isHidden = false;
+    };
     struct Page {
-        std::vector<std::pair<std::string, Piece>> children;
+        std::vector<Part> children;
         std::optional<Sound> soundtrack;
         bool isGame = false;
     };
