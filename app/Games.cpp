@@ -1,5 +1,6 @@
 #include "app/Games.h"
 
+#include "GamesAS/assemble/Games.h"
 #include "GamesAS/coloring/Games.h"
 #include "GamesAS/feeding/Games.h"
 #include "GamesAS/stories/Games.h"
@@ -13,6 +14,7 @@ GameRegistry allGames()
     GameRegistry games;
     coloring::registerGames(games);
     feeding::registerGames(games);
+    assemble::registerGames(games);
     tracing::registerGames(games);
     stories::registerGames(games);
     games.setSongPlayer([](Stage& stage) { return std::make_unique<songs::GeneralDocClassAndroid>(stage); });

@@ -5,6 +5,7 @@
 #include "GamesAS/kit/Eyes.h"
 #include "GamesAS/kit/NextButton.h"
 #include "platform/audio/Mixer.h"
+#include "services/adverts/AdsHandler.h"
 #include "shell/shared/Game.h"
 
 namespace pipkinvale::feeding {
@@ -12,39 +13,32 @@ namespace {
 
 constexpr Duration popInWait = 500ms;
 constexpr Duration popInTime = 200ms;
-/// Any further pieces are there from the start.
-constexpr std::size_t mostPopIns = 4;
-
-void standOnBottomEdge(const ClipPtr& clip, const Fit& fit)
-{
-    if (fit.side == Fit::Side::Height)
-        Utilities::scalingHeight(clip, fit.fraction);
-    else
-        Utilities::scalingwidth(clip, fit.fraction);
-    clip->setPosition({Global::width() / 2, Global::height() - clip->height() / 2 + fit.sunk});
-}
 
 } // namespace
 
 FeedingGame::FeedingGame(Stage& stage, FeedingVariant variant)
-    : GameModule(stage), m_variant(std::move(variant)), m_music(m_game, m_variant.musicPath)
+    : GameModule(stage), m_variant(std::move(variant)), m_music(m_game, m_variant.musicPath), m_itemNumber(m_variant.firstItem)
 {
 }
 
 void FeedingGame::setHome(const ClipPtr& clip, const std::string&)
 {
-    for (int item = 0; item < m_variant.itemCount; ++item) {
-        m_foods.emplace_back(*clip->child(m_variant.containerName), item).putAway();
-        m_order.push_back(item);
+    for (int number = m_variant.firstItem; number < m_variant.firstItem + m_variant.itemCount; ++number) {
+        m_items.emplace(number, findItem(clip, m_variant, number)).first->second.putAway();
+        m_order.push_back(number);
     }
-    for (int number = 0; number < monsterCount; ++number)
-        m_monsters.emplace_back(clip->child("Monsters.Monster" + std::to_string(number))).hide();
+    if (!m_variant.ownOrder.empty())
+        m_order = m_variant.ownOrder;
     if (m_variant.orderRule != OrderRule::fixedOrder)
         dice().shuffle(m_order);
 
-    layOut(*clip);
-    m_music.play();
-    startNextItem();
+    chooseBackground(*clip);
+    m_variant.layout(*clip);
+    playMusic();
+    if (m_variant.startScreen)
+        waitForTapOn(clip->child("HomeScreen"));
+    else
+        startNextItem();
     if (m_variant.hasNextButton)
         placeNextButton(m_game, [this] { startNextItem(); });
 }
@@ -52,7 +46,7 @@ void FeedingGame::setHome(const ClipPtr& clip, const std::string&)
 void FeedingGame::ReStartAfterVictory()
 {
     sounds().stopAllSounds();
-    m_music.play();
+    playMusic();
     startNextItem();
 }
 
@@ -62,22 +56,36 @@ void FeedingGame::removeAllStuff()
     sounds().stopAllSounds();
 }
 
-void FeedingGame::layOut(const Clip& content) const
+void FeedingGame::chooseBackground(const Clip& content) const
 {
-    const ClipPtr background = content.child("bg");
-    Utilities::scalingHeight(background, 1.01);
-    background->setPosition({(Global::width() - background->width()) / 2, 0});
+    const BackgroundRule& rule = m_variant.bgFrameRule;
+    const int frame = Utilities::randomRange(1, rule.lastFrame.value_or(content.child("bg")->totalFrames()));
+    for (const std::string& name : rule.clips)
+        content.child(name)->gotoAndStop(frame);
+}
 
-    standOnBottomEdge(content.child("table"), m_variant.layout.table);
-    standOnBottomEdge(content.child(m_variant.containerName), m_variant.layout.items);
-    standOnBottomEdge(content.child("Monsters"), m_variant.layout.monsters);
+void FeedingGame::playMusic()
+{
+    if (m_variant.soundSource == SoundSource::soundService)
+        sounds().playBG(m_game, m_variant.musicPath);
+    else if (!m_variant.musicPath.empty())
+        m_music.play();
+}
+
+void FeedingGame::waitForTapOn(const ClipPtr& startScreen)
+{
+    m_item.onTap(startScreen, [this, startScreen] {
+        startScreen->hide();
+        startNextItem();
+    });
 }
 
 void FeedingGame::startNextItem()
 {
     m_item.close();
-    food().putAway();
-    monster().hide();
+    item().putAway();
+    if (m_variant.topBanner)
+        AdsHandler::check_n_showBannerAd_forTop();
 
     m_itemNumber = m_order[m_nextInOrder];
     m_nextInOrder = (m_nextInOrder + 1) % m_order.size();
@@ -85,7 +93,7 @@ void FeedingGame::startNextItem()
         dice().shuffle(m_order);
 
     m_piecesPlaced = 0;
-    food().showInPieces();
+    item().show();
     popPiecesIn();
     for (const Food::Piece& piece : food().pieces())
         dragToTarget(m_item, piece.clip,
@@ -96,7 +104,7 @@ void FeedingGame::startNextItem()
 
 void FeedingGame::popPiecesIn()
 {
-    for (std::size_t i = 0; i < std::min(food().pieces().size(), mostPopIns); ++i) {
+    for (std::size_t i = 0; i < std::min(food().pieces().size(), m_variant.mostPopIns); ++i) {
         const Duration wait = popInWait + popInTime * i;
         m_item.tween(food().pieces()[i].clip, popInTime).scaleFrom(0).scaleTo(1).ease(Ease::QuintOut).delay(wait);
         m_item.after(wait, [this] { play(m_variant.whoopSnd); });
@@ -111,12 +119,14 @@ void FeedingGame::place(const Food::Piece& piece)
         return;
 
     food().showWhole();
-    play(m_variant.arrTitleSnds[std::size_t(m_itemNumber)]);
+    play(item().voice);
     m_item.after(m_variant.nameDelayMs, [this] { callMonster(); });
 }
 
 void FeedingGame::callMonster()
 {
+    if (m_variant.topBanner)
+        AdsHandler::hideBannerAd_forTop();
     play(m_variant.poppingSnd);
     watch(monster().popUp(), {}, [this] { offerFood(); });
 }
@@ -148,14 +158,13 @@ void FeedingGame::refuseFood()
 void FeedingGame::eatFood()
 {
     food().putAway();
-    watch(monster().eat(m_variant.eatingRule(m_itemNumber)),
+    watch(monster().eat(item().eatingFrame),
           {{"Sound", m_variant.eatingSnd}, {"Sound1", m_variant.burpSnd}}, [this] { retreat(); });
 }
 
 void FeedingGame::retreat()
 {
-    watch(monster().retreat(), {{"Sound", m_variant.retreatSnd}, {"Sound1", m_variant.extraSnd[monsterNumber()]}},
-          [this] { countFeeding(); });
+    watch(monster().retreat(), item().retreatCues, [this] { countFeeding(); });
 }
 
 void FeedingGame::countFeeding()
@@ -165,7 +174,7 @@ void FeedingGame::countFeeding()
 
     m_feedings = 0;
     m_item.close();
-    monster().hide();
+    monster().rest();
     m_music.stop();
     m_stage.dispatch(events::VictoryAnimation);
 }
@@ -183,7 +192,11 @@ void FeedingGame::watch(const ClipPtr& act, Cues cues, Action then)
 
 void FeedingGame::play(const std::string& sound)
 {
-    if (!sound.empty())
+    if (sound.empty())
+        return;
+    if (m_variant.soundSource == SoundSource::soundService)
+        sounds().playSound(m_game, "CommonSounds/" + sound);
+    else
         mixer().play(m_game, "CommonSounds/" + sound);
 }
 

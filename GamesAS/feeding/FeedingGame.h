@@ -1,8 +1,6 @@
 #pragma once
 
-#include "GamesAS/feeding/FeedingVariant.h"
-#include "GamesAS/feeding/Food.h"
-#include "GamesAS/feeding/Monster.h"
+#include "GamesAS/feeding/Item.h"
 #include "GamesAS/kit/OwnMusic.h"
 #include "shell/shared/GameModule.h"
 
@@ -18,10 +16,9 @@ public:
     void removeAllStuff() override;
 
 private:
-    /// The sound that each frame label cues.
-    using Cues = std::map<std::string, std::string>;
-
-    void layOut(const Clip& content) const;
+    void chooseBackground(const Clip& content) const;
+    void playMusic();
+    void waitForTapOn(const ClipPtr& startScreen);
 
     // The steps of one item, in their order.
     void startNextItem();
@@ -39,16 +36,15 @@ private:
     void watch(const ClipPtr& act, Cues cues, Action then = {});
     void play(const std::string& sound);
 
-    const Food& food() const { return m_foods[std::size_t(m_itemNumber)]; }
-    std::size_t monsterNumber() const { return std::size_t(m_variant.monsterRule(m_itemNumber)); }
-    const Monster& monster() const { return m_monsters[monsterNumber()]; }
+    const Item& item() const { return m_items.at(m_itemNumber); }
+    const Food& food() const { return item().food; }
+    const Monster& monster() const { return item().monster; }
 
     const FeedingVariant m_variant;
     Scope m_item{m_game};
     Scope m_act{m_item};
     OwnMusic m_music;
-    std::vector<Food> m_foods;
-    std::vector<Monster> m_monsters;
+    std::map<int, Item> m_items;
 
     std::vector<int> m_order;
     std::size_t m_nextInOrder = 0;

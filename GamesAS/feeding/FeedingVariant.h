@@ -1,12 +1,9 @@
 #pragma once
 
-#include "platform/core/Time.h"
+#include "shell/shared/Prelude.h"
 
 #include <array>
-#include <functional>
-#include <optional>
-#include <string>
-#include <vector>
+#include <map>
 
 namespace pipkinvale::feeding {
 
@@ -14,29 +11,32 @@ inline constexpr int monsterCount = 4;
 
 enum class OrderRule { shuffledOnce, fixedOrder, reshuffledPerCycle };
 
-/// How one clip of the content is sized. It is centred across the screen and stands on the bottom edge.
-struct Fit {
-    enum class Side { Height, Width };
+/// Who plays a game's sounds. Only the service brings the music back after the app has been in the background.
+enum class SoundSource { ownChannels, soundService };
 
-    Side side = Side::Height;
-    /// Of the screen's same side.
-    double fraction = 1;
-    /// Pixels below the bottom edge.
-    double sunk = 0;
+/// The sound that each frame label cues.
+using Cues = std::map<std::string, std::string>;
+
+/// The clips that show one frame, drawn by chance for the whole visit.
+struct BackgroundRule {
+    std::vector<std::string> clips;
+    /// By default the last frame of "bg".
+    std::optional<int> lastFrame;
 };
 
-struct Layout {
-    Fit table;
-    Fit items;
-    Fit monsters;
-};
-
-/// All in which one feeding game differs from the others. Items are numbered from 0. Effects and voices lie under
-/// "CommonSounds/", and an empty path is silence.
+/// All in which one feeding game differs from the others. Effects and voices lie under "CommonSounds/", and an empty
+/// path is silence.
 struct FeedingVariant {
+    /// Empty: the content clip itself.
     std::string containerName;
     int itemCount = 20;
+    int firstItem = 0;
+    /// For a game in which each item lives in an activity clip, with a monster of its own: each item's piece count.
+    std::vector<int> activityPieces;
+
     OrderRule orderRule = OrderRule::shuffledOnce;
+    /// The item numbers, where they do not come in rising order.
+    std::vector<int> ownOrder;
     /// The monster, 0 to 3, that eats an item.
     std::function<int(int item)> monsterRule = [](int item) { return item / 5; };
     /// The frame, from 1, that shows the item in that monster's mouth.
@@ -45,6 +45,7 @@ struct FeedingVariant {
     std::vector<std::string> arrTitleSnds;
     std::string musicPath;
 
+    SoundSource soundSource = SoundSource::ownChannels;
     std::string whoopSnd = "y_activities/win.mp3";
     std::string rightSnd = "Sfx/SfxBeep4.mp3";
     std::string wrongSnd = "xtra/Wrong3.mp3";
@@ -55,13 +56,22 @@ struct FeedingVariant {
     std::string burpSnd;
     /// Each monster's own noise as it leaves.
     std::array<std::string, monsterCount> extraSnd;
+    /// For monsters that leave with a whole act of noises, in place of `retreatSnd` and `extraSnd`.
+    std::array<Cues, monsterCount> retreatCues;
 
     bool hasNextButton = true;
     /// The feedings between two victory clips. None: the game has no end.
     std::optional<int> victoryEvery = 3;
-    Layout layout;
+    /// The advert shows while a food is put together.
+    bool topBanner = false;
+    /// Play waits for a tap on "HomeScreen".
+    bool startScreen = false;
+    BackgroundRule bgFrameRule;
+    std::function<void(const Clip& content)> layout;
+    /// Any further pieces are there from the start.
+    std::size_t mostPopIns = 4;
     /// From the last piece to the monster's call.
-    platform::Duration nameDelayMs{500};
+    Duration nameDelayMs{500};
 };
 
 } // namespace pipkinvale::feeding

@@ -2,15 +2,24 @@
 
 namespace pipkinvale::feeding {
 
-Food::Food(const Clip& container, int item)
-    : m_silhouette(container.child("incompletePiece" + std::to_string(item))),
-      m_whole(container.child("real" + std::to_string(item))), m_wholeHome(m_whole->position())
+Food Food::inContainer(const Clip& container, int item)
 {
-    const std::string prefix = "o" + std::to_string(item) + "_";
-    const std::size_t count = container.clips(prefix).size() / 2; // each piece has a target
-    for (std::size_t number = 1; number <= count; ++number) {
-        const ClipPtr clip = container.child(prefix + std::to_string(number));
-        m_pieces.push_back({clip, container.child(clip->name() + "Target"), clip->position()});
+    const std::string number = std::to_string(item), prefix = "o" + number + "_";
+    const int pieceCount = int(container.clips(prefix).size()) / 2; // each piece has a target
+    return {container.child("real" + number), container.child("incompletePiece" + number), prefix, pieceCount};
+}
+
+Food Food::inActivity(const Clip& activity, int pieceCount)
+{
+    return {activity.child("fruit"), activity.child("incompletePiece"), "o", pieceCount};
+}
+
+Food::Food(const ClipPtr& whole, ClipPtr silhouette, const std::string& piecePrefix, int pieceCount)
+    : m_silhouette(std::move(silhouette)), m_whole(whole), m_wholeHome(whole->position())
+{
+    for (int number = 1; number <= pieceCount; ++number) {
+        const ClipPtr clip = whole->parent()->child(piecePrefix + std::to_string(number));
+        m_pieces.push_back({clip, whole->parent()->child(clip->name() + "Target"), clip->position()});
     }
 }
 

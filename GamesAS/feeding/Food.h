@@ -13,7 +13,8 @@ public:
         Point home;
     };
 
-    Food(const Clip& container, int item);
+    static Food inContainer(const Clip& container, int item);
+    static Food inActivity(const Clip& activity, int pieceCount);
 
     const std::vector<Piece>& pieces() const { return m_pieces; }
     const ClipPtr& whole() const { return m_whole; }
@@ -26,6 +27,8 @@ public:
     void putAway() const;
 
 private:
+    Food(const ClipPtr& whole, ClipPtr silhouette, const std::string& piecePrefix, int pieceCount);
+
     std::vector<Piece> m_pieces;
     ClipPtr m_silhouette;
     ClipPtr m_whole;

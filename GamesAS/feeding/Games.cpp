@@ -1,42 +1,179 @@
 #include "GamesAS/feeding/Games.h"
 
 #include "GamesAS/feeding/FeedingGame.h"
+#include "GamesAS/feeding/Fit.h"
+#include "GamesAS/feeding/Menus.h"
 #include "GamesAS/feeding/counting/DodorIzoRuva.h"
+#include "shell/shared/Global.h"
 
 namespace pipkinvale::feeding {
 namespace {
 
-using enum Fit::Side;
-
-std::vector<std::string> voices(std::vector<std::string> names)
-{
-    for (std::string& name : names)
-        name = "zz_Games/" + name + ".mp3";
-    return names;
-}
-
 FeedingVariant shapes()
 {
+    FeedingVariant row = menus::shapes();
+    row.musicPath = "SWFandMusic/Games032_New_Purchase/Music/ZevovUduzudBG.mp3";
+    row.layout = [](const Clip& content) {
+        Fit(content, "bg").height(1.01).hanging();
+        Fit(content, "table").width(1.01).standing(10);
+        Fit(content, "Shapes").height(0.65).standing();
+        Fit(content, "Monsters").height(1).standing();
+    };
+    return row;
+}
+
+FeedingVariant fruits()
+{
+    FeedingVariant row = menus::fruits();
+    row.containerName = "mc";
+    row.musicPath = "SWFandMusic/Games008_New_Purchase/Music/GrubblingMonstersBG.mp3";
+    row.layout = [](const Clip& content) {
+        Fit(content, "bg").height(1.01).at(0.5, 0.5);
+        Fit(content, "mc").height(1.01).at(0.5, 0.5);
+    };
+    return row;
+}
+
+FeedingVariant desserts()
+{
+    FeedingVariant row = menus::desserts();
+    row.musicPath = "SWFandMusic/Games029_New_Purchase/Music/RiduvOvaroderBG.mp3";
+    row.layout = [](const Clip& content) {
+        Fit(content, "bg").height(1.01).at(0.5, 0.5);
+        Fit(content, "table").height(0.326).standing(10);
+        Fit(content, "Dessert").height(0.7).standing();
+        Fit(content, "Monsters").height(1).standing();
+    };
+    return row;
+}
+
+FeedingVariant letters()
+{
+    FeedingVariant row = menus::letters();
+    row.musicPath = "SWFandMusic/Games035_New_Purchase/Music/RorizOroridaziBG.mp3";
+    row.layout = [](const Clip& content) {
+        Fit(content, "bg").widthOrHeight(1.2, 1.01).hanging();
+        Fit(content, "table").height(0.4).standing();
+        Fit(content, "Alphabets").height(0.7).standing();
+        Fit(content, "Monsters").height(1).standing();
+    };
+    return row;
+}
+
+FeedingVariant numbers()
+{
+    return {
+        .containerName = "Numbers",
+        .orderRule = OrderRule::fixedOrder,
+        .ownOrder = {15, 5, 16, 6, 17, 10, 18, 11, 12, 7, 0, 19, 13, 14, 8, 9, 1, 2, 3, 4},
+        .arrTitleSnds = menus::voices({"Eleven", "Seventeen", "Eighteen", "Nineteen", "Twenty", "Two", "Four", "Ten", "Fifteen", "Sixteen",
+            "Six", "Eight", "Nine", "Thirteen", "Fourteen", "One", "Three", "Five", "Seven", "Twelve"}),
+        .musicPath = "SWFandMusic/Games036_New_Purchase/Music/RovevOzezaziBG.mp3",
+        .burpSnd = menus::burp,
+        .extraSnd = menus::bouncyNoises,
+        .layout = [](const Clip& content) {
+            const Size screen{Global::width(), Global::height()};
+            if (screen == Size{2436, 1125} || screen == Size{1218, 563})
+                Fit(content, "bg").stretched().hanging();
+            else
+                Fit(content, "bg").height(1.01).hanging();
+            Fit(content, "table").height(0.4).standing();
+            Fit(content, "Numbers").height(0.6).standing();
+            Fit(content, "Monsters").height(1).standing();
+        },
+    };
+}
+
+std::array<Cues, monsterCount> holidayExits()
+{
+    const std::string exitSnd = "whistle/Whistle2.mp3", bubbles = "other sounds/BubblesBoiling2.mp3";
+    return {{
+        {{"Sound", bubbles}, {"Sound1", menus::burp}, {"Sound3", exitSnd}},
+        {{"Sound", "other sounds/BubblePop1.mp3"}, {"Sound1", bubbles}, {"Sound3", exitSnd}, {"Sound5", "Sfx/SfxCartoonfall.mp3"}},
+        {{"Sound", "other sounds/BalloonBurst2.mp3"}, {"Sound1", "other sounds/BalloonBlow.mp3"}, {"Sound3", exitSnd},
+         {"Sound4", "emotions/HmmmMan1.mp3"}, {"Sound5", "Sfx/SfxCartoonTrombone.mp3"}},
+        {{"Sound", "boing/Boing12.mp3"}, {"Sound1", exitSnd}, {"Sound3", exitSnd}},
+    }};
+}
+
+FeedingVariant holidayTreats()
+{
+    // The last monster gets the seventeenth treat as a fifth helping.
     return {
         .containerName = "Shapes",
-        .arrTitleSnds =
-            voices({"Square Quorin", "Hexagon Quorin",   "Pentagon",         "Diamond Quorin", "Triangle Quorin",
-                    "Oval Quorin",   "Rectangle Quorin", "Star Quorin",      "Square Quorin",  "Circle Quorin",
-                    "Heart Quorin",  "Star Quorin",      "Oval Quorin",      "Hexagon Quorin", "Pentagon",
-                    "Circle Quorin", "Triangle Quorin",  "Rectangle Quorin", "Heart Quorin",   "Diamond Quorin"}),
-        .musicPath = "SWFandMusic/Games032_New_Purchase/Music/ZevovUduzudBG.mp3",
-        .extraSnd = {"boing/Boing7.mp3", "actions/Tongue Sputter.mp3", "zz_Games/monster1.mp3",
-                     "springs&strings/StringPull3.mp3"},
-        .layout = {.table = {Width, 1.01, 10}, .items = {Height, 0.65}, .monsters = {Height, 1}},
+        .itemCount = 17,
+        .orderRule = OrderRule::reshuffledPerCycle,
+        .monsterRule = [](int item) { return std::min(item / 4, 3); },
+        .eatingRule = [](int item) { return item == 16 ? 5 : item % 4 + 1; },
+        .arrTitleSnds = menus::voices({"meat", "grapes", "gingerbread", "sausages", "jelly", "bun", "hotdog", "pizza", "chocolatebar",
+            "donut", "candy", "pudding", "cake", "pastry", "burger", "cookie", "muffin"}, " Quorin"),
+        .musicPath = "SWFandMusic/Games048_New_Purchase/Music/RedadarivIzozuvBG.mp3",
+        .slurpSnd = menus::otherSlurp,
+        .retreatCues = holidayExits(),
+        .layout = [](const Clip& content) {
+            Fit(content, "bg").height(1.01).hanging();
+            Fit(content, "table").height(0.326).standing(10);
+            Fit(content, "Shapes").height(0.65).standing();
+            Fit(content, "Monsters").height(1).standing();
+        },
     };
+}
+
+/// A quiet game: it waits on a start screen, makes no sound at all and has no end.
+FeedingVariant quiet(FeedingVariant row)
+{
+    row.arrTitleSnds = {};
+    row.extraSnd = {};
+    for (std::string* sound : {&row.whoopSnd, &row.rightSnd, &row.wrongSnd, &row.poppingSnd, &row.slurpSnd,
+                               &row.eatingSnd, &row.retreatSnd, &row.burpSnd})
+        sound->clear();
+    row.hasNextButton = false;
+    row.victoryEvery.reset();
+    row.startScreen = true;
+    return row;
+}
+
+FeedingVariant vehicles()
+{
+    FeedingVariant row = quiet(menus::vehicles());
+    row.layout = [](const Clip& content) {
+        for (const char* name : {"HomeScreen", "bg"})
+            Fit(content, name).height(1.2).hanging(2.005);
+        Fit(content, "table").height(0.325).standing();
+        Fit(content, "Vehicles").height(0.75).standing();
+        Fit(content, "Monsters").height(1).standing();
+    };
+    return row;
+}
+
+FeedingVariant objects()
+{
+    FeedingVariant row = quiet({.containerName = "Objects"});
+    row.layout = [](const Clip& content) {
+        for (const char* name : {"HomeScreen", "bg"})
+            Fit(content, name).widthOrHeight(1.01, 1.01).hanging();
+        const Fit table(content, "table");
+        table.widthOrHeight(1, 1.01 * 208 / 640);
+        table.standing(content.child("table")->height() / 208);
+        Fit(content, "Objects").height(450.0 / 640).standing();
+        Fit(content, "Monsters").height(1).standing();
+    };
+    return row;
 }
 
 } // namespace
 
 void registerGames(GameRegistry& games)
 {
-    games.add<DodorIzoRuva>("DodorIzoRuva");
     games.add<FeedingGame>("ZevovUduzud", shapes());
+    games.add<FeedingGame>("GrubblingMonsters", fruits());
+    games.add<FeedingGame>("RiduvOvaroder", desserts());
+    games.add<FeedingGame>("RorizOroridazi", letters());
+    games.add<FeedingGame>("RovevOzezazi", numbers());
+    games.add<FeedingGame>("RedadarivIzozuv", holidayTreats());
+    games.add<FeedingGame>("DevodidUdirarar", vehicles());
+    games.add<FeedingGame>("DezaDuzUrediri", objects());
+    games.add<DodorIzoRuva>("DodorIzoRuva");
 }
 
 } // namespace pipkinvale::feeding

@@ -4,9 +4,8 @@
 
 namespace pipkinvale::feeding {
 
-void Monster::hide() const
+void Monster::rest() const
 {
-    m_clip->hide();
     for (const char* part :
          {"poppingAnimation", "hungryAnimation", "eatingAnimation", "retreatAnimation", "staticEyes", "mouth"})
         hideAndRewind(m_clip->child(part));
@@ -14,9 +13,15 @@ void Monster::hide() const
         eye->hide();
 }
 
+void Monster::hide() const
+{
+    rest();
+    m_clip->hide();
+}
+
 ClipPtr Monster::perform(const std::string& act) const
 {
-    hide();
+    rest();
     m_clip->show();
     const ClipPtr animation = m_clip->child(act);
     showAndPlay(animation);
@@ -35,13 +40,15 @@ ClipPtr Monster::gape(int eyeCount) const
     return mouth;
 }
 
-ClipPtr Monster::eat(int eatingFrame) const
+ClipPtr Monster::eat(std::optional<int> eatingFrame) const
 {
     const ClipPtr eating = perform("eatingAnimation");
-    eating->child("eatingfruit")->gotoAndStop(eatingFrame);
+    if (!eatingFrame)
+        return eating;
+    eating->child("eatingfruit")->gotoAndStop(*eatingFrame);
     for (const ClipPtr& juice : eating->clips("Juice"))
         hideAndRewind(juice);
-    showAndPlay(eating->child("Juice" + std::to_string(eatingFrame)));
+    showAndPlay(eating->child("Juice" + std::to_string(*eatingFrame)));
     return eating;
 }
 

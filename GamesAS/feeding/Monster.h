@@ -12,14 +12,15 @@ public:
     const ClipPtr& clip() const { return m_clip; }
     ClipPtr hitArea() const { return m_clip->child("hitArea"); }
 
-    /// Out of sight, with every act rewound.
+    /// Hides and rewinds every act.
+    void rest() const;
     void hide() const;
     ClipPtr popUp() const { return perform("poppingAnimation"); }
     void waitHungrily() const { perform("hungryAnimation"); }
     /// Holds still with its mouth open, and returns the mouth.
     ClipPtr gape(int eyeCount) const;
     /// With that frame of the food in its mouth, and the juice that goes with it.
-    ClipPtr eat(int eatingFrame) const;
+    ClipPtr eat(std::optional<int> eatingFrame) const;
     ClipPtr retreat() const { return perform("retreatAnimation"); }
 
 private:

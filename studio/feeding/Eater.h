@@ -1,17 +1,28 @@
 #pragma once
 
+#include "studio/feeding/Food.h"
 #include "studio/kit/cast/Cast.h"
 
 namespace studio::feeding {
 
-/// Something to eat, centred on the origin, and the colour of the crumbs that fly when it is eaten.
-struct Food {
-    Art art;
-    Color juice;
+/// A monster at the table.
+struct Eater {
+    cast::Member member;
+    cast::Costume costume;
+    /// In a game that sounds a burp, it looks the part.
+    bool burps = false;
+    /// Its way of leaving, with the labels that cue its noises. By default it cheers and ducks.
+    std::optional<Clip> exit;
 };
 
-/// A monster with every act that the feeding engine drives. `menu` holds what it eats, by eating frame.
-/// It must have one or two eyes, since the engine shows no more.
-Clip eater(cast::Member member, const std::vector<Food>& menu, const cast::Costume& costume = {});
+/// Adds every part that the feeding engine drives, for a monster with its soles at `feet`. `menu` holds what it eats,
+/// by eating frame. The parts catch no touches.
+void addEater(Clip& clip, const Eater& eater, const std::vector<Food>& menu, Point feet, double scale);
+
+/// The family in turn, but for the one with three eyes.
+Eater guest(int number, const Art& hat);
+
+/// Four monsters that are dressed alike.
+std::array<Eater, 4> dressed(const std::array<cast::Member, 4>& members, const cast::Costume& costume, bool burps = false);
 
 } // namespace studio::feeding

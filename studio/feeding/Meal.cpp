@@ -1,90 +1,124 @@
 #include "studio/feeding/Meal.h"
 
-#include "studio/kit/art/Looks.h"
-#include "studio/kit/art/Puzzle.h"
+#include "studio/feeding/Serving.h"
 #include "studio/kit/scenery/Scenery.h"
+
+#include <algorithm>
 
 namespace studio::feeding {
 namespace {
 
-// Places on the screen, counted across from its middle and down from its top.
-constexpr Point plateSpot{-225, 950};
-constexpr Point monsterSpot{370, 865};
-/// Where the pieces wait, clear of the plate and of the Next button on a 4:3 screen too.
-constexpr std::array<Point, 3> pieceSpots{{{-560, 1030}, {170, 1040}, {480, 950}}};
+/// A table clip may measure more than this, but no more of it shows, so that the place and the monster have room.
+constexpr double tableDepth = 1080 - tableEdge;
+/// A monster stands just behind the table, with room above it for a hat and a leap.
+constexpr Point feet{370, 790};
+constexpr double monsterScale = 1.65;
 
-constexpr double foodSize = 340;
-constexpr double monsterScale = 1.8;
-constexpr std::size_t foodsPerMonster = 5;
-
-void addItem(Clip& container, int number, const Food& food, Point origin)
+Clip tableClip(const Table& table)
 {
-    const Art art = food.art.fitted(foodSize, foodSize).centred();
-    const Point onPlate = origin + plateSpot - Point{0, art.bounds().bottom()};
-    const std::string item = std::to_string(number);
-    container.add("incompletePiece" + item, silhouette(art, palette::white.withAlpha(0.8))).at(onPlate).deaf();
+    const double height = table.height * 1080, depth = std::min(height, tableDepth);
+    const Point corner{-table.width / 2, (table.origin == Table::Origin::Middle ? height / 2 : 0) - depth};
+    std::vector<Piece> looks;
+    for (const Art& top : table.tops)
+        looks.push_back((touchArea(box({0, depth - height, 1, height})) + top.clippedTo(box({0, 0, table.width, depth}))).at(corner));
+    return Clip::ofFrames(looks);
+}
 
-    const std::vector<PuzzlePiece> pieces =
-        puzzlePieces(art, int(pieceSpots.size()), number % 2 ? Cut::Jigsaw : Cut::Wavy, number);
-    const auto nameOf = [&](std::size_t piece) { return "o" + item + "_" + std::to_string(piece + 1); };
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        const Point middle = pieces[i].centre;
-        const Art outline =
-            fill(pieces[i].outline, food.juice.withAlpha(0.3)) + stroke(pieces[i].outline, shade(food.juice, 0.3), 6);
-        container.add(nameOf(i) + "Target", outline.at(-middle)).at(onPlate + middle).deaf();
-    }
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        const Rect extent = pieces[i].outline.bounds();
-        const Art piece = touchArea(ellipse({}, std::max(70.0, extent.width / 2), std::max(70.0, extent.height / 2))) +
-                          pieces[i].art.at(-extent.centre());
-        container.add(nameOf(i), piece).at(origin + pieceSpots[i] - Point{0, extent.height / 2});
-    }
+/// The share of a square around it that a picture covers.
+double bulkOf(const Art& art)
+{
+    constexpr int samples = 20;
+    const Path outline = art.fitted(samples, samples).anchored(0, 0).outline();
+    int covered = 0;
+    for (int y = 0; y < samples; ++y)
+        for (int x = 0; x < samples; ++x)
+            covered += outline.contains({x + 0.5, y + 0.5});
+    return double(covered) / (samples * samples);
+}
 
-    const Clip resting = Clip::looping(touchArea(ellipse({}, 130, 130)) + art, 36, moves::pulse(0.025));
-    container.add("real" + item, Clip::ofFrames({resting, art.scaled(0.8).rotated(8)})).at(onPlate);
+/// Varied from item to item, and fewer for a slim food, whose pieces would be crumbs.
+int pieceCountOf(const Food& food, int number, int most)
+{
+    constexpr std::array counts{4, 5, 3, 6, 4, 3, 5, 6, 3};
+    constexpr double smallestShare = 0.105;
+    const int count = std::min(counts[std::size_t(number) % counts.size()], most);
+    return std::clamp(int(bulkOf(food.art) / smallestShare), 3, count);
 }
 
 Clip items(const Meal& meal)
 {
-    // The game centres this clip on the band that it fills at the bottom of the screen.
-    const double height = meal.containerHeight * 1080;
-    const Point origin{0, height / 2 - 1080};
+    // The game sizes this clip by measuring it, and places its middle.
+    const double height = meal.container.height * 1080;
+    const Rect room{-720, meal.container.bottom * 1080 - height, 1440, height};
+    const Point origin = -room.centre();
     Clip clip;
-    clip.add(touchArea(box(Rect::around({}, 1440, height)))).deaf();
-    clip.add(scenery::plate(520)).at(origin + plateSpot).deaf();
-    for (std::size_t number = 0; number < meal.foods.size(); ++number)
-        addItem(clip, int(number), meal.foods[number], origin);
+    clip.add(touchArea(box(Rect::around({}, room.width, room.height)))).deaf();
+    clip.add(meal.dish).at(origin + dishSpot).deaf();
+    int number = meal.firstItem;
+    for (const Food& food : meal.foods) {
+        const std::string item = std::to_string(number);
+        serve(clip,
+              {.food = food,
+               .names = {"real" + item, "incompletePiece" + item, "o" + item + "_"},
+               .pieceCount = pieceCountOf(food, number, meal.mostPieces),
+               .variant = number,
+               .room = room},
+              origin);
+        ++number;
+    }
     return clip;
 }
 
 Clip monsters(const Meal& meal)
 {
     Clip clip;
-    for (std::size_t number = 0; number < meal.monsters.size(); ++number) {
-        const auto first = meal.foods.begin() + std::ptrdiff_t(number * foodsPerMonster);
-        clip.add("Monster" + std::to_string(number), eater(meal.monsters[number], {first, first + foodsPerMonster}))
-            .at(monsterSpot - Point{0, 540})
-            .scaled(monsterScale);
+    for (std::size_t number = 0; number < meal.eaters.size(); ++number) {
+        std::vector<Food> menu;
+        for (int item : meal.helpings[number])
+            menu.push_back(meal.foods.at(std::size_t(item - meal.firstItem)));
+        Clip monster;
+        addEater(monster, meal.eaters[number], menu, {}, 1);
+        clip.add("Monster" + std::to_string(number), monster).at(feet - Point{0, 540}).scaled(monsterScale);
     }
+    if (!meal.table.beneath.isEmpty())
+        clip.add(meal.table.beneath).at(-tables::width / 2, tableEdge - 540);
     return clip.pinBounds(Rect::around({}, 2560, 1080));
 }
 
 } // namespace
+
+std::array<std::vector<int>, 4> helpingsOf(int size, int itemCount)
+{
+    std::array<std::vector<int>, 4> helpings;
+    for (int item = 0; item < itemCount; ++item)
+        helpings[std::size_t(std::min(item / size, 3))].push_back(item);
+    return helpings;
+}
 
 Clip feedingClip(const Meal& meal)
 {
     Clip clip;
     clip.add("bg", meal.place);
     clip.add("Monsters", monsters(meal)).deaf();
-    clip.add("table", meal.table.centred());
-    clip.add(meal.container, items(meal));
+    clip.add("table", tableClip(meal.table));
+    clip.add(meal.container.name, items(meal));
     return clip;
 }
 
-Art feedingCover(cast::Member member, const Art& food)
+Clip activity(const Food& food, int number, const Eater& eater, const Art& tableTop, const Art& dish)
 {
-    const cast::Stance eager{.leftArm = 120, .rightArm = 60, .mouth = cast::Mouth::Open, .gaze = {-0.7, 0.6}};
-    return cast::portrait(member, eager).at(70, 0) + food.fitted(270, 270).standing().rotated(-8).at(-110, 30);
+    constexpr std::array inThreePieces{1, 10, 12, 14, 15, 17};
+    constexpr Point origin{scenery::frame.width / 2, 0};
+    Clip clip;
+    addEater(clip, eater, {food}, origin + feet, monsterScale);
+    clip.add(tableTop.at(-tables::width / 2, tableEdge) + dish.at(dishSpot)).at(origin).deaf();
+    serve(clip,
+          {.food = food,
+           .names = {"fruit", "incompletePiece", "o"},
+           .pieceCount = std::ranges::count(inThreePieces, number) ? 3 : 4,
+           .variant = number},
+          origin);
+    return clip.pinBounds(scenery::frame);
 }
 
 } // namespace studio::feeding

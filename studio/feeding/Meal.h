@@ -1,29 +1,52 @@
 #pragma once
 
 #include "studio/feeding/Eater.h"
+#include "studio/feeding/Tables.h"
 
 namespace studio::feeding {
 
-/// One feeding game's content.
-struct Meal {
-    /// The name of the clip that holds the items.
-    std::string container;
-    /// The fraction of the screen's height to which the game scales that clip.
-    double containerHeight = 0.65;
-    Clip place;
-    /// `tableWidth` by `tableHeight`, with its top-left corner at the origin.
-    Art table;
-    std::array<cast::Member, 4> monsters;
-    /// By item number. Each monster eats the next five.
-    std::vector<Food> foods;
+/// A table as the game lays it out.
+struct Table {
+    enum class Origin { Middle, BottomEdge };
+
+    /// One for each frame, from `tables`.
+    std::vector<Art> tops;
+    /// The fraction of the screen's height that the clip measures.
+    double height;
+    Origin origin = Origin::Middle;
+    double width = tables::width;
+    /// A table that is sized by the screen's width is only a cloth on this one, whose edge stays where it is.
+    Art beneath;
 };
 
-inline constexpr double tableWidth = 1920;
-inline constexpr double tableHeight = 300;
+/// The clip that holds the items, as the game lays it out, in fractions of the screen's height.
+struct Container {
+    std::string name;
+    double height;
+    double bottom = 1;
+};
+
+/// One feeding game's content.
+struct Meal {
+    Clip place;
+    Table table;
+    Art dish;
+    Container container;
+    /// By item number.
+    std::vector<Food> foods;
+    int firstItem = 0;
+    int mostPieces = 6;
+    std::array<Eater, 4> eaters;
+    /// The item numbers that each monster eats, by eating frame.
+    std::array<std::vector<int>, 4> helpings;
+};
+
+/// Each monster eats the next `size` items, and the last one all that are left.
+std::array<std::vector<int>, 4> helpingsOf(int size, int itemCount);
 
 Clip feedingClip(const Meal& meal);
 
-/// For a content button: a monster that is about to eat this.
-Art feedingCover(cast::Member member, const Art& food);
+/// The clip of one fruit, with a table and a monster of its own. It measures as a place does, from its top-left corner.
+Clip activity(const Food& food, int number, const Eater& eater, const Art& tableTop, const Art& dish);
 
 } // namespace studio::feeding

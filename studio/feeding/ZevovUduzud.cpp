@@ -1,42 +1,27 @@
 // Twenty shape biscuits, eaten at a kitchen table.
 
-#include "studio/feeding/Meal.h"
-#include "studio/feeding/ShapeBiscuits.h"
-#include "studio/kit/Recipe.h"
-#include "studio/kit/scenery/Scenery.h"
+#include "studio/feeding/Feeding.h"
 
 namespace studio::feeding {
 namespace {
 
-/// In the order of the voices that name them.
-std::vector<Food> biscuits()
+using namespace palette;
+
+std::array<Eater, 4> eaters()
 {
-    using enum Form;
-    std::vector<Food> foods;
-    for (Form form : {Square, Hexagon, Pentagon, Diamond, Triangle, Oval,   Rectangle, Star,      Square, Circle,
-                      Heart,  Star,    Oval,     Hexagon, Pentagon, Circle, Triangle,  Rectangle, Heart,  Diamond}) {
-        const int number = int(foods.size());
-        foods.push_back(shapeBiscuit(form, Topping(number % 4), palette::nth(number * 5 + number / 8)));
-    }
-    return foods;
+    return dressed({cast::Plum, cast::Mango, cast::Berry, cast::Rosie}, {});
 }
+
 
 void cook(Studio& studio)
 {
     const std::string folder = "SWFandMusic/Games032_New_Purchase/";
-    studio.clip(folder + "SWF/ZevovUduzud",
-                feedingClip({.container = "Shapes",
-                             .place = scenery::kitchen(),
-                             .table = scenery::tableTop(tableWidth, tableHeight),
-                             .monsters = {cast::Plum, cast::Mango, cast::Berry, cast::Rosie},
-                             .foods = biscuits()}));
+    studio.clip(folder + "SWF/ZevovUduzud", feedingClip({.place = scenery::kitchen(), .table = {.tops = {tables::gingham(red)}, .height = 0.23, .width = 1920, .beneath = tables::wooden()}, .dish = tables::plate(tint(blue)), .container = {"Shapes", 0.65}, .foods = shapeSweets(Sweet::Biscuit), .eaters = eaters(), .helpings = helpingsOf(5, 20)}));
     studio.sound(folder + "Music/ZevovUduzudBG.mp3", music::backing(Tune::Kitchen));
 }
 
 const Recipe recipe{"ZevovUduzud", cook};
-const Cover cover{"Puzzles_games", "ZevovUduzud", [] {
-                      return feedingCover(cast::Plum, shapeBiscuit(Form::Star, Topping::Sprinkles, palette::pink).art);
-                  }};
+const Cover cover{"Puzzles_games", "ZevovUduzud", [] { return feedingCover(eaters()[0], shapeSweets(Sweet::Biscuit)[7]); }};
 
 } // namespace
 } // namespace studio::feeding

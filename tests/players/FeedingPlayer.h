@@ -4,6 +4,12 @@
 
 namespace pipkinvale {
 
+/// The outlines on show, and the piece that belongs on one.
+std::vector<ClipPtr> seeOutlines();
+ClipPtr pieceOf(const ClipPtr& outline);
+/// The finished food, or null.
+ClipPtr seeWholeFood();
+
 /// Carries each piece on show to its outline, until the food is whole.
 void assembleFood(Child& child);
 /// Carries the whole food to the hungry monster, and waits until the monster has gone.

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "GamesAS/feeding/FeedingVariant.h"
+#include "GamesAS/feeding/Food.h"
+#include "GamesAS/feeding/Monster.h"
+
+namespace pipkinvale::feeding {
+
+/// One round of a feeding game: a food and the monster that eats it.
+struct Item {
+    /// The table, or the item's own activity clip.
+    ClipPtr setting;
+    Food food;
+    Monster monster;
+    /// None: the monster eats nothing else, so there is no frame to choose.
+    std::optional<int> eatingFrame;
+    std::string voice;
+    Cues retreatCues;
+
+    void show() const;
+    void putAway() const;
+};
+
+/// Finds the clips of an item in the content clip.
+Item findItem(const ClipPtr& content, const FeedingVariant& variant, int number);
+
+} // namespace pipkinvale::feeding
