@@ -24,8 +24,11 @@ FeedingVariant vegetables()
 {
     return {
         .containerName = "Vegetables",
-        .arrTitleSnds = menus::voices({"Rhubarb", "Radish", "Tomato", "Onion", "Eggplant", "Turnip", "Pea", "Lettuce", "Broccoli", "Cucumber",
-            "Cabbage", "Cauliflower", "Potato", "Corn", "Carrot", "Celery", "Okra", "Asparagus", "Spinach", "Artichoke"}, " Quorin"),
+        .arrTitleSnds =
+            menus::voices({"Rhubarb", "Radish",   "Tomato",   "Onion",     "Eggplant",    "Turnip",   "Pea",
+                           "Lettuce", "Broccoli", "Cucumber", "Cabbage",   "Cauliflower", "Potato",   "Corn",
+                           "Carrot",  "Celery",   "Okra",     "Asparagus", "Spinach",     "Artichoke"},
+                          " Quorin"),
         .burpSnd = menus::burp,
         .extraSnd = menus::contentNoises,
         .bgFrameRule = {{"bg"}},
@@ -68,12 +71,13 @@ FeedingVariant numbers()
         .burpSnd = menus::burp,
         .extraSnd = menus::bouncyNoises,
         .bgFrameRule = {{"bg", "table"}},
-        .layout = [](const Clip& content) {
-            Fit(content, "bg").height(1.01).at(0, 0);
-            Fit(content, "table").height(0.445).at(0.5, 1);
-            Fit(content, "Numbers").height(0.5).at(0.5, 0.7);
-            Fit(content, "Monsters").height(1).standing();
-        },
+        .layout =
+            [](const Clip& content) {
+                Fit(content, "bg").height(1.01).at(0, 0);
+                Fit(content, "table").height(0.445).at(0.5, 1);
+                Fit(content, "Numbers").height(0.5).at(0.5, 0.7);
+                Fit(content, "Monsters").height(1).standing();
+            },
     };
 }
 

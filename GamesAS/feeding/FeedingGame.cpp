@@ -17,7 +17,8 @@ constexpr Duration popInTime = 200ms;
 } // namespace
 
 FeedingGame::FeedingGame(Stage& stage, FeedingVariant variant)
-    : GameModule(stage), m_variant(std::move(variant)), m_music(m_game, m_variant.musicPath), m_itemNumber(m_variant.firstItem)
+    : GameModule(stage), m_variant(std::move(variant)), m_music(m_game, m_variant.musicPath),
+      m_itemNumber(m_variant.firstItem)
 {
 }
 
@@ -158,8 +159,8 @@ void FeedingGame::refuseFood()
 void FeedingGame::eatFood()
 {
     food().putAway();
-    watch(monster().eat(item().eatingFrame),
-          {{"Sound", m_variant.eatingSnd}, {"Sound1", m_variant.burpSnd}}, [this] { retreat(); });
+    watch(monster().eat(item().eatingFrame), {{"Sound", m_variant.eatingSnd}, {"Sound1", m_variant.burpSnd}},
+          [this] { retreat(); });
 }
 
 void FeedingGame::retreat()

@@ -66,21 +66,23 @@ FeedingVariant numbers()
         .containerName = "Numbers",
         .orderRule = OrderRule::fixedOrder,
         .ownOrder = {15, 5, 16, 6, 17, 10, 18, 11, 12, 7, 0, 19, 13, 14, 8, 9, 1, 2, 3, 4},
-        .arrTitleSnds = menus::voices({"Eleven", "Seventeen", "Eighteen", "Nineteen", "Twenty", "Two", "Four", "Ten", "Fifteen", "Sixteen",
-            "Six", "Eight", "Nine", "Thirteen", "Fourteen", "One", "Three", "Five", "Seven", "Twelve"}),
+        .arrTitleSnds = menus::voices({"Eleven",   "Seventeen", "Eighteen", "Nineteen", "Twenty", "Two",   "Four",
+                                       "Ten",      "Fifteen",   "Sixteen",  "Six",      "Eight",  "Nine",  "Thirteen",
+                                       "Fourteen", "One",       "Three",    "Five",     "Seven",  "Twelve"}),
         .musicPath = "SWFandMusic/Games036_New_Purchase/Music/RovevOzezaziBG.mp3",
         .burpSnd = menus::burp,
         .extraSnd = menus::bouncyNoises,
-        .layout = [](const Clip& content) {
-            const Size screen{Global::width(), Global::height()};
-            if (screen == Size{2436, 1125} || screen == Size{1218, 563})
-                Fit(content, "bg").stretched().hanging();
-            else
-                Fit(content, "bg").height(1.01).hanging();
-            Fit(content, "table").height(0.4).standing();
-            Fit(content, "Numbers").height(0.6).standing();
-            Fit(content, "Monsters").height(1).standing();
-        },
+        .layout =
+            [](const Clip& content) {
+                const Size screen{Global::width(), Global::height()};
+                if (screen == Size{2436, 1125} || screen == Size{1218, 563})
+                    Fit(content, "bg").stretched().hanging();
+                else
+                    Fit(content, "bg").height(1.01).hanging();
+                Fit(content, "table").height(0.4).standing();
+                Fit(content, "Numbers").height(0.6).standing();
+                Fit(content, "Monsters").height(1).standing();
+            },
     };
 }
 
@@ -89,9 +91,15 @@ std::array<Cues, monsterCount> holidayExits()
     const std::string exitSnd = "whistle/Whistle2.mp3", bubbles = "other sounds/BubblesBoiling2.mp3";
     return {{
         {{"Sound", bubbles}, {"Sound1", menus::burp}, {"Sound3", exitSnd}},
-        {{"Sound", "other sounds/BubblePop1.mp3"}, {"Sound1", bubbles}, {"Sound3", exitSnd}, {"Sound5", "Sfx/SfxCartoonfall.mp3"}},
-        {{"Sound", "other sounds/BalloonBurst2.mp3"}, {"Sound1", "other sounds/BalloonBlow.mp3"}, {"Sound3", exitSnd},
-         {"Sound4", "emotions/HmmmMan1.mp3"}, {"Sound5", "Sfx/SfxCartoonTrombone.mp3"}},
+        {{"Sound", "other sounds/BubblePop1.mp3"},
+         {"Sound1", bubbles},
+         {"Sound3", exitSnd},
+         {"Sound5", "Sfx/SfxCartoonfall.mp3"}},
+        {{"Sound", "other sounds/BalloonBurst2.mp3"},
+         {"Sound1", "other sounds/BalloonBlow.mp3"},
+         {"Sound3", exitSnd},
+         {"Sound4", "emotions/HmmmMan1.mp3"},
+         {"Sound5", "Sfx/SfxCartoonTrombone.mp3"}},
         {{"Sound", "boing/Boing12.mp3"}, {"Sound1", exitSnd}, {"Sound3", exitSnd}},
     }};
 }
@@ -105,17 +113,20 @@ FeedingVariant holidayTreats()
         .orderRule = OrderRule::reshuffledPerCycle,
         .monsterRule = [](int item) { return std::min(item / 4, 3); },
         .eatingRule = [](int item) { return item == 16 ? 5 : item % 4 + 1; },
-        .arrTitleSnds = menus::voices({"meat", "grapes", "gingerbread", "sausages", "jelly", "bun", "hotdog", "pizza", "chocolatebar",
-            "donut", "candy", "pudding", "cake", "pastry", "burger", "cookie", "muffin"}, " Quorin"),
+        .arrTitleSnds =
+            menus::voices({"meat", "grapes", "gingerbread", "sausages", "jelly", "bun", "hotdog", "pizza",
+                           "chocolatebar", "donut", "candy", "pudding", "cake", "pastry", "burger", "cookie", "muffin"},
+                          " Quorin"),
         .musicPath = "SWFandMusic/Games048_New_Purchase/Music/RedadarivIzozuvBG.mp3",
         .slurpSnd = menus::otherSlurp,
         .retreatCues = holidayExits(),
-        .layout = [](const Clip& content) {
-            Fit(content, "bg").height(1.01).hanging();
-            Fit(content, "table").height(0.326).standing(10);
-            Fit(content, "Shapes").height(0.65).standing();
-            Fit(content, "Monsters").height(1).standing();
-        },
+        .layout =
+            [](const Clip& content) {
+                Fit(content, "bg").height(1.01).hanging();
+                Fit(content, "table").height(0.326).standing(10);
+                Fit(content, "Shapes").height(0.65).standing();
+                Fit(content, "Monsters").height(1).standing();
+            },
     };
 }
 

@@ -27,8 +27,9 @@ FeedingVariant fruits()
 {
     return {
         .activityPieces = {3, 4, 4, 4, 4, 4, 4, 4, 4, 3, 4, 3, 4, 3, 3, 4, 3, 4, 4, 4},
-        .arrTitleSnds = voices({"Cherry", "Raspberry", "Papaya", "Lime", "Peach", "Grapefruit", "Orange", "Guava", "Pear", "strawberry",
-            "Kiwi", "Grape", "Fig", "Banana", "Apple", "Pineapple", "Blackberry", "Watermelon", "Plum", "Mango"}),
+        .arrTitleSnds = voices({"Cherry", "Raspberry", "Papaya",     "Lime",       "Peach", "Grapefruit", "Orange",
+                                "Guava",  "Pear",      "strawberry", "Kiwi",       "Grape", "Fig",        "Banana",
+                                "Apple",  "Pineapple", "Blackberry", "Watermelon", "Plum",  "Mango"}),
         .slurpSnd = otherSlurp,
         .nameDelayMs = 1000ms,
     };
@@ -41,8 +42,10 @@ FeedingVariant desserts()
         .itemCount = 15,
         .monsterRule = [](int item) { return item / 4; },
         .eatingRule = [](int item) { return item % 4 + 1; },
-        .arrTitleSnds = voices({"donut", "chocolate truffle", "cookie", "tart", "pudding", "pastry", "muffin", "ice cream",
-            "ice candy", "cheesecake", "pie", "jelly", "chocolate bar", "brownie", "jelly bean"}, " Tolsy"),
+        .arrTitleSnds =
+            voices({"donut", "chocolate truffle", "cookie", "tart", "pudding", "pastry", "muffin", "ice cream",
+                    "ice candy", "cheesecake", "pie", "jelly", "chocolate bar", "brownie", "jelly bean"},
+                   " Tolsy"),
         .extraSnd = {"boing/Boing7.mp3", "actions/ToungeSputter1.mp3", "springs&strings/StringPull3.mp3",
                      "zz_Games/monster2.mp3"},
     };
@@ -55,8 +58,9 @@ FeedingVariant vehicles()
         .itemCount = 15,
         .monsterRule = [](int item) { return item / 4; },
         .eatingRule = [](int item) { return item % 4 + 1; },
-        .arrTitleSnds = voices({"Train", "Car", "Ship", "Tractor", "Ambulance", "Helicopter", "Bicycle", "Schoolbus", "Airplane",
-            "Boat", "Firetruck", "Taxi", "Motorbike", "Hotairbaloon", "Icrcreamtruck"}, " Quorin"),
+        .arrTitleSnds = voices({"Train", "Car", "Ship", "Tractor", "Ambulance", "Helicopter", "Bicycle", "Schoolbus",
+                                "Airplane", "Boat", "Firetruck", "Taxi", "Motorbike", "Hotairbaloon", "Icrcreamtruck"},
+                               " Quorin"),
         .burpSnd = burp,
         .extraSnd = contentNoises,
     };

@@ -18,7 +18,8 @@ std::vector<std::string> voices(std::vector<std::string> names, const std::strin
 inline const std::array<std::string, monsterCount> bouncyNoises{
     "boing/Boing7.mp3", "actions/ToungeSputter1.mp3", "zz_Games/monster1.mp3", "springs&strings/StringPull3.mp3"};
 inline const std::array<std::string, monsterCount> contentNoises{"zz_Games/monster2.mp3", "springs&strings/String1.mp3",
-    "whistle/WhistleDouble2.mp3", "actions/Ahhhh Mouthopen.mp3"};
+                                                                 "whistle/WhistleDouble2.mp3",
+                                                                 "actions/Ahhhh Mouthopen.mp3"};
 
 inline constexpr const char* burp = "actions/Burpnew.mp3";
 inline constexpr const char* otherSlurp = "eating/Slurp15.mp3";

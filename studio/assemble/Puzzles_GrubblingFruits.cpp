@@ -13,7 +13,6 @@ Eater eaterOf(int activity)
     return guest(activity + 5, outfits::flowerWreath());
 }
 
-
 void cook(Studio& studio)
 {
     Clip clip;
@@ -21,14 +20,17 @@ void cook(Studio& studio)
     int number = 0;
     for (const Food& fruit : larder::fruits()) {
         ++number;
-        clip.add("activity" + std::to_string(number), activity(fruit, number, eaterOf(number), tables::wooden(tint(wood, 0.35)), tables::plate(green)));
+        clip.add("activity" + std::to_string(number),
+                 activity(fruit, number, eaterOf(number), tables::wooden(tint(wood, 0.35)), tables::plate(green)));
     }
     studio.clip("SWFandMusic/Puzzles_GrubblingFruits_Purchase/SWF/Puzzles_GrubblingFruits", clip);
-    studio.sound("com.brightmoorlabs.download/Puzzles_GrubblingFruits_Purchase/Music/GrubblingMonstersBG.mp3", music::backing(Tune::Jungle, Instrument::Kalimba));
+    studio.sound("com.brightmoorlabs.download/Puzzles_GrubblingFruits_Purchase/Music/GrubblingMonstersBG.mp3",
+                 music::backing(Tune::Jungle, Instrument::Kalimba));
 }
 
 const Recipe recipe{"Puzzles_GrubblingFruits", cook};
-const Cover cover{"Puzzle_games", "Puzzles_GrubblingFruits", [] { return puzzleCover(eaterOf(6), larder::fruits()[9]); }};
+const Cover cover{"Puzzle_games", "Puzzles_GrubblingFruits",
+                  [] { return puzzleCover(eaterOf(6), larder::fruits()[9]); }};
 
 } // namespace
 } // namespace studio::assemble

@@ -13,18 +13,26 @@ std::array<Eater, 4> eaters()
     return dressed({cast::Pixie, cast::Cherry, cast::Mango, cast::Spike}, {.hat = outfits::sailorHat()});
 }
 
-
 void cook(Studio& studio)
 {
-    Clip clip = feedingClip({.place = Clip::ofFrames({raised(scenery::beach()), raised(scenery::sea())}), .table = {{tables::striped(blue), tables::patterned(wood, fill(star({}, 20, 9, 5, 3), white))}, 0.406}, .dish = tables::plate(orange), .container = {"Shapes", 0.65}, .foods = shapeSweets(Sweet::Gummy), .eaters = eaters(), .helpings = helpingsOf(5, 20)});
+    Clip clip = feedingClip(
+        {.place = Clip::ofFrames({raised(scenery::beach()), raised(scenery::sea())}),
+         .table = {{tables::striped(blue), tables::patterned(purple, fill(star({}, 20, 9, 5, 3), white))}, 0.406},
+         .dish = tables::plate(orange),
+         .container = {"Shapes", 0.65},
+         .foods = shapeSweets(Sweet::Gummy),
+         .eaters = eaters(),
+         .helpings = helpingsOf(5, 20)});
     // The game hides its start screen at once, so there is nothing to draw on it.
     clip.add("HomeScreen", Clip());
     studio.clip("SWFandMusic/Puzzles_ZevovUduzud_Purchase/SWF/Puzzles_ZevovUduzud", clip);
-    studio.sound("com.brightmoorlabs.download/Puzzles_ZevovUduzud_Purchase/Music/ZevovUduzudBG.mp3", music::backing(Tune::Seaside, Instrument::SteelDrum));
+    studio.sound("com.brightmoorlabs.download/Puzzles_ZevovUduzud_Purchase/Music/ZevovUduzudBG.mp3",
+                 music::backing(Tune::Seaside, Instrument::SteelDrum));
 }
 
 const Recipe recipe{"Puzzles_ZevovUduzud", cook};
-const Cover cover{"Puzzle_games", "Puzzles_ZevovUduzud", [] { return puzzleCover(eaters()[1], shapeSweets(Sweet::Gummy)[10]); }};
+const Cover cover{"Puzzle_games", "Puzzles_ZevovUduzud",
+                  [] { return puzzleCover(eaters()[1], shapeSweets(Sweet::Gummy)[10]); }};
 
 } // namespace
 } // namespace studio::assemble

@@ -9,9 +9,8 @@ using namespace palette;
 
 std::array<Eater, 4> eaters()
 {
-    return dressed({cast::Sunny, cast::Berry, cast::Rosie, cast::Spike}, {.hat = cast::nightcap(red)});
+    return dressed({cast::Sunny, cast::Berry, cast::Rosie, cast::Spike}, {.hat = cast::nightcap(shade(blue, 0.35))});
 }
-
 
 void cook(Studio& studio)
 {
@@ -19,8 +18,15 @@ void cook(Studio& studio)
     const auto narrowed = [](const Clip& place) { return viewOf(place, {308, 0, 1944, 1080}); };
     const Art quilt = tables::patterned(teal, fill(star({}, 20, 10, 5, 2), white));
     const std::vector<Food> foods = larder::objects();
-    Clip clip = feedingClip({.place = narrowed(raised(scenery::bedroom())), .table = {.tops = {quilt}, .height = 0.314, .beneath = tables::wooden()}, .dish = tables::turntable(pink), .container = {"Objects", 450.0 / 640}, .foods = foods, .eaters = eaters(), .helpings = helpingsOf(5, 20)});
-    clip.add("HomeScreen", narrowed(startScreen(raised(scenery::bedroom()), quilt, eaters()[0], {foods[1], foods[9], foods[0], foods[3], foods[10]})));
+    Clip clip = feedingClip({.place = narrowed(raised(scenery::bedroom())),
+                             .table = {.tops = {quilt}, .height = 0.314, .beneath = tables::wooden()},
+                             .dish = tables::turntable(pink),
+                             .container = {"Objects", 450.0 / 640},
+                             .foods = foods,
+                             .eaters = eaters(),
+                             .helpings = helpingsOf(5, 20)});
+    clip.add("HomeScreen", narrowed(startScreen(raised(scenery::bedroom()), quilt, eaters()[0],
+                                                {foods[1], foods[9], foods[0], foods[10], foods[4]})));
     studio.clip("SWFandMusic/Games034_New_Purchase/SWF/DezaDuzUrediri", clip);
 }
 

@@ -44,7 +44,10 @@ Clip crumbs(Color juice)
 Clip burp(cast::Member member, const cast::Costume& costume)
 {
     const auto acting = [](double t) {
-        return cast::Stance{.leftArm = 60, .rightArm = 60, .mouth = cast::Mouth::Oh, .eyes = cast::Eyes::Wide,
+        return cast::Stance{.leftArm = 60,
+                            .rightArm = 60,
+                            .mouth = cast::Mouth::Oh,
+                            .eyes = cast::Eyes::Wide,
                             .squash = 0.07 * std::sin(4 * pi * t) * (1 - t)};
     };
     Clip clip(burpFrames);

@@ -23,6 +23,7 @@ void addEater(Clip& clip, const Eater& eater, const std::vector<Food>& menu, Poi
 Eater guest(int number, const Art& hat);
 
 /// Four monsters that are dressed alike.
-std::array<Eater, 4> dressed(const std::array<cast::Member, 4>& members, const cast::Costume& costume, bool burps = false);
+std::array<Eater, 4> dressed(const std::array<cast::Member, 4>& members, const cast::Costume& costume,
+                             bool burps = false);
 
 } // namespace studio::feeding

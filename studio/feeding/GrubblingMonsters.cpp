@@ -12,7 +12,6 @@ Eater eaterOf(int activity)
     return guest(activity, activity % 2 ? cast::cap(nth(activity)) : Art{});
 }
 
-
 void cook(Studio& studio)
 {
     const std::string folder = "SWFandMusic/Games008_New_Purchase/";
@@ -20,7 +19,9 @@ void cook(Studio& studio)
     int number = 0;
     for (const Food& fruit : larder::fruits()) {
         ++number;
-        activities.add("activity" + std::to_string(number), activity(fruit, number, eaterOf(number), tables::gingham(blue), tables::plate(red)))
+        activities
+            .add("activity" + std::to_string(number),
+                 activity(fruit, number, eaterOf(number), tables::gingham(blue), tables::plate(red)))
             .at(-scenery::frame.centre());
     }
     Clip clip;
@@ -31,7 +32,7 @@ void cook(Studio& studio)
 }
 
 const Recipe recipe{"GrubblingMonsters", cook};
-const Cover cover{"Puzzles_games", "GrubblingMonsters", [] { return feedingCover(eaterOf(6), larder::fruits()[17]); }};
+const Cover cover{"Puzzles_games", "GrubblingMonsters", [] { return feedingCover(eaterOf(4), larder::fruits()[17]); }};
 
 } // namespace
 } // namespace studio::feeding

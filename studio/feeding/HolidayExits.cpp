@@ -31,9 +31,13 @@ public:
     }
 
     /// Something that comes out of the mouth during the act before.
-    Routine& with(const Piece& piece, Move move = [](double) { return Pose{}; })
+    Routine& with(
+        const Piece& piece, Move move = [](double) { return Pose{}; })
     {
-        m_clip.add(piece).at(cast::anatomy(m_eater.member).mouth).during(m_first, m_last).move(m_first, m_last, std::move(move));
+        m_clip.add(piece)
+            .at(cast::anatomy(m_eater.member).mouth)
+            .during(m_first, m_last)
+            .move(m_first, m_last, std::move(move));
         return *this;
     }
 
@@ -42,7 +46,10 @@ public:
         for (int i = 0; i < 6; ++i)
             with(widgets::bubble(20 + i % 3 * 9), [i](double t) {
                 const double age = std::clamp(t * 1.6 - i * 0.12, 0.0, 1.0);
-                return Pose{.x = (i % 2 ? 190 - i * 14 : i * 18 - 220) * age, .y = -200 * age * age, .scale = age, .alpha = std::min(1.0, 5 * (1 - age))};
+                return Pose{.x = (i % 2 ? 190 - i * 14 : i * 18 - 220) * age,
+                            .y = -200 * age * age,
+                            .scale = age,
+                            .alpha = std::min(1.0, 5 * (1 - age))};
             });
         return *this;
     }
@@ -58,7 +65,12 @@ private:
 
 Stance gurgling(double t)
 {
-    return {.leftArm = -30, .rightArm = -30, .armsInFront = true, .mouth = Mouth::Oh, .eyes = Eyes::Wide, .lean = 3 * std::sin(8 * pi * t)};
+    return {.leftArm = -30,
+            .rightArm = -30,
+            .armsInFront = true,
+            .mouth = Mouth::Oh,
+            .eyes = Eyes::Wide,
+            .lean = 3 * std::sin(8 * pi * t)};
 }
 
 Stance startled(double t)
@@ -68,7 +80,8 @@ Stance startled(double t)
 
 Stance blowing(double t)
 {
-    return {.leftArm = 25 + 60 * t, .rightArm = 25 + 60 * t, .mouth = Mouth::Oh, .eyes = Eyes::Closed, .squash = -0.06 * t};
+    return {
+        .leftArm = 25 + 60 * t, .rightArm = 25 + 60 * t, .mouth = Mouth::Oh, .eyes = Eyes::Closed, .squash = -0.06 * t};
 }
 
 Stance dizzy(double t)
@@ -90,14 +103,22 @@ Clip holidayExit(int monsterNumber, const Eater& eater)
     case 0:
         return Routine(eater, 46).act(28, "Sound", gurgling).withBubbles().act(18, "Sound1", startled).duck();
     case 1:
-        return Routine(eater, 62).act(28, "Sound1", gurgling).withBubbles()
-            .act(12, "Sound", startled).with(widgets::splash(tint(palette::blue), 150, 12))
-            .act(22, "Sound5", dizzy).duck();
+        return Routine(eater, 62)
+            .act(28, "Sound1", gurgling)
+            .withBubbles()
+            .act(12, "Sound", startled)
+            .with(widgets::splash(tint(palette::blue), 150, 12))
+            .act(22, "Sound5", dizzy)
+            .duck();
     case 2:
-        return Routine(eater, 90).act(20, "Sound4", pondering)
-            .act(28, "Sound1", blowing).with(gum, [](double t) { return Pose{.scale = 0.1 + 0.9 * t}; })
-            .act(12, "Sound", startled).with(widgets::splash(palette::pink, 190, 12))
-            .act(30, "Sound5", dizzy).duck();
+        return Routine(eater, 90)
+            .act(20, "Sound4", pondering)
+            .act(28, "Sound1", blowing)
+            .with(gum, [](double t) { return Pose{.scale = 0.1 + 0.9 * t}; })
+            .act(12, "Sound", startled)
+            .with(widgets::splash(palette::pink, 190, 12))
+            .act(30, "Sound5", dizzy)
+            .duck();
     default:
         return Routine(eater, 42).act(20, "Sound", cast::actingOf(Act::Jump)).act(22, "Sound1", dizzy).duck();
     }

@@ -12,7 +12,7 @@ namespace {
 constexpr double tableDepth = 1080 - tableEdge;
 /// A monster stands just behind the table, with room above it for a hat and a leap.
 constexpr Point feet{370, 790};
-constexpr double monsterScale = 1.65;
+constexpr double monsterScale = 1.55;
 
 Clip tableClip(const Table& table)
 {
@@ -20,7 +20,9 @@ Clip tableClip(const Table& table)
     const Point corner{-table.width / 2, (table.origin == Table::Origin::Middle ? height / 2 : 0) - depth};
     std::vector<Piece> looks;
     for (const Art& top : table.tops)
-        looks.push_back((touchArea(box({0, depth - height, 1, height})) + top.clippedTo(box({0, 0, table.width, depth}))).at(corner));
+        looks.push_back(
+            (touchArea(box({0, depth - height, 1, height})) + top.clippedTo(box({0, 0, table.width, depth})))
+                .at(corner));
     return Clip::ofFrames(looks);
 }
 
@@ -39,7 +41,7 @@ double bulkOf(const Art& art)
 /// Varied from item to item, and fewer for a slim food, whose pieces would be crumbs.
 int pieceCountOf(const Food& food, int number, int most)
 {
-    constexpr std::array counts{4, 5, 3, 6, 4, 3, 5, 6, 3};
+    constexpr std::array counts{3, 4, 5, 6, 4, 5, 4, 3, 6};
     constexpr double smallestShare = 0.105;
     const int count = std::min(counts[std::size_t(number) % counts.size()], most);
     return std::clamp(int(bulkOf(food.art) / smallestShare), 3, count);

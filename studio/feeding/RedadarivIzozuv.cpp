@@ -16,16 +16,23 @@ std::array<Eater, 4> eaters()
     return eaters;
 }
 
-
 void cook(Studio& studio)
 {
     const std::string folder = "SWFandMusic/Games048_New_Purchase/";
-    studio.clip(folder + "SWF/RedadarivIzozuv", feedingClip({.place = raised(scenery::snow()), .table = {{tables::patterned(red, fill(star({}, 20, 9, 6), white))}, 0.326}, .dish = tables::plate(shade(green, 0.15)), .container = {"Shapes", 0.65}, .foods = larder::holidayTreats(), .eaters = eaters(), .helpings = helpingsOf(4, 17)}));
+    studio.clip(folder + "SWF/RedadarivIzozuv",
+                feedingClip({.place = raised(scenery::snow()),
+                             .table = {{tables::patterned(red, fill(star({}, 20, 9, 6), white))}, 0.326},
+                             .dish = tables::plate(shade(green, 0.15)),
+                             .container = {"Shapes", 0.65},
+                             .foods = larder::holidayTreats(),
+                             .eaters = eaters(),
+                             .helpings = helpingsOf(4, 17)}));
     studio.sound(folder + "Music/RedadarivIzozuvBG.mp3", music::backing(Tune::Snowfall, Instrument::Celesta));
 }
 
 const Recipe recipe{"RedadarivIzozuv", cook};
-const Cover cover{"Puzzles_games", "RedadarivIzozuv", [] { return feedingCover(eaters()[0], larder::holidayTreats()[2]); }};
+const Cover cover{"Puzzles_games", "RedadarivIzozuv",
+                  [] { return feedingCover(eaters()[1], larder::holidayTreats()[2]); }};
 
 } // namespace
 } // namespace studio::feeding

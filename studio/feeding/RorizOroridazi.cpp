@@ -12,16 +12,23 @@ std::array<Eater, 4> eaters()
     return dressed({cast::Berry, cast::Cherry, cast::Spike, cast::Plum}, {.hat = outfits::scholarsCap()}, true);
 }
 
-
 void cook(Studio& studio)
 {
     const std::string folder = "SWFandMusic/Games035_New_Purchase/";
-    studio.clip(folder + "SWF/RorizOroridazi", feedingClip({.place = scenery::classroom(), .table = {{tables::wooden(tint(teal, 0.45))}, 0.4}, .dish = tables::plate(yellow), .container = {"Alphabets", 0.7}, .foods = letterSweets(Sweet::Biscuit), .mostPieces = 5, .eaters = eaters(), .helpings = helpingsOf(7, 26)}));
+    studio.clip(folder + "SWF/RorizOroridazi", feedingClip({.place = scenery::classroom(),
+                                                            .table = {{tables::wooden(tint(teal, 0.45))}, 0.4},
+                                                            .dish = tables::plate(yellow),
+                                                            .container = {"Alphabets", 0.7},
+                                                            .foods = letterSweets(Sweet::Biscuit),
+                                                            .mostPieces = 5,
+                                                            .eaters = eaters(),
+                                                            .helpings = helpingsOf(7, 26)}));
     studio.sound(folder + "Music/RorizOroridaziBG.mp3", music::backing(Tune::Playground, Instrument::Glockenspiel));
 }
 
 const Recipe recipe{"RorizOroridazi", cook};
-const Cover cover{"Puzzles_games", "RorizOroridazi", [] { return feedingCover(eaters()[0], letterSweets(Sweet::Biscuit)[7]); }};
+const Cover cover{"Puzzles_games", "RorizOroridazi",
+                  [] { return feedingCover(eaters()[0], letterSweets(Sweet::Biscuit)[7]); }};
 
 } // namespace
 } // namespace studio::feeding

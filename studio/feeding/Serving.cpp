@@ -29,10 +29,12 @@ std::vector<Point> favouriteSpots(std::size_t count)
 /// What a piece of this extent measures with the pad that widens it for a finger.
 Rect padded(Point centre, const Rect& extent, double scale)
 {
-    return Rect::around(centre, std::max(smallestPad, extent.width * scale + 16), std::max(smallestPad, extent.height * scale + 16));
+    return Rect::around(centre, std::max(smallestPad, extent.width * scale + 16),
+                        std::max(smallestPad, extent.height * scale + 16));
 }
 
-std::optional<Rect> nearestFreeSpot(const Rect& size, Point wish, const Serving& serving, const std::vector<Rect>& taken)
+std::optional<Rect> nearestFreeSpot(const Rect& size, Point wish, const Serving& serving,
+                                    const std::vector<Rect>& taken)
 {
     constexpr double step = 10;
     const Rect room = serving.room.grown(-gap);
@@ -61,7 +63,8 @@ std::optional<std::vector<Point>> waitingSpots(const std::vector<PuzzlePiece>& p
         std::vector<Point> spots(pieces.size());
         std::size_t placed = 0;
         for (std::size_t i : order) {
-            const auto spot = nearestFreeSpot(padded({}, pieces[i].outline.bounds(), scale), wishes[placed], serving, taken);
+            const auto spot =
+                nearestFreeSpot(padded({}, pieces[i].outline.bounds(), scale), wishes[placed], serving, taken);
             if (!spot)
                 break;
             taken.push_back(*spot);
@@ -81,14 +84,18 @@ void addParts(Clip& clip, const Serving& serving, const Art& art, const std::vec
     const Art whole = art.scaled(scale);
     const auto nameOf = [&](std::size_t piece) { return serving.names.piecePrefix + std::to_string(piece + 1); };
     clip.add(serving.names.silhouette, silhouette(whole, palette::white) + stroke(whole.outline(), palette::white, 18) +
-                                           whole.tinted(palette::white, 0.76)).at(onDish).deaf();
+                                           whole.tinted(palette::white, 0.76))
+        .at(onDish)
+        .deaf();
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const Art outline = stroke(pieces[i].outline, shade(serving.food.juice, 0.35), 5).at(-pieces[i].centre);
         clip.add(nameOf(i) + "Target", outline.scaled(scale)).at(onDish + pieces[i].centre * scale).deaf();
     }
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const Rect pad = padded({}, pieces[i].outline.bounds(), scale);
-        const Art piece = (stroke(pieces[i].outline, palette::ink.withAlpha(0.22), 12).at(0, 2) + stroke(pieces[i].outline, palette::white, 8) + pieces[i].art).at(-pieces[i].centre);
+        const Art piece = (stroke(pieces[i].outline, palette::ink.withAlpha(0.22), 12).at(0, 2) +
+                           stroke(pieces[i].outline, palette::white, 8) + pieces[i].art)
+                              .at(-pieces[i].centre);
         clip.add(nameOf(i), touchArea(box(pad, 50)) + piece.scaled(scale)).at(spots[i]);
     }
 
@@ -103,7 +110,8 @@ void addParts(Clip& clip, const Serving& serving, const Art& art, const std::vec
 void serve(Clip& clip, const Serving& serving, Point origin)
 {
     const Art art = serving.food.art.fitted(largestFood, largestFood).centred();
-    const std::vector<PuzzlePiece> pieces = puzzlePieces(art, serving.pieceCount, serving.variant % 2 ? Cut::Jigsaw : Cut::Wavy, serving.variant);
+    const std::vector<PuzzlePiece> pieces =
+        puzzlePieces(art, serving.pieceCount, serving.variant % 2 ? Cut::Jigsaw : Cut::Wavy, serving.variant);
 
     // As large as leaves room for its pieces.
     for (double size = largestFood; size >= smallestFood; size -= 10) {

@@ -35,7 +35,8 @@ Art pattern(Topping topping, Color icing, double clearRadius)
         const Point spot = polar({}, std::hypot(clearRadius, 28 * std::sqrt(i)), 137.5 * i);
         const double across = (i - 6) * 52.0;
         if (topping == Topping::Sprinkles)
-            art += stroke(polyline({{-8, 0}, {8, 0}}), i % 2 ? white : tint(nth(i / 2), 0.25), 9).rotated(53 * i).at(spot);
+            art +=
+                stroke(polyline({{-8, 0}, {8, 0}}), i % 2 ? white : tint(nth(i / 2), 0.25), 9).rotated(53 * i).at(spot);
         else if (topping == Topping::Dots)
             art += fill(circle(spot, 7 + i % 3 * 2), tint(icing, 0.7));
         else if (topping == Topping::Drizzle && across < 300)
@@ -50,7 +51,8 @@ Art pattern(Topping topping, Color icing, double clearRadius)
 Art biscuit(const Path& outline, Color base, Color icing, const Art& topping, double rim)
 {
     const Path iced = grow(outline, -rim);
-    return fill(outline, shade(base, 0.18)).at(0, 10) + fill(outline, base) + fill(iced, icing) + topping.clippedTo(iced);
+    return fill(outline, shade(base, 0.18)).at(0, 10) + fill(outline, base) + fill(iced, icing) +
+           topping.clippedTo(iced);
 }
 
 Art gummy(const Path& outline, Color color, double rim)
@@ -74,9 +76,10 @@ Food sweetOf(std::string name, const Path& outline, Sweet sweet, int number, boo
     const Color color = nth(number * 5 + number / 8 + int(sweet));
     const double rim = hasFace ? 19 : 11;
     const Art topping = pattern(Topping(number % (hasFace ? 4 : 2)), color, hasFace ? 88 : 0);
-    Art art = sweet == Sweet::Gummy       ? gummy(outline, color, rim)
-              : sweet == Sweet::CandyCane ? candyCane(outline, color, rim)
-                                          : biscuit(outline, sweet == Sweet::Biscuit ? dough : chocolate, color, topping, rim);
+    Art art = sweet == Sweet::Gummy ? gummy(outline, color, rim)
+              : sweet == Sweet::CandyCane
+                  ? candyCane(outline, color, rim)
+                  : biscuit(outline, sweet == Sweet::Biscuit ? dough : chocolate, color, topping, rim);
     if (hasFace) {
         const Art half = fill(circle({34, -14}, 13), ink) + fill(circle({30, -19}, 4.5), white) +
                          fill(ellipse({58, 14}, 14, 9), white.withAlpha(0.55));
@@ -112,11 +115,13 @@ std::vector<Food> letterSweets(Sweet sweet)
 
 std::vector<Food> numberSweets(Sweet sweet, const std::vector<int>& numbers)
 {
-    constexpr std::array names{"one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "eleven", "twelve",
-        "thirteen", "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen", "twenty"};
+    constexpr std::array names{"one",     "two",     "three",     "four",     "five",     "six",      "seven",
+                               "eight",   "nine",    "ten",       "eleven",   "twelve",   "thirteen", "fourteen",
+                               "fifteen", "sixteen", "seventeen", "eighteen", "nineteen", "twenty"};
     std::vector<Food> foods;
     for (int number : numbers)
-        foods.push_back(sweetOf(names.at(std::size_t(number - 1)), outlineOfText(std::to_string(number)), sweet, number, false));
+        foods.push_back(
+            sweetOf(names.at(std::size_t(number - 1)), outlineOfText(std::to_string(number)), sweet, number, false));
     return foods;
 }
 

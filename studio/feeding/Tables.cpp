@@ -42,8 +42,9 @@ Art striped(Color color)
 Art patterned(Color color, const Art& motif)
 {
     const Art row = repeated(motif.fitted(40, 40).centred().tinted(tint(color, 0.9), 1), 16, {160, 0});
-    return band(0, depth, tint(color, 0.72)) + repeated(row.at(60, 100), 2, {0, 170}) + repeated(row.at(140, 185), 2, {0, 170}) +
-           band(0, 24, tint(color, 0.1)) + repeated(fill(ellipse({25, 24}, 25, 20), tint(color, 0.1)), 52, {50, 0});
+    return band(0, depth, tint(color, 0.72)) + repeated(row.at(60, 100), 2, {0, 170}) +
+           repeated(row.at(140, 185), 2, {0, 170}) + band(0, 24, tint(color, 0.1)) +
+           repeated(fill(ellipse({25, 24}, 25, 20), tint(color, 0.1)), 52, {50, 0});
 }
 
 Art roadway(Color verge)
@@ -54,7 +55,8 @@ Art roadway(Color verge)
 
 Art plate(Color rim)
 {
-    return slab(shade(rim, 0.12), rim) + fill(ellipse({}, 226, 56), white) + fill(ellipse({0, 3}, 160, 36), Color::rgb(0xEEF1FA));
+    return slab(shade(rim, 0.12), rim) + fill(ellipse({}, 226, 56), white) +
+           fill(ellipse({0, 3}, 160, 36), Color::rgb(0xEEF1FA));
 }
 
 Art board()
@@ -64,7 +66,8 @@ Art board()
 
 Art turntable(Color rim)
 {
-    return slab(shade(rim, 0.2), rim) + fill(ellipse({}, 220, 53), Color::rgb(0xE4E2F0)) + stroke(ellipse({}, 150, 34), white, 7);
+    return slab(shade(rim, 0.2), rim) + fill(ellipse({}, 220, 53), Color::rgb(0xE4E2F0)) +
+           stroke(ellipse({}, 150, 34), white, 7);
 }
 
 } // namespace studio::feeding::tables

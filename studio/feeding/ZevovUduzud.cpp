@@ -12,16 +12,25 @@ std::array<Eater, 4> eaters()
     return dressed({cast::Plum, cast::Mango, cast::Berry, cast::Rosie}, {});
 }
 
-
 void cook(Studio& studio)
 {
     const std::string folder = "SWFandMusic/Games032_New_Purchase/";
-    studio.clip(folder + "SWF/ZevovUduzud", feedingClip({.place = scenery::kitchen(), .table = {.tops = {tables::gingham(red)}, .height = 0.23, .width = 1920, .beneath = tables::wooden()}, .dish = tables::plate(tint(blue)), .container = {"Shapes", 0.65}, .foods = shapeSweets(Sweet::Biscuit), .eaters = eaters(), .helpings = helpingsOf(5, 20)}));
+    studio.clip(
+        folder + "SWF/ZevovUduzud",
+        feedingClip(
+            {.place = scenery::kitchen(),
+             .table = {.tops = {tables::gingham(red)}, .height = 0.23, .width = 1920, .beneath = tables::wooden()},
+             .dish = tables::plate(tint(blue)),
+             .container = {"Shapes", 0.65},
+             .foods = shapeSweets(Sweet::Biscuit),
+             .eaters = eaters(),
+             .helpings = helpingsOf(5, 20)}));
     studio.sound(folder + "Music/ZevovUduzudBG.mp3", music::backing(Tune::Kitchen));
 }
 
 const Recipe recipe{"ZevovUduzud", cook};
-const Cover cover{"Puzzles_games", "ZevovUduzud", [] { return feedingCover(eaters()[0], shapeSweets(Sweet::Biscuit)[7]); }};
+const Cover cover{"Puzzles_games", "ZevovUduzud",
+                  [] { return feedingCover(eaters()[0], shapeSweets(Sweet::Biscuit)[7]); }};
 
 } // namespace
 } // namespace studio::feeding

@@ -22,16 +22,18 @@ const Player toVictory{
     }};
 
 const Player fromStartScreen{{"DevodidUdirarar", "DezaDuzUrediri"}, [](Child& child, const ButtonRecord&) {
-        child.tap("HomeScreen");
-        feedThree(child);
-        assembleFood(child);
-    }};
+                                 child.tap("HomeScreen");
+                                 feedThree(child);
+                                 assembleFood(child);
+                             }};
 
-const Player endless{{"Puzzles_ZovidiDeridedovi", "Puzzles_RiduvOvaroder", "Puzzles_DevodidUdirarar", "Puzzles_RovevOzezazi",
-    "Puzzles_RorizOroridazi", "Puzzles_ZevovUduzud", "Puzzles_GrubblingFruits"}, [](Child& child, const ButtonRecord&) {
-        feedThree(child);
-        assembleFood(child);
-    }};
+const Player endless{{"Puzzles_ZovidiDeridedovi", "Puzzles_RiduvOvaroder", "Puzzles_DevodidUdirarar",
+                      "Puzzles_RovevOzezazi", "Puzzles_RorizOroridazi", "Puzzles_ZevovUduzud",
+                      "Puzzles_GrubblingFruits"},
+                     [](Child& child, const ButtonRecord&) {
+                         feedThree(child);
+                         assembleFood(child);
+                     }};
 
 } // namespace
 
@@ -47,7 +49,8 @@ ClipPtr pieceOf(const ClipPtr& outline)
 
 ClipPtr seeWholeFood()
 {
-    const auto found = Child::seeAll([](const ClipPtr& clip) { return clip->name().starts_with("real") || clip->name() == "fruit"; });
+    const auto found =
+        Child::seeAll([](const ClipPtr& clip) { return clip->name().starts_with("real") || clip->name() == "fruit"; });
     return found.empty() ? nullptr : found.front();
 }
 
@@ -61,7 +64,8 @@ void assembleFood(Child& child)
         if (outline == outlines.front())
             child.admire("pieces");
     }
-    child.waitFor("the whole food", [] { return seeWholeFood() != nullptr; }, 1s);
+    child.waitFor(
+        "the whole food", [] { return seeWholeFood() != nullptr; }, 1s);
 }
 
 void feedMonster(Child& child)
@@ -74,7 +78,8 @@ void feedMonster(Child& child)
     child.admire();
     child.slideTo(mouth);
     child.lift();
-    child.waitFor("the monster to eat", [] { return Child::see("eatingAnimation") != nullptr; }, 1s);
+    child.waitFor(
+        "the monster to eat", [] { return Child::see("eatingAnimation") != nullptr; }, 1s);
     child.wait(200ms);
     child.admire("eating");
     child.waitFor("the monster to finish", [] { return Child::see("retreatAnimation") != nullptr; });

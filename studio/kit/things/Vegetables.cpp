@@ -23,7 +23,8 @@ Art veins(double length, Color color, double width = 4)
     Path lines = polyline({{}, {0, -length}});
     for (double along : {0.25, 0.48, 0.7}) {
         const double reach = length * (0.36 - along * 0.26);
-        lines.append(polyline({{-reach, -length * along - reach}, {0, -length * along}, {reach, -length * along - reach}}));
+        lines.append(
+            polyline({{-reach, -length * along - reach}, {0, -length * along}, {reach, -length * along - reach}}));
     }
     return stroke(lines, color, width);
 }
@@ -49,7 +50,8 @@ Art radish()
 {
     const Path root = svg("M0 -52 C76 -52 74 42 16 58 Q6 66 0 96 Q-6 66 -16 58 C-74 42 -76 -52 0 -52 z");
     return likePicture((rootLeaves(lightGreen).at(0, -44) + plump(root, Color::rgb(0xF0305A)) +
-                        fill(ellipse({0, 84}, 40, 36), cream).clippedTo(root) + gleam({0, 2}, 38)).rotated(22));
+                        fill(ellipse({0, 84}, 40, 36), cream).clippedTo(root) + gleam({0, 2}, 38))
+                           .rotated(22));
 }
 
 Art turnip()
@@ -57,17 +59,20 @@ Art turnip()
     const Path root = svg("M0 -52 C100 -56 102 48 20 66 Q6 72 0 94 Q-6 72 -20 66 C-102 48 -100 -56 0 -52 z");
     return likePicture(rootLeaves(lightGreen).at(0, -44) + plump(root, Color::rgb(0xFBF0DC)) +
                        fill(frill({0, -46}, 104, 56, 12), Color::rgb(0xB45BC4)).clippedTo(root) +
-                       stroke(svg("M-48 30 q14 8 28 8 M14 44 q12 0 24 -7"), Color::rgb(0xDCC8AE), 4) + gleam({-8, 8}, 46, 215, 255));
+                       stroke(svg("M-48 30 q14 8 28 8 M14 44 q12 0 24 -7"), Color::rgb(0xDCC8AE), 4) +
+                       gleam({-8, 8}, 46, 215, 255));
 }
 
 Art rhubarb()
 {
     const auto stalk = [](Color stem, Color top) {
         return fill(frill({0, -150}, 48, 48, 8), top) + veins(72, stem).at(0, -112) +
-               stroke(polyline({{0, 20}, {0, -108}}), stem, 25) + stroke(polyline({{-4, 14}, {-4, -98}}), tint(stem, 0.35), 5);
+               stroke(polyline({{0, 20}, {0, -108}}), stem, 25) +
+               stroke(polyline({{-4, 14}, {-4, -98}}), tint(stem, 0.35), 5);
     };
     return likePicture((withMirrorImage(stalk(Color::rgb(0xD42C55), darkGreen).rotated(11).at(22, 6)) +
-                        stalk(Color::rgb(0xF4506C), leafGreen).at(0, -4)).rotated(28));
+                        stalk(Color::rgb(0xF4506C), leafGreen).at(0, -4))
+                           .rotated(28));
 }
 
 Art celery()
@@ -79,21 +84,24 @@ Art celery()
                fill(frill({0, -164}, 23, 24, 6), tint(top, 0.12));
     };
     return likePicture((withMirrorImage(stalk(lightGreen, darkGreen).rotated(9).at(22, 0)) +
-                        stalk(Color::rgb(0xC2EC86), leafGreen) + fill(box({-44, 4, 88, 26}, 13), Color::rgb(0xE4F5BC))).rotated(28));
+                        stalk(Color::rgb(0xC2EC86), leafGreen) + fill(box({-44, 4, 88, 26}, 13), Color::rgb(0xE4F5BC)))
+                           .rotated(28));
 }
 
 Art asparagus()
 {
     const auto spear = [](Color color) {
         const Color tip = color.mixed(Color::rgb(0x5C6B7A), 0.4);
-        Art art = stroke(polyline({{0, 90}, {0, -70}}), color, 25) + fill(svg("M0 -124 C24 -100 22 -66 0 -62 C-22 -66 -24 -100 0 -124 z"), tip) +
+        Art art = stroke(polyline({{0, 90}, {0, -70}}), color, 25) +
+                  fill(svg("M0 -124 C24 -100 22 -66 0 -62 C-22 -66 -24 -100 0 -124 z"), tip) +
                   stroke(svg("M-10 -86 L0 -76 L10 -86 M-7 -101 L0 -93 L7 -101"), tint(color, 0.3), 3);
         for (int i = 0; i < 4; ++i)
             art += fill(polygon({{-6, 6}, {0, -9}, {6, 6}}, 1), tip).at(i % 2 ? 4 : -4, -42 + i * 36);
         return art;
     };
     return likePicture((withMirrorImage(spear(leafGreen).rotated(5).at(28, 6)) + spear(lightGreen) +
-                        fill(box({-43, 32, 86, 20}, 7), berryRed)).rotated(34));
+                        fill(box({-43, 32, 86, 20}, 7), berryRed))
+                           .rotated(34));
 }
 
 Art okra()
@@ -104,9 +112,11 @@ Art okra()
                stroke(svg("M-9 -64 Q-16 30 8 90 M10 -64 Q15 10 11 70"), tint(color, 0.35), 4) +
                fill(polygon({{-28, -66}, {-17, -90}, {17, -90}, {28, -66}}, 7), darkGreen);
     };
-    const Art slice = fill(regularPolygon({}, 42, 5, 7), leafGreen) + fill(regularPolygon({}, 32, 5, 6), Color::rgb(0xDDF3B0)) +
+    const Art slice = fill(regularPolygon({}, 42, 5, 7), leafGreen) +
+                      fill(regularPolygon({}, 32, 5, 6), Color::rgb(0xDDF3B0)) +
                       rosette(fill(circle({0, -16}, 7), cream) + stroke(circle({0, -16}, 7), lightGreen, 2.5), 5);
-    return likePicture(pod(leafGreen).rotated(42).at(-8, -24) + pod(Color::rgb(0x74CB52)).rotated(22).at(30, 4) + slice.at(58, 58));
+    return likePicture(pod(leafGreen).rotated(42).at(-8, -24) + pod(Color::rgb(0x74CB52)).rotated(22).at(30, 4) +
+                       slice.at(58, 58));
 }
 
 Art spinach()
@@ -120,7 +130,9 @@ Art spinach()
 
 Art lettuce()
 {
-    const auto one = [](Color color) { return fill(frill({0, -72}, 52, 74, 11), color) + veins(112, tint(color, 0.55), 5).at(0, -6); };
+    const auto one = [](Color color) {
+        return fill(frill({0, -72}, 52, 74, 11), color) + veins(112, tint(color, 0.55), 5).at(0, -6);
+    };
     return likePicture(fan(one(leafGreen), one(Color::rgb(0x5CC455)).scaled(1.14), 42) +
                        fan(one(lightGreen).scaled(0.9), one(Color::rgb(0xC4EE7C)).scaled(0.78), 22));
 }
@@ -132,32 +144,45 @@ Art cabbage()
                      veins(100, tint(middle, 0.6)).rotated(-27).at(-6, 74);
     const Art outer = fill(svg("M0 92 C-70 100 -108 50 -104 -12 C-62 0 -60 62 0 92 z"), leafGreen);
     return likePicture(fill(frill({0, 0}, 100, 88, 7), darkGreen) + plump(circle({0, 4}, 76), heart, 8) +
-                       stroke(svg("M-40 -50 Q10 -52 30 -14"), shade(heart, 0.18), 4) + withMirrorImage(wrap) + withMirrorImage(outer));
+                       stroke(svg("M-40 -50 Q10 -52 30 -14"), shade(heart, 0.18), 4) + withMirrorImage(wrap) +
+                       withMirrorImage(outer));
 }
 
 Art cauliflower()
 {
     const Color curd = Color::rgb(0xFFF6DF);
     Art head = fill(circle({0, -10}, 60), curd);
-    for (Point spot : {Point{0, -62}, {-40, -48}, {40, -48}, {-62, -12}, {62, -12}, {-22, -20}, {24, -20}, {-36, 20}, {36, 20}, {0, 16}})
+    for (Point spot : {Point{0, -62},
+                       {-40, -48},
+                       {40, -48},
+                       {-62, -12},
+                       {62, -12},
+                       {-22, -20},
+                       {24, -20},
+                       {-36, 20},
+                       {36, 20},
+                       {0, 16}})
         head += fill(frill(spot + Point{1, 4}, 31, 30, 7), Color::rgb(0xE8D5AE)) + fill(frill(spot, 29, 28, 7), curd);
     const Art front = fill(frill({0, -50}, 30, 54, 7), leafGreen) + veins(84, lightGreen);
-    return likePicture(fill(frill({0, 4}, 106, 78, 9), darkGreen) + head + withMirrorImage(front.rotated(52).at(0, 88)) +
-                       front.scaled(0.66).at(0, 92));
+    return likePicture(fill(frill({0, 4}, 106, 78, 9), darkGreen) + head +
+                       withMirrorImage(front.rotated(52).at(0, 88)) + front.scaled(0.66).at(0, 92));
 }
 
 Art artichoke()
 {
     const auto scale = [](Color color) {
         const Path bract = svg("M0 -38 C34 -16 32 26 0 30 C-32 26 -34 -16 0 -38 z");
-        return fill(bract, color) + fill(circle({0, -42}, 18), Color::rgb(0x9A62A8)).clippedTo(bract) + stroke(bract, darkGreen, 3);
+        return fill(bract, color) + fill(circle({0, -42}, 18), Color::rgb(0x9A62A8)).clippedTo(bract) +
+               stroke(bract, darkGreen, 3);
     };
     Art art = stroke(polyline({{0, 50}, {0, 104}}), leafGreen, 30) + fill(ellipse({0, 6}, 62, 66), darkGreen);
     const std::array rows{1, 2, 3, 4, 3};
     for (std::size_t row = 0; row < rows.size(); ++row) {
         for (int i = 0; i < rows[row]; ++i) {
             const double across = i - (rows[row] - 1) / 2.0;
-            art += scale(Color::rgb(0xA5D678).mixed(leafGreen, row * 0.17)).rotated(across * row * 5.5).at(across * 38, -58 + row * 26.0);
+            art += scale(Color::rgb(0xA5D678).mixed(leafGreen, row * 0.17))
+                       .rotated(across * row * 5.5)
+                       .at(across * 38, -58 + row * 26.0);
         }
     }
     return likePicture(art);

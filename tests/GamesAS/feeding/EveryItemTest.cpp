@@ -34,7 +34,8 @@ const std::vector<Menu> menus{
     {"GrubblingMonsters", Kind::Classic, 20, 4},
     {"RiduvOvaroder", Kind::Classic, 15, 4},
     {"RorizOroridazi", Kind::Classic, 26, 5, alphabet},
-    {"RovevOzezazi", Kind::Classic, 20, 6, toTen + "eleven twelve thirteen fourteen fifteen sixteen seventeen eighteen nineteen twenty "},
+    {"RovevOzezazi", Kind::Classic, 20, 6,
+     toTen + "eleven twelve thirteen fourteen fifteen sixteen seventeen eighteen nineteen twenty "},
     {"RedadarivIzozuv", Kind::Classic, 17, 6},
     {"DevodidUdirarar", Kind::Quiet, 15, 6},
     {"DezaDuzUrediri", Kind::Quiet, 20, 6},
@@ -90,7 +91,8 @@ struct EveryFeedingItem : ::testing::WithParamInterface<std::tuple<Menu, double>
         for (const ClipPtr& outline : outlines) {
             const ClipPtr piece = pieceOf(outline);
             const Rect box = piece->stageBounds(), screen{0, 0, std::get<double>(GetParam()), 1080};
-            EXPECT_TRUE(screen.contains(box.topLeft()) && screen.contains({box.right(), box.bottom()})) << piece->name();
+            EXPECT_TRUE(screen.contains(box.topLeft()) && screen.contains({box.right(), box.bottom()}))
+                << piece->name();
             for (const ClipPtr& obstacle : obstacles)
                 EXPECT_FALSE(piece->hitTestObject(*obstacle)) << piece->name() << " lies on " << obstacle->name();
             obstacles.push_back(piece);
@@ -146,7 +148,8 @@ TEST_P(EveryFeedingItem, IsAssembledNamedAndEatenAsItself)
     EXPECT_EQ(mixer().timesPlayed("victorySound"), menu.kind == Kind::Classic ? int(menu.itemCount / 3) : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Menus, EveryFeedingItem, ::testing::Combine(::testing::ValuesIn(menus), ::testing::Values(1440.0, 2520.0)));
+INSTANTIATE_TEST_SUITE_P(Menus, EveryFeedingItem,
+                         ::testing::Combine(::testing::ValuesIn(menus), ::testing::Values(1440.0, 2520.0)));
 
 } // namespace
 } // namespace pipkinvale

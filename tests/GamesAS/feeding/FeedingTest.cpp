@@ -1,13 +1,17 @@
 #include "platform/device/Device.h"
 #include "tests/players/FeedingPlayer.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/ExampleSite.h"
 #include "tests/support/Player.h"
 
 namespace pipkinvale {
 namespace {
 
 struct Feeding : AppFixture {
-    void open(const std::string& game) { app.open(game.starts_with("Puzzles_") ? "Puzzle_games" : "Puzzles_games", game); }
+    void open(const std::string& game)
+    {
+        app.open(game.starts_with("Puzzles_") ? "Puzzle_games" : "Puzzles_games", game);
+    }
     void feed(int count)
     {
         for (int feeding = 0; feeding < count; ++feeding) {
@@ -158,6 +162,24 @@ TEST_F(Feeding, OnlyTheEndlessGamesHaveTheirMusicBackAfterTheBackground)
         EXPECT_EQ(mixer().isPlaying("ZevovUduzudBG"), game.starts_with("Puzzles_"));
         app.leave();
     }
+}
+
+TEST(FeedingWithAdverts, TheTopBannerShowsOnlyWhileAFoodIsPutTogether)
+{
+    tests::ExampleSite site;
+    TestApp app{{.settingsFile = site.settingsFile()}};
+    app.child.tap("I agree");
+    app.child.tap("playClickableArea");
+    app.child.waitToReach("promotedApp");
+    app.open("Puzzle_games", "Puzzles_RovevOzezazi");
+    for (int item = 0; item < 2; ++item) {
+        app.child.waitToReach("topBanner");
+        assembleFood(app.child);
+        app.child.wait(3s);
+        EXPECT_FALSE(Child::see("topBanner"));
+        feedMonster(app.child);
+    }
+    EXPECT_THAT(app.errors(), ::testing::IsEmpty());
 }
 
 } // namespace
