@@ -31,9 +31,9 @@ Role plum(Point feet, const cast::Costume& costume = {})
     return {cast::Plum, feet, costume};
 }
 
-Role mango(Point feet, const cast::Costume& costume = {})
+Role mango(Point feet, const cast::Costume& costume = {}, double scale = 1)
 {
-    return {cast::Mango, feet, costume};
+    return {cast::Mango, feet, costume, scale};
 }
 
 cast::Costume partyHat(Color color)
@@ -69,6 +69,11 @@ Point cakeOn(Point tablePlace)
     return tablePlace + Point{0, 10 - tableHeight - dishDepth * cakeScale};
 }
 
+void standTable(Cartoon& scene, Color cloth, Point place = homeTable)
+{
+    scene.add(widgets::groundShadow(520) + table(cloth)).at(place);
+}
+
 // At home
 
 Cartoon home(int frames = 1)
@@ -81,7 +86,7 @@ Cartoon home(int frames = 1)
                      picture("birthday-cake", 120).at(76, 94);
     Cartoon scene(scenery::room(1), frames);
     scene.add(leaf).at(homeTable.x, -210);
-    scene.add(table(teal)).at(homeTable);
+    standTable(scene, teal);
     return scene;
 }
 
@@ -107,7 +112,7 @@ Cartoon theBigDay()
 Cartoon thinkingOfAPresent()
 {
     Cartoon scene(scenery::room(1));
-    scene.add(table(teal)).at(homeTable);
+    standTable(scene, teal);
     scene.play(plum(left).does(thinking(), 48));
     scene.play(mango(right).does(lookingLeft(), 48));
     return scene.hear(12, voice("She needs a present!"));
@@ -217,7 +222,7 @@ Cartoon thinkingOfACake()
 Cartoon kitchen(int frames)
 {
     Cartoon scene(scenery::kitchen(1), frames);
-    scene.add(table(yellow)).at(homeTable);
+    standTable(scene, yellow);
     return scene;
 }
 
@@ -267,16 +272,18 @@ Cartoon admiringTheCake()
     return scene;
 }
 
-// The party
-
 Cartoon thinkingOfACard()
 {
-    Cartoon scene = partyRoom(1, false);
-    scene.add("mainTarget", cake()).at(cakeOn(partyTablePlace)).scaled(cakeScale);
-    scene.play(mango({-380, 480}, partyHat(blue)).does(Act::Hungry));
-    scene.play(plum({500, 480}, partyHat(pink)).does(mirrored(thinking()), 48));
+    constexpr Point aside{-420, 440};
+    Cartoon scene(scenery::kitchen(1));
+    standTable(scene, yellow, aside);
+    scene.add("mainTarget", cake()).at(cakeOn(aside)).scaled(cakeScale);
+    scene.play(plum({60, right.y}).does(thinking(), 48));
+    scene.play(mango(right, {.hat = cast::chefHat()}, 0.85).does(lookingLeft(), 48));
     return scene.hear(12, voice("One more thing. A card!"));
 }
+
+// The party
 
 Cartoon fetchingPencils()
 {
@@ -302,7 +309,7 @@ Cartoon surprise()
     cast::Costume withCard = partyHat(pink);
     withCard.leftHand = cardDesign(0).scaled(0.2).rotated(-10).at(-10, -50);
     scene.play(
-        Role(cast::Mango, {620, 430}, partyHat(blue), 0.85).does(Act::Idle, 10).does(Act::Jump, 48).does(Act::Disco));
+        mango({600, 400}, partyHat(blue), 0.8).does(Act::Idle, 10).does(Act::Jump, 48).does(Act::Disco));
     scene.play(Role(cast::Plum, {420, 500}, withCard, 0.85).does(Act::Idle, 8).says("Surprise!", 30, Act::Cheer));
     scene.add("overallView", present()).at(-40, 510).scaled(0.5);
     scene.play(Role(cast::Rosie, {-860, 490}, {.hat = cast::crown()})
@@ -337,13 +344,13 @@ void cook(Studio& studio)
         .game("fullScene", decoratingGame())
         .withHidden("stars", starShower())
         .withHidden("confity", confetti())
-        .withHidden("handInstruction", widgets::stillHand())
+        .withHidden("handInstruction", widgets::hand().scaled(0.8))
         .scene(dancing())
         .cloud(thinkingOfACake(), {wish(sampleCake()), {-260, -10}})
         .scene(baking())
         .game("mainMovieClip", cakeGame())
         .scene(admiringTheCake())
-        .cloud(thinkingOfACard(), {wish(cardWish), {560, 10}, {400, -290}})
+        .cloud(thinkingOfACard(), {wish(cardWish), {0, 40}, {260, -280}})
         .scene(fetchingPencils());
     writeCardGame(book);
     book.scene(surprise()).write(studio);

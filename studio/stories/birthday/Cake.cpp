@@ -204,7 +204,7 @@ Clip candlesOnTop(int which)
 
 Art sticker()
 {
-    return rimmed(recolouredTwin(picture("butterfly", 150), blue), 9).rotated(12);
+    return rimmed(picture("butterfly", 150), 9).rotated(12);
 }
 
 /// One layer of the cake, in the order of the panel.

@@ -57,7 +57,7 @@ Art pencilEntry(Color color)
 {
     return widgets::slab(172, 108, cream, 28) +
            stroke(svg("M-64 22 q14 -26 26 -4 t26 0 t26 0 t26 0"), color, 9).at(10, 6) +
-           widgets::pencil(color).scaled(0.42, 0.62).rotated(-10).at(-74, -6);
+           widgets::pencil(color).scaled(0.43, 0.5).rotated(-10).at(-74, -6);
 }
 
 Clip card()
@@ -109,12 +109,11 @@ Art listBacking()
 
 Clip desk()
 {
-    const Art clutter = picture("artist-palette", 250).rotated(-14).at(400, 560) +
-                        picture("scissors", 170).rotated(30).at(170, 300) +
-                        picture("love-letter", 200).rotated(12).at(190, 820) +
-                        widgets::crayon(purple).scaled(0.7).rotated(10).at(1000, 930) +
-                        widgets::crayon(green).scaled(0.7).rotated(172).at(1500, 985) +
-                        scenery::bunting(900).at(760, -6).scaled(1, 0.8);
+    Art clutter = widgets::paintPot(red).at(400, 440) + widgets::paintPot(blue).at(500, 560) +
+                  widgets::paintbrush(green).scaled(0.8).rotated(-62).at(330, 740) +
+                  repeated(scenery::bunting(854).scaled(1, 0.8), 3, {853, 0}).at(0, -6);
+    for (int i = 0; i < 34; ++i)
+        clutter += fill(i % 2 ? star({}, 20, 10, 5, 3) : circle({}, 11), nth(i)).at(40 + i * 74, 150 + i * 7 % 17 * 54);
     Clip place;
     place.add(fill(box(scenery::frame), tint(wood, 0.42)) +
               repeated(fill(box({0, 176, 2560, 6}), tint(wood, 0.2)), 5, {0, 180}) + clutter.tinted(cream, 0.25));
@@ -131,6 +130,9 @@ Clip refusal()
 Cartoon fullView()
 {
     Cartoon view(desk());
+    const cast::Acting watching = holding({.mouth = cast::Mouth::Grin, .gaze = {0, -1}});
+    view.play(Role(cast::Plum, {-250, 590}, {.shadow = false}, 0.66).does(watching, 48));
+    view.play(Role(cast::Mango, {0, 580}, {.shadow = false}, 0.62).does(watching, 60, 60));
     view.add("greeting", card()).at(-130, -50).scaled(cardScale);
     view.add("SubPanel", listBacking()).at(766, -361);
     view.add("Panel", listButtons()).at(950, 0);

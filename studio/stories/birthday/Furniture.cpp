@@ -8,14 +8,14 @@ namespace studio::stories::birthday {
 using namespace palette;
 using widgets::Glyph;
 
-Art table(Color cloth, double width)
+Art table(Color cloth)
 {
-    const double half = width / 2;
-    const int scallops = int(width / 64);
-    const double step = width / scallops;
+    constexpr double width = 520;
+    constexpr double half = width / 2;
+    constexpr int scallops = 8;
+    constexpr double step = width / scallops;
     const Point firstScallop{-half + step / 2, 78 - tableHeight};
-    return widgets::groundShadow(width) +
-           withMirrorImage(fill(box({half - 84, -tableHeight, 40, tableHeight}, 14), shade(wood, 0.12))) +
+    return withMirrorImage(fill(box({half - 84, -tableHeight, 40, tableHeight}, 14), shade(wood, 0.12))) +
            repeated(fill(circle(firstScallop, step / 2), cloth), scallops, {step, 0}) +
            fill(box({-half, 30 - tableHeight, width, 50}), cloth) +
            repeated(fill(circle(firstScallop, 9), white), scallops, {step, 0}) +

@@ -9,7 +9,7 @@ namespace studio::stories::birthday {
 inline constexpr double tableHeight = 210;
 
 /// Stands on the origin, under a cloth with a scalloped hem.
-Art table(Color cloth, double width = 520);
+Art table(Color cloth);
 
 /// A column against the screen's right edge. The origin is the middle of its right side.
 Art sidePanel(double width, double height, Color color);

@@ -112,7 +112,7 @@ Piece alive(const Prop& prop)
 Clip placeFor(const Prop& prop)
 {
     const Point middle = prop.art.bounds().centre();
-    const Art ghost = rimmed(silhouette(prop.art, Color::rgb(0xD5C6D8)), 7);
+    const Art ghost = rimmed(prop.art.tinted(Color::rgb(0xDDD2E2), 0.84), 7);
     Clip standing, arriving(20);
     standing.add(alive(prop)).at(-middle);
     arriving.add(standing).key(1, {.scale = 0.7}).key(9, {}, Ease::BackOut);

@@ -1,0 +1,303 @@
+#include "GamesAS/kit/StrokeTool.h"
+#include "platform/audio/Mixer.h"
+#include "platform/device/Dialogs.h"
+#include "platform/device/PhotoLibrary.h"
+#include "platform/storage/Files.h"
+#include "tests/players/BirthdayPlayer.h"
+#include "tests/players/StoryPlayer.h"
+#include "tests/support/AppFixture.h"
+
+namespace pipkinvale {
+namespace {
+
+enum Frame { Gift = 4, Room = 9, Cake = 13, Card = 17, Closing = 18 };
+
+/// Clear of everything on every step.
+constexpr Point nowhere{300, 200};
+
+bool isMarked(const ClipPtr& clip)
+{
+    return clip->tint().amount > 0;
+}
+
+int frameOf(const std::string& name)
+{
+    return Child::see(name)->currentFrame();
+}
+
+struct Birthday : AppFixture {
+    explicit Birthday(TestApp::Setup setup = {}) : AppFixture(std::move(setup)) {}
+
+    void openFrame(int frame)
+    {
+        app.open("GV_storygames", "BirthDayParty_Game");
+        skipStoryTo(child, frame);
+    }
+    void packToy(int number)
+    {
+        child.drag(giftOption(child, number), Child::see("hitty"));
+    }
+    void takePhoto()
+    {
+        child.tap("savebtn");
+        child.wait(200ms);
+    }
+    static Image lastPhoto() { return *Image::decode(*files().read({Root::Pictures, photoLibrary().saved().back()})); }
+};
+
+TEST_F(Birthday, PreviousGoesToTheGameBefore)
+{
+    openFrame(Gift);
+    EXPECT_FALSE(Child::see("prevBtn"));
+    for (auto [from, to] : {std::pair{7, 4}, {9, 4}, {11, 9}, {13, 9}, {15, 13}, {17, 13}}) {
+        skipStoryTo(child, from);
+        child.tap("prevBtn");
+        EXPECT_EQ(storyFrame(), to) << from;
+    }
+}
+
+TEST_F(Birthday, BackLeavesFromEveryFrame)
+{
+    for (int frame = 1; frame <= Closing; ++frame) {
+        openFrame(frame);
+        ASSERT_EQ(storyFrame(), frame);
+        app.leave();
+        EXPECT_EQ(storyFrame(), 0) << frame;
+    }
+}
+
+TEST_F(Birthday, AnotherToyEmptiesTheBoxAndTheTickWaitsForThePacking)
+{
+    openFrame(Gift);
+    packToy(2);
+    child.tap("rightSign");
+    child.wait(2s);
+    EXPECT_EQ(frameOf("subPanel"), 1);
+    EXPECT_EQ(frameOf("box"), 3);
+    EXPECT_FALSE(isMarked(Child::see("rightSign")));
+
+    child.drag(giftOption(child, 3), nowhere);
+    EXPECT_EQ(frameOf("box"), 1);
+    EXPECT_TRUE(isMarked(Child::see("rightSign")));
+    for (const char* name : {"o2", "o3"})
+        EXPECT_FALSE(isMarked(Child::see(name))) << name;
+    for (const char* name : {"dragHand", "tapHand1", "dragobject3"})
+        EXPECT_FALSE(Child::see(name)) << name;
+}
+
+TEST_F(Birthday, ThePaperSurvivesASecondTapAndNextAndShowsInTheLaterScenes)
+{
+    openFrame(Gift);
+    packToy(1);
+    confirmGiftTask(child);
+    for (int tap = 0; tap < 2; ++tap) {
+        child.tap(giftOption(child, 3));
+        EXPECT_TRUE(isMarked(Child::see("rightSign")));
+        child.wait(1500ms);
+        EXPECT_FALSE(isMarked(Child::see("rightSign")));
+    }
+    for (int frame : {5, 6, 7, 8, 18}) {
+        skipStoryTo(child, frame);
+        EXPECT_EQ(frameOf("wrapedboxes"), 4) << frame;
+        EXPECT_EQ(frameOf("ribbons"), 1) << frame;
+    }
+}
+
+TEST_F(Birthday, ADecorationFacesInwardsAndFitsOnlyItsOwnPlace)
+{
+    openFrame(Room);
+    for (auto [name, facing] : {std::pair{"o1", -1.0}, {"o2", 1.0}}) {
+        child.drag(Child::see(name), Child::see("targeto5"));
+        EXPECT_EQ(Child::see(std::string("drag") + name)->scaleX(), facing) << name;
+        EXPECT_EQ(frameOf(name), 1);
+    }
+    EXPECT_EQ(frameOf("targeto5"), 1);
+    EXPECT_EQ(mixer().timesPlayed("SfxComputerError28"), 2);
+    EXPECT_FALSE(Child::see("handInstruction"));
+}
+
+TEST_F(Birthday, TheCakeNeedsTwoCategoriesAndKeepsWhatASecondVisitLeavesAlone)
+{
+    openFrame(Cake);
+    chooseForCake(child, 2, 4);
+    EXPECT_EQ(frameOf("rightSign"), 2);
+    EXPECT_EQ(Child::see("tapHand")->toStage({}).y, Child::see("o1")->toStage({}).y);
+    chooseForCake(child, 5, 3);
+    EXPECT_EQ(frameOf("rightSign"), 1);
+    child.drag(Child::see("dragsticker"), Child::see("mainTarget"));
+    const Point sticker = Child::see("o6target")->position();
+    for (int frame : {14, 15, 16}) {
+        skipStoryTo(child, frame);
+        EXPECT_EQ(frameOf("o2target"), 4) << frame;
+        EXPECT_EQ(Child::see("o6target")->position(), sticker) << frame;
+    }
+
+    skipStoryTo(child, Card);
+    child.tap("prevBtn");
+    EXPECT_EQ(frameOf("o2target"), 1);
+    chooseForCake(child, 5, 6);
+    skipStoryTo(child, Closing);
+    EXPECT_EQ(frameOf("o2target"), 4);
+    EXPECT_EQ(frameOf("o5target"), 6);
+    EXPECT_FALSE(Child::see("o6target"));
+}
+
+TEST_F(Birthday, OptionsThatArePutAwayWhileTheyPopUpComeBackAtFullSize)
+{
+    openFrame(Cake);
+    child.tap("o1");
+    child.waitFor("an option", [] { return Child::see("o1_2") != nullptr; });
+    const ClipPtr option = Child::see("o1_2");
+    child.tap("o2");
+    EXPECT_FALSE(option->isVisible());
+    chooseForCake(child, 1, 2);
+    EXPECT_EQ(option->scaleX(), 1);
+}
+
+TEST_F(Birthday, APressDuringTheStickersFallKeepsTheNewOneInHand)
+{
+    openFrame(Cake);
+    const ClipPtr source = Child::see("dragsticker");
+    child.drag(source, Child::see("mainTarget"));
+    child.drag(Child::see("o6target"), nowhere);
+    child.press(source);
+    child.slideTo(Child::see("mainTarget")->stageBounds().centre(), 1s);
+    EXPECT_TRUE(Child::see("dragsticker_1"));
+    child.lift();
+    EXPECT_TRUE(Child::see("o6target"));
+    EXPECT_TRUE(isMarked(source));
+}
+
+TEST_F(Birthday, EachCakePhotoIsSavedOnceAndEveryOutcomeBringsTheControlsBack)
+{
+    openFrame(Cake);
+    const auto expectControls = [] {
+        for (const char* name : {"homeButton", "nextBtn", "prevBtn", "savebtn", "rightSign", "panel"})
+            EXPECT_TRUE(Child::see(name)) << name;
+        EXPECT_FALSE(Child::see("subPanel"));
+    };
+    photoLibrary().setPermission(Permission::Denied);
+    takePhoto();
+    EXPECT_FALSE(Child::reach(Child::see("o1")));
+    child.tap("okbtn");
+    expectControls();
+
+    photoLibrary().setPermission(Permission::Granted);
+    takePhoto();
+    takePhoto();
+    ASSERT_EQ(photoLibrary().saved().size(), 2u);
+    EXPECT_NE(photoLibrary().saved()[0], photoLibrary().saved()[1]);
+    EXPECT_EQ(lastPhoto().width(), 1920);
+    expectControls();
+
+    files().setWritesFail(true);
+    takePhoto();
+    EXPECT_TRUE(dialogs().showing());
+    expectControls();
+}
+
+TEST_F(Birthday, OnlyThePencilListDrawsAndResetKeepsTheDesign)
+{
+    openFrame(Card);
+    const ClipPtr card = Child::see("greeting");
+    const auto scribble = [&] {
+        child.trace({card->toStage({-100, 0}), card->toStage({100, 50})});
+        return strokesOn(card)->lines().size();
+    };
+    for (int tap = 0; tap < 2; ++tap)
+        openCardList(child, "greetingBtn", "greeting2");
+    child.tap("greeting2");
+    EXPECT_EQ(frameOf("rightSign"), 2);
+    EXPECT_EQ(scribble(), 0u);
+
+    openCardList(child, "colorBtn", "colorpencil1");
+    EXPECT_EQ(frameOf("rightSign"), 1);
+    ASSERT_EQ(scribble(), 1u);
+    EXPECT_EQ(strokesOn(card)->lines()[0].color.toRgb(), 0xFF0000u);
+
+    openCardList(child, "greetingBtn", "greeting3");
+    child.tap("greeting3");
+    EXPECT_EQ(scribble(), 1u);
+    EXPECT_EQ(card->indexOf(*strokesOn(card)), card->childCount() - 1);
+    child.tap("resetbtn");
+    EXPECT_TRUE(strokesOn(card)->lines().empty());
+    EXPECT_EQ(card->currentFrame(), 3);
+    EXPECT_EQ(frameOf("resetbtn"), 1);
+}
+
+TEST_F(Birthday, AStickerKindRunsOutAndGetsItsOwnCopiesBack)
+{
+    openFrame(Card);
+    const ClipPtr card = Child::see("greeting");
+    const auto placed = [] { return Child::seeAll([](auto& clip) { return clip->nameContains("dragsticker"); }); };
+    openCardList(child, "stickerBtn", "sticker1");
+    const ClipPtr entry = Child::see("sticker1");
+    for (int take = 0; take < 6; ++take)
+        child.drag(entry, card->toStage({-180.0 + take * 70, -60}));
+    child.drag(Child::see("sticker2"), card->toStage({0, 100}));
+    EXPECT_EQ(placed().size(), 6u);
+    EXPECT_TRUE(isMarked(entry));
+    EXPECT_FALSE(Child::see("dustbin"));
+
+    child.drag(Child::see("dragsticker1_0"), Point{190, 980});
+    EXPECT_EQ(mixer().timesPlayed("SfxComputerError9"), 1);
+    EXPECT_FALSE(isMarked(entry));
+    child.drag(Child::see("dragsticker1_4"), nowhere);
+    EXPECT_EQ(mixer().timesPlayed("y_activities/Wrong"), 1);
+    EXPECT_EQ(placed().size(), 4u);
+    child.wait(1s);
+    EXPECT_EQ(frameOf("dustbin"), 1);
+
+    child.tap("resetbtn");
+    EXPECT_TRUE(placed().empty());
+}
+
+TEST_F(Birthday, TheCardsPhotoIsCentredAndItsMessageShowsOnlyWhenItWasStored)
+{
+    openFrame(Card);
+    const ClipPtr card = Child::see("greeting");
+    openCardList(child, "stickerBtn", "sticker1");
+    child.drag(Child::see("sticker1"), card->toStage({}));
+    const ClipPtr heart = Child::see("dragsticker1_0");
+    const Point cardPlace = card->position(), heartPlace = heart->position();
+
+    photoLibrary().setPermission(Permission::Denied);
+    takePhoto();
+    child.tap("okbtn");
+    photoLibrary().setPermission(Permission::Granted);
+    takePhoto();
+    ASSERT_EQ(photoLibrary().saved().size(), 1u);
+    EXPECT_LT(lastPhoto().pixel(960, int(heartPlace.y) + 20).green, 100);
+    EXPECT_EQ(card->position(), cardPlace);
+    EXPECT_EQ(heart->position(), heartPlace);
+    EXPECT_TRUE(Child::see("savepop") && Child::see("sticker1") && Child::see("Panel"));
+
+    files().setWritesFail(true);
+    takePhoto();
+    EXPECT_FALSE(Child::see("savepop") || Child::see("savepopbg"));
+    ASSERT_TRUE(dialogs().showing());
+    EXPECT_EQ(dialogs().showing()->title, "Please Try Again Later");
+}
+
+struct WideBirthday : Birthday {
+    WideBirthday() : Birthday({.screen = {2560, 1080}}) {}
+};
+
+TEST_F(WideBirthday, AnOpenListScrollsToItsLastEntryAndLeavesTheButtonsFree)
+{
+    openFrame(Card);
+    openCardList(child, "stickerBtn", "sticker0");
+    const double x = Child::see("sticker0")->toStage({}).x;
+    for (int swipe = 0; swipe < 4; ++swipe)
+        child.trace({{x, 800}, {x, 300}});
+    child.wait(2s);
+    EXPECT_TRUE(Child::reach(Child::see("sticker8")));
+    EXPECT_FALSE(Child::see("dragHand"));
+
+    const Rect button = Child::see("colorBtn")->stageBounds();
+    child.tapAt({button.x + 10, button.centre().y});
+    EXPECT_EQ(frameOf("colorBtn"), 2);
+}
+
+} // namespace
+} // namespace pipkinvale
