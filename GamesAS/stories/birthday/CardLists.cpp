@@ -106,10 +106,11 @@ void CardLists::open(List list)
     // On a wide screen the window would reach over the buttons, and take their taps.
     const double width = std::min(windowWidth * Global::width(), m_panel->stageBounds().x - corner.x);
     const ClipPtr& content = m_contents[std::size_t(list)];
-    const auto scroller = Utilities::addScroll(m_list, {.content = content,
-                                  .container = m_story,
-                                  .area = {corner.x, corner.y, width, windowHeight * Global::height()},
-                                  .axis = Axis::Vertical});
+    const auto scroller =
+        Utilities::addScroll(m_list, {.content = content,
+                                      .container = m_story,
+                                      .area = {corner.x, corner.y, width, windowHeight * Global::height()},
+                                      .axis = Axis::Vertical});
     // A finger that carries a sticker off to the card lets go of the list.
     m_list.onMove([scroller, corner](const TouchEvent& touch) {
         if (touch.position.x < corner.x)

@@ -21,6 +21,7 @@ constexpr Point right{500, 460};
 constexpr Point overLeft{-350, -20};
 constexpr Point homeTable{30, 440};
 constexpr Point onHomeTable{homeTable.x, homeTable.y - tableHeight + 14};
+constexpr Point calendarPlace{homeTable.x, -280};
 constexpr double presentScale = 0.62;
 constexpr double cakeScale = 0.66;
 /// From the feet of a monster to what it carries over its head.
@@ -85,7 +86,7 @@ Cartoon home(int frames = 1)
                      cast::portrait(cast::Rosie, {.mouth = Mouth::Grin}).height(250).at(-40, 150) +
                      picture("birthday-cake", 120).at(76, 94);
     Cartoon scene(scenery::room(1), frames);
-    scene.add(leaf).at(homeTable.x, -210);
+    scene.add(leaf).at(calendarPlace);
     standTable(scene, teal);
     return scene;
 }
@@ -93,8 +94,8 @@ Cartoon home(int frames = 1)
 Cartoon theBigDay()
 {
     Cartoon scene = home(132);
-    scene.add(stroke(ellipse({}, 215, 235), yellow, 16)).at(homeTable.x, -210).from(36).move(36, 46, moves::popIn());
-    sparkleAt(scene, {homeTable.x, -210}, 38, 380);
+    scene.add(stroke(ellipse({}, 215, 235), yellow, 16)).at(calendarPlace).from(36).move(36, 46, moves::popIn());
+    sparkleAt(scene, calendarPlace, 38, 380);
     scene.hear(1, effect(Effect::Footsteps).quieter(6)).hear(36, effect(Effect::Ding));
     scene.play(plum({-1050, left.y})
                    .walksTo(left.x, 34)
@@ -181,20 +182,22 @@ Cartoon hidingThePresent()
 {
     constexpr Point floor{40, 440};
     constexpr int picksUp = 12, leaves = 24, gone = 70;
-    Cartoon scene = bareRoom(120);
+    Cartoon scene = bareRoom(126);
     scene.play(mango(right).does(lookingLeft(), 44).does(Act::Surprised, 20).says("Let's decorate!", 40, Act::Jump));
     scene.play(plum(left)
                    .does(Act::PointRight, picksUp)
                    .walksTo(left.x, leaves - picksUp, Act::Carry)
-                   .walksTo(-1520, gone - leaves, Act::Carry));
+                   .walksTo(-1520, gone - leaves, Act::Carry)
+                   .walksTo(-560, 34)
+                   .does(Act::Clap));
     scene.add("sc1", ownPresent("sc2"))
         .scaled(presentScale)
         .move(picksUp - 4, leaves, moves::hop(floor, left + overhead, 160))
         .move(leaves + 1, gone + 1, moves::slide({}, {-1520 - left.x, 0}, Ease::Linear));
     scene.hear(picksUp - 4, effect(Effect::Boing).quieter(4)).hear(leaves, voice("Hide it!", Speaker::RoundMonster));
     for (int i = 0; const Decoration thing : {Decoration::Pinata, Decoration::Balloons, Decoration::Parcels}) {
-        popUp(scene, Clip::looping(decorationIcon(thing, 260, 280).standing(), 24, moves::bounce(30, 1, i / 3.0)),
-              {-430.0 + i * 290, 440}, 52 + i * 7);
+        popUp(scene, Clip::looping(decorationIcon(thing, 210, 260).standing(), 24, moves::bounce(30, 1, i / 3.0)),
+              {-250.0 + i * 220, 450}, 52 + i * 7);
         ++i;
     }
     return scene;
@@ -221,7 +224,7 @@ Cartoon thinkingOfACake()
 
 Cartoon kitchen(int frames)
 {
-    Cartoon scene(scenery::kitchen(1), frames);
+    Cartoon scene(scenery::kitchen(2), frames);
     standTable(scene, yellow);
     return scene;
 }
@@ -240,7 +243,7 @@ Cartoon baking()
                    .does(Act::Surprised, 18)
                    .does(Act::Clap));
     for (int start = 2; const char* food : {"egg", "glass-of-milk", "butter"}) {
-        scene.add(picture(food, 130))
+        scene.add(picture(food, 170))
             .at(onHomeTable - Point{0, 90})
             .during(start, start + 19)
             .move(start, start + 4, moves::popIn())
@@ -275,7 +278,7 @@ Cartoon admiringTheCake()
 Cartoon thinkingOfACard()
 {
     constexpr Point aside{-420, 440};
-    Cartoon scene(scenery::kitchen(1));
+    Cartoon scene(scenery::kitchen(2));
     standTable(scene, yellow, aside);
     scene.add("mainTarget", cake()).at(cakeOn(aside)).scaled(cakeScale);
     scene.play(plum({60, right.y}).does(thinking(), 48));
@@ -307,13 +310,12 @@ Cartoon surprise()
     Cartoon scene = partyRoom(168, false);
     scene.add("mainTarget", cake()).at(cakeOn(partyTablePlace)).scaled(cakeScale);
     cast::Costume withCard = partyHat(pink);
-    withCard.leftHand = cardDesign(0).scaled(0.2).rotated(-10).at(-10, -50);
-    scene.play(
-        mango({600, 400}, partyHat(blue), 0.8).does(Act::Idle, 10).does(Act::Jump, 48).does(Act::Disco));
-    scene.play(Role(cast::Plum, {420, 500}, withCard, 0.85).does(Act::Idle, 8).says("Surprise!", 30, Act::Cheer));
-    scene.add("overallView", present()).at(-40, 510).scaled(0.5);
+    withCard.leftHand = cardDesign(0).scaled(0.2).rotated(-10).at(-10, -20);
+    scene.play(mango({590, 490}, partyHat(blue), 0.85).does(Act::Idle, 10).does(Act::Jump, 48).does(Act::Disco));
+    scene.play(Role(cast::Plum, {300, 510}, withCard, 0.85).does(Act::Idle, 8).says("Surprise!", 30, Act::Cheer));
+    scene.add("overallView", present()).at(-70, 510).scaled(0.5);
     scene.play(Role(cast::Rosie, {-860, 490}, {.hat = cast::crown()})
-                   .walksTo(-380, 20)
+                   .walksTo(-400, 20)
                    .does(Act::Surprised, 22)
                    .does(Act::Jump, 72)
                    .says("Thank you!", 30, Act::Clap)

@@ -140,12 +140,15 @@ Art sweetSample(int which)
 
 Art fruit(int which)
 {
-    return picture(std::array{"strawberry", "cherries", "blueberries", "cookie", "lollipop"}[std::size_t(which)], 88);
+    const Art fruits[] = {picture("strawberry"), picture("cherries"), picture("blueberries"), picture("cookie"),
+                          picture("lollipop").rotated(45).centred().scaled(1.2)};
+    return fruits[which].scaled(0.44);
 }
 
 Art fruitTopping(int which)
 {
-    const Art piece = fill(discs({{{-20, 0}, 17}, {{20, 0}, 17}, {{0, 4}, 19}}), white) + fruit(which).at(0, -36);
+    const Art piece =
+        fill(discs({{{-20, 0}, 17}, {{20, 0}, 17}, {{0, 4}, 19}}), white) + fruit(which).standing().at(0, 8);
     return withMirrorImage(piece.at(226, -184) + piece.at(142, -352) + piece.scaled(0.85).at(50, -340));
 }
 
@@ -285,7 +288,7 @@ Cartoon cakeGame()
     }
     panel.add("dragsticker", fill(circle({}, 78), tint(pink, 0.5)) + sticker().fitted(140, 140)).at(slot(2.5));
 
-    Cartoon game(scenery::kitchen(1));
+    Cartoon game(scenery::kitchen(2));
     game.play(Role(cast::Mango, {-590, 280}, {.hat = cast::chefHat(), .shadow = false}, 0.85).does(Act::Hungry));
     game.add(scenery::tableCloth(tint(yellow, 0.1))).at(-1280, 250);
     game.add(widgets::groundShadow(520)).at(cakePlace + Point{0, 96});

@@ -121,8 +121,9 @@ Color ribbonColor(int which)
 Art bow(int which)
 {
     const Color color = ribbonColor(which);
-    const Art loop = fill(svg("M0 0 C30 -110 160 -160 168 -70 C172 0 70 20 0 0z"), color) +
-                     fill(svg("M20 -8 C50 -66 112 -92 120 -58 C122 -28 70 -8 20 -8z"), color.mixed(Color::rgb(0x9C1C28), 0.35));
+    const Art loop =
+        fill(svg("M0 0 C30 -110 160 -160 168 -70 C172 0 70 20 0 0z"), color) +
+        fill(svg("M20 -8 C50 -66 112 -92 120 -58 C122 -28 70 -8 20 -8z"), color.mixed(Color::rgb(0x9C1C28), 0.35));
     const Art tail = fill(svg("M-6 -8 L24 -16 L128 86 L88 88 L80 126z"), shade(color, 0.12));
     const Art curl = stroke(svg("M0 0 C70 -10 150 0 140 50 C132 84 96 60 120 44 C160 24 190 80 160 124"), color, 14);
     const Art button = fill(box(Rect::around({0, -8}, 64, 64), 24), tint(color, 0.25));

@@ -33,10 +33,7 @@ struct Birthday : AppFixture {
         app.open("GV_storygames", "BirthDayParty_Game");
         skipStoryTo(child, frame);
     }
-    void packToy(int number)
-    {
-        child.drag(giftOption(child, number), Child::see("hitty"));
-    }
+    void packToy(int number) { child.drag(giftOption(child, number), Child::see("hitty")); }
     void takePhoto()
     {
         child.tap("savebtn");
