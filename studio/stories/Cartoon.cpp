@@ -45,6 +45,11 @@ cast::Acting holding(const cast::Stance& stance)
     };
 }
 
+cast::Acting wondering()
+{
+    return holding({.rightArm = -70, .armsInFront = true, .gaze = {0.8, -0.9}, .turn = 0.5, .lean = -3});
+}
+
 Role::Role(cast::Member member, Point feet, cast::Costume costume, double scale)
     : m_member(member), m_costume(std::move(costume)), m_scale(scale), m_place(feet)
 {

@@ -28,6 +28,8 @@ struct Cue {
 cast::Acting mirrored(cast::Acting acting);
 /// Holds the stance, breathing and blinking.
 cast::Acting holding(const cast::Stance& stance);
+/// Looks up at a thought cloud on the right.
+cast::Acting wondering();
 
 /// One monster's part in a scene: beats that follow each other and blend. The last one lasts until the scene ends.
 class Role {
