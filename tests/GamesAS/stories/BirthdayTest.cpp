@@ -42,27 +42,6 @@ struct Birthday : AppFixture {
     static Image lastPhoto() { return *Image::decode(*files().read({Root::Pictures, photoLibrary().saved().back()})); }
 };
 
-TEST_F(Birthday, PreviousGoesToTheGameBefore)
-{
-    openFrame(Gift);
-    EXPECT_FALSE(Child::see("prevBtn"));
-    for (auto [from, to] : {std::pair{7, 4}, {9, 4}, {11, 9}, {13, 9}, {15, 13}, {17, 13}}) {
-        skipStoryTo(child, from);
-        child.tap("prevBtn");
-        EXPECT_EQ(storyFrame(), to) << from;
-    }
-}
-
-TEST_F(Birthday, BackLeavesFromEveryFrame)
-{
-    for (int frame = 1; frame <= Closing; ++frame) {
-        openFrame(frame);
-        ASSERT_EQ(storyFrame(), frame);
-        app.leave();
-        EXPECT_EQ(storyFrame(), 0) << frame;
-    }
-}
-
 TEST_F(Birthday, AnotherToyEmptiesTheBoxAndTheTickWaitsForThePacking)
 {
     openFrame(Gift);
@@ -274,6 +253,19 @@ TEST_F(Birthday, TheCardsPhotoIsCentredAndItsMessageShowsOnlyWhenItWasStored)
     EXPECT_FALSE(Child::see("savepop") || Child::see("savepopbg"));
     ASSERT_TRUE(dialogs().showing());
     EXPECT_EQ(dialogs().showing()->title, "Please Try Again Later");
+}
+
+struct TinyBirthday : Birthday {
+    TinyBirthday() : Birthday({.screen = {256, 144}}) {}
+};
+
+TEST_F(TinyBirthday, TheCakesPhotoHasAWidthEvenWhereThePanelsLeaveNone)
+{
+    openFrame(Cake);
+    photoLibrary().setPermission(Permission::Granted);
+    takePhoto();
+    ASSERT_EQ(photoLibrary().saved().size(), 1u);
+    EXPECT_EQ(lastPhoto().width(), 1);
 }
 
 struct WideBirthday : Birthday {

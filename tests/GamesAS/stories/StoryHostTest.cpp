@@ -14,36 +14,18 @@ namespace {
 constexpr int closingFrame = 21;
 
 struct RunningStory : AppFixture {
-    explicit RunningStory(TestApp::Setup setup = {}) : AppFixture(std::move(setup)) { open(); }
-    void open() { app.open("GV_storygames", "Camping_Game"); }
+    explicit RunningStory(TestApp::Setup setup = {}) : AppFixture(std::move(setup))
+    {
+        app.open("GV_storygames", "Camping_Game");
+    }
+
+    void visitTheBackground()
+    {
+        device().setActive(false);
+        device().setActive(true);
+        child.wait(100ms);
+    }
 };
-
-TEST_F(RunningStory, PreviousGoesToTheGameBeforeAndIsOfferedFromTheThirdStepOn)
-{
-    for (int frame : {2, 4}) {
-        skipStoryTo(child, frame);
-        EXPECT_FALSE(Child::see("prevBtn")) << frame;
-    }
-    for (auto [from, to] : {std::pair{6, 4}, {8, 4}, {11, 8}, {13, 8}, {14, 13}, {15, 13}, {17, 15}, {19, 15}}) {
-        skipStoryTo(child, from);
-        child.tap("prevBtn");
-        EXPECT_EQ(storyFrame(), to) << from;
-    }
-}
-
-TEST_F(RunningStory, BackLeavesFromEveryFrameAndNothingFollows)
-{
-    for (int frame = 1; frame <= closingFrame; ++frame) {
-        skipStoryTo(child, frame);
-        ASSERT_EQ(storyFrame(), frame);
-        app.leave();
-        child.wait(2s);
-        for (const char* name : {"story", "storyVictory", "nextBtn", "prevBtn"})
-            EXPECT_FALSE(Child::see(name)) << name << " after frame " << frame;
-        EXPECT_FALSE(mixer().isPlaying("StoryGames") || mixer().isPlaying("fire_Flames")) << frame;
-        open();
-    }
-}
 
 TEST_F(RunningStory, ACloudAnswersOnlyAtRestAndItsSoundtrackEndsWithIt)
 {
@@ -58,15 +40,15 @@ TEST_F(RunningStory, ACloudAnswersOnlyAtRestAndItsSoundtrackEndsWithIt)
     EXPECT_FALSE(mixer().isPlaying("Camping_Game/2.mp3"));
 }
 
+TEST_F(RunningStory, WithoutAnArmProcessorComingBackRestartsNoMusic)
+{
+    visitTheBackground();
+    EXPECT_FALSE(mixer().isPlaying("BgMusic2"));
+    EXPECT_TRUE(device().keepsAwake());
+}
+
 struct StoryOnArm : RunningStory {
     StoryOnArm() : RunningStory({.device = {.processor = "ARM"}}) {}
-
-    void visitTheBackground()
-    {
-        device().setActive(false);
-        device().setActive(true);
-        child.wait(100ms);
-    }
 };
 
 TEST_F(StoryOnArm, ComingBackRestartsTheMusicUntilTheStoryIsLeft)
@@ -81,6 +63,24 @@ TEST_F(StoryOnArm, ComingBackRestartsTheMusicUntilTheStoryIsLeft)
     visitTheBackground();
     EXPECT_FALSE(mixer().isPlaying("BgMusic2"));
     EXPECT_TRUE(device().keepsAwake());
+}
+
+TEST_F(StoryOnArm, TheBirthdaySilencesTheBackgroundOnlyWhileItRuns)
+{
+    // The shell itself stops no sound while the photo dialog is up.
+    const auto outlastsTheBackground = [this] {
+        Scope scope;
+        stage().dispatch(events::CameraPopUp);
+        mixer().play(scope, cheerSound);
+        visitTheBackground();
+        stage().dispatch(events::CameraPopUpEnded);
+        return mixer().isPlaying(cheerSound);
+    };
+    EXPECT_TRUE(outlastsTheBackground());
+    app.open("GV_storygames", "BirthDayParty_Game");
+    EXPECT_FALSE(outlastsTheBackground());
+    app.leave();
+    EXPECT_TRUE(outlastsTheBackground());
 }
 
 /// Runs other tables over the camping story's clip.

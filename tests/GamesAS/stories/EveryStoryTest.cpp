@@ -1,0 +1,138 @@
+#include "platform/audio/Mixer.h"
+#include "shell/shared/Global.h"
+#include "tests/players/StoryPlayer.h"
+#include "tests/support/AppFixture.h"
+#include "tests/support/ExampleSite.h"
+
+#include <set>
+
+namespace pipkinvale {
+namespace {
+
+/// The frames of a story. Any other is a scene.
+struct Outline {
+    std::string button;
+    int lastFrame;
+    std::set<int> clouds;
+    std::set<int> games;
+    /// The steps on which the top banner shows.
+    std::set<int> banners;
+
+    std::set<int> steps() const
+    {
+        std::set<int> all = clouds;
+        all.insert(games.begin(), games.end());
+        return all;
+    }
+};
+
+void PrintTo(const Outline& outline, std::ostream* out)
+{
+    *out << outline.button;
+}
+
+const Outline outlines[] = {
+    {"BirthDayParty_Game", 18, {2, 7, 11, 15}, {4, 9, 13, 17}, {2, 4, 7, 11, 13, 17}},
+    {"Camping_Game", 21, {2, 6, 11, 14, 17}, {4, 8, 13, 15, 19}, {2, 4, 6, 8, 11, 13, 19}},
+};
+
+struct EveryStory : ::testing::WithParamInterface<std::tuple<Outline, double>>, AppFixture {
+    EveryStory() : AppFixture({.screen = {std::get<double>(GetParam()), 1080}}) { open(); }
+    void open() { app.open("GV_storygames", outline.button); }
+
+    /// Art that stuck out above or below would shrink the background, and leave the screen's edges bare.
+    static void expectFilledScreen(Clip& story)
+    {
+        const NodePtr picture = story.childAt(0);
+        const Rect box = picture->stageBounds();
+        EXPECT_NEAR(box.centre().y, 540, 0.5);
+        EXPECT_NEAR(box.height, 1.015 * 1080, 6);
+        for (const double x : {1.0, Global::width() / 2, Global::width() - 1})
+            for (const double y : {1.0, 540.0, 1079.0}) {
+                const NodePtr touched = story.nodeAt({x, y});
+                EXPECT_TRUE(touched && touched->isInside(*picture)) << "no tap lands at " << x << ", " << y;
+            }
+    }
+
+    const Outline& outline = std::get<Outline>(GetParam());
+};
+
+TEST_P(EveryStory, NextAndPreviousLeadOnAndBackFromEveryStepThatOffersThem)
+{
+    const std::set<int> steps = outline.steps();
+    const int thirdStep = *std::next(steps.begin(), 2);
+    for (int frame = 1; frame <= outline.lastFrame; ++frame) {
+        SCOPED_TRACE(frame);
+        skipStoryTo(child, frame);
+        ASSERT_EQ(storyFrame(), frame);
+        EXPECT_EQ(Child::see("story")->frameLabel() == "game", outline.games.contains(frame));
+        ASSERT_EQ(Child::see("nextBtn") != nullptr, steps.contains(frame));
+        ASSERT_EQ(Child::see("prevBtn") != nullptr, steps.contains(frame) && frame >= thirdStep);
+        if (Child::see("prevBtn")) {
+            child.tap("prevBtn");
+            EXPECT_EQ(storyFrame(), *std::prev(outline.games.lower_bound(frame)));
+            skipStoryTo(child, frame);
+        }
+        if (Child::see("nextBtn")) {
+            child.tap("nextBtn");
+            EXPECT_EQ(storyFrame(), frame + 1);
+        }
+    }
+    EXPECT_TRUE(Child::see("story")->isOnLastFrame());
+}
+
+TEST_P(EveryStory, BackLeavesFromEveryFrameAndNothingFollows)
+{
+    for (int frame = 1; frame <= outline.lastFrame; ++frame) {
+        SCOPED_TRACE(frame);
+        skipStoryTo(child, frame);
+        ASSERT_EQ(storyFrame(), frame);
+        app.leave();
+        child.wait(2s);
+        for (const char* name : {"story", "storyVictory", "nextBtn", "prevBtn"})
+            EXPECT_FALSE(Child::see(name)) << name;
+        EXPECT_FALSE(mixer().isPlaying("StoryGames") || mixer().isPlaying("fire_Flames"));
+        open();
+    }
+}
+
+TEST_P(EveryStory, EveryFrameFillsTheScreenWithABackgroundThatTakesTaps)
+{
+    const ClipPtr story = Child::see("story");
+    for (int frame = 1; frame <= outline.lastFrame && !HasFailure(); ++frame) {
+        SCOPED_TRACE(frame);
+        skipStoryTo(child, frame);
+        child.waitUpTo(frame < outline.lastFrame ? 7s : 3s, [&] {
+            expectFilledScreen(*story);
+            return storyFrame() != frame || HasFailure();
+        });
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Outlines, EveryStory,
+                         ::testing::Combine(::testing::ValuesIn(outlines), ::testing::Values(1440.0, 2520.0)));
+
+TEST(StoriesWithAdverts, TheTopBannerShowsOnItsStepsOnlyAndCoversNoButton)
+{
+    for (const Outline& outline : outlines) {
+        tests::ExampleSite site;
+        TestApp app{{.screen = {1440, 1080}, .settingsFile = site.settingsFile()}};
+        app.child.tap("I agree");
+        app.child.tap("playClickableArea");
+        app.child.waitToReach("promotedApp");
+        app.open("GV_storygames", outline.button);
+        app.child.waitToReach("topBanner");
+        for (const int frame : outline.steps()) {
+            SCOPED_TRACE(outline.button + " " + std::to_string(frame));
+            skipStoryTo(app.child, frame);
+            app.child.wait(3s);
+            const ClipPtr banner = Child::see("topBanner");
+            EXPECT_EQ(banner != nullptr, outline.banners.contains(frame));
+            for (const char* name : {"homeButton", "savebtn", "resetbtn"})
+                EXPECT_FALSE(banner && Child::see(name) && banner->hitTestObject(*Child::see(name))) << name;
+        }
+    }
+}
+
+} // namespace
+} // namespace pipkinvale
