@@ -4,11 +4,15 @@
 #include "platform/data/Value.h"
 
 #include <map>
+#include <set>
 
 namespace platform {
 
 /// Named values that outlast the run. A damaged store is set aside and reads as empty.
 /// A write that fails returns false and logs a warning; the change stays in memory, and goes out with the next write.
+///
+/// A large value lies in a file of its own, which is read when the value is first asked for and written only when it
+/// has changed. So a stroke on one page of a full coloring book costs no more than that page.
 class Store {
 public:
     /// For Stores only; everyone else calls `store(name)`.
@@ -16,9 +20,10 @@ public:
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
 
-    const Value& get(std::string_view key) const { return m_values[key]; }
-    bool has(std::string_view key) const { return m_values.has(key); }
-    const Value::Record& all() const { return m_values.record(); }
+    const Value& get(std::string_view key) const;
+    bool has(std::string_view key) const { return m_unread.contains(key) || m_values.has(key); }
+    bool isLarge(std::string_view key) const { return m_large.contains(key); }
+    const Value::Record& all() const;
 
     // Each of these writes the store at once.
     bool set(std::string_view key, Value value);
@@ -26,16 +31,29 @@ public:
     /// Removes the store's file too.
     bool clear();
 
-    /// Changes a value in memory: for a large one, or for several that must be written together by `flush`.
+    /// Changes a value in memory: for a large one, or for several small ones that `flush` must write together.
     /// The reference is valid until the next key is added or erased.
     Value& edit(std::string_view key);
     bool flush();
-    bool hasUnsavedChanges() const { return m_unsaved; }
+    bool hasUnsavedChanges() const { return !m_changed.empty(); }
 
 private:
-    std::string m_path;
-    Value m_values;
-    bool m_unsaved = false;
+    using Keys = std::set<std::string, std::less<>>;
+
+    /// It has null in the places of the large values, which lie in the folder.
+    std::string mainFile() const { return m_stem + ".json"; }
+    std::string folder() const { return m_stem + ".large"; }
+    std::string ownFile(std::string_view key) const;
+    bool writeIfLarge(const std::string& key);
+    bool writeMainFile();
+
+    std::string m_stem;
+    mutable Value m_values;
+    Keys m_large;
+    mutable Keys m_unread;
+    Keys m_changed;
+    /// What the main file holds, once this run has written it.
+    std::string m_written;
 };
 
 /// Keeps each store from its first use to the end of the run, when it writes those with unsaved changes.

@@ -24,8 +24,12 @@ constexpr Duration holderSlideTime = 1500ms;
 constexpr double viewportSize = 1.05;
 constexpr double pressedScale = 0.85;
 
-bool holdsSomething(const Value& value)
+bool holdsSomething(const Store& pages, const std::string& key)
 {
+    // A full page would be read from the disk only to learn this.
+    if (pages.isLarge(key))
+        return true;
+    const Value& value = pages.get(key);
     return value.isList() || value.isRecord() || value.boolean() || value.number() != 0 || !value.text().empty();
 }
 
@@ -170,7 +174,7 @@ void CategoryScreen::addThumbnail(const ClipPtr& button)
     const std::string prefix = m_core.category.prefix();
     const std::string page = suffixOf(button->name());
     const std::string path = prefix + "/" + page + ".jpg";
-    if (holdsSomething(store(prefix).get(prefix + "_" + page)) && AssetLoaderAndroid::exists(path))
+    if (holdsSomething(store(prefix), prefix + "_" + page) && AssetLoaderAndroid::exists(path))
         AssetLoaderAndroid::load(m_scope, path, [blank, fit](const ClipPtr& picture) { frame(picture, blank, fit); });
 }
 

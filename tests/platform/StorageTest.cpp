@@ -84,6 +84,31 @@ TEST_F(Storage, StoresAreSharedByNameAndOutlastTheRun)
     EXPECT_THAT(store("wiped").all(), IsEmpty());
 }
 
+TEST_F(Storage, ALargeValueIsReadWrittenAndLostOnItsOwn)
+{
+    restart();
+    for (const char* page : {"grows", "shrinks", "goes", "damaged"})
+        store("art").set(page, longStroke(2'000));
+    writeFile(path("data/stores/art.large/damaged.json"), "[{");
+
+    auto& log = restart().log();
+    files().setWritesFail(true);
+    EXPECT_FALSE(store("art").set("grows", longStroke(3'000)));
+    files().setWritesFail(false);
+    EXPECT_TRUE(store("art").set("shrinks", Value::List{}));
+    EXPECT_TRUE(store("art").erase("goes"));
+    EXPECT_TRUE(store("art").has("damaged"));
+    EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("full")));
+    EXPECT_FALSE(readFile(path("data/stores/art.large/goes.json")));
+
+    restart();
+    EXPECT_TRUE(store("art").get("grows") == longStroke(3'000));
+    EXPECT_EQ(store("art").get("shrinks"), Value::List{});
+    EXPECT_FALSE(store("art").has("goes"));
+    EXPECT_TRUE(store("art").get("damaged").isAbsent());
+    EXPECT_EQ(readFile(path("data/stores/art.large/damaged.json.damaged")), "[{");
+}
+
 TEST_F(Storage, ADamagedStoreIsSetAsideAndReadsAsEmpty)
 {
     for (const char* damage : {"", "{\"play\":\"o", "[1]", "\xFF\xFE\x01"}) {
