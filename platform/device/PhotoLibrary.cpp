@@ -14,6 +14,7 @@ namespace {
 
 constexpr const char* permissionStore = "DevicePermissions";
 constexpr const char* permissionKey = "photos";
+constexpr const char* savedFilesFolder = "SavedFiles/";
 constexpr int photoQuality = 92;
 
 std::string todaysPhotoName()
@@ -71,7 +72,7 @@ Handle PhotoLibrary::requestPermission(Scope& scope, std::function<void(bool)> a
 Handle PhotoLibrary::add(Scope& scope, const Image& picture, std::function<void(bool)> done)
 {
     const bool saved = permission() == Permission::Granted && picture.width() > 0 &&
-                       saveFile(todaysPhotoName(), picture.toJpeg(photoQuality));
+                       addFile(picture.toJpeg(photoQuality));
     return done ? scope.soon([saved, done = std::move(done)] { done(saved); }) : Handle();
 }
 
@@ -81,10 +82,15 @@ bool PhotoLibrary::saveFile(const std::string& name, std::string_view bytes)
         logWarning("cannot save " + name + ": it is not a plain file name");
         return false;
     }
-    const std::string chosen = freeName(name);
-    if (!files().write({Root::Pictures, chosen}, bytes))
+    return files().write({Root::Storage, savedFilesFolder + name}, bytes);
+}
+
+bool PhotoLibrary::addFile(std::string_view bytes)
+{
+    const std::string name = freeName(todaysPhotoName());
+    if (!files().write({Root::Pictures, name}, bytes))
         return false;
-    m_saved.push_back(chosen);
+    m_saved.push_back(name);
     return true;
 }
 

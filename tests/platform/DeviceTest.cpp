@@ -100,6 +100,8 @@ TEST_F(OnDevice, PhotosNeedPermissionAndRoomAndNeverOverwrite)
     add();
     add();
     EXPECT_FALSE(photoLibrary().saveFile("../card.jpg", "x"));
+    EXPECT_TRUE(photoLibrary().saveFile("card.jpg", "x"));
+    EXPECT_EQ(files().read({Root::Storage, "SavedFiles/card.jpg"}), "x");
     files().setWritesFail(true);
     add();
     host.step();
