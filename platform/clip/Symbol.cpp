@@ -15,8 +15,11 @@ bool Figure::covers(Point point) const
 ShapeData::ShapeData(std::vector<Figure> figures) : m_figures(std::move(figures))
 {
     m_figureBounds.reserve(m_figures.size());
-    for (const Figure& figure : m_figures)
+    for (const Figure& figure : m_figures) {
         m_bounds = m_bounds.united(m_figureBounds.emplace_back(figure.bounds()));
+        const Color* color = figure.fill ? std::get_if<Color>(&*figure.fill) : nullptr;
+        m_isClear = m_isClear && color && color->alpha == 0 && !figure.stroke;
+    }
 }
 
 bool ShapeData::covers(Point point) const

@@ -65,11 +65,14 @@ public:
     const Rect& boundsOf(std::size_t figure) const { return m_figureBounds[figure]; }
     const Rect& bounds() const { return m_bounds; }
     bool covers(Point point) const;
+    /// All of it has alpha 0, as a mere touch area has.
+    bool isClear() const { return m_isClear; }
 
 private:
     std::vector<Figure> m_figures;
     std::vector<Rect> m_figureBounds;
     Rect m_bounds;
+    bool m_isClear = true;
 };
 
 /// A JPEG or PNG picture, shown one pixel to the unit with its top-left corner at the origin.

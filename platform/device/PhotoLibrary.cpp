@@ -71,8 +71,8 @@ Handle PhotoLibrary::requestPermission(Scope& scope, std::function<void(bool)> a
 
 Handle PhotoLibrary::add(Scope& scope, const Image& picture, std::function<void(bool)> done)
 {
-    const bool saved = permission() == Permission::Granted && picture.width() > 0 &&
-                       addFile(picture.toJpeg(photoQuality));
+    const bool saved =
+        permission() == Permission::Granted && picture.width() > 0 && addFile(picture.toJpeg(photoQuality));
     return done ? scope.soon([saved, done = std::move(done)] { done(saved); }) : Handle();
 }
 

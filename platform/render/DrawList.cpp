@@ -36,17 +36,32 @@ PixelRect boxOf(const DrawList& list)
     return box;
 }
 
-/// The pixels of a window that is an upright rectangle on the screen.
-std::optional<PixelRect> uprightBox(const ShapeData& window, const Matrix& matrix)
+/// With its sides along the axes.
+bool isRectangle(const ShapeData& window)
 {
     const Path& path = window.figures().front().path;
-    if (matrix.b != 0 || matrix.c != 0 || path.points().size() < 4 || path.points().size() > 5 ||
-        std::ranges::count(path.verbs(), Path::Verb::Cubic) > 0)
-        return std::nullopt;
+    if (path.points().size() < 4 || path.points().size() > 5 || std::ranges::count(path.verbs(), Path::Verb::Cubic) > 0)
+        return false;
     Point from = path.points().back();
     for (Point to : path.points())
         if (const Point side = to - std::exchange(from, to); side.x != 0 && side.y != 0)
-            return std::nullopt;
+            return false;
+    return true;
+}
+
+bool showsOnlyWithin(const Clip& clip, const Rect& box)
+{
+    return std::ranges::all_of(clip.children(), [&box](const NodePtr& child) {
+        const Rect bounds = child->isVisible() ? child->bounds() : Rect{};
+        return bounds.isNull() || (box.contains(bounds.topLeft()) && box.contains({bounds.right(), bounds.bottom()}));
+    });
+}
+
+/// The pixels of a window that is an upright rectangle on the screen.
+std::optional<PixelRect> uprightBox(const ShapeData& window, const Matrix& matrix)
+{
+    if (matrix.b != 0 || matrix.c != 0 || !isRectangle(window))
+        return std::nullopt;
     const Rect box = matrix.map(window.bounds());
     return PixelRect::around(
         Rect::between({std::round(box.x), std::round(box.y)}, {std::round(box.right()), std::round(box.bottom())}));
@@ -118,6 +133,8 @@ public:
         case Node::Kind::Shape:
         case Node::Kind::TextField: {
             const auto& shape = static_cast<const Shape&>(node).data();
+            if (shape->isClear() && !context.ink.isMask)
+                return;
             return addLeaf(list, DrawItem::Kind::Shape, shape, shape->bounds(), identity.with(node.revision()),
                            context);
         }
@@ -170,6 +187,8 @@ private:
             context.reach = context.reach.intersected(*box);
             return addChildren(list, clip, context);
         }
+        if (isRectangle(*window) && showsOnlyWithin(clip, window->bounds()))
+            return addChildren(list, clip, context);
 
         Fingerprint outline;
         for (Point point : window->figures().front().path.points())

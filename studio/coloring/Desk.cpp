@@ -108,9 +108,11 @@ Clip scribbleHint()
 Clip strokePart(const Path& region)
 {
     Clip area;
-    area.add(fill(region, white));
+    area.add(touchArea(region));
     area.confineTo(region);
     Clip part;
+    // The white lies outside the area, so that only strokes pay for being cut to the region.
+    part.add(fill(region, white)).deaf();
     part.add("area", area);
     return part;
 }
