@@ -1,5 +1,8 @@
 #include "GamesAS/coloring/Games.h"
 
+#include "GamesAS/coloring/ColorByNumber.h"
+#include "GamesAS/coloring/FishAquariumColoring.h"
+#include "GamesAS/coloring/SurpriseColoringGrubblingMonsters.h"
 #include "GamesAS/coloring/FunColoringPages.h"
 #include "GamesAS/coloring/MusicalColoring.h"
 #include "GamesAS/coloring/lesson/Step_By_Step_XML.h"
@@ -10,6 +13,9 @@ void registerGames(GameRegistry& games)
 {
     games.add<FunColoringPages>("FunColoringPages");
     games.add<MusicalColoring>("MusicalColoring");
+    games.add<ColorByNumber>("ColorByNumber");
+    games.add<SurpriseColoringGrubblingMonsters>("SurpriseColoringGrubblingMonsters");
+    games.add<FishAquariumColoring>("FishAquariumColoring");
     games.setLesson(Step_By_Step_XML::factory());
 }
 

@@ -40,6 +40,13 @@ Clip board(Color color)
     return clip;
 }
 
+Clip centredPlace(const Clip& place)
+{
+    Clip clip;
+    clip.add(place).at(-place.bounds().centre());
+    return clip;
+}
+
 Art paletteColumn(Color color, double width)
 {
     const Rect column = Rect::around({}, width, 1080);
@@ -103,6 +110,11 @@ Clip scribbleHint()
         })
         .deaf();
     return hint;
+}
+
+Clip pointingArrow()
+{
+    return Clip::looping(widgets::arrow().rotated(-90).anchored(0.5, -0.1), 20, moves::bob(14));
 }
 
 Clip strokePart(const Path& region)

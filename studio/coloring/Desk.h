@@ -19,6 +19,8 @@ std::string swatchName(Color color);
 
 /// A pale wash to lie behind a page, which bears stretching. The origin is its top-left corner.
 Clip board(Color color);
+/// A place of the scenery, with its origin moved to its middle.
+Clip centredPlace(const Clip& place);
 /// The column at the right edge: centred on the origin, and 1080 high.
 Art paletteColumn(Color color, double width = 240);
 
@@ -35,6 +37,8 @@ Clip paintSwatch(Color color);
 Clip wigglingTool(const Art& tool, double reach);
 /// A hand that scribbles to and fro for ever, to show how to colour. It catches no touches.
 Clip scribbleHint();
+/// An arrow that nudges up at the origin for ever.
+Clip pointingArrow();
 
 /// A white region of a page, whose child "area" confines the strokes that it gets.
 Clip strokePart(const Path& region);

@@ -42,16 +42,6 @@ constexpr std::array<Page, 18> book{{
     {snailAndToadstools},
 }};
 
-Path sheet()
-{
-    return box(Rect::around({}, sheetSize.width, sheetSize.height), 36);
-}
-
-Sketch centred(const Page& page)
-{
-    return page.draw().at(-sheetSize.width / 2, -sheetSize.height / 2);
-}
-
 /// The game stops it on frame 2, the last but one, so its animal calls once and then pauses.
 Clip pageClip(const Page& page)
 {
@@ -60,7 +50,7 @@ Clip pageClip(const Page& page)
     clip.add(touchArea(box(Rect::around({}, sheetSize.width + 60, 972)))).deaf();
     clip.add(fill(grow(sheet(), 14), palette::ink.withAlpha(0.14)).at(0, 7) + fill(grow(sheet(), 14), palette::white))
         .deaf();
-    centred(page).addTo(clip, sheet(), lineWidth);
+    centred(page.draw()).addTo(clip, sheet(), lineWidth);
     if (page.caller)
         clip.label(2, std::string("PS_") + page.caller);
     return clip;
@@ -116,8 +106,8 @@ void cook(Studio& studio)
 
 Art coverOf(const std::string& button)
 {
-    const Page& page = book.at(std::stoul(button.substr(button.find('_') + 1)) - 1);
-    return centred(page).blank(sheet(), 1.3 * lineWidth);
+    const Page& page = book.at(pageIndexOf(button));
+    return centred(page.draw()).blank(sheet(), 1.3 * lineWidth);
 }
 
 const Recipe recipe{"FunColoringPages", cook};

@@ -17,6 +17,21 @@ Sketch downToFoot(const std::string& crest)
 
 } // namespace
 
+Path sheet()
+{
+    return box(Rect::around({}, sheetSize.width, sheetSize.height), 36);
+}
+
+Sketch centred(const Sketch& scene)
+{
+    return scene.at(-sheetSize.width / 2, -sheetSize.height / 2);
+}
+
+std::size_t pageIndexOf(const std::string& button)
+{
+    return std::stoul(button.substr(button.find('_') + 1)) - 1;
+}
+
 Sketch sky()
 {
     return flatGround(-40);

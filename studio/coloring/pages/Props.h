@@ -7,6 +7,13 @@ namespace studio::coloring::pages {
 
 inline constexpr platform::Size sheetSize{1120, 880};
 
+/// Centred on the origin.
+Path sheet();
+/// A scene, moved onto the sheet.
+Sketch centred(const Sketch& scene);
+/// Counted from 0, for a button such as "o_1".
+std::size_t pageIndexOf(const std::string& button);
+
 // Each reaches across the sheet and down to its foot.
 Sketch sky();
 /// Its crest wanders from `left` to `right`.

@@ -1,6 +1,7 @@
 #include "studio/coloring/pages/Sketch.h"
 
 #include "studio/coloring/Desk.h"
+#include "studio/kit/art/Cutouts.h"
 
 #include <utility>
 
@@ -20,6 +21,16 @@ Sketch Sketch::at(double x, double y, double scale, double degrees) const
 Sketch Sketch::flipped() const
 {
     return transformed(Matrix::scaling(-1, 1));
+}
+
+Sketch Sketch::painted(const std::vector<Color>& colors) const
+{
+    Sketch result = *this;
+    std::size_t next = 0;
+    for (Layer& layer : result.m_layers)
+        if (layer.kind == Kind::Area)
+            layer.color = colors[std::min(next++, colors.size() - 1)];
+    return result;
 }
 
 Sketch Sketch::transformed(const Matrix& matrix) const
@@ -70,6 +81,20 @@ Art Sketch::blank(const Path& sheet, double lineWidth) const
     return art;
 }
 
+LineArt Sketch::regions(const Path& sheet, const LineArtStyle& style) const
+{
+    std::vector<Cutout> stack;
+    for (const auto& [kind, path, color] : m_layers) {
+        if (kind == Kind::Area)
+            stack.push_back({Cutout::Kind::Area, path, color});
+        else if (kind == Kind::Line)
+            stack.push_back({Cutout::Kind::Line, path, style.ink});
+        else
+            stack.push_back({Cutout::Kind::Mark, path, kind == Kind::Ink ? palette::ink : palette::white});
+    }
+    return lineArt(stack, sheet, style);
+}
+
 Sketch operator+(Sketch below, const Sketch& above)
 {
     return below += above;
@@ -83,6 +108,16 @@ Sketch area(const Path& shape)
 Sketch area(std::string_view pathData)
 {
     return area(svg(pathData));
+}
+
+Sketch area(const Path& shape, Color color)
+{
+    return area(shape).painted({color});
+}
+
+Sketch area(std::string_view pathData, Color color)
+{
+    return area(svg(pathData), color);
 }
 
 Sketch marking(const Path& shape, const Path& host)
@@ -105,10 +140,15 @@ Sketch inked(const Path& shape)
     return {Sketch::Kind::Ink, shape};
 }
 
+Sketch gleam(const Path& shape)
+{
+    return {Sketch::Kind::Gleam, shape};
+}
+
 Sketch eye(double x, double y, double radius)
 {
     return inked(ellipse({x, y}, radius, radius * 1.15)) +
-           Sketch(Sketch::Kind::Gleam, circle({x + radius * 0.3, y - radius * 0.4}, radius * 0.36));
+           gleam(circle({x + radius * 0.3, y - radius * 0.4}, radius * 0.36));
 }
 
 Sketch face(double eyeDistance, double eyeRadius)

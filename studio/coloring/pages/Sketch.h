@@ -1,5 +1,6 @@
 #pragma once
 
+#include "studio/kit/art/LineArt.h"
 #include "studio/kit/clip/Clip.h"
 
 namespace studio::coloring::pages {
@@ -18,16 +19,21 @@ public:
     /// Scaled and turned about its origin, which then goes to this point.
     Sketch at(double x, double y, double scale = 1, double degrees = 0) const;
     Sketch flipped() const;
+    /// Its areas are meant to get these colours, from back to front; the last goes for all that remain.
+    Sketch painted(const std::vector<Color>& colors) const;
 
     /// The areas as "partN", each with an "area" that confines strokes to it, cut off at the edge of the sheet.
     void addTo(Clip& page, const Path& sheet, double lineWidth) const;
     /// The same as a still picture.
     Art blank(const Path& sheet, double lineWidth) const;
+    /// For pages that are filled by taps: just what shows of each area.
+    LineArt regions(const Path& sheet, const LineArtStyle& style) const;
 
 private:
     struct Layer {
         Kind kind;
         Path path;
+        Color color = palette::white;
 
         Path on(const Path& sheet) const;
         Art ink(const Path& sheet, double lineWidth) const;
@@ -43,12 +49,17 @@ Sketch operator+(Sketch below, const Sketch& above);
 /// An outlined shape for the child to colour.
 Sketch area(const Path& shape);
 Sketch area(std::string_view pathData);
+/// The same, with the colour that it is meant to get.
+Sketch area(const Path& shape, Color color);
+Sketch area(std::string_view pathData, Color color);
 /// The part of a marking that lies on its host.
 Sketch marking(const Path& shape, const Path& host);
 Sketch line(const Path& path);
 Sketch line(std::string_view pathData);
 /// Too small to colour, and so filled in.
 Sketch inked(const Path& shape);
+/// Stays white.
+Sketch gleam(const Path& shape);
 
 Sketch eye(double x, double y, double radius = 17);
 /// Two eyes and a smile between them, about the origin.

@@ -222,4 +222,24 @@ Path Region::toPath() const
     return path;
 }
 
+bool holdsDisc(const Region& region, double width)
+{
+    const Rect box = region.bounds();
+    if (std::min(box.width, box.height) < width || region.area() < pi / 4 * width * width)
+        return false;
+    return region.area() > width * region.perimeter() || !region.coarse(width / 40).grown(-width / 2).isEmpty();
+}
+
+Point deepInside(const Region& region, double step)
+{
+    Region core = region.coarse(step / 20);
+    for (double depth = std::max(step, region.area() / region.perimeter()); depth > step / 8;) {
+        if (Region smaller = core.grown(-depth, Region::Corners::Sharp); smaller.isEmpty())
+            depth /= 2;
+        else
+            core = std::move(smaller);
+    }
+    return core.isEmpty() ? region.bounds().centre() : core.rings().front().front();
+}
+
 } // namespace studio

@@ -49,4 +49,8 @@ private:
     Rect m_bounds;
 };
 
+bool holdsDisc(const Region& region, double width);
+/// About as far from the border as a point can be. A smaller `step` is slower and more exact.
+Point deepInside(const Region& region, double step);
+
 } // namespace studio

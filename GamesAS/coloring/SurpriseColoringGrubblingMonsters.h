@@ -1,0 +1,48 @@
+#pragma once
+
+#include "GamesAS/kit/PageStore.h"
+#include "GamesAS/kit/PhotoSnapshot.h"
+#include "GamesAS/kit/Swatches.h"
+#include "GamesAS/kit/Tinting.h"
+#include "shell/shared/GameModule.h"
+
+namespace pipkinvale::coloring {
+
+/// Pages that start black, and whose regions take any colour at a tap, as often as the child likes.
+/// Every tap is saved at once.
+class SurpriseColoringGrubblingMonsters : public GameModule {
+public:
+    using GameModule::GameModule;
+
+    void setHome(const ClipPtr& clip, const std::string& suffix) override;
+    void removeAllStuff() override;
+
+private:
+    void layOut();
+    void bringPalette();
+    void bringCamera();
+
+    void setGame();
+    void checkForHistory();
+    void keep(const TintTap& tap);
+    void nextGame();
+
+    void sparkle();
+    void playOnce(const ClipPtr& effect);
+
+    ClipPtr m_clip;
+    /// The part of the screen left of the palette.
+    double m_boardWidth = 0;
+    int m_pageCount = 0;
+    int m_pageNumber = 1;
+    /// Hidden between two pages.
+    ClipPtr m_page;
+    int m_countGames = 0;
+    PageStore m_history{"SurpriseColoring"};
+
+    Scope m_onPage{m_game};
+    std::optional<SwatchGroup> m_swatches;
+    std::optional<PhotoSnapshot> m_photo;
+};
+
+} // namespace pipkinvale::coloring
