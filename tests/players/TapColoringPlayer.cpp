@@ -25,7 +25,7 @@ void colorWith(Child& child, const ClipPtr& swatch, const ClipPtr& part)
 void colorAll(Child& child, const ClipPtr& palette, const std::vector<ClipPtr>& parts)
 {
     const std::vector<ClipPtr> swatches = swatchesOf(palette);
-    std::size_t turn = 0;
+    std::size_t turn = parts.size();
     for (const ClipPtr& part : parts)
         colorWith(child, swatches[(turn += 7) % swatches.size()], part);
 }

@@ -19,7 +19,7 @@ constexpr Rect water{-522, -212, 1044, 456};
 /// The game picks its starting colour among the first eight, by name.
 constexpr std::array fishPaints{Color::rgb(0xF30202), Color::rgb(0xFF5400), Color::rgb(0xFFE000), Color::rgb(0x1AD200),
                                 Color::rgb(0x00CDFF), Color::rgb(0x1100FF), Color::rgb(0x9D00FF), Color::rgb(0xFF00EE),
-                                Color::rgb(0xFFA3C7), Color::rgb(0xFFAA33)};
+                                Color::rgb(0xFFA3C7), Color::rgb(0x38D9C0)};
 
 LineArt linesOf(const Fish& fish)
 {
@@ -116,12 +116,11 @@ Clip room()
 {
     constexpr double tableTop = 900;
     Clip place(96);
-    place.add(scenery::backdrop(yellow, scenery::Pattern::Stripes).still() + scenery::bunting(1280) +
-              scenery::bunting(1280, 3).at(1280, 0) + scenery::tableTop(2560, 1080 - tableTop).at(0, tableTop) +
-              scenery::framed(picture("spouting-whale"), blue).at(440, 330) +
-              scenery::framed(picture("crab"), pink).at(2130, 400) + scenery::pottedPlant().at(2130, 950) +
+    place.add(scenery::backdrop(yellow, scenery::Pattern::Stripes).still() + scenery::bunting(840).at(720, -16) + scenery::tableTop(2560, 1080 - tableTop).at(0, tableTop) +
+              scenery::framed(picture("spouting-whale"), blue).at(460, 330) +
+              scenery::framed(picture("crab"), pink).at(2110, 310) + scenery::pottedPlant().at(2130, 950) +
               scenery::books().at(2400, 950) + scenery::pottedPlant(teal).at(190, 950));
-    place.add(cast::act(cast::Minty, cast::Act::Sway)).scaled(0.55).at(450, 960);
+    place.add(cast::act(cast::Minty, cast::Act::Sway)).scaled(0.55).at(490, 960);
     place.pinBounds(scenery::frame);
     return centredPlace(place);
 }
@@ -138,6 +137,12 @@ Art foodShaker()
     const Art tin = fill(box({-22, -30, 44, 62}, 9), white) + fill(box({-25, -38, 50, 16}, 6), yellow) +
                     picture("fish", 36).at(0, 4);
     return tin.rotated(-125).at(10, -10) + fill(discs({{{-34, 28}, 6}, {{-18, 38}, 6}, {{-40, 10}, 5}}), white);
+}
+
+Art anotherFish()
+{
+    return fill(ellipse({-12, 12}, 32, 23), white) + fill(polygon({{8, 12}, {42, -8}, {42, 34}}, 4), white) +
+           fill(circle({-26, 7}, 5), ink) + widgets::glyph(Glyph::Plus).scaled(0.4).at(12, -30);
 }
 
 Clip pallete()
@@ -165,7 +170,7 @@ Clip game()
     }
     clip.add("pallete", pallete());
     clip.add("feed", button(foodShaker(), orange));
-    clip.add("addFish", button(picture("tropical-fish", 80).at(-6, 6) + widgets::glyph(Glyph::Plus).scaled(0.42).at(28, -28), teal));
+    clip.add("addFish", button(anotherFish(), green));
     clip.add("savebtn", button(widgets::glyph(Glyph::Camera), blue));
     clip.add("dragHand", widgets::stillHand()).deaf();
 

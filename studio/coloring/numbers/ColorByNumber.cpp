@@ -45,8 +45,9 @@ Picture pictureOf(std::size_t index)
 /// On a dot of its colour, for children who do not know their numbers yet.
 Art label(int number, Color color, double radius)
 {
-    const Art digit = lettering(std::to_string(number), 100, color == slate ? palette::white : palette::ink);
-    return fill(circle({}, radius), color) + digit.centred().height(1.25 * radius);
+    const bool isDark = color == slate || color == brown || color == green;
+    const Art digit = lettering(std::to_string(number), 100, isDark ? palette::white : palette::ink);
+    return fill(circle({}, radius), color) + digit.centred().height(1.3 * radius);
 }
 
 std::string blockName(Color color, int ordinal)

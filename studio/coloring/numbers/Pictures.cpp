@@ -51,8 +51,8 @@ Sketch balloonRide()
                            gore(0.25, blue) + area(box({-88, 216, 176, 42}, 20), red) +
                            area(polygon({{-92, 340}, {92, 340}, {74, 456}, {-74, 456}}, 18), brown) +
                            area(box({-104, 322, 208, 36}, 18), yellow);
-    return blueSky() + plainSun(red).at(135, 135) + cloud().at(960, 140) + cloud().at(150, 420, 0.85) +
-           hill(640, 600, 60).painted({green}) + hill(760, 740, -30).painted({lime}) + balloon.at(540, 306) +
+    return blueSky() + plainSun(red).at(135, 135) + cloud().at(970, 120, 0.9) + cloud().at(150, 420, 0.85) +
+           hill(640, 600, 60).painted({green}) + hill(760, 740, -30).painted({lime}) + balloon.at(540, 316, 0.98) +
            pine().painted({brown, green}).at(950, 830, 0.98) + daisy(red).at(170, 840, 0.95) + tuft().at(380, 840) +
            tuft().at(730, 846);
 }
@@ -100,7 +100,7 @@ Sketch hedgehogWithApple()
                          area("M0 -66 C130 -130 130 110 0 84 C-130 110 -130 -130 0 -66z", red);
     const Sketch foot = area(ellipse({}, 66, 46), sand);
     const Sketch hedgehog =
-        foot.at(-130, 124) + foot.at(150, 124) + area(coat, brown) +
+        foot.at(-130, 124) + foot.at(150, 124) + area(subtract(coat, box({-400, -60, 200, 200})), brown) +
         area(intersect(star({-30, 30}, 220, 170, 14, 8), box({-400, -400, 800, 500})), orange) +
         area(circle({-150, -116}, 42), sand) +
         area("M-400 -10 C-300 -20 -260 -130 -160 -104 C-50 -70 -40 100 -170 110 C-280 116 -370 60 -400 -10z", sand) +
@@ -166,8 +166,8 @@ Sketch foxInTheWoods()
                         inked(ellipse({0, 104}, 28, 22)))
                            .at(0, -370);
     const Sketch fir = pine().painted({brown, green});
-    return blueSky() + plainSun().at(135, 125, 0.95) + cloud().at(800, 110) + hill(600, 570, 40).painted({lime}) +
-           fir.at(150, 720) + fir.at(985, 650, 0.96) + fox.at(490, 790) + daisy(red).at(1000, 870, 0.92) +
+    return blueSky() + plainSun().at(135, 125, 0.95) + cloud().at(800, 110) + hill(560, 530, 40).painted({lime}) +
+           fir.at(150, 720) + fir.at(985, 650, 0.96) + fox.at(490, 790) + tuft().at(1000, 820) +
            tuft().at(130, 830) + tuft().at(260, 850);
 }
 
@@ -178,7 +178,7 @@ Sketch chameleon()
         return marking(thicken(curve({{x, -260}, {x + 26, -60}, {x, 150}}), 78), body).painted({color});
     };
     const Sketch lizard =
-        area(intersect(star({50, -10}, 226, 176, 18, 6), box({-140, -300, 400, 240})), red) +
+        area(intersect(star({50, -10}, 226, 176, 18, 6), box({-140, -300, 330, 240})), red) +
         limb("M230 10 C370 60 390 330 250 330 C140 330 150 200 236 214", 74, lime) + area(body, lime) +
         band(-20, yellow) + band(140, orange) + limb("M-90 70 L-110 150", 52, lime) + limb("M90 80 L104 150", 52, lime) +
         area("M-380 10 C-370 -120 -260 -150 -150 -200 C-90 -100 -90 40 -170 80 C-260 110 -380 80 -380 10z", lime) +
@@ -198,10 +198,13 @@ Sketch flamingo()
              pink) +
         area("M-50 -30 C0 -110 130 -90 210 -60 C170 60 0 110 -50 -30z", red) +
         area("M-222 -336 C-310 -330 -330 -260 -306 -206 Q-270 -256 -216 -256z", orange) + eye(-172, -312, 13);
+    const Sketch tree = area("M-48 0 Q-44 -200 -34 -390 H34 Q30 -200 48 0 Q0 14 -48 0z", orange) +
+                        paired(leaf(green).at(0, 0, 0.88, 24) + leaf(green).at(0, 0, 0.88, -46)).at(0, -400) +
+                        area(circle({0, -400}, 40), yellow);
     const Sketch pad = area(subtract(ellipse({}, 112, 50), polygon({{30, 0}, {140, -24}, {130, 40}})), green);
-    return blueSky() + plainSun().at(125, 125, 0.95) + cloud().at(690, 110, 0.9) + hill(520, 500, 30).painted({yellow}) +
-           water(640).painted({blue}) + palm().painted({orange, green, green, green, green, green, green, yellow}).at(900, 600, 1) +
-           bird.at(490, 410) + line("M430 786 q70 30 140 0") + pad.at(190, 770) + pad.flipped().at(880, 780);
+    return blueSky() + plainSun().at(590, 120, 0.9) + cloud().at(150, 390, 0.8) + hill(520, 500, 30).painted({yellow}) +
+           water(640).painted({blue}) + tree.at(890, 600) +
+           bird.at(470, 410) + line("M410 786 q70 30 140 0") + pad.at(190, 770) + pad.flipped().at(880, 780);
 }
 
 Sketch camelAndPyramids()
@@ -219,7 +222,7 @@ Sketch camelAndPyramids()
     const Sketch cactus = area(merged({box({-42, -290, 84, 290}, 40), thicken(svg("M0 -110 H-84 V-190"), 48),
                                        thicken(svg("M0 -80 H80 V-160"), 48)}),
                                green);
-    return blueSky() + plainSun().at(985, 125, 0.95) + cloud().at(560, 100, 0.9) + flatGround(560).painted({sand}) +
+    return blueSky() + plainSun().at(985, 125, 0.95) + cloud().at(560, 120, 0.9) + flatGround(560).painted({sand}) +
            pyramid.at(900, 570) + hill(740, 680, 30).painted({yellow}) + camel.at(480, 520) + cactus.at(970, 850, 0.9) +
            cactus.flipped().at(120, 850, 0.86);
 }

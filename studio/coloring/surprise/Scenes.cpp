@@ -12,7 +12,7 @@ namespace {
 
 Sketch sunshine()
 {
-    return area(star({}, 116, 78, 11, 8)) + area(circle({}, 56));
+    return area(star({}, 124, 90, 10, 8)) + area(circle({}, 50));
 }
 
 Sketch bigStar()
@@ -37,7 +37,7 @@ Sketch wearing(const Grubbling& monster, const Sketch& hat)
 
 Sketch window()
 {
-    return area(box({-110, -110, 220, 220}, 24)) + paired(area(box({8, -88, 80, 176}, 12)));
+    return paired(area(box({0, -110, 120, 110})) + area(box({0, 0, 120, 110}))) + gleam(box({-140, 104, 280, 22}, 11));
 }
 
 Sketch curtain()
@@ -57,7 +57,7 @@ Sketch iceCreamTreat()
     const Sketch scoop = area(merged({circle({}, 92), circle({-66, 52}, 38), circle({0, 62}, 40), circle({66, 52}, 38)}));
     const Sketch cone = area(polygon({{-92, 0}, {92, 0}, {0, 270}}, 16)) + scoop.at(0, -60) + scoop.at(0, -190, 0.94) +
                         scoop.at(0, -312, 0.86) + line("M4 -440 q4 -30 26 -40") + ball(36).at(0, -412);
-    return sky() + sunshine().at(140, 140) + cloud().at(520, 100) + hill(600, 560, 50) + hill(740, 720, -20) +
+    return sky() + sunshine().at(140, 140) + cloud().at(520, 120) + hill(600, 560, 50) + hill(740, 720, -20) +
            cone.at(790, 510, 1, 4) + Grubbling{.rightHand = {300, -120}}.sketch().at(430, 810, 1.1) +
            tulip().at(1010, 850, 1.15);
 }
@@ -84,7 +84,7 @@ Sketch bubbleBath()
                         area(box({-426, -34, 852, 70}, 35)) + area(heart({0, 126}, 130)) + paired(ball(40).at(200, 120));
     const Sketch shower = stick("M0 0 V-400 Q0 -470 -70 -470 H-90") + area("M-170 -380 C-170 -500 -10 -500 -10 -380z").at(-20, -10) +
                           line("M-160 -360 l-10 40 M-110 -360 v44 M-60 -360 l10 40");
-    return sky() + flatGround(740) + shower.at(960, 570) + bather.sketch().at(490, 690, 1.05) + bath.at(560, 580) +
+    return sky() + flatGround(740) + shower.at(960, 570) + bather.sketch().at(530, 704, 1.05) + bath.at(560, 580) +
            bubble(64).at(120, 130) + bubble(52).at(90, 400) + bubble(50).at(290, 90) + bubble(54).at(1050, 380);
 }
 
@@ -119,7 +119,7 @@ Sketch drumSolo()
 {
     const Grubbling drummer{.crest = Spikes, .leftHand = {-240, -290}, .rightHand = {240, -290}};
     const Sketch drum = area("M-120 0 V130 Q0 190 120 130 V0z") + area("M-120 20 L0 160 L120 20z") + area(ellipse({}, 120, 44));
-    const Sketch bass = ball(140) + ball(104) + area(star({}, 74, 42, 5, 8));
+    const Sketch bass = ball(140) + area(star({}, 92, 50, 5, 8));
     const Sketch beater = stick("M240 -290 L280 -430") + ball(36).at(286, -450);
     return sky() + flatGround(700) + curtains() + (paired(beater) + drummer.sketch()).at(560, 650) + bass.at(560, 710) +
            drum.at(280, 650, 1, 6) + drum.at(840, 650, 1, -6);
@@ -131,7 +131,7 @@ Sketch rainyDay()
     const Sketch umbrella = stick("M0 -226 V330") + area(canopy) + marking(ellipse({0, 20}, 92, 224), canopy);
     const Sketch drop = area("M0 -70 C70 20 40 46 0 46 C-40 46 -70 20 0 -70z");
     const Grubbling walker{.build = Round, .crest = None, .eyes = 1, .rightHand = {260, -230}};
-    return sky() + cloud().at(170, 110, 1.1) + cloud().at(980, 100, 0.9) + hill(660, 650, 30) +
+    return sky() + cloud().at(170, 130, 1.05) + cloud().at(985, 116, 0.85) + hill(660, 650, 30) +
            area(ellipse({500, 790}, 340, 70)) + umbrella.at(600, 250, 1, -24) + walker.sketch().at(470, 790) +
            drop.at(90, 310) + drop.at(210, 400) + drop.at(100, 520) + drop.at(1030, 290) + drop.at(920, 410) +
            tulip().at(990, 850, 1.2);
@@ -146,8 +146,8 @@ Sketch soupKitchen()
                        area(ellipse({0, -190}, 166, 46)) + area(heart({0, -70}, 104));
     const Sketch steam = line("M0 0 q-30 -30 0 -60 t0 -60");
     const Sketch carrot = area(ellipse({-120, 0}, 60, 36)) + area("M-80 -44 Q40 -50 140 0 Q40 50 -80 44z");
-    return sky() + window().at(960, 160) + chef.sketch().at(370, 730, 1.05) + hat.at(370, 296, 1.05) + flatGround(690) +
-           pot.at(820, 780) + stick("M650 450 L760 590") + steam.at(830, 510) + steam.at(910, 520) +
+    return sky() + window().at(930, 170) + wearing(chef, hat).at(370, 770, 1.05) + flatGround(690) +
+           pot.at(820, 780) + stick("M636 476 L760 590") + steam.at(830, 510) + steam.at(910, 520) +
            carrot.at(230, 790, 1, -6) + ball(54).at(490, 790);
 }
 
@@ -157,8 +157,8 @@ Sketch kiteAndSkateboard()
     const Sketch board = paired(ball(42).at(150, 74)) + area(thicken(svg("M-270 -16 Q-240 16 -190 16 H190 Q240 16 270 -16"), 62));
     const Sketch kite = line("M0 190 q-50 70 10 130 t0 120") + paired(area("M0 -140 L130 -20 H0z") + area("M0 190 L130 -20 H0z")) +
                         area(star({0, 440}, 60, 36, 5, 8));
-    return sky() + sunshine().at(130, 130, 0.95) + cloud().at(600, 90, 0.85) + hill(600, 560, 50) + hill(760, 700, 0) +
-           line("M650 380 Q800 370 920 190") + kite.at(930, 170, 1, 6) + (board + skater.sketch().at(0, -16)).at(400, 730, 1, -4);
+    return sky() + sunshine().at(126, 126, 0.92) + cloud().at(680, 110, 0.8) + hill(600, 560, 50) + hill(760, 700, 0) +
+           line("M680 380 Q800 370 920 190") + kite.at(930, 170, 1, 6) + (board + skater.sketch().at(0, -16)).at(430, 730, 1, -4);
 }
 
 Sketch circusJuggler()

@@ -6,6 +6,8 @@
 #include "studio/kit/Recipe.h"
 #include "studio/kit/scenery/Scenery.h"
 
+#include <algorithm>
+
 namespace studio::coloring::surprise {
 namespace {
 
@@ -56,13 +58,14 @@ Art slateFrame()
     return fill(frame, shade(palette::wood, 0.3)).at(0, 12) + fill(frame, palette::wood);
 }
 
-Clip pageClip(const LineArt& page)
+Clip pageClip(std::size_t index)
 {
+    const LineArt page = pageOf(index);
     Clip regions;
     Art patterns;
     std::size_t number = 0;
     for (const FillRegion& region : page.regions) {
-        patterns += hiddenPattern(region, number);
+        patterns += hiddenPattern(region, index + number);
         regions.add("region" + std::to_string(++number), fill(region.path, black));
     }
     Clip clip;
@@ -114,7 +117,7 @@ Clip game()
     Clip clip;
     clip.add("bg", centredPlace(scenery::candyLand(1)));
     for (std::size_t i = 0; i < book.size(); ++i)
-        clip.add("game" + std::to_string(i + 1), pageClip(pageOf(i))).hidden();
+        clip.add("game" + std::to_string(i + 1), pageClip(i)).hidden();
     clip.add("pallet", pallet());
     clip.add("nxt", toolButton(Glyph::Next, {1, 1})).stopped();
     clip.add("saveBtn", toolButton(Glyph::Camera, {1, 1}));
