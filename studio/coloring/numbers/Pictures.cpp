@@ -74,43 +74,38 @@ Sketch ladybirdOnALeaf()
            daisy(pink, lime).flipped().at(1010, 870, 0.95);
 }
 
-Sketch crabAndSandcastle()
+Sketch frogPrince()
 {
-    const Sketch side = limb("M130 40 q80 0 104 70", 30, red) + limb("M110 66 q60 10 66 80", 30, red) +
-                        limb("M130 -20 q90 -20 96 -110", 38, red) +
-                        area(subtract(circle({226, -176}, 84), polygon({{226, -204}, {186, -290}, {286, -290}})), red) +
-                        limb("M56 -80 v-70", 26, red) + roundEye(56, -162, 35);
-    const Sketch crab = paired(side) + area(ellipse({}, 180, 112), red) + line("M-60 -44 q60 66 120 0");
-    const Sketch tower = area("M-56 0 V-250 h30 v26 h52 v-26 h30 V0z", yellow);
-    const Sketch castle = line("M0 -380 V-520") + area("M0 -540 L150 -490 L0 -440z", red) +
-                          area(box({-62, -310, 124, 150}), yellow) +
-                          area(polygon({{0, -424}, {92, -300}, {-92, -300}}, 10), orange) +
-                          area(box({-110, -190, 220, 190}), orange) + paired(tower.at(140, 0)) +
-                          area("M-42 0 V-64 C-42 -124 42 -124 42 -64 V0z", brown);
-    return blueSky() + plainSun().at(135, 135) + cloud().at(480, 120) + water(330).painted({blue}) +
-           hill(540, 520, 30).painted({sand}) + castle.at(880, 630) + crab.at(360, 680) +
-           area(star({}, 84, 46, 5, 14), orange).at(800, 770, 1, 12) +
-           (area("M-24 0 L-70 -56 C-60 -130 60 -130 70 -56 L24 0z", yellow)).at(1000, 830);
+    const Path body = ellipse({0, -130}, 150, 150);
+    const Sketch haunch = area(ellipse({}, 80, 124), lime).at(168, -104, 1, 24) + area(ellipse({170, 4}, 104, 44), lime);
+    const Sketch crown = area("M-62 0 L-78 -124 L-34 -86 L0 -140 L34 -86 L78 -124 L62 0z", yellow);
+    const Sketch frog =
+        paired(haunch) + area(body, lime) + marking(ellipse({0, -70}, 96, 112), body).painted({yellow}) + crown.at(0, -416) +
+        area(merged({ellipse({0, -310}, 220, 122), circle({-128, -412}, 70), circle({128, -412}, 70)}), lime) +
+        paired(roundEye(128, -414, 44) + area(circle({156, -296}, 24), pink)) +
+        area("M-104 -322 Q0 -300 104 -322 C90 -190 -90 -190 -104 -322z", red);
+    const Sketch petal = area("M0 0 C-84 -50 -50 -130 0 -176 C50 -130 84 -50 0 0z", pink);
+    const Sketch lily = paired(petal.at(6, 0, 1, 54)) + petal;
+    const Sketch reed = line("M0 0 V-400") + area(box({-24, -360, 48, 150}, 24), brown);
+    return blueSky() + plainSun().at(135, 135) + cloud().at(880, 120) + hill(470, 450, 40).painted({green}) +
+           water(580).painted({blue}) + reed.at(970, 640, 1, -4) + reed.at(1050, 660, 0.9, 5) + reed.at(110, 640, 0.86, -5) +
+           area(ellipse({520, 730}, 350, 100), green) + frog.at(520, 716) + lily.at(950, 850);
 }
 
-Sketch hedgehogWithApple()
+Sketch koala()
 {
-    const Path coat = intersect(star({}, 320, 250, 18, 10), box({-400, -400, 800, 500}));
-    const Sketch apple = limb("M0 -60 q0 -40 14 -60", 16, brown) + leaf(green).at(10, -92, 0.5, -24) +
-                         area("M0 -66 C130 -130 130 110 0 84 C-130 110 -130 -130 0 -66z", red);
-    const Sketch foot = area(ellipse({}, 66, 46), sand);
-    const Sketch hedgehog =
-        foot.at(-130, 124) + foot.at(150, 124) + area(subtract(coat, box({-400, -60, 200, 200})), brown) +
-        area(intersect(star({-30, 30}, 220, 170, 14, 8), box({-400, -400, 800, 500})), orange) +
-        area(circle({-150, -116}, 42), sand) +
-        area("M-400 -10 C-300 -20 -260 -130 -160 -104 C-50 -70 -40 100 -170 110 C-280 116 -370 60 -400 -10z", sand) +
-        inked(circle({-398, -12}, 24)) + eye(-244, -24, 17) + line("M-310 44 q36 26 70 2") + apple.at(70, -300, 1, 12);
-    const Sketch mushroom = area("M-38 -100 Q-58 0 -34 2 H34 Q58 0 38 -100z", sand) +
-                            area("M-104 -94 C-104 -240 104 -240 104 -94 Q0 -70 -104 -94z", red) +
-                            area(circle({-62, -124}, 16)) + area(circle({60, -130}, 18));
-    return blueSky() + plainSun().at(135, 135) + cloud().at(960, 120) + hill(470, 430, 60).painted({green}) +
-           hedgehog.at(600, 620) + leaf(orange).at(300, 170, 0.75, -20) + leaf(yellow).at(1040, 250, 0.75, 140) +
-           mushroom.at(1005, 850, 0.96) + mushroom.at(130, 850, 0.96) + tuft().at(330, 846) + tuft().at(620, 850);
+    const Path body = ellipse({0, 60}, 170, 200);
+    const Sketch ear = area(scalloped(84, 9, 30), grey) + area(circle({8, 4}, 56), pink);
+    const Sketch head = paired(ear.at(190, -90)) + area(ellipse({}, 196, 160), grey) + area(ellipse({0, 16}, 44, 60), slate) +
+                        paired(eye(92, -24, 18)) + line("M-40 102 q40 30 80 0");
+    const Sketch bear = area(body, grey) + limb("M-30 0 Q120 30 250 -30", 92, grey) +
+                        limb("M-40 180 Q120 130 250 176", 104, grey) + head.at(-10, -210, 1, -8);
+    return blueSky() + plainSun().at(125, 125, 0.92) + cloud().at(150, 500, 0.85) + hill(760, 740, 30).painted({green}) +
+           area(merged({box({590, -40, 170, 960}), thicken(svg("M680 760 Q420 800 220 730"), 84),
+                        thicken(svg("M720 440 Q860 400 930 290"), 70)}),
+                brown) +
+           leaf(green).at(930, 290, 0.9, -70) + leaf(green).at(900, 360, 0.85, 20) + leaf(green).at(750, 130, 0.8, -24) +
+           leaf(green).at(236, 730, 0.85, 206) + bear.at(460, 480) + daisy(pink).at(960, 850);
 }
 
 Sketch peacock()
@@ -133,22 +128,22 @@ Sketch peacock()
            tuft().at(330, 850) + tuft().at(800, 846) + tuft().at(960, 800);
 }
 
-Sketch windmill()
+Sketch seahorse()
 {
-    const auto sail = [](Color cloth, double degrees) {
-        return (area(box({0, -280, 96, 210}, 10), cloth) + limb("M0 0 V-284", 20, brown)).at(0, 0, 1, degrees);
-    };
-    const Sketch mill = area("M-170 0 L-100 -380 H100 L170 0z", red) +
-                        area("M-126 -370 C-126 -540 126 -540 126 -370z", brown) +
-                        area("M-52 0 V-86 C-52 -160 52 -160 52 -86 V0z", blue) +
-                        (sail(yellow, 45) + sail(blue, 135) + sail(yellow, 225) + sail(blue, 315) +
-                         area(circle({}, 38), yellow))
-                            .at(0, -400);
-    const auto bloom = [](Color color) { return tulip().painted({green, green, color}); };
-    return blueSky() + plainSun(red).at(985, 135) + cloud().at(730, 320, 0.8) + hill(560, 520, 50).painted({green}) +
-           hill(690, 600, 10).painted({lime}) + mill.at(340, 730) +
-           area("M288 730 H392 Q420 820 520 920 H250 Q300 820 288 730z", yellow) + bloom(red).at(640, 850, 1.15) +
-           bloom(yellow).at(825, 820, 1.15) + bloom(blue).at(1010, 850, 1.15) + tuft().at(110, 830);
+    const Path body = svg("M-50 -190 C-10 -130 -150 -70 -140 50 C-130 160 -10 170 20 230 H96 C150 120 140 -40 90 -200z");
+    const Path whole = merged({body, thicken(svg("M56 200 C90 330 -10 400 -80 350 C-130 310 -90 250 -44 276"), 68),
+                               ellipse({10, -230}, 116, 100), thicken(svg("M-60 -214 L-190 -180"), 72)});
+    const Sketch horse = area(intersect(star({24, -226}, 190, 112, 11, 8), box({-50, -440, 300, 270})), red) +
+                         area("M90 30 L240 -70 Q300 40 240 150z", red) + area(whole, yellow) +
+                         marking(ellipse({-110, 40}, 120, 130), body).painted({orange}) + roundEye(-4, -246, 35) +
+                         line("M-150 -182 q40 8 66 -18");
+    const Sketch jellyfish = line("M-54 0 q-24 40 0 74 t0 74 M0 0 q-24 44 0 84 t0 84 M54 0 q-24 40 0 74 t0 74") +
+                             area("M-104 10 C-116 -190 116 -190 104 10z", pink) + face(60, 9).at(0, -40);
+    const Sketch weed = seaweed().painted({green});
+    return sky().painted({azure}) + hill(780, 770, 20).painted({sand}) + weed.at(100, 840, 1.3) +
+           weed.flipped().at(1020, 840, 1.3) + horse.at(530, 430) + jellyfish.at(940, 180) + jellyfish.at(160, 190, 0.96, -8) +
+           bubble(26).at(300, 380) + bubble(18).at(256, 440) + area(star({}, 86, 46, 5, 14), red).at(800, 760, 1, 12) +
+           area("M-24 0 L-70 -56 C-60 -130 60 -130 70 -56 L24 0z", orange).at(270, 840);
 }
 
 Sketch foxInTheWoods()

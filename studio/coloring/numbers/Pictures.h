@@ -16,17 +16,18 @@ inline constexpr Color purple = Color::rgb(0x9775FA);
 inline constexpr Color pink = Color::rgb(0xFF93BC);
 inline constexpr Color sand = Color::rgb(0xFFE0B0);
 inline constexpr Color brown = Color::rgb(0xB0764D);
+inline constexpr Color grey = Color::rgb(0xBDB8CC);
 inline constexpr Color slate = Color::rgb(0x62567A);
 
 /// A picture's colours are numbered in this order.
-inline constexpr std::array numbering{red, orange, yellow, lime, green, azure, blue, purple, pink, sand, brown, slate};
+inline constexpr std::array numbering{red, orange, yellow, lime, green, azure, blue, purple, pink, sand, brown, grey, slate};
 
 pages::Sketch balloonRide();
 pages::Sketch ladybirdOnALeaf();
-pages::Sketch crabAndSandcastle();
-pages::Sketch hedgehogWithApple();
+pages::Sketch frogPrince();
+pages::Sketch koala();
 pages::Sketch peacock();
-pages::Sketch windmill();
+pages::Sketch seahorse();
 pages::Sketch foxInTheWoods();
 pages::Sketch chameleon();
 pages::Sketch flamingo();
