@@ -86,17 +86,25 @@ void FishAquariumColoring::layOut()
 void FishAquariumColoring::bringCamera()
 {
     m_photo.emplace(
-        m_game, PhotoOptions{
-                    .parts = PhotoParts::of(m_clip),
-                    .controls = [this] { return std::vector<NodePtr>{part("feed"), part("addFish"), part("pallete")}; },
-                    .pose = [this](Scope& capture) { poseForPhoto(capture); },
-                    .savesFileToo = true,
-                    .clickSound = soundPath("cameraclick.mp3"),
-                    .notice = {.y = 0.3, .arriving = 1500ms, .leaving = 1500ms, .ease = Ease::QuadOut},
-                    .whenFailed = PhotoOptions::Trouble::Alert,
-                    .onStart = [this] { part("savebtn")->hide(); },
-                    .onEnd = [this](bool) { m_ambience.play(); },
-                });
+        m_game,
+        PhotoOptions{
+            .parts = PhotoParts::of(m_clip),
+            .controls =
+                [this] {
+                    return std::vector<NodePtr>{part("feed"), part("addFish"), part("pallete"), part("tapArrow")};
+                },
+            .pose = [this](Scope& capture) { poseForPhoto(capture); },
+            .savesFileToo = true,
+            .clickSound = soundPath("cameraclick.mp3"),
+            .notice = {.y = 0.3, .arriving = 1500ms, .leaving = 1500ms, .ease = Ease::QuadOut},
+            .whenFailed = PhotoOptions::Trouble::Alert,
+            .onStart =
+                [this] {
+                    part("savebtn")->hide();
+                    part("tapArrow")->hide();
+                },
+            .onEnd = [this](bool) { m_ambience.play(); },
+        });
     m_photo->armCamera(m_game, part("savebtn"));
 }
 
@@ -107,7 +115,6 @@ void FishAquariumColoring::poseForPhoto(Scope& capture)
     logo->setPosition({Global::width() - 0.8 * logo->width(), m_isFirstHalf ? Global::height() - margin : margin});
     logo->show();
     capture.onClose([logo] { logo->hide(); });
-    part("tapArrow")->hide();
     if (m_isFirstHalf) {
         capture.onClose([fish = m_fish, place = m_fish->position()] { fish->setPosition(place); });
         m_fish->setPosition(Global::stageCenter());

@@ -2,9 +2,9 @@
 
 #include "GamesAS/coloring/ColorByNumber.h"
 #include "GamesAS/coloring/FishAquariumColoring.h"
-#include "GamesAS/coloring/SurpriseColoringGrubblingMonsters.h"
 #include "GamesAS/coloring/FunColoringPages.h"
 #include "GamesAS/coloring/MusicalColoring.h"
+#include "GamesAS/coloring/SurpriseColoringGrubblingMonsters.h"
 #include "GamesAS/coloring/lesson/Step_By_Step_XML.h"
 
 namespace pipkinvale::coloring {

@@ -89,7 +89,8 @@ Clip weeds()
 Clip tank()
 {
     const Path inside = box({water.x, glass.y + 20, water.width, water.bottom() - glass.y - 20}, 24);
-    const Art rays = repeated(fill(polygon({{0, -212}, {70, -212}, {-40, 240}, {-170, 240}}), white.withAlpha(0.13)), 4, {260, 0});
+    const Art rays =
+        repeated(fill(polygon({{0, -212}, {70, -212}, {-40, 240}, {-170, 240}}), white.withAlpha(0.13)), 4, {260, 0});
     const Art sand = scenery::hills(Color::rgb(0xFFE3A3), 180, 12, 0, water.width).at(water.x, 0).clippedTo(inside);
     Art pebbles;
     for (int i = 0; i < 16; ++i)
@@ -98,7 +99,8 @@ Clip tank()
 
     Clip clip;
     clip.add("cover", fill(box({-530, -260, 1060, 520}, 26), tint(blue, 0.88)) +
-                          fill(box(water, 12), linearGradient({0, water.y}, tint(blue, 0.62), {0, water.bottom()}, tint(blue, 0.2))) +
+                          fill(box(water, 12),
+                               linearGradient({0, water.y}, tint(blue, 0.62), {0, water.bottom()}, tint(blue, 0.2))) +
                           rays.at(-330, 0).clippedTo(box(water, 12)));
     clip.add("outline", stroke(box({-526, -256, 1052, 512}, 26), white, 10) + frame.at(0, glass.y + 20));
     clip.add("sand", sand + pebbles);
@@ -116,7 +118,8 @@ Clip room()
 {
     constexpr double tableTop = 900;
     Clip place(96);
-    place.add(scenery::backdrop(yellow, scenery::Pattern::Stripes).still() + scenery::bunting(840).at(720, -16) + scenery::tableTop(2560, 1080 - tableTop).at(0, tableTop) +
+    place.add(scenery::backdrop(yellow, scenery::Pattern::Stripes).still() + scenery::bunting(840).at(720, -16) +
+              scenery::tableTop(2560, 1080 - tableTop).at(0, tableTop) +
               scenery::framed(picture("spouting-whale"), blue).at(460, 330) +
               scenery::framed(picture("crab"), pink).at(2110, 310) + scenery::pottedPlant().at(2130, 950) +
               scenery::books().at(2400, 950) + scenery::pottedPlant(teal).at(190, 950));
@@ -207,9 +210,10 @@ void cook(Studio& studio)
         {"click fish", effect(Effect::Bubble, 1)},
         {"next button", jingle(Jingle::Success, 2)},
         {"Drag The fish to theaqua ON DLOAD", voice("Drag the fish to the aquarium!")},
-        {"fish tank bg", sequence({effect(Effect::Bubbles), effect(Effect::Bubbles, 1), effect(Effect::Bubbles, 2)}, 0.5)
-                             .then(silence(0.4))
-                             .quieter(12)},
+        {"fish tank bg",
+         sequence({effect(Effect::Bubbles), effect(Effect::Bubbles, 1), effect(Effect::Bubbles, 2)}, 0.5)
+             .then(silence(0.4))
+             .quieter(12)},
         {"food shake", effect(Effect::Rattle, 2)},
         {"fish eat", effect(Effect::Chew, 3).pitched(4).then(effect(Effect::Gulp, 2))},
         {"add fish", effect(Effect::Splash, 2)},

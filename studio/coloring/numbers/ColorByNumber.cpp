@@ -19,8 +19,8 @@ constexpr double paletteWidth = 164;
 constexpr std::size_t mostColors = 7;
 
 /// Saved fills name their picture by number and their block by colour and size, so a picture's shapes must stay.
-constexpr std::array book{balloonRide, ladybirdOnALeaf, frogPrince, koala, peacock,
-                          seahorse,    foxInTheWoods,   chameleon,         flamingo,          camelAndPyramids};
+constexpr std::array book{balloonRide, ladybirdOnALeaf, frogPrince, koala,    peacock,
+                          seahorse,    foxInTheWoods,   chameleon,  flamingo, camelAndPyramids};
 
 struct Picture {
     LineArt page;

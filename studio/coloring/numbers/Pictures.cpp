@@ -77,10 +77,12 @@ Sketch ladybirdOnALeaf()
 Sketch frogPrince()
 {
     const Path body = ellipse({0, -130}, 150, 150);
-    const Sketch haunch = area(ellipse({}, 80, 124), lime).at(168, -104, 1, 24) + area(ellipse({170, 4}, 104, 44), lime);
+    const Sketch haunch =
+        area(ellipse({}, 80, 124), lime).at(168, -104, 1, 24) + area(ellipse({170, 4}, 104, 44), lime);
     const Sketch crown = area("M-62 0 L-78 -124 L-34 -86 L0 -140 L34 -86 L78 -124 L62 0z", yellow);
     const Sketch frog =
-        paired(haunch) + area(body, lime) + marking(ellipse({0, -70}, 96, 112), body).painted({yellow}) + crown.at(0, -416) +
+        paired(haunch) + area(body, lime) + marking(ellipse({0, -70}, 96, 112), body).painted({yellow}) +
+        crown.at(0, -416) +
         area(merged({ellipse({0, -310}, 220, 122), circle({-128, -412}, 70), circle({128, -412}, 70)}), lime) +
         paired(roundEye(128, -414, 44) + area(circle({156, -296}, 24), pink)) +
         area("M-104 -322 Q0 -300 104 -322 C90 -190 -90 -190 -104 -322z", red);
@@ -88,24 +90,27 @@ Sketch frogPrince()
     const Sketch lily = paired(petal.at(6, 0, 1, 54)) + petal;
     const Sketch reed = line("M0 0 V-400") + area(box({-24, -360, 48, 150}, 24), brown);
     return blueSky() + plainSun().at(135, 135) + cloud().at(880, 120) + hill(470, 450, 40).painted({green}) +
-           water(580).painted({blue}) + reed.at(970, 640, 1, -4) + reed.at(1050, 660, 0.9, 5) + reed.at(110, 640, 0.86, -5) +
-           area(ellipse({520, 730}, 350, 100), green) + frog.at(520, 716) + lily.at(950, 850);
+           water(580).painted({blue}) + reed.at(970, 640, 1, -4) + reed.at(1050, 660, 0.9, 5) +
+           reed.at(110, 640, 0.86, -5) + area(ellipse({520, 730}, 350, 100), green) + frog.at(520, 716) +
+           lily.at(950, 850);
 }
 
 Sketch koala()
 {
     const Path body = ellipse({0, 60}, 170, 200);
     const Sketch ear = area(scalloped(84, 9, 30), grey) + area(circle({8, 4}, 56), pink);
-    const Sketch head = paired(ear.at(190, -90)) + area(ellipse({}, 196, 160), grey) + area(ellipse({0, 16}, 44, 60), slate) +
-                        paired(eye(92, -24, 18)) + line("M-40 102 q40 30 80 0");
+    const Sketch head = paired(ear.at(190, -90)) + area(ellipse({}, 196, 160), grey) +
+                        area(ellipse({0, 16}, 44, 60), slate) + paired(eye(92, -24, 18)) + line("M-40 102 q40 30 80 0");
     const Sketch bear = area(body, grey) + limb("M-30 0 Q120 30 250 -30", 92, grey) +
                         limb("M-40 180 Q120 130 250 176", 104, grey) + head.at(-10, -210, 1, -8);
-    return blueSky() + plainSun().at(125, 125, 0.92) + cloud().at(150, 500, 0.85) + hill(760, 740, 30).painted({green}) +
+    return blueSky() + plainSun().at(125, 125, 0.92) + cloud().at(150, 500, 0.85) +
+           hill(760, 740, 30).painted({green}) +
            area(merged({box({590, -40, 170, 960}), thicken(svg("M680 760 Q420 800 220 730"), 84),
                         thicken(svg("M720 440 Q860 400 930 290"), 70)}),
                 brown) +
-           leaf(green).at(930, 290, 0.9, -70) + leaf(green).at(900, 360, 0.85, 20) + leaf(green).at(750, 130, 0.8, -24) +
-           leaf(green).at(236, 730, 0.85, 206) + bear.at(460, 480) + daisy(pink).at(960, 850);
+           leaf(green).at(930, 290, 0.9, -70) + leaf(green).at(900, 360, 0.85, 20) +
+           leaf(green).at(750, 130, 0.8, -24) + leaf(green).at(236, 730, 0.85, 206) + bear.at(460, 480) +
+           daisy(pink).at(960, 850);
 }
 
 Sketch peacock()
@@ -130,7 +135,8 @@ Sketch peacock()
 
 Sketch seahorse()
 {
-    const Path body = svg("M-50 -190 C-10 -130 -150 -70 -140 50 C-130 160 -10 170 20 230 H96 C150 120 140 -40 90 -200z");
+    const Path body =
+        svg("M-50 -190 C-10 -130 -150 -70 -140 50 C-130 160 -10 170 20 230 H96 C150 120 140 -40 90 -200z");
     const Path whole = merged({body, thicken(svg("M56 200 C90 330 -10 400 -80 350 C-130 310 -90 250 -44 276"), 68),
                                ellipse({10, -230}, 116, 100), thicken(svg("M-60 -214 L-190 -180"), 72)});
     const Sketch horse = area(intersect(star({24, -226}, 190, 112, 11, 8), box({-50, -440, 300, 270})), red) +
@@ -141,8 +147,9 @@ Sketch seahorse()
                              area("M-104 10 C-116 -190 116 -190 104 10z", pink) + face(60, 9).at(0, -40);
     const Sketch weed = seaweed().painted({green});
     return sky().painted({azure}) + hill(780, 770, 20).painted({sand}) + weed.at(100, 840, 1.3) +
-           weed.flipped().at(1020, 840, 1.3) + horse.at(530, 430) + jellyfish.at(940, 180) + jellyfish.at(160, 190, 0.96, -8) +
-           bubble(26).at(300, 380) + bubble(18).at(256, 440) + area(star({}, 86, 46, 5, 14), red).at(800, 760, 1, 12) +
+           weed.flipped().at(1020, 840, 1.3) + horse.at(530, 430) + jellyfish.at(940, 180) +
+           jellyfish.at(160, 190, 0.96, -8) + bubble(26).at(300, 380) + bubble(18).at(256, 440) +
+           area(star({}, 86, 46, 5, 14), red).at(800, 760, 1, 12) +
            area("M-24 0 L-70 -56 C-60 -130 60 -130 70 -56 L24 0z", orange).at(270, 840);
 }
 
@@ -153,17 +160,17 @@ Sketch foxInTheWoods()
     const Path body = svg("M-80 -300 C-170 -170 -190 20 -110 20 H110 C190 20 170 -170 80 -300z");
     const Sketch ear = area(polygon({{30, -100}, {170, -250}, {170, -20}}, 18), brown);
     const Sketch cheek = marking(svg("M200 0 Q60 -20 0 104 V150 H200z"), head).painted({sand});
-    const Sketch fox = area(tail, orange) +
-                       marking(svg("M180 -250 l70 30 l40 -40 l40 50 l110 -40 V-400 H180z"), tail).painted({sand}) +
-                       area(body, orange) + area("M-74 -260 Q-80 -130 0 -80 Q80 -130 74 -260z", sand) +
-                       paired(area(ellipse({70, 4}, 62, 42), brown)) +
-                       (paired(ear) + area(head, orange) + paired(cheek + eye(70, -16, 17)) +
-                        inked(ellipse({0, 104}, 28, 22)))
-                           .at(0, -370);
+    const Sketch fox =
+        area(tail, orange) +
+        marking(svg("M180 -250 l70 30 l40 -40 l40 50 l110 -40 V-400 H180z"), tail).painted({sand}) +
+        area(body, orange) + area("M-74 -260 Q-80 -130 0 -80 Q80 -130 74 -260z", sand) +
+        paired(area(ellipse({70, 4}, 62, 42), brown)) +
+        (paired(ear) + area(head, orange) + paired(cheek + eye(70, -16, 17)) + inked(ellipse({0, 104}, 28, 22)))
+            .at(0, -370);
     const Sketch fir = pine().painted({brown, green});
     return blueSky() + plainSun().at(135, 125, 0.95) + cloud().at(800, 110) + hill(560, 530, 40).painted({lime}) +
-           fir.at(150, 720) + fir.at(985, 650, 0.96) + fox.at(490, 790) + tuft().at(1000, 820) +
-           tuft().at(130, 830) + tuft().at(260, 850);
+           fir.at(150, 720) + fir.at(985, 650, 0.96) + fox.at(490, 790) + tuft().at(1000, 820) + tuft().at(130, 830) +
+           tuft().at(260, 850);
 }
 
 Sketch chameleon()
@@ -175,11 +182,12 @@ Sketch chameleon()
     const Sketch lizard =
         area(intersect(star({50, -10}, 226, 176, 18, 6), box({-140, -300, 330, 240})), red) +
         limb("M230 10 C370 60 390 330 250 330 C140 330 150 200 236 214", 74, lime) + area(body, lime) +
-        band(-20, yellow) + band(140, orange) + limb("M-90 70 L-110 150", 52, lime) + limb("M90 80 L104 150", 52, lime) +
+        band(-20, yellow) + band(140, orange) + limb("M-90 70 L-110 150", 52, lime) +
+        limb("M90 80 L104 150", 52, lime) +
         area("M-380 10 C-370 -120 -260 -150 -150 -200 C-90 -100 -90 40 -170 80 C-260 110 -380 80 -380 10z", lime) +
         roundEye(-270, -44, 35) + line("M-374 34 q70 40 136 2");
-    return blueSky() + plainSun().at(135, 130) + leaf(green).at(1130, 10, 1.2, 150) + leaf(lime).at(1130, 20, 1.2, 104) +
-           leaf(green).at(130, 590, 0.9, 80) + leaf(green).at(990, 540, 0.9, 72) +
+    return blueSky() + plainSun().at(135, 130) + leaf(green).at(1130, 10, 1.2, 150) +
+           leaf(lime).at(1130, 20, 1.2, 104) + leaf(green).at(130, 590, 0.9, 80) + leaf(green).at(990, 540, 0.9, 72) +
            hill(800, 790, 10).painted({green}) + limb("M-40 580 Q500 530 1160 540", 80, brown) + lizard.at(530, 380) +
            daisy(red, lime).at(420, 890, 0.92);
 }
@@ -198,21 +206,21 @@ Sketch flamingo()
                         area(circle({0, -400}, 40), yellow);
     const Sketch pad = area(subtract(ellipse({}, 112, 50), polygon({{30, 0}, {140, -24}, {130, 40}})), green);
     return blueSky() + plainSun().at(590, 120, 0.9) + cloud().at(150, 390, 0.8) + hill(520, 500, 30).painted({yellow}) +
-           water(640).painted({blue}) + tree.at(890, 600) +
-           bird.at(470, 410) + line("M410 786 q70 30 140 0") + pad.at(190, 770) + pad.flipped().at(880, 780);
+           water(640).painted({blue}) + tree.at(890, 600) + bird.at(470, 410) + line("M410 786 q70 30 140 0") +
+           pad.at(190, 770) + pad.flipped().at(880, 780);
 }
 
 Sketch camelAndPyramids()
 {
-    const Path body = merged({ellipse({0, 0}, 210, 120), ellipse({10, -100}, 130, 130),
-                              thicken(svg("M-150 20 C-300 20 -270 -120 -290 -220"), 96), ellipse({-320, -240}, 100, 66)});
+    const Path body =
+        merged({ellipse({0, 0}, 210, 120), ellipse({10, -100}, 130, 130),
+                thicken(svg("M-150 20 C-300 20 -270 -120 -290 -220"), 96), ellipse({-320, -240}, 100, 66)});
     const auto leg = [](double x, Color color) { return area(box({x, 40, 70, 250}, 30), color); };
-    const Sketch camel = line("M200 -30 q60 20 56 110") + area(ellipse({256, 96}, 16, 28), brown) + leg(-90, brown) +
-                         leg(50, brown) + leg(-164, orange) + leg(124, orange) +
-                         area(ellipse({-250, -304}, 22, 34), brown) + area(body, orange) +
-                         marking(box({-84, -260, 190, 290}, 40), body).painted({red}) +
-                         area(star({11, -56}, 70, 42, 5, 8), yellow) + eye(-312, -258, 13) +
-                         line("M-396 -216 q30 22 60 2");
+    const Sketch camel =
+        line("M200 -30 q60 20 56 110") + area(ellipse({256, 96}, 16, 28), brown) + leg(-90, brown) + leg(50, brown) +
+        leg(-164, orange) + leg(124, orange) + area(ellipse({-250, -304}, 22, 34), brown) + area(body, orange) +
+        marking(box({-84, -260, 190, 290}, 40), body).painted({red}) + area(star({11, -56}, 70, 42, 5, 8), yellow) +
+        eye(-312, -258, 13) + line("M-396 -216 q30 22 60 2");
     const Sketch pyramid = area("M0 -270 L-200 0 H60z", yellow) + area("M0 -270 L60 0 H210z", brown);
     const Sketch cactus = area(merged({box({-42, -290, 84, 290}, 40), thicken(svg("M0 -110 H-84 V-190"), 48),
                                        thicken(svg("M0 -80 H80 V-160"), 48)}),

@@ -20,7 +20,8 @@ inline constexpr Color grey = Color::rgb(0xBDB8CC);
 inline constexpr Color slate = Color::rgb(0x62567A);
 
 /// A picture's colours are numbered in this order.
-inline constexpr std::array numbering{red, orange, yellow, lime, green, azure, blue, purple, pink, sand, brown, grey, slate};
+inline constexpr std::array numbering{red,    orange, yellow, lime,  green, azure, blue,
+                                      purple, pink,   sand,   brown, grey,  slate};
 
 pages::Sketch balloonRide();
 pages::Sketch ladybirdOnALeaf();

@@ -98,7 +98,8 @@ Clip sparkleSweep()
         sweep.add(widgets::sparkle(tint(palette::nth(i), 0.4)).scaled(1.2 + i % 3 * 0.5))
             .at(100 + 52 * i, 80 + i * 397 % 920)
             .during(first, first + 10)
-            .move(first, first + 10, [](double t) { return Pose{.scale = 0.05 + std::sin(pi * t), .rotation = 70 * t}; });
+            .move(first, first + 10,
+                  [](double t) { return Pose{.scale = 0.05 + std::sin(pi * t), .rotation = 70 * t}; });
     }
     return sweep;
 }

@@ -4,6 +4,7 @@
 #include "platform/device/Device.h"
 #include "platform/device/PhotoLibrary.h"
 #include "platform/storage/Store.h"
+#include "tests/GamesAS/coloring/Artwork.h"
 #include "tests/players/ColoringPagesPlayer.h"
 #include "tests/support/AppFixture.h"
 
@@ -19,11 +20,6 @@ constexpr Color blue = Color::rgb(0x3D9DF6);
 /// On the first page of a 1920 by 1080 screen: a spot in the sky, and one on the cow.
 constexpr Point inTheSky{640, 260};
 constexpr Point onTheCow{800, 720};
-
-bool looksLike(Color seen, Color wanted)
-{
-    return std::hypot(seen.red - wanted.red, seen.green - wanted.green, seen.blue - wanted.blue) < 24;
-}
 
 struct ColoringPages : AppFixture {
     ColoringPages() { open(); }
@@ -53,7 +49,6 @@ struct ColoringPages : AppFixture {
     {
         return files().read({Root::Storage, "ColoringPage/" + std::to_string(page) + ".jpg"});
     }
-    static Image lastPhoto() { return *Image::decode(*files().read({Root::Pictures, photoLibrary().saved().back()})); }
 };
 
 TEST_F(ColoringPages, AStrokeStaysInItsPartAndComesBackAfterARestartWithItsThumbnail)
