@@ -1,0 +1,85 @@
+#include "GamesAS/tracing/dots/JoinDotsGVMonster.h"
+
+#include "GamesAS/kit/ClipWatch.h"
+#include "GamesAS/kit/NextButton.h"
+#include "shell/shared/Game.h"
+
+namespace pipkinvale::tracing {
+namespace {
+
+constexpr int monsterCount = 6;
+constexpr int victoryEvery = 3;
+
+} // namespace
+
+JoinDotsGVMonster::JoinDotsGVMonster(Stage& stage)
+    : DotJoiningGame(stage, {.joinsByTap = false, .framesEarly = 0}),
+      m_music(m_game, "SWFandMusic/JoinDotsGVMonster_Purchase/Music/JointheDotsDinosBG.mp3")
+{
+}
+
+void JoinDotsGVMonster::setHome(const ClipPtr& clip, const std::string&)
+{
+    clip->gotoAndStop(1);
+    std::vector<ClipPtr> monsters;
+    for (int number = 1; number <= monsterCount; ++number)
+        monsters.push_back(clip->child("bg.monsters.monster" + std::to_string(number)));
+    shufflePictures(monsters);
+    Utilities::fillScreen(clip->child("bg"));
+
+    placeNextButton(m_game, [this] { nextMonster(); });
+    restartMusic();
+    offerPicture();
+}
+
+void JoinDotsGVMonster::ReStartAfterVictory()
+{
+    restartMusic();
+    nextMonster();
+}
+
+void JoinDotsGVMonster::nextMonster()
+{
+    leavePicture();
+    offerPicture();
+}
+
+void JoinDotsGVMonster::restartMusic()
+{
+    sounds().stopAllSounds();
+    m_music.play();
+}
+
+void JoinDotsGVMonster::speak(int number)
+{
+    mixer().play(m_game, "CommonSounds/zz_Games/" + std::to_string(number) + "_Morwin.mp3");
+}
+
+void JoinDotsGVMonster::onPress()
+{
+    hideAndRewind(picture().clip()->child("hand_exp"));
+}
+
+void JoinDotsGVMonster::onComplete()
+{
+    m_music.stop();
+    sounds().stopAllSounds();
+    mixer().play(m_picture, "CommonSounds/zz_Games/jointhedots.mp3");
+    m_picture.everyFrame([this] {
+        if (picture().done()->currentFrame() == picture().done()->totalFrames() - 1)
+            countMonster();
+    });
+}
+
+void JoinDotsGVMonster::countMonster()
+{
+    if (++m_monstersFinished < victoryEvery)
+        return ReStartAfterVictory();
+
+    m_monstersFinished = 0;
+    m_picture.close();
+    picture().done()->gotoAndStop(1);
+    m_stage.dispatch(events::VictoryAnimation);
+}
+
+} // namespace pipkinvale::tracing

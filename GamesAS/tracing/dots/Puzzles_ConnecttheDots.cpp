@@ -1,0 +1,142 @@
+#include "GamesAS/tracing/dots/Puzzles_ConnecttheDots.h"
+
+#include "GamesAS/kit/ClipWatch.h"
+#include "GamesAS/kit/NextButton.h"
+#include "services/adverts/AdsHandler.h"
+#include "shell/shared/Game.h"
+
+namespace pipkinvale::tracing {
+namespace {
+
+constexpr std::string_view picturePrefix = "mc_";
+constexpr double nextButtonHeight = 0.13;
+constexpr double handHeight = 0.15;
+constexpr Duration handTime = 2s;
+constexpr double pulseScale = 1.4;
+constexpr Duration pulseTime = 300ms;
+/// The part of a picture's height that lies above the middle of the screen.
+constexpr double aboveCentre = 0.4;
+
+} // namespace
+
+Puzzles_ConnecttheDots::Puzzles_ConnecttheDots(Stage& stage)
+    : DotJoiningGame(stage, {.joinsByTap = true, .framesEarly = 1})
+{
+}
+
+void Puzzles_ConnecttheDots::setHome(const ClipPtr& clip, const std::string& subcat)
+{
+    m_set = dotSet(subcat);
+    m_background = clip->child("bg");
+    m_background->show();
+    m_hand = clip->child("hand_exp");
+    m_hand->setIgnoresPointer(true);
+    m_hand->raise();
+    Utilities::scalingHeight(m_hand, handHeight);
+
+    std::vector<ClipPtr> pictures = clip->clips(picturePrefix);
+    std::erase(pictures, clip->childAt(0));
+    shufflePictures(pictures);
+
+    // Between two pictures there is nothing to skip.
+    placeNextButton(
+        m_game,
+        [this] {
+            if (picture().clip()->isVisible())
+                endPicture();
+        },
+        nextButtonHeight);
+    sounds().playBG(m_game,
+                    "com.brightmoorlabs.download/ConnecttheDots_" + subcat + "_Purchase/Music/ConnecttheDotsBG.mp3");
+    startPicture();
+}
+
+void Puzzles_ConnecttheDots::startPicture()
+{
+    AdsHandler::check_n_showBannerAd_forTop();
+    layOut();
+    offerPicture();
+    pulseNextDot();
+    slideHand();
+}
+
+void Puzzles_ConnecttheDots::layOut() const
+{
+    m_background->gotoAndStop(m_set.backgroundOf ? m_set.backgroundOf(pictureKey())
+                                                 : dice().range(1, m_background->totalFrames()));
+    Utilities::fillScreen(m_background);
+
+    const ClipPtr& clip = picture().clip();
+    clip->parent()->addBelowTop(clip);
+    Utilities::scalingHeight(clip, m_set.pictureHeight);
+    clip->setPosition(Global::stageCenter() - Point{clip->width() / 2, clip->height() * aboveCentre});
+}
+
+void Puzzles_ConnecttheDots::slideHand()
+{
+    const Point from = picture().dot(1)->toStage({}), to = picture().dot(2)->toStage({});
+    m_hand->setPosition(from);
+    m_hand->setRotation(std::atan2(to.y - from.y, to.x - from.x) * 180 / pi);
+    m_hand->show();
+    m_picture.tween(m_hand, handTime).moveTo(to).ease(Ease::QuadInOut).repeat(Tween::forever);
+}
+
+void Puzzles_ConnecttheDots::pulseNextDot()
+{
+    if (m_isPulsing || !dotsRemain())
+        return;
+    m_isPulsing = true;
+    const ClipPtr dot = nextDot();
+    const double restingScale = dot->scaleX();
+    m_pulse.tween(dot, pulseTime).scaleTo(restingScale * pulseScale).repeat(Tween::forever).yoyo();
+    m_pulse.onClose([dot, restingScale] { dot->setScale(restingScale); });
+}
+
+void Puzzles_ConnecttheDots::speak(int number)
+{
+    sounds().playSound(m_game, "CommonSounds/zz_Games/" + std::to_string(number) + " Tolsy.mp3");
+}
+
+void Puzzles_ConnecttheDots::onDrag()
+{
+    m_hand->hide();
+    pulseNextDot();
+}
+
+void Puzzles_ConnecttheDots::onJoin(Join how)
+{
+    m_hand->hide();
+    m_pulse.close();
+    m_isPulsing = false;
+    if (how == Join::ByTap)
+        pulseNextDot();
+}
+
+void Puzzles_ConnecttheDots::onComplete()
+{
+    whenFinished(m_picture, picture().done(), [this] { endPicture(); });
+    watchLabels(m_picture, picture().done(), [this](const std::string& label) { playCue(label); });
+}
+
+void Puzzles_ConnecttheDots::playCue(const std::string& label)
+{
+    if (const std::string path = m_set.soundAt(label, pictureKey()); !path.empty())
+        sounds().playSound(m_game, path);
+}
+
+void Puzzles_ConnecttheDots::endPicture()
+{
+    leavePicture();
+    m_isPulsing = false;
+    m_hand->show();
+    AdsHandler::hideBannerAd_forTop();
+    mainScript().adsForGames(
+        m_game, [this] { startPicture(); }, ++m_picturesPlayed);
+}
+
+std::string Puzzles_ConnecttheDots::pictureKey() const
+{
+    return picture().clip()->name().substr(picturePrefix.size());
+}
+
+} // namespace pipkinvale::tracing
