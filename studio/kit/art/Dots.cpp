@@ -62,6 +62,16 @@ public:
         return std::min(turnAt((*this)[index - cornerReach], (*this)[index], (*this)[index + cornerReach]) / 90, 1.5);
     }
 
+    /// Within one way round from `first`.
+    int nearest(Point place, int first) const
+    {
+        int best = first;
+        for (int index = first; index < first + sampleCount; ++index)
+            if (distance((*this)[index], place) < distance((*this)[best], place))
+                best = index;
+        return best;
+    }
+
     Path stretch(int first, int last) const
     {
         std::vector<Point> points;
@@ -107,6 +117,16 @@ std::optional<int> nextDot(const Contour& contour, const std::set<int>& dots, do
     return best;
 }
 
+DottedContour dotted(const Contour& contour, const std::set<int>& dots)
+{
+    DottedContour result{.contour = contour.stretch(*dots.begin(), *dots.rbegin()).close()};
+    for (auto dot = dots.begin(); std::next(dot) != dots.end(); ++dot) {
+        result.dots.push_back(contour[*dot]);
+        result.stretches.push_back(contour.stretch(*dot, *std::next(dot)));
+    }
+    return result;
+}
+
 } // namespace
 
 DottedContour dotsAlong(const Art& art, int most, double spacing)
@@ -122,12 +142,17 @@ DottedContour dotsAlong(const Art& art, int most, double spacing)
         dots.insert(*next);
     }
 
-    DottedContour result{.contour = contour.stretch(first, first + sampleCount).close()};
-    for (auto dot = dots.begin(); std::next(dot) != dots.end(); ++dot) {
-        result.dots.push_back(contour[*dot]);
-        result.stretches.push_back(contour.stretch(*dot, *std::next(dot)));
-    }
-    return result;
+    return dotted(contour, dots);
+}
+
+DottedContour dotsNear(const Art& art, const std::vector<Point>& places)
+{
+    const Contour contour(evenSamples(mainBody(art)));
+    const int first = contour.nearest(places.at(0), 0);
+    std::set<int> dots{first + sampleCount};
+    for (Point place : places)
+        dots.insert(contour.nearest(place, first));
+    return dotted(contour, dots);
 }
 
 } // namespace studio

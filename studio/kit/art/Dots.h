@@ -16,5 +16,7 @@ struct DottedContour {
 
 /// At most `most` dots on the picture's outer contour, no two closer than `spacing`, where they tell its shape best.
 DottedContour dotsAlong(const Art& art, int most, double spacing);
+/// Dots placed by hand: each moves to the nearest point of the contour. The first place gives dot 1.
+DottedContour dotsNear(const Art& art, const std::vector<Point>& places);
 
 } // namespace studio

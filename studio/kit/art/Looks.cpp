@@ -1,6 +1,7 @@
 #include "studio/kit/art/Looks.h"
 
 #include "studio/kit/art/Patches.h"
+#include "studio/kit/art/Region.h"
 
 #include <algorithm>
 
@@ -9,6 +10,19 @@ namespace studio {
 Art silhouette(const Art& art, Color color)
 {
     return fill(art.outline(), color);
+}
+
+Art seeThrough(const Art& art, double alpha)
+{
+    Art visible;
+    Region covered;
+    for (auto figure = art.figures().rbegin(); figure != art.figures().rend(); ++figure) {
+        const Region own(*figure);
+        if (const Region left = own - covered; !left.isEmpty())
+            visible += Art({*figure}).clippedTo(left.toPath());
+        covered = covered | own;
+    }
+    return visible.faded(alpha);
 }
 
 Art rimmed(const Art& art, double rimWidth, Color color)

@@ -9,6 +9,9 @@ namespace studio {
 /// Its shadow: one flat shape, so that a see-through colour is even all over.
 Art silhouette(const Art& art, Color color = palette::ink);
 
+/// Evenly see-through: unlike a faded picture, it shows nothing of the figures that others cover.
+Art seeThrough(const Art& art, double alpha);
+
 /// The picture on a rim of one colour, as a sticker has.
 Art rimmed(const Art& art, double rimWidth, Color color = palette::white);
 
