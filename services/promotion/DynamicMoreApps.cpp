@@ -22,12 +22,12 @@ DynamicMoreApps::DynamicMoreApps(const ClipPtr& promoClip)
     const double height = stripSize * Global::height();
     const Rect strip{0, Global::height() - height, Global::width(), height};
 
-    const auto background = Library::create("MoreAppsPanelBG");
+    const auto background = EmbeddedAssets::create("MoreAppsPanelBG");
     Utilities::layOut(background, stripSize, strip.centre());
     background->setWidth(strip.width);
     m_strip.attach(background, stage().handle());
 
-    const auto label = Library::create("Ads_GP");
+    const auto label = EmbeddedAssets::create("Ads_GP");
     Utilities::layOut(label, labelSize, {0, strip.y - labelSize * Global::height()});
     loadFont::initFont(label->textField("newApps"), Language::text(Language::DYNAMIC_MORE_APPS, "New Apps"));
     m_strip.attach(label, stage().handle());
@@ -54,7 +54,7 @@ ClipPtr DynamicMoreApps::layOutIcons(double stripHeight)
     }
 
     // Lets the last icon scroll fully into view.
-    const auto spacer = Library::create("BlankMc");
+    const auto spacer = EmbeddedAssets::create("BlankMc");
     Utilities::layOut(spacer, spacerSize, {x, stripHeight / 2});
     spacer->hide();
     icons->add(spacer);

@@ -23,17 +23,8 @@ std::string firstLanguage()
 
 Global::Global()
 {
+    m_metrics.deviceSetting(stage());
     setCurrentLanguage(firstLanguage());
-}
-
-double Global::width()
-{
-    return std::max(stage().size().width, stage().size().height);
-}
-
-double Global::height()
-{
-    return std::min(stage().size().width, stage().size().height);
 }
 
 bool Global::isEnglish()

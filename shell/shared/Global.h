@@ -1,18 +1,18 @@
 #pragma once
 
-#include "shell/shared/Prelude.h"
+#include "shell/shared/GeneralDoc.h"
 
 namespace pipkinvale {
 
-/// What every screen reads: the screen, always taken as landscape, the language in use and the advert switch.
+/// What every screen reads: the screen's size, the language in use and the advert switch.
 class Global : public Current<Global> {
 public:
-    /// Takes the stored language, else the device's when we speak it, else English.
+    /// Measures the screen. Takes the stored language, else the device's when we speak it, else English.
     Global();
 
-    /// The longer and the shorter side, in pixels.
-    static double width();
-    static double height();
+    static const GeneralDoc& metrics() { return current().m_metrics; }
+    static double width() { return metrics().width(); }
+    static double height() { return metrics().height(); }
     /// The point at these fractions of the width and the height.
     static Point at(double across, double down) { return {width() * across, height() * down}; }
     static Point stageCenter() { return at(0.5, 0.5); }
@@ -30,6 +30,7 @@ public:
     static void setAdsSupported(bool supported) { current().m_adsSupported = supported; }
 
 private:
+    GeneralDoc m_metrics;
     std::string m_language;
     bool m_adsSupported = false;
 };

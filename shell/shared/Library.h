@@ -18,4 +18,8 @@ private:
     std::shared_ptr<ClipFile> m_file;
 };
 
+/// The graphics of the popups and the services, and the particles, are two tables of the one library.
+using EmbeddedAssets = Library;
+using EmbeddedAssetsParticles = Library;
+
 } // namespace pipkinvale

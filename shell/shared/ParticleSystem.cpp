@@ -27,7 +27,7 @@ void ParticleSystem::stopSystem()
 
 void ParticleSystem::emitAt(Point position, const ClipPtr& container, const std::string& kind)
 {
-    const auto particle = Library::create(kind);
+    const auto particle = EmbeddedAssetsParticles::create(kind);
     Utilities::layOut(particle, 0.045, position);
     particle->setRotation(dice().real(0, 360));
     container->add(particle);

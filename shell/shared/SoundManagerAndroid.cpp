@@ -18,27 +18,56 @@ SoundManagerAndroid::~SoundManagerAndroid()
 {
     stopBG();
     for (const auto& [id, request] : m_sounds)
-        request.start.cancel();
+        request.pending.cancel();
 }
 
 SoundId SoundManagerAndroid::playSound(Scope& owner, const std::string& path, Action ended, int times)
 {
     std::erase_if(m_sounds, [](const auto& sound) {
-        return !sound.second.start.isActive() && !sound.second.channel.isPlaying();
+        return !sound.second.pending.isActive() && !sound.second.channel.isPlaying();
     });
     const SoundId id = ++m_lastId;
-    m_sounds[id].start = owner.soon([this, &owner, id, path, times, ended = std::move(ended)] {
-        m_sounds[id].channel = playFile(owner, path, {.times = std::max(times, 1), .onEnd = ended});
-    });
+    const auto kept = std::make_shared<Action>(std::move(ended));
+    m_sounds[id] = {.owner = &owner, .path = path, .ended = kept};
+    m_sounds[id].pending = owner.soon([this, id, times, kept] { m_sounds[id].play(0ms, std::max(times, 1)); });
     return id;
 }
 
 void SoundManagerAndroid::stopSound(SoundId id)
 {
     if (const auto sound = m_sounds.extract(id)) {
-        sound.mapped().start.cancel();
+        sound.mapped().pending.cancel();
         sound.mapped().channel.stop();
     }
+}
+
+void SoundManagerAndroid::pauseSound(SoundId id)
+{
+    if (!m_sounds.contains(id) || !m_sounds[id].channel.isPlaying())
+        return;
+    Request& request = m_sounds[id];
+    request.isPaused = true;
+    request.pending = request.owner->onClose([kept = request.ended.lock()] {});
+    request.channel.stop();
+}
+
+void SoundManagerAndroid::resumeSound(SoundId id)
+{
+    if (!m_sounds.contains(id) || !m_sounds[id].isPaused || !m_sounds[id].pending.isActive())
+        return;
+    Request& request = m_sounds[id];
+    request.isPaused = false;
+    request.play(request.channel.position(), 1);
+    request.pending.cancel();
+}
+
+void SoundManagerAndroid::Request::play(Duration start, int times)
+{
+    const auto report = [kept = ended.lock()] {
+        if (*kept)
+            (*kept)();
+    };
+    channel = playFile(*owner, path, {.start = start, .times = times, .onEnd = report});
 }
 
 void SoundManagerAndroid::playBG(Scope& owner, const std::string& path)

@@ -24,6 +24,10 @@ public:
     SoundId playSound(const std::string& path) { return playSound(m_app, path); }
     /// An id that names no sound any more changes nothing.
     void stopSound(SoundId id);
+    /// Acts only on a sound that can be heard. Its end stays pending.
+    void pauseSound(SoundId id);
+    /// Plays the rest of the pass in which the sound was paused, and no further one.
+    void resumeSound(SoundId id);
 
     /// Replaces the background track and loops the new one.
     void playBG(Scope& owner, const std::string& path);
@@ -38,8 +42,16 @@ public:
 
 private:
     struct Request {
-        Handle start;
+        /// Active while the sound is waiting to start, or paused.
+        Handle pending;
         Channel channel;
+        bool isPaused = false;
+        Scope* owner = nullptr;
+        std::string path;
+        /// Only the owner's tasks hold it, so that what it captures goes with its game.
+        std::weak_ptr<Action> ended;
+
+        void play(Duration start, int times);
     };
     struct Track {
         std::string path;

@@ -26,9 +26,9 @@ public:
     /// Each makes one side that fraction of the screen's, and keeps the aspect ratio.
     static void scalingHeight(const NodePtr& node, double fraction)
     {
-        node->scaleToHeight(Global::height() * fraction);
+        Global::metrics().scalingheight(node, fraction);
     }
-    static void scalingwidth(const NodePtr& node, double fraction) { node->scaleToWidth(Global::width() * fraction); }
+    static void scalingwidth(const NodePtr& node, double fraction) { Global::metrics().scalingwidth(node, fraction); }
     /// In the parent's units.
     static void placing(const NodePtr& node, double x, double y) { node->setPosition({x, y}); }
     /// On a point of the stage, however deep it lies.

@@ -24,6 +24,27 @@ TEST_F(SoundManagerTest, ReportsOnceAfterTheLastPass)
     EXPECT_EQ(sounds().playSound(beep), 2);
 }
 
+TEST_F(SoundManagerTest, APausedSoundPlaysTheRestOfItsPassUnlessItsGameHasClosed)
+{
+    const Duration length = *mixer().lengthOf(chime);
+    int ends = 0;
+    Scope game;
+    const SoundId kept = sounds().playSound(scope, chime, [&] { ++ends; }, 3);
+    const SoundId dropped = sounds().playSound(game, chime);
+    child.wait(0.5 * length);
+    sounds().pauseSound(kept);
+    sounds().pauseSound(dropped);
+    game.close();
+    child.wait(4 * length);
+    EXPECT_EQ(ends, 0);
+
+    for (const SoundId id : {kept, kept, dropped})
+        sounds().resumeSound(id);
+    EXPECT_THAT(mixer().playing(), ElementsAre(chime));
+    child.wait(0.6 * length);
+    EXPECT_EQ(ends, 1);
+}
+
 TEST_F(SoundManagerTest, ASoundThatIsStoppedOrWhoseGameClosesNeverStartsOrEnds)
 {
     const auto forbidden = [] { ADD_FAILURE() << "a stopped sound reported its end"; };
