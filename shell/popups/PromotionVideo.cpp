@@ -61,6 +61,7 @@ void PromotionVideo::onClickMoreApps(const std::string& tile)
     const ClipPtr film = m_layer->child("clip");
     Utilities::fillScreen(film);
     film->gotoAndPlay(1);
+    sounds().playSound(m_scope, promotion->video + std::string(".mp3"));
     m_scope.atFrame(film, film->totalFrames(), [this, film] {
         film->stop();
         m_scope.onTap(film, [this] { askGrownUp(); });

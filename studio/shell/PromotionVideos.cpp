@@ -11,7 +11,20 @@ namespace {
 using namespace palette;
 
 constexpr int storyFrames = 132;
+constexpr int cardArrives = storyFrames - 12;
 constexpr int frames = storyFrames + 24;
+
+double secondsAt(int frame)
+{
+    return (frame - 1) / 24.0;
+}
+
+constexpr int leapFrames = 18;
+
+constexpr int leapOf(int shape)
+{
+    return 14 + 32 * shape;
+}
 
 /// Three shapes leap into their holes, one after the other.
 Clip shapeSorting()
@@ -23,13 +36,22 @@ Clip shapeSorting()
     for (int i = 0; const auto& [shape, color] : shapes) {
         const Point hole{-410.0 + 280 * i, -116};
         const Point floor{-410.0 + 280 * ((i + 1) % 3), 330};
-        const int leap = 14 + 32 * i++;
+        const int leap = leapOf(i++);
         clip.add(fill(shape, shade(wood, 0.45))).at(hole);
-        clip.add(fill(shape, color)).at(hole).move(leap, leap + 18, moves::hop(floor - hole, {}, 200));
-        clip.add(widgets::starBurst()).at(hole).during(leap + 18, leap + 37);
+        clip.add(fill(shape, color)).at(hole).move(leap, leap + leapFrames, moves::hop(floor - hole, {}, 200));
+        clip.add(widgets::starBurst()).at(hole).during(leap + leapFrames, leap + 2 * leapFrames + 1);
     }
     clip.add(cast::act(cast::Sunny, cast::Act::Clap)).at(510, 430);
     return clip;
+}
+
+Sound shapeSortingSound()
+{
+    Sound sound = effect(Effect::Giggle);
+    for (int i = 0; i < 3; ++i)
+        sound = sound.with(effect(Effect::Jump, i), secondsAt(leapOf(i)))
+                    .with(effect(Effect::Ding, i), secondsAt(leapOf(i) + leapFrames));
+    return sound;
 }
 
 /// The cow jumps over the moon, and two monsters sing about it.
@@ -58,6 +80,14 @@ Clip cowAndMoon()
     return clip;
 }
 
+Sound cowAndMoonSound()
+{
+    return effect(Effect::SlideUp)
+        .with(call(Animal::Cow), 1.4)
+        .with(effect(Effect::Sparkle), 2.6)
+        .with(effect(Effect::SlideDown), 3.8);
+}
+
 /// A crayon scribbles down a page, and the unicorn on it takes colour.
 Clip unicornColoring()
 {
@@ -80,6 +110,11 @@ Clip unicornColoring()
     return clip;
 }
 
+Sound unicornColoringSound()
+{
+    return effect(Effect::Scribble).repeated(8, 0).lasting(4.3).then(effect(Effect::Magic));
+}
+
 Clip endCard(const Promotion& promotion, const std::string& appName)
 {
     Clip card = screenClip(scenery::backdrop(promotion.color, scenery::Pattern::Rays));
@@ -94,7 +129,6 @@ Clip endCard(const Promotion& promotion, const std::string& appName)
 
 Clip video(const Clip& story, const Promotion& promotion, const std::string& appName)
 {
-    constexpr int cardArrives = storyFrames - 12;
     Clip clip = screenClip(frames);
     clip.add(story).during(1, storyFrames);
     clip.add(endCard(promotion, appName))
@@ -108,12 +142,19 @@ Clip video(const Clip& story, const Promotion& promotion, const std::string& app
     return root;
 }
 
-const Recipe recipe{"promotion videos", [](Studio& studio) {
-                        studio.clip("InApp/QuilletVideo", video(shapeSorting(), babyGames(), "Quillet"));
-                        studio.clip("InApp/DuroririzVideo", video(cowAndMoon(), nurseryRhymes(), "Duroririz"));
-                        studio.clip("InApp/TavvyColoringVideo",
-                                    video(unicornColoring(), coloringBook(), "Tavvy Coloring"));
-                    }};
+void cook(Studio& studio)
+{
+    // Effects only, since the menu music plays on.
+    const auto publish = [&](const std::string& name, const Clip& clip, const Sound& sound) {
+        studio.clip("InApp/" + name, clip);
+        studio.sound("InApp/" + name + ".mp3", sound.with(effect(Effect::Cheer), secondsAt(cardArrives)));
+    };
+    publish("QuilletVideo", video(shapeSorting(), babyGames(), "Quillet"), shapeSortingSound());
+    publish("DuroririzVideo", video(cowAndMoon(), nurseryRhymes(), "Duroririz"), cowAndMoonSound());
+    publish("TavvyColoringVideo", video(unicornColoring(), coloringBook(), "Tavvy Coloring"), unicornColoringSound());
+}
+
+const Recipe recipe{"promotion videos", cook};
 
 } // namespace
 } // namespace studio::shell

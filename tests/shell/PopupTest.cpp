@@ -134,7 +134,9 @@ TEST_F(Popup, AVideoThatOutlivesTheListCanStillBeClosed)
     app->scrollToAndTap("DuroririzMoreApp");
     device().pressBackKey();
     EXPECT_FALSE(Child::reach(Child::see("rateUs")));
+    EXPECT_TRUE(child().waitUpTo(100ms, [] { return mixer().isPlaying("DuroririzVideo"); }));
     child().tap("closeBtn");
+    EXPECT_FALSE(mixer().isPlaying("DuroririzVideo"));
     app->goToList();
 }
 
