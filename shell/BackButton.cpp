@@ -12,6 +12,12 @@ const ClipPtr& BackButton::add()
     return m_clip;
 }
 
+void BackButton::raise() const
+{
+    if (m_clip)
+        m_clip->raise();
+}
+
 void BackButton::remove()
 {
     m_scope.close();

@@ -12,6 +12,8 @@ public:
     /// Replaces the one that is up. Whoever adds it listens for its tap.
     const ClipPtr& add();
     void remove();
+    /// Above whatever content has put on the stage since it was added.
+    void raise() const;
     /// Null while there is none.
     const ClipPtr& clip() const { return m_clip; }
 

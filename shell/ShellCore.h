@@ -19,7 +19,7 @@ struct ShellCore {
     SongList songs;
 
     MenuMusic music;
-    Transition transition;
+    Transition transition{[this] { backButton.raise(); }};
     BackButton backButton{transition};
     InterstitialPacer pacer;
 };

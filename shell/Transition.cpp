@@ -25,7 +25,10 @@ void Transition::AddTransitionScreen(const std::string& name, const Action& foll
 
     animation->gotoAndPlay(1);
     m_scope.atFrame(animation, handOverFrame(animation->totalFrames()), followOn);
-    m_scope.atFrame(animation, animation->totalFrames(), [this] { remove(); });
+    m_scope.atFrame(animation, animation->totalFrames(), [this] {
+        remove();
+        m_ended();
+    });
     m_scope.everyRefresh([clip] {
         if (stage().indexOf(*clip) != stage().childCount() - 1)
             clip->raise();

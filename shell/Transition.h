@@ -13,6 +13,9 @@ constexpr int handOverFrame(int totalFrames)
 /// Plays a clip over the whole screen, behind which one screen gives way to the next. It takes every touch meanwhile.
 class Transition {
 public:
+    /// `ended` runs whenever a transition has played to its end.
+    explicit Transition(Action ended) : m_ended(std::move(ended)) {}
+
     /// Runs `followOn` at the hand-over frame; at once for an empty name or a clip that cannot be loaded.
     void AddTransitionScreen(const std::string& name, const Action& followOn);
     bool isPlaying() const { return m_clip != nullptr; }
@@ -23,6 +26,7 @@ public:
 private:
     void remove();
 
+    Action m_ended;
     ClipPtr m_clip;
     Scope m_scope;
 };

@@ -1,3 +1,4 @@
+#include "shell/ShellClips.h"
 #include "shell/shared/StageEvents.h"
 #include "tests/shell/ShellFixture.h"
 
@@ -36,6 +37,16 @@ TEST_F(Content, StartsAsItsCategorySays)
         EXPECT_THAT(probes.calls, ElementsAre(each.call, "removeAllStuff"));
         EXPECT_TRUE(mixer().isPlaying(menuTune));
     }
+}
+
+TEST_F(Content, TheBackButtonEndsUpAboveWhatAGameAddsBehindTheTransition)
+{
+    startOnCategory("Matching_games");
+    child().tap("o_1");
+    child().waitFor("the game", [] { return Child::see("probe") != nullptr; });
+    addShield(Child::see("probe"));
+    Child::see("probe")->raise();
+    app->leave();
 }
 
 TEST_F(Content, LeavesNothingBehindAndTheButtonsWhereTheyWere)
