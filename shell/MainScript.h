@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/ShellForServices.h"
+#include "shell/DoubleTapGuard.h"
 #include "shell/Lifecycle.h"
 #include "shell/Startup.h"
 #include "shell/shared/GameShell.h"
@@ -61,6 +62,7 @@ private:
     MenuFlow m_menus;
     ContentFlow m_content;
     Lifecycle m_lifecycle{m_core, m_menus, m_content};
+    DoubleTapGuard m_doubleTapGuard{[this] { return !visit(); }};
     Startup m_startup{m_core};
     Scope m_scope;
 };

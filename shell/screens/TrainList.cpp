@@ -23,6 +23,13 @@ struct Layer {
 };
 constexpr Layer layers[] = {{"floor", 2}, {"mountain", 9}, {"clouds", 10}};
 
+/// A language whose word changes for a single item has a second entry for that.
+Caption countCaption(const std::string& kind, int count)
+{
+    const Caption single = Language::text("GamesType Single", kind);
+    return (count == 1 && !single.text.empty() ? single : Language::text("GamesType", kind)).withCount(count);
+}
+
 std::vector<ClipPtr> wheelsOf(const ClipPtr& train)
 {
     std::vector<ClipPtr> wheels = train->child("driver")->clips("wheel");
@@ -60,7 +67,7 @@ void TrainList::label(const ClipPtr& wagon) const
     caption(wagon, category.prefix(), "Animated MoreApps");
     if (const ClipPtr badge = wagon->find("gamesCnt")) {
         const int count = m_catalogue.Count_gameNumber(category.key());
-        loadFont::initFont(badge->textField("txt"), Language::text("GamesType", category.kindName()).withCount(count));
+        loadFont::initFont(badge->textField("txt"), countCaption(category.kindName(), count));
     }
 }
 

@@ -50,7 +50,8 @@ TEST_F(ShellArt, EveryLanguageHasEveryTextAndACaptionForEachCategory)
     std::set<std::pair<std::string, std::string>> entries;
     for (const XmlElement* block : file.child("en").all("Block"))
         for (const XmlElement* entry : block->all("Entry"))
-            entries.emplace(block->attribute("name"), entry->attribute("name"));
+            if (block->attribute("name") != "GamesType Single") // not every language has a singular
+                entries.emplace(block->attribute("name"), entry->attribute("name"));
     for (const ButtonRecord& record : builtCatalogue().records()) {
         entries.emplace("GamesType", record.category.kindName());
         if (const std::string prefix = record.category.prefix(); record.category.kind() != CategoryKind::Songs)

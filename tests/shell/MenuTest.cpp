@@ -1,4 +1,5 @@
 #include "platform/display/Bitmap.h"
+#include "shell/shared/Global.h"
 #include "tests/shell/ShellFixture.h"
 
 namespace pipkinvale {
@@ -82,6 +83,41 @@ TEST_F(Menus, TheBackKeyGoesOneScreenUpAndRestsBetweenScreens)
     EXPECT_FALSE(device().hasQuit());
     device().pressBackKey();
     EXPECT_TRUE(device().hasQuit());
+}
+
+TEST_F(Menus, ADoubleTapOnACornerButtonGoesOneScreenOnly)
+{
+    const auto tapTwice = [this](const std::string& name) {
+        const ClipPtr button = child().waitToReach(name);
+        child().waitUntilStill(button);
+        const Point spot = button->stageBounds().centre();
+        child().tapAt(spot);
+        child().wait(250ms);
+        child().tapAt(spot + Point{20, 20});
+        child().wait(3s);
+    };
+    startInContent();
+    tapTwice("homeButton");
+    EXPECT_EQ(shell().currFrame(), Screen::SubSelectionScreen);
+
+    app->goToList();
+    app->scrollToAndTap("QuilletMoreApp");
+    tapTwice("closeBtn");
+    EXPECT_FALSE(shell().isPopupOpen()) << "the settings button lies under it";
+    tapTwice("homeButton");
+    EXPECT_FALSE(shell().isPopupOpen()) << "the rating button takes its place";
+}
+
+TEST_F(Menus, ACategoryOfOneIsCountedInTheSingular)
+{
+    start();
+    content->write("AppButtonsData.txt", R"({"ButtonsData": {"Puzzles_games": {"o_1": {}}}})");
+    for (const auto& [code, count] : {std::pair{"en", "1 game"}, {"tr", "1 oyun"}}) {
+        Global::setCurrentLanguage(code);
+        app->restart();
+        app->goToList();
+        EXPECT_EQ(Child::see("Puzzles_games")->textField("gamesCnt.txt")->text(), count);
+    }
 }
 
 TEST_F(Menus, TheMusicPlaysOnceHoweverTheAppComesAndGoes)
