@@ -22,8 +22,6 @@ void SongControl::start(std::unique_ptr<SongPlayer> player, const ClipPtr& clip,
     m_player = std::move(player);
     m_state = State::Playing;
     m_leavesAtEnd = false;
-    // At a scrolled category screen's rate the scenes would run ahead of the music.
-    stage().setFrameRate(frameRates::standard);
     m_controls.after(pauseButtonDelay, [this] { addPauseButton(); });
     m_controls.after(openingTime, [this] { m_leavesAtEnd = true; });
 
