@@ -53,7 +53,7 @@ void MenuFlow::OnClickSubSelectionBackButton()
     m_handlers.categoryLeft();
     AdsHandler::hideBannerAd();
     const auto leave = [this] {
-        Global::setAdsSupported(RemoteConfigFirebase::showCountryAds());
+        AdsHandler::followSwitch();
         m_core.transition.AddTransitionScreen("transition2", [this] { openList({.position = m_listPosition}); });
     };
     m_core.pacer.adsForGames(m_scope, leave, InterstitialPacer::roundsPerAdvert, m_core.category.style().frameRate);
@@ -83,7 +83,7 @@ CategoryList::Handlers MenuFlow::listHandlers()
 void MenuFlow::enterHome()
 {
     m_core.currFrame = Screen::HomeScreen;
-    Global::setAdsSupported(RemoteConfigFirebase::showCountryAds());
+    AdsHandler::followSwitch();
     m_core.music.keepPlaying();
 }
 

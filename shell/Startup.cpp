@@ -23,17 +23,21 @@
 namespace pipkinvale {
 namespace {
 
-/// Leaves `data` empty, and logs why, when its file is missing or broken.
+/// False, with `data` left empty and the reason logged, when its file is missing or broken.
 template <class Data>
-void readInto(Data& data, const std::string& path)
+bool readInto(Data& data, const std::string& path)
 {
     const auto text = files().read(path);
-    if (!text)
-        return logMissingFile(path);
+    if (!text) {
+        logMissingFile(path);
+        return false;
+    }
     try {
         data = Data::parse(*text);
+        return true;
     } catch (const ParseError& error) {
         logError(path + ": " + error.what());
+        return false;
     }
 }
 
@@ -77,10 +81,11 @@ void Startup::startServices()
 
 void Startup::loadXML()
 {
-    readInto(m_core.songs, "practice.xml");
+    if (!readInto(m_core.songs, "practice.xml"))
+        return;
     LoadingScreenGP::init();
-    readInto(m_core.catalogue, "AppButtonsData.txt");
-    RateBox::init();
+    if (readInto(m_core.catalogue, "AppButtonsData.txt"))
+        RateBox::init();
 }
 
 void Startup::AfterSplash()

@@ -25,6 +25,12 @@ void AdsHandler::init()
     });
 }
 
+void AdsHandler::followSwitch()
+{
+    const bool hasNetwork = current().m_service || IronSourceAdsHandler::isSupported();
+    Global::setAdsSupported(hasNetwork && RemoteConfigFirebase::showCountryAds());
+}
+
 void AdsHandler::check_n_showBannerAd_forTop()
 {
     auto& self = current();

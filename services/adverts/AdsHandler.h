@@ -12,6 +12,9 @@ public:
 
     /// Starts the network, and then the consent request.
     static void init();
+    /// Makes Global::isAdsSupported follow the remote switch. Without any network it stays off, whatever the switch
+    /// says, so that no screen leaves room for a banner that cannot come.
+    static void followSwitch();
 
     /// Shows the top banner a second from now, unless it is hidden before that.
     static void check_n_showBannerAd_forTop();

@@ -9,6 +9,7 @@ class IronSourceAdsHandler : public Current<IronSourceAdsHandler> {
 public:
     explicit IronSourceAdsHandler(AdvertService* service) : m_service(service) {}
 
+    static bool isSupported() { return current().m_service != nullptr; }
     static void init();
     static void loadInterstitialAd();
     /// Asks for a new one when none is ready.

@@ -1,6 +1,6 @@
 #include "shell/screens/MainPanelGP.h"
 
-#include "services/RemoteConfigFirebase.h"
+#include "services/adverts/AdsHandler.h"
 #include "shell/shared/Language.h"
 #include "shell/shared/Utilities.h"
 
@@ -8,7 +8,7 @@ namespace pipkinvale {
 
 void MainPanelGP::build(Entry entry)
 {
-    Global::setAdsSupported(RemoteConfigFirebase::showCountryAds());
+    AdsHandler::followSwitch();
     Utilities::fillScreen(m_screen->child("bg"));
 
     const ClipPtr tiles = m_screen->child("btns");
