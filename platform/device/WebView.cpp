@@ -9,6 +9,7 @@
 #include "platform/display/Shape.h"
 #include "platform/input/Scroller.h"
 #include "platform/net/Http.h"
+#include "platform/storage/Loading.h"
 
 #include <set>
 
@@ -18,7 +19,8 @@ using namespace overlay;
 
 namespace {
 
-constexpr std::size_t largestPage = 256 << 10;
+/// A page is parsed and laid out on the app's thread.
+constexpr std::size_t largestPage = 32 << 10;
 constexpr std::size_t mostPictures = 24;
 constexpr int longestPictureSide = 2048;
 /// Pages are written for a phone's coarser pixels.
@@ -74,12 +76,17 @@ private:
         std::set<std::string> asked;
         for (const auto& url : page->pictureUrls())
             if (asked.size() < mostPictures && asked.insert(url).second)
-                http().get(m_loading, url, [this, url](const HttpResponse& response) {
-                    if (const auto picture = Image::decode(response.body, longestPictureSide)) {
-                        page->setPicture(url, *picture);
-                        showPage();
-                    }
-                });
+                http().get(m_loading, url, [this, url](const HttpResponse& response) { addPicture(url, response.body); });
+    }
+
+    void addPicture(const std::string& url, const std::string& bytes)
+    {
+        decodeImage(m_loading, bytes, longestPictureSide, [this, url](const std::optional<Image>& picture) {
+            if (!picture)
+                return;
+            page->setPicture(url, *picture);
+            showPage();
+        });
     }
 
     void showPage()

@@ -7,6 +7,7 @@ namespace platform {
 HeadlessHost::HeadlessHost(const RuntimeSetup& setup) : m_runtime(setup)
 {
     ensureQtRunning();
+    workers().setAwaited(true);
 }
 
 HeadlessHost::~HeadlessHost() = default;

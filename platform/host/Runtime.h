@@ -3,6 +3,7 @@
 #include "platform/audio/Mixer.h"
 #include "platform/core/Loop.h"
 #include "platform/core/Random.h"
+#include "platform/core/Workers.h"
 #include "platform/device/Device.h"
 #include "platform/device/Dialogs.h"
 #include "platform/device/PhotoLibrary.h"
@@ -41,6 +42,7 @@ private:
     Files m_files;
     Stores m_stores;
     Mixer m_mixer;
+    Workers m_workers;
     Http m_http;
     Device m_device;
     Dialogs m_dialogs;

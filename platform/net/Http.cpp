@@ -25,6 +25,8 @@ QNetworkReply* transmit(QNetworkAccessManager& network, const HttpRequest& reque
     QNetworkRequest outgoing(QUrl(QString::fromStdString(request.url)));
     outgoing.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     outgoing.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    // Qt would unpack on the app's thread, and a few bytes can unpack to any size.
+    outgoing.setRawHeader("Accept-Encoding", "identity");
     outgoing.setMaximumRedirectsAllowed(mostRedirects);
     if (!request.body)
         return network.get(outgoing);

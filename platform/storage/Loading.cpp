@@ -2,6 +2,7 @@
 
 #include "platform/clip/ClipFormat.h"
 #include "platform/core/Log.h"
+#include "platform/core/Workers.h"
 
 namespace platform {
 
@@ -58,6 +59,12 @@ Handle loadImage(Scope& scope, FileRef file, std::function<void(Image)> loaded, 
         return {};
     };
     return load(scope, std::move(file), std::move(failed), std::move(deliver));
+}
+
+void decodeImage(Scope& scope, std::string bytes, int longestSide, std::function<void(std::optional<Image>)> decoded)
+{
+    const auto decode = [bytes = std::move(bytes), longestSide] { return Image::decode(bytes, longestSide); };
+    workers().run(scope, decode, std::move(decoded));
 }
 
 } // namespace platform

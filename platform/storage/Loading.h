@@ -19,4 +19,7 @@ Handle loadClipFile(Scope& scope, FileRef file, std::function<void(std::shared_p
 /// A JPEG or a PNG. A damaged one is logged as a warning, since pictures are also saved and downloaded.
 Handle loadImage(Scope& scope, FileRef file, std::function<void(Image)> loaded, LoadFailed failed = {});
 
+/// For a picture of unknown origin: as Image::decode, but on another thread.
+void decodeImage(Scope& scope, std::string bytes, int longestSide, std::function<void(std::optional<Image>)> decoded);
+
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "services/promotion/PromotionFeed.h"
 
+#include "platform/core/Workers.h"
 #include "platform/data/Strings.h"
 #include "platform/data/Xml.h"
 #include "platform/display/Bitmap.h"
@@ -16,10 +17,13 @@ namespace {
 
 // What a server can make us download, keep and decode.
 constexpr std::size_t largestVersionFile = 1 << 10;
-constexpr std::size_t largestList = 256 << 10;
+constexpr std::size_t largestList = 64 << 10;
 constexpr std::size_t largestIconFile = 1 << 20;
 constexpr std::size_t mostApps = 48;
 constexpr int longestIconSide = 1024;
+constexpr int longestKeptSide = 512;
+/// Icons are sized by their height, so a sliver would reach across many screens.
+constexpr int widestIconAspect = 4;
 
 constexpr const char* listCopy = "DynamicMoreApps.xml";
 constexpr const char* versionKey = "versionNumber";
@@ -77,6 +81,32 @@ Value::List setsIn(const XmlElement& list)
     return sets;
 }
 
+struct AppList {
+    Value::List records;
+    Value::List sets;
+    /// Why the list is refused; empty for a good one.
+    std::string fault;
+};
+
+AppList readList(const std::string& xml)
+{
+    try {
+        const XmlElement list = readXml(xml);
+        return {recordsIn(list), setsIn(list)};
+    } catch (const ParseError& error) {
+        return {.fault = error.what()};
+    }
+}
+
+std::optional<Image> readIcon(const std::string& bytes)
+{
+    const auto icon = Image::decode(bytes, longestIconSide);
+    if (!icon || icon->width() > widestIconAspect * icon->height())
+        return {};
+    const double scale = double(longestKeptSide) / std::max(icon->width(), icon->height());
+    return scale < 1 ? icon->scaled(int(std::ceil(icon->width() * scale)), int(std::ceil(icon->height() * scale))) : icon;
+}
+
 } // namespace
 
 ClipPtr PromotedApp::makeIcon(double heightFraction) const
@@ -128,14 +158,14 @@ void PromotionFeed::refresh(const std::string& xml)
 {
     if (!files().write(cacheFile(listCopy), xml))
         return;
-    try {
-        const XmlElement list = readXml(xml);
-        m_refreshed.set(recordsKey, recordsIn(list));
-        m_refreshed.set("sets", setsIn(list));
-    } catch (const ParseError& error) {
-        return logWarning(std::string("the list of ") + m_row.name + " is refused: " + error.what());
-    }
-    downloadIcon(0);
+    const auto read = [xml] { return readList(xml); };
+    workers().run(m_pass, read, [this](AppList list) {
+        if (!list.fault.empty())
+            return logWarning(std::string("the list of ") + m_row.name + " is refused: " + list.fault);
+        m_refreshed.set(recordsKey, std::move(list.records));
+        m_refreshed.set("sets", std::move(list.sets));
+        downloadIcon(0);
+    });
 }
 
 void PromotionFeed::downloadIcon(std::size_t index)
@@ -167,15 +197,14 @@ void PromotionFeed::loadIcon(std::size_t index)
         m_ready = !m_apps.empty();
         return;
     }
-    const Value& record = records[index];
-    const FileRef file = cacheFile(record["name"].text());
-    auto icon = Image::decode(files().read(file).value_or(""), longestIconSide);
-    if (!icon)
-        return logWarning(file.path + " is missing, or is no icon");
-    m_apps.push_back(
-        {record["type"].text(), record["clickLink"].text(), iconScale(record["scale"].text()), std::move(*icon)});
-    // One icon to a frame, so that decoding holds no frame up.
-    m_pass.after(17ms, [this, index] { loadIcon(index + 1); });
+    const FileRef file = cacheFile(records[index]["name"].text());
+    const auto read = [bytes = files().read(file).value_or("")] { return readIcon(bytes); };
+    workers().run(m_pass, read, [this, index, file, record = records[index]](const std::optional<Image>& icon) {
+        if (!icon)
+            return logWarning(file.path + " is missing, or is no icon");
+        m_apps.push_back({record["type"].text(), record["clickLink"].text(), iconScale(record["scale"].text()), *icon});
+        loadIcon(index + 1);
+    });
 }
 
 std::string PromotionFeed::remoteFile(const std::string& folder, const std::string& extension) const

@@ -2,6 +2,7 @@
 
 #include "platform/data/Strings.h"
 #include "platform/net/Http.h"
+#include "platform/storage/Loading.h"
 #include "services/providers/AdvertViews.h"
 #include "services/providers/Documents.h"
 #include "services/providers/WebConsent.h"
@@ -44,12 +45,14 @@ std::unique_ptr<Interstitial> WebAdverts::loadInterstitial(Outcome loaded)
 void WebAdverts::load(PictureAdvert& advert, Kind& kind, Outcome loaded)
 {
     const auto takePicture = [&advert, loaded](const HttpResponse& response) {
-        const auto picture = response.ok() ? Image::decode(response.body, longestPictureSide) : std::nullopt;
-        if (picture)
-            advert.setPicture(*picture);
-        else
-            logWarning("an advert has no usable picture " + response.error);
-        loaded(picture.has_value());
+        const auto decoded = [&advert, loaded, error = response.error](const std::optional<Image>& picture) {
+            if (picture)
+                advert.setPicture(*picture);
+            else
+                logWarning("an advert has no usable picture " + error);
+            loaded(picture.has_value());
+        };
+        decodeImage(advert.loading(), response.ok() ? response.body : "", longestPictureSide, decoded);
     };
     const auto list = std::make_shared<Value>();
     fetchDocument(advert.loading(), listAddress(kind), *list, [=, this, &advert, &kind](bool) {

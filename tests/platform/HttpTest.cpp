@@ -39,6 +39,7 @@ TEST_F(Web, GetsThroughARedirectPostsAndKeepsNoCookie)
     EXPECT_EQ(posted.method + posted.query + posted.body, "POSTa=1{}");
     EXPECT_EQ(posted.headers["content-type"], "application/json");
     EXPECT_FALSE(posted.headers.contains("cookie"));
+    EXPECT_EQ(posted.headers["accept-encoding"], "identity");
 }
 
 TEST_F(Web, EveryBadAnswerIsAFailure)
