@@ -2,7 +2,9 @@
 
 #include "platform/data/Strings.h"
 #include "shell/MainScript.h"
+#include "tests/support/ExampleSite.h"
 #include "tests/support/Player.h"
+#include "tests/tools/tour/ShellWalks.h"
 
 #include <cstdio>
 #include <set>
@@ -114,22 +116,17 @@ Outcome visit(const TestApp::Setup& setup, const ButtonRecord& record, const std
 
 bool visitShell(const TestApp::Setup& setup, const std::vector<std::string>& categories, const std::string& out)
 {
-    TestApp app(setup);
-    const auto admireAfter = [&](Duration time, const std::string& name) {
-        app.child.wait(time);
-        photograph(app, out + "/shell/" + name);
+    const auto walk = [&](const TestApp::Setup& appSetup, const std::function<void(TestApp&)>& route) {
+        TestApp app(appSetup);
+        app.child.onAdmire = [&](const std::string& name) { photograph(app, out + "/shell/" + name); };
+        const bool finished = attempt("shell", [&] { route(app); });
+        return reportErrors("shell", app) == 0 && finished;
     };
-    const bool finished = attempt("shell", [&] {
-        admireAfter(1500ms, "splash");
-        admireAfter(5s, "home");
-        app.goToList();
-        admireAfter(2500ms, "list");
-        for (const std::string& category : categories) {
-            app.openCategory(category);
-            admireAfter(1600ms, category);
-        }
-    });
-    return reportErrors("shell", app) == 0 && finished;
+    const tests::ExampleSite site;
+    TestApp::Setup withServices = setup;
+    withServices.settingsFile = site.settingsFile();
+    return walk(setup, [&](TestApp& app) { walkMenus(app, categories); }) && walk(setup, walkPopups) &&
+           walk(withServices, walkServices);
 }
 
 } // namespace pipkinvale::tour

@@ -17,7 +17,7 @@ struct Outcome {
 /// the way. Screenshots go to OUT/CATEGORY/BUTTON-MOMENT.jpg, and faults to the standard error stream.
 Outcome visit(const TestApp::Setup& setup, const ButtonRecord& record, const std::string& out);
 
-/// Pictures the splash, the home screen, the list and every category screen in OUT/shell/.
+/// Pictures the menus, the popups and, with the example site, the services in OUT/shell/.
 bool visitShell(const TestApp::Setup& setup, const std::vector<std::string>& categories, const std::string& out);
 
 } // namespace pipkinvale::tour

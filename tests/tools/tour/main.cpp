@@ -53,13 +53,13 @@ int run(Arguments arguments)
     std::vector<std::string> categories;
     for (const ButtonRecord& record : builtCatalogue().records()) {
         const std::string& category = record.category.key();
-        if (!only.empty() && only != category && only != category + "/" + record.key)
-            continue;
-        records.push_back(record);
-        if (std::ranges::count(categories, category) == 0)
+        const bool isChosen = only.empty() || only == category || only == category + "/" + record.key;
+        if (isChosen)
+            records.push_back(record);
+        if ((isChosen || only == "shell") && std::ranges::count(categories, category) == 0)
             categories.push_back(category);
     }
-    if (records.empty())
+    if (categories.empty())
         throw std::invalid_argument("the catalogue has no " + only);
 
     const TemporaryFolder rows;
