@@ -19,7 +19,11 @@ struct ShellCore {
     SongList songs;
 
     MenuMusic music;
-    Transition transition{[this] { backButton.raise(); }};
+    Transition transition{[this] {
+        // The drawing lesson keeps the button under the cover of its tutorial.
+        if (!category.isDrawingLesson())
+            backButton.raise();
+    }};
     BackButton backButton{transition};
     InterstitialPacer pacer;
 };
