@@ -1,6 +1,7 @@
 #include "platform/device/WebView.h"
 
 #include "platform/core/Log.h"
+#include "platform/data/Strings.h"
 #include "platform/device/Device.h"
 #include "platform/device/Overlay.h"
 #include "platform/device/WebPage.h"
@@ -21,6 +22,8 @@ namespace {
 
 /// A page is parsed and laid out on the app's thread.
 constexpr std::size_t largestPage = 32 << 10;
+/// Tables within tables are very slow to parse and lay out.
+constexpr std::size_t mostTables = 6;
 constexpr std::size_t mostPictures = 24;
 constexpr int longestPictureSide = 2048;
 /// Pages are written for a phone's coarser pixels.
@@ -36,6 +39,8 @@ public:
         http().send(m_loading, {.url = url, .sizeLimit = largestPage}, [this, url](const HttpResponse& response) {
             if (!response.ok())
                 return logWarning("cannot load " + url + ": " + response.error);
+            if (split(lower(response.body), "<table").size() > mostTables + 1)
+                return logWarning(url + " has too many tables");
             page.emplace(response.body, url);
             fetchPictures();
             showPage();

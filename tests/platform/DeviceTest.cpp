@@ -146,9 +146,21 @@ TEST_F(OnDevice, TheWebViewShowsPicturesFromTheWebOnly)
         WebView view;
         view.load(server.url());
         view.show(stage().screen());
-        host.runUntil([] { return !http().isBusy(); });
+        host.run(1s);
         EXPECT_EQ(host.screenshot().pixel(150, 150) == Color{}, source == "icon.png") << source;
     }
+}
+
+TEST_F(OnDevice, TheWebViewRefusesAPageOfEndlessTables)
+{
+    std::string html;
+    while (html.size() < 2000)
+        html += "<TABLE><tr><td>x";
+    server.serve("/", html);
+    WebView view;
+    view.load(server.url());
+    host.run(1s);
+    EXPECT_FALSE(view.isLoaded());
 }
 
 } // namespace
