@@ -99,6 +99,8 @@ void walkServices(TestApp& app)
 
     store("BoxLayout_GP").set("showBoxLayout", true);
     app.goToList();
+    app.child.tap("homeButton");
+    app.goToList();
     admireWholeList(app, "boxes");
 }
 

@@ -13,7 +13,7 @@ namespace pipkinvale::tour {
 namespace {
 
 constexpr const char* usage =
-    "usage: pipkinvale-tour OUT [--size WxH] [--lang CODE] [--only CATEGORY[/BUTTON]] [--jobs N]";
+    "usage: pipkinvale-tour OUT [--size WxH] [--lang CODE] [--only CATEGORY[/BUTTON]|shell] [--jobs N]";
 
 /// Runs each job in a process of its own, so that it has its own peak memory and a crash ends only that one.
 bool runSideBySide(const std::vector<std::function<bool()>>& jobs, int atOnce)
