@@ -81,7 +81,8 @@ private:
         std::set<std::string> asked;
         for (const auto& url : page->pictureUrls())
             if (asked.size() < mostPictures && asked.insert(url).second)
-                http().get(m_loading, url, [this, url](const HttpResponse& response) { addPicture(url, response.body); });
+                http().get(m_loading, url,
+                           [this, url](const HttpResponse& response) { addPicture(url, response.body); });
     }
 
     void addPicture(const std::string& url, const std::string& bytes)

@@ -104,7 +104,8 @@ std::optional<Image> readIcon(const std::string& bytes)
     if (!icon || icon->width() > widestIconAspect * icon->height())
         return {};
     const double scale = double(longestKeptSide) / std::max(icon->width(), icon->height());
-    return scale < 1 ? icon->scaled(int(std::ceil(icon->width() * scale)), int(std::ceil(icon->height() * scale))) : icon;
+    return scale < 1 ? icon->scaled(int(std::ceil(icon->width() * scale)), int(std::ceil(icon->height() * scale)))
+                     : icon;
 }
 
 } // namespace

@@ -18,7 +18,8 @@ struct SupportedLanguages {
     static constexpr const char* POLISH = "pl";
     static constexpr const char* INDONESIAN = "id";
     /// In the order of the language list in the settings.
-    static constexpr std::array<const char*, 10> AVAILABLE_LANGUAGES{ENGLISH, SPANISH, GERMAN, FRENCH, PORTUGUESE, VIETNAMESE, THAI, TURKISH, POLISH, INDONESIAN};
+    static constexpr std::array<const char*, 10> AVAILABLE_LANGUAGES{ENGLISH,    SPANISH, GERMAN,  FRENCH, PORTUGUESE,
+                                                                     VIETNAMESE, THAI,    TURKISH, POLISH, INDONESIAN};
 
     static bool isLanguageAvailable(std::string_view code)
     {

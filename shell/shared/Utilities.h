@@ -24,10 +24,7 @@ struct ScrollSetup {
 class Utilities {
 public:
     /// Each makes one side that fraction of the screen's, and keeps the aspect ratio.
-    static void scalingHeight(const NodePtr& node, double fraction)
-    {
-        Global::metrics().scalingheight(node, fraction);
-    }
+    static void scalingHeight(const NodePtr& node, double fraction) { Global::metrics().scalingheight(node, fraction); }
     static void scalingwidth(const NodePtr& node, double fraction) { Global::metrics().scalingwidth(node, fraction); }
     /// In the parent's units.
     static void placing(const NodePtr& node, double x, double y) { node->setPosition({x, y}); }

@@ -40,16 +40,17 @@ void addLandscape(Clip& scene)
     addLayer(valley::meadows(wholeScreen.width), 800, -290);
 }
 
-/// A hill under a rainbow rises out of the grass, as a stage for the family.
+/// A hill under a rainbow rises out of the grass, as a stage for the family. It lifts them clear of the promotions
+/// along the bottom of the screen.
 void addHill(Clip& scene)
 {
-    constexpr Point sunk{0, 690};
-    Art hill = fill(circle({0, 370}, 480), tint(palette::blue, 0.8)) + scenery::rainbow().width(1000).at(0, 370) +
-               fill(ellipse({0, 620}, 1120, 330), Color::rgb(0x8CE68F));
+    constexpr Point sunk{0, 730};
+    Art hill = fill(circle({0, 325}, 480), tint(palette::blue, 0.8)) + scenery::rainbow().width(1000).at(0, 325) +
+               fill(ellipse({0, 520}, 1400, 350), Color::rgb(0x8CE68F));
     for (int i = 0; i < 8; ++i)
         hill += (i % 2 ? scenery::flower(palette::nth(i)) : scenery::grass())
                     .scaled(0.7)
-                    .at(-690 + 197 * i, 522 - i % 3 * 10);
+                    .at(-690 + 197 * i, 500 - i % 3 * 36);
     scene.add(hill.clippedTo(box(wholeScreen)))
         .move(1, 50, moves::slide(sunk, {}, Ease::CubicOut))
         .move(outroFrame + 10, lastFrame, moves::slide({}, sunk, Ease::CubicIn));
@@ -79,9 +80,9 @@ void addFamily(Clip& scene)
     };
     using enum cast::Act;
     const Greeter greeters[] = {
-        {cast::Berry, Wave, {-830, 335}, 0.5},   {cast::Pickle, Jump, {830, 335}, 0.5},
-        {cast::Rosie, Cheer, {-585, 365}, 0.66}, {cast::Minty, Clap, {585, 365}, 0.66},
-        {cast::Plum, Wave, {-335, 460}, 0.92},   {cast::Mango, Idle, {345, 460}, 0.92},
+        {cast::Berry, Wave, {-830, 280}, 0.5},   {cast::Pickle, Jump, {830, 280}, 0.5},
+        {cast::Rosie, Cheer, {-585, 280}, 0.64}, {cast::Minty, Clap, {585, 280}, 0.64},
+        {cast::Plum, Wave, {-320, 318}, 0.84},   {cast::Mango, Idle, {330, 318}, 0.84},
     };
     for (int i = 0; const Greeter& greeter : greeters) {
         const Point offstage{std::copysign(1560.0, greeter.spot.x) - greeter.spot.x, 0};
@@ -101,7 +102,7 @@ void addPlayButton(Clip& scene)
     button.add(widgets::button(widgets::Glyph::Play, palette::red).height(270)).loop(moves::pulse(0.05));
     button.add(widgets::sparkles(190));
     scene.add(button)
-        .at(0, 180) // clear of the promotion strip
+        .at(0, 140) // clear of the promotion strip
         .from(arrival)
         .move(arrival, restFrame - 1, moves::popIn())
         .move(outroFrame, outroFrame + 18, moves::popOut());

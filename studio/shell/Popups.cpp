@@ -31,11 +31,11 @@ Clip settingsPanel()
         .at(-400, -270);
     panel.add(widgets::panel(1240, 780, purple).at(0, 40) + widgets::button(Glyph::Settings).height(170).at(0, -345));
     panel
-        .add("SoundBtn", Clip::ofFrames({widgets::button(Glyph::Music, green).height(190),
-                                         widgets::button(Glyph::MusicOff, Color::rgb(0xA9A3B8)).height(190)}))
-        .at(-140, 105)
+        .add("SoundBtn", Clip::ofFrames({widgets::button(Glyph::Music, green).height(180),
+                                         widgets::button(Glyph::MusicOff, Color::rgb(0xA9A3B8)).height(180)}))
+        .at(-140, 68)
         .solid();
-    panel.add("RateBtn", widgets::button(Glyph::Star, orange).height(190)).at(140, 105);
+    panel.add("RateBtn", widgets::button(Glyph::Star, orange).height(180)).at(140, 68);
     panel.add("privacypolicy", link()).at(-310, 305).solid();
     panel.add("termsofservice", link()).at(310, 305).solid();
     panel.add("UMPBtn", widgets::button(Glyph::Lock, blue).height(120)).at(0, 305);

@@ -119,8 +119,9 @@ TEST_F(PromotionTest, AnIconThatFailsKeepsTheFeedBack)
         EXPECT_THAT(runFeeds(), Pair(false, false));
         EXPECT_EQ(store(stripFeed.name).get("versionNumber").number(), 0);
     }
-    for (int version = 0; const std::string& bytes :
-                          {*files().read("LoadingScreen.clip"), host->screenshot().scaled(2000, 600).toPng(), host->screenshot().scaled(1000, 10).toPng()}) {
+    for (int version = 0;
+         const std::string& bytes : {*files().read("LoadingScreen.clip"), host->screenshot().scaled(2000, 600).toPng(),
+                                     host->screenshot().scaled(1000, 10).toPng()}) {
         serveVersion(std::to_string(++version));
         site.serve("/bad", bytes);
         EXPECT_THAT(runFeeds(), Pair(false, false));

@@ -20,7 +20,9 @@ protected:
     void start(const DeviceProfile& device = {})
     {
         app.reset();
-        const auto makeApp = [this] { return std::make_unique<App>(settings, Providers::of(settings), GameRegistry{}); };
+        const auto makeApp = [this] {
+            return std::make_unique<App>(settings, Providers::of(settings), GameRegistry{});
+        };
         app.emplace(TestApp::Setup{.device = device, .makeApp = makeApp});
     }
 

@@ -29,7 +29,8 @@ TEST_F(SoundManagerTest, APausedSoundPlaysTheRestOfItsPassUnlessItsGameHasClosed
     const Duration length = *mixer().lengthOf(chime);
     int ends = 0;
     Scope game;
-    const SoundId kept = sounds().playSound(scope, chime, [&] { ++ends; }, 3);
+    const SoundId kept = sounds().playSound(
+        scope, chime, [&] { ++ends; }, 3);
     const SoundId dropped = sounds().playSound(game, chime);
     child.wait(0.5 * length);
     sounds().pauseSound(kept);
