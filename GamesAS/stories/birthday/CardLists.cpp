@@ -4,8 +4,6 @@
 #include "GamesAS/kit/HintHand.h"
 #include "shell/shared/Utilities.h"
 
-#include <algorithm>
-
 namespace pipkinvale::stories {
 namespace {
 
@@ -32,7 +30,6 @@ constexpr Layout layouts[] = {
 /// This sticker is a wide banner.
 constexpr const char* lowEntry = "sticker8";
 constexpr double lowEntryHeight = 0.07;
-constexpr double windowWidth = 0.15;
 constexpr double windowHeight = 0.54;
 constexpr double handHeight = 0.09;
 constexpr Duration slideTime = 500ms;
@@ -40,13 +37,13 @@ constexpr Duration slideTime = 500ms;
 constexpr double slideReach = 0.7;
 constexpr Duration hintTime = 1s;
 
-ClipPtr gatherEntries(const Clip& story, const Layout& layout)
+ClipPtr gatherEntries(const Clip& story, const Layout& layout, double x)
 {
     const ClipPtr content = Clip::make();
     for (int number = layout.first; number <= layout.last + 1; ++number) {
         const ClipPtr entry = story.child(layout.entry + (number <= layout.last ? std::to_string(number) : ""));
         Utilities::layOut(entry, entry->name() == lowEntry ? lowEntryHeight : layout.height,
-                          Global::at(windowWidth / 2.3, 1.0 / 12 + content->childCount() * layout.step));
+                          {x, (1.0 / 12 + content->childCount() * layout.step) * Global::height()});
         entry->show();
         content->add(entry);
     }
@@ -65,7 +62,7 @@ CardLists::CardLists(Scope& owner, ClipPtr story, Action onChosen, std::function
     Utilities::scalingHeight(m_story->child("dragHand"), handHeight);
     m_story->child("dragHand")->hide();
     for (const Layout& layout : layouts) {
-        m_contents.push_back(gatherEntries(*m_story, layout));
+        m_contents.push_back(gatherEntries(*m_story, layout, windowWidth() / 2));
         const ClipPtr button = m_panel->child(layout.button);
         button->gotoAndStop(1);
         m_buttons.onTap(button, [this, list = layout.list] { choose(list); });
@@ -86,6 +83,11 @@ std::vector<NodePtr> CardLists::parts() const
     return all;
 }
 
+double CardLists::windowWidth() const
+{
+    return slideReach * m_backing->stageBounds().width;
+}
+
 void CardLists::choose(List list)
 {
     m_list.close();
@@ -103,13 +105,11 @@ void CardLists::choose(List list)
 void CardLists::open(List list)
 {
     const Point corner = m_backing->toStage({0, 0.1 * m_backing->height()});
-    // On a wide screen the window would reach over the buttons, and take their taps.
-    const double width = std::min(windowWidth * Global::width(), m_panel->stageBounds().x - corner.x);
     const ClipPtr& content = m_contents[std::size_t(list)];
     const auto scroller =
         Utilities::addScroll(m_list, {.content = content,
                                       .container = m_story,
-                                      .area = {corner.x, corner.y, width, windowHeight * Global::height()},
+                                      .area = {corner.x, corner.y, windowWidth(), windowHeight * Global::height()},
                                       .axis = Axis::Vertical});
     // A finger that carries a sticker off to the card lets go of the list.
     m_list.onMove([scroller, corner](const TouchEvent& touch) {

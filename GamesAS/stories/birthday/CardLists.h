@@ -26,6 +26,8 @@ private:
     void choose(List list);
     void open(List list);
     double backingHome() const { return m_panel->x() - m_panel->width(); }
+    /// In pixels: as much of the backing as comes out, so that no screen cuts an entry off or covers a button.
+    double windowWidth() const;
 
     const ClipPtr m_story;
     const ClipPtr m_panel;

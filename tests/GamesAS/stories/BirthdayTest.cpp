@@ -281,6 +281,7 @@ TEST_F(WideBirthday, AnOpenListScrollsToItsLastEntryAndLeavesTheButtonsFree)
         child.trace({{x, 800}, {x, 300}});
     child.wait(2s);
     EXPECT_TRUE(Child::reach(Child::see("sticker8")));
+    EXPECT_FALSE(Child::see("sticker8")->hitTestObject(*Child::see("Panel")));
     EXPECT_FALSE(Child::see("dragHand"));
 
     const Rect button = Child::see("colorBtn")->stageBounds();
