@@ -32,7 +32,7 @@ Clip fullVictory()
         const int start = 1 + i * 5 % balloons * 3;
         // They keep to the sides, where they hide no face.
         clip.add(widgets::balloon(palette::nth(i)))
-            .at((i % 2 ? 1 : -1) * (560 + i / 2 * 95), 680)
+            .at((i % 2 ? 1 : -1) * (660 + i / 2 * 85), 680)
             .move(start, start + 64, moves::slide({}, {0, -1560}, Ease::Linear))
             .loop(moves::drift(24, 3, i / 5.0))
             .deaf();

@@ -18,7 +18,7 @@ Cartoon goingToRosie()
     constexpr Point start{-620, 450}, door{130, 450};
     Cartoon scene(scenery::meadow(), 120);
     const Art house = scenery::house(cream, pink).height(640) +
-                      scenery::framed(cast::portrait(cast::Rosie), pink).scaled(0.8).at(0, -470);
+                      scenery::framed(cast::portrait(cast::Rosie), yellow).scaled(0.8).at(0, -470);
     scene.add(widgets::groundShadow(700) + house).at(470, 360);
     scene.play(mango(start - Point{400, 0}).walksTo(door.x - 400, walk).does(Act::Idle, 12).does(Act::Clap));
     const cast::Acting lifting = holding({.leftArm = 150, .rightArm = 150, .mouth = Mouth::Grin, .turn = 0.5});

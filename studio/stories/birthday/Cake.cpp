@@ -272,7 +272,7 @@ Clip cake()
 Cartoon cakeGame()
 {
     constexpr double panelWidth = 190;
-    constexpr Point cakePlace{-130, 262};
+    constexpr Point cakePlace{-80, 262};
     const auto slot = [](double row) { return Point{-panelWidth / 2 + 3, row * 172}; };
 
     Clip panel, options;
@@ -289,7 +289,7 @@ Cartoon cakeGame()
     panel.add("dragsticker", fill(circle({}, 78), tint(pink, 0.5)) + sticker().fitted(140, 140)).at(slot(2.5));
 
     Cartoon game(scenery::kitchen(2));
-    game.play(Role(cast::Mango, {-590, 280}, {.hat = cast::chefHat(), .shadow = false}, 0.85).does(Act::Hungry));
+    game.play(Role(cast::Mango, {-545, 280}, {.hat = cast::chefHat(), .shadow = false}, 0.85).does(Act::Hungry));
     game.add(scenery::tableCloth(tint(yellow, 0.1))).at(-1280, 250);
     game.add(widgets::groundShadow(520)).at(cakePlace + Point{0, 96});
     game.add("mainTarget", cake()).at(cakePlace).scaled(1.1);

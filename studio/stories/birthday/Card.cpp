@@ -110,7 +110,7 @@ Art listBacking()
 Clip desk()
 {
     Art clutter = widgets::paintPot(red).at(400, 440) + widgets::paintPot(blue).at(500, 560) +
-                  widgets::paintbrush(green).scaled(0.8).rotated(-62).at(330, 740) +
+                  widgets::paintbrush(green).scaled(0.8).rotated(-62).at(370, 830) +
                   repeated(scenery::bunting(854).scaled(1, 0.8), 3, {853, 0}).at(0, -6);
     for (int i = 0; i < 34; ++i)
         clutter += fill(i % 2 ? star({}, 20, 10, 5, 3) : circle({}, 11), nth(i)).at(40 + i * 74, 150 + i * 7 % 17 * 54);

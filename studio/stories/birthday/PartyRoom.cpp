@@ -18,10 +18,12 @@ constexpr Color wall = tint(yellow, 0.72);
 Clip walls()
 {
     const Art portrait = cast::portrait(cast::Rosie, {.mouth = cast::Mouth::Grin});
-    const Art sides = scenery::curtainedWindow(teal).scaled(0.85).at(270, 380) +
-                      scenery::pottedPlant().scaled(1.3).at(250, 860) + scenery::framed(portrait, pink).at(2140, 330) +
-                      scenery::shelf(320).at(2330, 600) + scenery::books().at(2330, 600) +
-                      scenery::pottedPlant(blue).scaled(1.2).at(2200, 860);
+    const Art furniture = scenery::curtainedWindow(tint(purple, 0.45)).scaled(0.72).at(1340, 462) +
+                          scenery::framed(picture("tulip"), green).at(450, 330) +
+                          scenery::framed(picture("rainbow"), blue).at(200, 420) +
+                          scenery::pottedPlant().scaled(1.3).at(250, 860) +
+                          scenery::framed(portrait, pink).at(2140, 330) + scenery::shelf(320).at(2330, 600) +
+                          scenery::books().at(2330, 600) + scenery::pottedPlant(blue).scaled(1.2).at(2200, 860);
     Clip room;
     room.add(fill(box(scenery::frame), wall) + fill(scenery::wallpaper(scenery::Pattern::Dots), white.withAlpha(0.45)) +
              fill(box({0, 640, 2560, 160}), tint(teal, 0.68)) +
@@ -29,7 +31,7 @@ Clip walls()
              fill(box({0, 800, 2560, 280}), tint(wood, 0.35)) +
              repeated(fill(box({0, 860, 2560, 5}), tint(wood, 0.1)), 3, {0, 76}) +
              fill(box({0, 628, 2560, 18}).append(box({0, 776, 2560, 28})), white) +
-             scenery::rug(tint(purple, 0.5), 1100).at(1300, 940) + sides.tinted(white, 0.2));
+             scenery::rug(tint(purple, 0.5), 1100).at(1300, 940) + furniture.tinted(white, 0.2));
     return room.pinBounds(scenery::frame);
 }
 
@@ -93,7 +95,7 @@ Prop propOf(Decoration decoration, bool withCupcakes = true)
     case Balloons:
         return {balloons(), {-530, 330}, moves::wobble(2)};
     case Banner:
-        return {banner(), {-30, -380}, moves::bob(5)};
+        return {banner(), {20, -440}, moves::bob(5)};
     case Pinata:
         return {pinata(), {520, -540}, moves::wobble(4)};
     case Table:

@@ -250,10 +250,10 @@ Clip present()
 
 Cartoon packingGame()
 {
-    constexpr Point boxPlace{-130, 400};
+    constexpr Point boxPlace{-80, 400};
     constexpr Point tickPlace{110, -110};
     Cartoon game(scenery::room(1));
-    game.play(Role(cast::Plum, {-530, 290}, {.shadow = false}).does(Act::Sway));
+    game.play(Role(cast::Plum, {-480, 290}, {.shadow = false}, 0.92).does(Act::Sway));
     game.add(scenery::tableCloth(tint(teal, 0.2))).at(-1280, 250);
     game.add(widgets::groundShadow(560)).at(boxPlace + Point{30, 0});
 

@@ -38,9 +38,9 @@ Clip ownPresent(const std::string& holder)
     return shell::holding(holder, shell::holding("overallView", present()));
 }
 
-Point cakeOn(Point tablePlace)
+Point cakeOn(Point tablePlace, double scale)
 {
-    return tablePlace + Point{0, 10 - tableHeight - dishDepth * cakeScale};
+    return tablePlace + Point{0, 10 - tableHeight - dishDepth * scale};
 }
 
 void standTable(Cartoon& scene, Color cloth, Point place)

@@ -26,7 +26,7 @@ void popUp(Cartoon& scene, const Piece& thing, Point place, int frame);
 /// The child's present, under the names by which the story finds it.
 Clip ownPresent(const std::string& holder);
 /// Where the cake stands on a table.
-Point cakeOn(Point tablePlace);
+Point cakeOn(Point tablePlace, double scale = cakeScale);
 void standTable(Cartoon& scene, Color cloth, Point place = homeTable);
 /// Sized for a thought cloud.
 Art asWish(const Art& art);

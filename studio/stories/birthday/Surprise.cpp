@@ -13,6 +13,9 @@ namespace {
 
 using namespace palette;
 
+/// The candles stay below the banner.
+constexpr double partyCakeScale = 0.55;
+
 Cartoon thinkingOfACake()
 {
     Cartoon scene = partyRoom(1, true);
@@ -88,7 +91,9 @@ Cartoon thinkingOfACard()
 Cartoon fetchingPencils()
 {
     Cartoon scene = partyRoom(108, false);
-    scene.add("sc1", shell::holding("mainTarget", cake())).at(cakeOn(partyTablePlace)).scaled(cakeScale);
+    scene.add("sc1", shell::holding("mainTarget", cake()))
+        .at(cakeOn(partyTablePlace, partyCakeScale))
+        .scaled(partyCakeScale);
     scene.play(mango({-380, 480}, partyHat(blue)).does(Act::Hungry, 36).does(Act::Surprised, 22).does(Act::Clap));
     cast::Costume artist = partyHat(pink);
     artist.leftHand = blankCard().scaled(0.26).rotated(-10).at(-10, -70);
@@ -105,14 +110,14 @@ Cartoon fetchingPencils()
 Cartoon surprise()
 {
     Cartoon scene = partyRoom(168, false);
-    scene.add("mainTarget", cake()).at(cakeOn(partyTablePlace)).scaled(cakeScale);
+    scene.add("mainTarget", cake()).at(cakeOn(partyTablePlace, partyCakeScale)).scaled(partyCakeScale);
     cast::Costume withCard = partyHat(pink);
     withCard.leftHand = cardDesign(0).scaled(0.2).rotated(-10).at(-10, -20);
-    scene.play(mango({590, 490}, partyHat(blue), 0.85).does(Act::Idle, 10).does(Act::Jump, 48).does(Act::Disco));
-    scene.play(Role(cast::Plum, {300, 510}, withCard, 0.85).does(Act::Idle, 8).says("Surprise!", 30, Act::Cheer));
-    scene.add("overallView", present()).at(-70, 510).scaled(0.5);
+    scene.play(mango({470, 500}, partyHat(blue), 0.85).does(Act::Idle, 10).does(Act::Jump, 48).does(Act::Disco));
+    scene.play(Role(cast::Plum, {190, 515}, withCard, 0.85).does(Act::Idle, 8).says("Surprise!", 30, Act::Cheer));
+    scene.add("overallView", present()).at(-150, 515).scaled(0.5);
     scene.play(Role(cast::Rosie, {-860, 490}, {.hat = cast::crown()})
-                   .walksTo(-400, 20)
+                   .walksTo(-450, 20)
                    .does(Act::Surprised, 22)
                    .does(Act::Jump, 72)
                    .says("Thank you!", 30, Act::Clap)
