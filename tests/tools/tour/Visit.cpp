@@ -18,7 +18,9 @@ struct Stopwatch {
     void step(HeadlessHost& host, const MainScript& shell)
     {
         const std::optional<Visit>& visit = shell.visit();
-        const bool hadStarted = visit && visit->startedAt;
+        // The shell has started a lesson before its clips are loaded; the lesson adds the back button after that.
+        if (visit && visit->startedAt && (!visit->record.category.isDrawingLesson() || mainScript().homeButton()))
+            hadStarted = true;
         const auto start = std::chrono::steady_clock::now();
         host.step();
         const bool painted = host.paint();
@@ -36,6 +38,7 @@ struct Stopwatch {
         return frames.empty() ? Duration(0) : frames[std::size_t(fraction * double(frames.size() - 1))];
     }
 
+    bool hadStarted = false;
     std::vector<Duration> frames;
     /// From the request for the content to its first painted frame.
     Duration load{0};
