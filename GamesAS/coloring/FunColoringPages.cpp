@@ -149,7 +149,7 @@ void FunColoringPages::putPageAway()
         return;
     m_pencilCase->tool().finish();
     m_sparkles->destroyMainParticle();
-    m_saved.writeThumbnail(m_pageNumber, *m_page);
+    m_saved.writeThumbnail(m_pageNumber, *m_page, m_page->child("sheet")->stageBounds());
     m_photo->cancel();
     m_onPage.close();
     wipePage();

@@ -11,7 +11,11 @@ namespace {
 
 using widgets::Glyph;
 
-constexpr double lineWidth = 7;
+constexpr double lineWidth = 7.5;
+/// The game lets the foot of a page hang below the screen, and lays its buttons along the bottom edge. So the sheet
+/// takes only the upper part of the page.
+constexpr double pageHeight = 1098;
+constexpr Matrix raised{.ty = -88};
 constexpr double paletteWidth = 280;
 
 struct Page {
@@ -46,11 +50,11 @@ constexpr std::array<Page, 18> book{{
 Clip pageClip(const Page& page)
 {
     Clip clip(3);
-    // The game lets the foot of this box hang below the screen.
-    clip.add(touchArea(box(Rect::around({}, sheetSize.width + 60, 972)))).deaf();
-    clip.add(fill(grow(sheet(), 14), palette::ink.withAlpha(0.14)).at(0, 7) + fill(grow(sheet(), 14), palette::white))
-        .deaf();
-    centred(page.draw()).addTo(clip, sheet(), lineWidth);
+    clip.add(touchArea(box(Rect::around({}, sheetSize.width + 60, pageHeight)))).deaf();
+    const Path paper = grow(sheet(), 14).transformed(raised);
+    clip.add(fill(paper, palette::ink.withAlpha(0.14)).at(0, 7)).deaf();
+    clip.add("sheet", fill(paper, palette::white)).deaf();
+    centred(page.draw()).at(0, raised.ty).addTo(clip, sheet().transformed(raised), lineWidth);
     if (page.caller)
         clip.label(2, std::string("PS_") + page.caller);
     return clip;
@@ -60,7 +64,7 @@ Clip buntedBoard()
 {
     const Art flags = scenery::bunting(840) + scenery::bunting(840, 3).at(840, 0);
     Clip clip;
-    clip.add(board(palette::purple).still() + flags.clippedTo(box({0, 0, 1680, 1080})));
+    clip.add(board(palette::purple).still() + scenery::tableTop(1680, 156).at(0, 924) + flags.clippedTo(box({0, 0, 1680, 1080})));
     return clip;
 }
 

@@ -57,7 +57,7 @@ TEST_F(ColoringPages, AStrokeStaysInItsPartAndComesBackAfterARestartWithItsThumb
     EXPECT_EQ(seenAt(inTheSky), blue);
     EXPECT_EQ(seenAt(onTheCow), white);
     EXPECT_EQ(saved().list().size(), 1u);
-    const Point onThumbnail = inTheSky - seeColoringPage()->stageBounds().topLeft();
+    const Point onThumbnail = inTheSky - seeColoringPage()->child("sheet")->stageBounds().topLeft();
 
     app.restart();
     open();
@@ -110,6 +110,14 @@ TEST_F(ColoringPages, NextGoesRoundTheBookAndEveryPartCanBeReached)
         EXPECT_EQ(thumbnail(page).has_value(), page == 1);
     }
     EXPECT_EQ(linesOn(seeColoringPage()), 1u);
+}
+
+TEST(ColoringPagesAtFourByThree, NoButtonLiesOnTheSheet)
+{
+    TestApp app({.screen = {1024, 768}});
+    app.open("ColoringPage_games", "o_1");
+    for (const char* name : {"saveBtn", "clrBtn", "nextBtn", "homeButton"})
+        EXPECT_FALSE(Child::see(name)->hitTestObject(*seeColoringPage()->child("sheet"))) << name;
 }
 
 TEST_F(ColoringPages, OnlyTheEraserMarksTheBoardAndOnlyAPencilWakesTheAnimal)
@@ -194,7 +202,7 @@ TEST_F(ColoringPages, TheOwnQuestionComesUntilTheSystemHasAnsweredOnce)
     EXPECT_TRUE(Child::see("savepop"));
 }
 
-TEST_F(ColoringPages, APageOf20000PointsDrawsAboutAsFastAsAnEmptyOne)
+TEST_F(ColoringPages, InABookOf20000PointsAPageDrawingSavingAndReopeningStayQuick)
 {
     const auto timeOf = [](const Action& work) {
         const std::clock_t start = std::clock();
@@ -210,10 +218,10 @@ TEST_F(ColoringPages, APageOf20000PointsDrawsAboutAsFastAsAnEmptyOne)
         child.pressAt(inTheSky);
         const Duration time = timeOf([&] { child.slideTo({1200, 420}, 2s); });
         app.stepper = &HeadlessHost::step;
-        child.lift();
         return time;
     };
     const Duration onEmptyPage = drawingTime();
+    child.lift();
 
     for (int number = 0; number < 100; ++number) {
         Stroke stroke{{blue}, {{dice().real(-500, 500), dice().real(-400, 400)}}};
@@ -222,19 +230,27 @@ TEST_F(ColoringPages, APageOf20000PointsDrawsAboutAsFastAsAnEmptyOne)
                 stroke.points.back() + Point{dice().real(-20, 20), dice().real(-20, 20)}));
         store("ColoringPage").edit("ColoringPage_1").append(PartStroke{"part1", stroke}.toValue());
     }
+    for (int page = 2; page <= FunColoringPages::pageCount; ++page)
+        store("ColoringPage").set("ColoringPage_" + std::to_string(page), store("ColoringPage").get("ColoringPage_1"));
     app.restart();
-    open("o_18");
     const Duration reopening = timeOf([&] {
-        child.tap("nextBtn");
+        app.open("ColoringPage_games", "o_1");
         app.host().paint();
     });
+    child.wait(3s);
     ASSERT_EQ(linesOn(seeColoringPage()), 101u);
     const Duration onFullPage = drawingTime();
+    const Duration saving = timeOf([&] { child.lift(); });
 
     RecordProperty("reopeningMs", int(reopening.count()));
     RecordProperty("emptyPageMs", int(onEmptyPage.count()));
     RecordProperty("fullPageMs", int(onFullPage.count()));
+    RecordProperty("savingMs", int(saving.count()));
     EXPECT_LT(onFullPage, 2 * onEmptyPage);
+#ifndef __SANITIZE_ADDRESS__
+    EXPECT_LT(reopening, 200ms);
+    EXPECT_LT(saving, 30ms);
+#endif
 }
 
 } // namespace

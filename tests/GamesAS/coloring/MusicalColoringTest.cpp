@@ -46,6 +46,7 @@ TEST_F(MusicalCanvas, SavedShowsOnlyForAPhotoThatWasSaved)
     takePhoto(child, "picBtn");
     EXPECT_TRUE(Child::see("savepop"));
     EXPECT_TRUE(Child::see("colorIcons"));
+    EXPECT_EQ(photoLibrary().saved().size(), 1u);
     child.wait(2600ms);
     EXPECT_FALSE(Child::see("savepop"));
 }
