@@ -1,13 +1,14 @@
 #include "GamesAS/coloring/lesson/LessonPart.h"
 
+#include "GamesAS/coloring/lesson/DriedInk.h"
 #include "GamesAS/kit/ClipWatch.h"
 #include "GamesAS/kit/StrokeTool.h"
 
 namespace pipkinvale::coloring {
 
-LessonPart::LessonPart(ClipPtr clip)
+LessonPart::LessonPart(ClipPtr clip, ClipPtr hint)
     : m_clip(std::move(clip)), m_area(m_clip->child("area")), m_outline(m_area->child("outline")),
-      m_unmarked(m_clip->clips("check"))
+      m_hint(std::move(hint)), m_unmarked(m_clip->clips("check"))
 {
     takePresses(false);
     // A press on a checkpoint is meant for the area beneath it.
@@ -19,7 +20,8 @@ void LessonPart::offer()
 {
     m_clip->show();
     m_outline->raise();
-    showAndPlay(m_outline);
+    m_outline->show();
+    showTheWay();
 }
 
 void LessonPart::takePresses(bool takes)
@@ -29,7 +31,7 @@ void LessonPart::takePresses(bool takes)
 
 void LessonPart::beginStroke(bool erases)
 {
-    m_outline->gotoAndStop(1);
+    hideAndRewind(m_hint);
     const StrokeLayerPtr strokes = strokesOn(m_area);
     if (erases)
         m_outline->raise();
@@ -44,14 +46,23 @@ void LessonPart::markCheckpointsUnder(const Node& hitClip)
 
 void LessonPart::showTheWay()
 {
-    m_outline->play();
+    showAndPlay(m_hint);
 }
 
 void LessonPart::finish()
 {
-    hideAndRewind(m_outline);
+    m_outline->hide();
+    hideAndRewind(m_hint);
     takePresses(false);
+    dryInkOn(m_area);
     m_visited = true;
+}
+
+void LessonPart::putAway()
+{
+    hideAndRewind(m_hint);
+    takePresses(false);
+    m_clip->hide();
 }
 
 } // namespace pipkinvale::coloring

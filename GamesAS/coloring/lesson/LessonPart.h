@@ -13,7 +13,8 @@ struct Framing {
 /// One step of a drawing: its guide, the area that takes the strokes, and the checkpoints that they must pass.
 class LessonPart {
 public:
-    explicit LessonPart(ClipPtr clip);
+    /// The hint is a hand that traces the guide; it shows nothing on its first frame.
+    LessonPart(ClipPtr clip, ClipPtr hint);
 
     const ClipPtr& clip() const { return m_clip; }
     const ClipPtr& area() const { return m_area; }
@@ -26,10 +27,12 @@ public:
     void beginStroke(bool erases);
     void markCheckpointsUnder(const Node& hitClip);
     bool isTraced() const { return m_unmarked.empty(); }
-    /// Plays the guide's own animation, which rests while the child draws.
+    /// Plays the hint, which is away while the child draws.
     void showTheWay();
     /// Takes the guide away.
     void finish();
+    /// Hides it with its strokes, until it is offered again.
+    void putAway();
     /// It has been finished or skipped once.
     bool isVisited() const { return m_visited; }
 
@@ -39,6 +42,7 @@ private:
     ClipPtr m_clip;
     ClipPtr m_area;
     ClipPtr m_outline;
+    ClipPtr m_hint;
     std::vector<ClipPtr> m_unmarked;
     bool m_visited = false;
 };

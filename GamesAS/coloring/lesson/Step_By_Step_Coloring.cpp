@@ -1,7 +1,6 @@
 #include "GamesAS/coloring/lesson/Step_By_Step_Coloring.h"
 
 #include "GamesAS/coloring/lesson/LessonTutorial.h"
-#include "platform/display/Shape.h"
 #include "shell/shared/Game.h"
 
 namespace pipkinvale::coloring {
@@ -58,7 +57,9 @@ void Step_By_Step_Coloring::takeOverScreen()
         overlay->removeFromParent();
         mainScript().RemoveBackButton();
     });
-    m_desk->add(Shape::filled(Path::rectangle(Global::screen()), Color::rgb(0xFFFFFF)));
+    m_tableTop = m_lesson.tools->child("tableTop");
+    Utilities::layOut(m_tableTop, 1.01, Global::at(0.4, 0.5));
+    m_desk->add(m_tableTop);
     m_desk->add(m_lesson.drawing);
 }
 
@@ -82,7 +83,7 @@ void Step_By_Step_Coloring::collectParts()
         }
     }
     for (std::size_t number = 1, count = drawing->clips("part").size(); number <= count; ++number)
-        m_parts.emplace_back(drawing->child("part_" + std::to_string(number)));
+        m_parts.emplace_back(drawing->child("part_" + std::to_string(number)), drawing->child("hint_" + std::to_string(number)));
 }
 
 void Step_By_Step_Coloring::planFramings()
@@ -186,8 +187,7 @@ void Step_By_Step_Coloring::moveOn()
 
 void Step_By_Step_Coloring::goBack()
 {
-    currentPart().takePresses(false);
-    currentPart().clip()->hide();
+    currentPart().putAway();
     startPart(m_currentIndex - 1);
 }
 

@@ -25,6 +25,8 @@ public:
     void setHome(Lesson lesson);
     /// Safe at any moment, and more than once.
     void removeAllStuff() { m_game.close(); }
+    /// What the drawing lies on.
+    const ClipPtr& tableTop() const { return m_tableTop; }
 
 private:
     void takeOverScreen();
@@ -51,6 +53,7 @@ private:
     /// Beneath the back button, and above it.
     const ClipPtr m_desk = Clip::make();
     const ClipPtr m_overlay = Clip::make();
+    ClipPtr m_tableTop;
     std::vector<LessonPart> m_parts;
     std::vector<ClipPtr> m_faceParts;
     Framing m_finaleFraming;

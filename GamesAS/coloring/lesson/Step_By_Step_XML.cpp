@@ -47,6 +47,7 @@ void Step_By_Step_XML::init(const std::string& drawing)
 
 void Step_By_Step_XML::start(const ClipPtr& drawing, const ClipPtr& tools, const LessonEntry& entry)
 {
+    m_between.close();
     m_game = std::make_unique<Step_By_Step_Coloring>(m_stage);
     m_game->setHome({.drawing = drawing,
                      .tools = tools,
@@ -63,7 +64,10 @@ void Step_By_Step_XML::goOnToNextDrawing()
         return;
     const std::string next = finished + 1 == list.end() ? list.front() : finished[1];
     mainScript().gameName = next;
+    const ClipPtr tableTop = m_game->tableTop();
     removeAllStuff();
+    // The bare stage would flash white while the next drawing loads.
+    m_between.attach(tableTop, m_stage.handle());
     // Every drawing counts as a first round, so no interstitial comes between two.
     mainScript().adsForGames(
         m_loading, [this, next] { init(next); }, 1);

@@ -25,6 +25,7 @@ private:
     std::shared_ptr<bool> m_tutorialShown;
     /// The two clip files, and the wait between drawings.
     Scope m_loading;
+    Scope m_between{m_loading};
     std::unique_ptr<Step_By_Step_Coloring> m_game;
 };
 

@@ -10,9 +10,14 @@ namespace {
 
 constexpr int finaleFrames = 660;
 constexpr int sceneFadeFrames = 20;
-/// The finale shows the sheet 0.8 of the screen high, with its middle at 0.55.
-constexpr double screenHeight = sheet.height / 0.8;
-constexpr Point screenCentre{sheet.width / 2, sheet.height / 2 - 0.05 * screenHeight};
+/// The sketch pad around the sheet, with its rings. The clip measures just this, and has its origin in the corner.
+constexpr Rect pad{-56, -48, 712, 668};
+constexpr Rect paper{pad.x + 8, pad.y + 14, pad.width - 16, pad.height - 28};
+/// The finale shows the pad 0.8 of the screen high, with its middle at 0.55.
+constexpr double screenHeight = pad.height / 0.8;
+constexpr Point screenCentre{sheet.width / 2, pad.y + pad.height / 2 - 0.05 * screenHeight};
+/// How much of the way from the middle of the pad to a step the view goes. All the way would swing it wildly.
+constexpr double panning = 0.45;
 
 constexpr double checkpointSize = 44;
 /// How far from its lines a step still takes a press.
@@ -52,13 +57,26 @@ Art colourOf(const Step& step)
     return colour;
 }
 
+Art sketchPad()
+{
+    const Rect board{pad.x, paper.y + 6, pad.width, pad.bottom() - paper.y - 6};
+    const Path cover = subtract(box(board, 22), box(paper.grown(-14)));
+    const Path leaves = box({paper.x, paper.bottom() - 20, paper.width, 26}, 12);
+    // Cardboard, which no crayon's line can be taken for.
+    Art art = fill(cover, shade(palette::wood, 0.1)) + fill(leaves, tint(palette::ink, 0.86)) +
+              fill(box(paper, 12), palette::white);
+    for (double x = 30; x <= 570; x += 60)
+        art += fill(circle({x, paper.y + 17}, 7), tint(palette::ink, 0.7)) +
+               fill(box({x - 4.5, pad.y, 9, 33}, 4.5), tint(palette::ink, 0.35));
+    return art;
+}
+
 /// Frame 1 has no hand, so that the drawing measures true there.
-Clip outline(const Guide& guide)
+Clip hint(const Guide& guide)
 {
     const int tracing = std::max(60, int(guide.length() / handSpeed));
     Clip clip(handDelay + tracing + handRest);
-    clip.add(guide.dashed());
-    clip.add(widgets::hand().scaled(0.36))
+    clip.add(widgets::hand().scaled(0.46))
         .deaf()
         .during(handDelay - 10, handDelay + tracing + 10)
         .move(handDelay - 10, handDelay, moves::fadeIn())
@@ -74,7 +92,8 @@ Clip part(const Guide& guide, Point origin)
 {
     Clip area;
     area.add(touchArea(box(guide.path().bounds().grown(reach).intersected(sheet))));
-    area.add("outline", outline(guide)).stopped();
+    area.add("outline", guide.dashed());
+    area.confineTo(box(paper));
 
     Clip clip;
     clip.add("area", area).at(-origin);
@@ -120,11 +139,11 @@ Move following(const Joint& joint, const Joint& dance, Point origin)
 void addScene(Clip& clip, const Drawing& drawing)
 {
     const Art place = drawing.place(drawing.placeVariant).still().at(-scenery::frame.centre());
-    clip.add(place.scaled(1.01 * screenHeight / scenery::frame.height).at(screenCentre))
+    clip.add(place.scaled(1.01 * screenHeight / scenery::frame.height).at(screenCentre - pad.topLeft()))
         .from(2)
         .move(2, sceneFadeFrames, moves::fadeIn());
     if (drawing.castsShadow)
-        clip.add(widgets::groundShadow(420)).at(foot).from(2).loop([move = drawing.dance.move](double t) {
+        clip.add(widgets::groundShadow(420)).at(foot - pad.topLeft()).from(2).loop([move = drawing.dance.move](double t) {
             return Pose{.x = move(t).x};
         });
 }
@@ -134,25 +153,29 @@ void addScene(Clip& clip, const Drawing& drawing)
 Clip character(const Drawing& drawing)
 {
     Clip clip(finaleFrames);
-    clip.add(touchArea(box(sheet))).deaf();
+    clip.add(sketchPad().at(-pad.topLeft())).during(1, sceneFadeFrames).deaf();
     addScene(clip, drawing);
+    std::map<std::string, Guide> guides;
     for (std::size_t index : stackingOf(drawing)) {
         const Step& step = drawing.steps[index];
         const std::string number = std::to_string(index + 1);
-        const Guide guide = guideOf(drawing, index);
+        const Guide& guide = guides.emplace(number, guideOf(drawing, index)).first->second;
         // The lesson frames a part by its origin.
-        const Point origin = guide.path().bounds().centre();
+        const Point origin = lerp(sheet.centre(), guide.path().bounds().centre(), index == 0 ? 0 : panning);
+        const Point place = origin - pad.topLeft();
         const Move move = following(step.joint, drawing.dance, origin);
-        clip.add("colour_" + number, colourOf(step).at(-origin)).at(origin).loop(move);
-        clip.add("part_" + number, part(guide, origin)).at(origin).loop(move);
+        clip.add("colour_" + number, colourOf(step).at(-origin)).at(place).loop(move);
+        clip.add("part_" + number, part(guide, origin)).at(place).loop(move);
         if (const Clip eyes = blinkingEyes(step, origin); !eyes.bounds().isNull())
-            clip.add("eyes_" + number, eyes).at(origin).loop(move);
+            clip.add("eyes_" + number, eyes).at(place).loop(move);
     }
+    for (const auto& [number, guide] : guides)
+        clip.add("hint_" + number, hint(guide)).at(-pad.topLeft()).stopped();
     clip.label(40, "DS_" + drawing.name).label(340, drawing.noise).label(480, "CSE_Cheerkids1");
 
     const Rect bounds = clip.bounds();
-    if (bounds.width > sheet.width + 1 || bounds.height > sheet.height + 1)
-        throw std::runtime_error(drawing.name + " reaches beyond its sheet");
+    if (bounds.width > pad.width + 1 || bounds.height > pad.height + 1)
+        throw std::runtime_error(drawing.name + " reaches beyond its pad");
     return clip;
 }
 

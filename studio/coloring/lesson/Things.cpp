@@ -88,12 +88,15 @@ Drawing cupcake()
 
 Drawing bed()
 {
-    const Path blanket = svg("M265 300 Q265 250 320 250 H490 Q540 250 540 300 V465 H285 Q265 465 265 445Z");
-    const Art fold = fill(box({265, 250, 44, 215}), tint(purple, 0.6)).clippedTo(grow(blanket, -3));
-    const Art horns = fill(polygon({{140, 197}, {130, 132}, {180, 167}}, 6), yellow) +
-                      fill(polygon({{195, 165}, {225, 117}, {240, 182}}, 6), yellow);
-    const Art asleep = stroke(svg("M155 223 q13 14 26 -3 M206 216 q14 13 26 -4 M182 256 q17 13 30 -4"), ink, 7);
-    const Joint breath{{400, 465}, breathe(0.04, 5)};
+    const Path footboard = svg("M50 560 V415 A32 32 0 1 1 100 415 V450 H500 V415 A32 32 0 1 1 550 415 V560 Q550 575 535 575 "
+                               "H515 Q500 575 500 560 V530 H100 V560 Q100 575 85 575 H65 Q50 575 50 560Z");
+    const Path headboard = svg("M105 400 V140 A28 28 0 1 1 147 135 Q300 -35 453 135 A28 28 0 1 1 495 140 V400Z");
+    const Path blanket = svg("M75 470 L112 325 Q118 300 145 298 Q300 268 455 298 Q482 300 488 325 L525 470Z");
+    const Art fold = stroke(svg("M100 318 Q300 272 500 318"), cream, 50).clippedTo(grow(blanket, -3));
+    const Path pillow = svg("M150 175 Q300 150 450 175 Q432 245 450 320 H150 Q168 245 150 175Z");
+    const Art horn = fill(polygon({{238, 185}, {228, 108}, {285, 155}}, 7), yellow);
+    const Marks asleep = both(line(svg("M252 208 q18 22 36 0"), ink, 7)) + smile({300, 246}, 36);
+    const Joint breath{{300, 470}, breathe(0.04, 5)};
     const Move dream = [](double t) {
         return Pose{.y = -55 * (1 - std::cos(6 * pi * t)), .rotation = 5 * std::sin(4 * pi * t)};
     };
@@ -104,13 +107,13 @@ Drawing bed()
             .dance = {{300, 400}, dream},
             .greeting = "Good night! Sweet dreams!",
             .noise = "CS_SfxWindChime8",
-            .steps = {{"Draw a tall bed post, and a short one.",
-                       shape(box({30, 140, 56, 390}, 26), wood) + shape(box({514, 280, 56, 250}, 26), wood)},
+            .steps = {{"Draw the end of the bed, with two posts.", shape(footboard, wood) + paint(fill(heart({300, 490}, 52), red))},
                       {"Add a warm blanket.", shape(blanket, purple) + paint(fold), Behind, breath},
-                      {"Now the mattress.", shape(box({60, 355, 300, 90}, 10), tint(blue, 0.6)), Behind},
-                      {"Draw a soft pillow.", shape(box({96, 278, 200, 90}, 42), white), Behind},
-                      {"And a sleepy head.", paint(horns) + shape(circle({195, 235}, 72), teal) + paint(asleep)},
-                      {"Put a star on the blanket!", shape(star({412, 362}, 78, 40, 5, 8), yellow), InFront, breath}}};
+                      {"Who is under it? Draw a head.", both(paint(horn)) + shape(ellipse({300, 225}, 92, 82), teal), Behind},
+                      {"Draw a soft pillow.", shape(pillow, white), Behind},
+                      {"Now the top of the bed.", shape(headboard, wood), Behind},
+                      {"Add a sleepy face.", asleep},
+                      {"And stars on the blanket!", both(shape(star({205, 392}, 46, 25, 5, 5), yellow)), InFront, breath}}};
 }
 
 Drawing rocket()

@@ -2,6 +2,7 @@
 #include "studio/coloring/Desk.h"
 #include "studio/coloring/Photo.h"
 #include "studio/coloring/lesson/Folder.h"
+#include "studio/coloring/lesson/TableTop.h"
 #include "studio/kit/Kit.h"
 
 namespace studio::lesson {
@@ -55,6 +56,7 @@ Clip cover()
 Clip tools()
 {
     Clip root;
+    root.add("tableTop", tableTop());
     root.add("previous", widgets::button(Glyph::Previous));
     root.add("_next", widgets::button(Glyph::Next));
     root.add("hitCheck", touchArea(box(Rect::around({}, 100, 100))));

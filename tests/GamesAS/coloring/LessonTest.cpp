@@ -91,8 +91,10 @@ TEST_F(Lesson, APartNeedsEveryCheckpointAndARest)
 {
     open("Monkey");
     trace(1, 0, 0.5);
+    EXPECT_FALSE(Child::see("hint_1"));
     child.wait(6s);
     EXPECT_TRUE(isGuided(1));
+    EXPECT_TRUE(Child::see("hint_1"));
 
     trace(1, 0.5, 1);
     child.wait(3300ms);
@@ -134,7 +136,7 @@ TEST_F(Lesson, PreviousRevisitsAPartWhichAnyStrokeThenEnds)
 
     child.tap("previous");
     EXPECT_EQ(awaitLessonPart(child), part(1));
-    EXPECT_FALSE(part(2)->isVisible());
+    EXPECT_FALSE(part(2)->isVisible() || Child::see("hint_2"));
     trace(1, 0, 0.05);
     child.wait(3300ms);
     EXPECT_TRUE(isGuided(2));
@@ -163,6 +165,25 @@ TEST_F(Lesson, ColourCoversTheGuideAndTheEraserNeverDoes)
     EXPECT_THAT(stacking(), ElementsAre("xCC0000", "xFFFFFF", "guide", "x3D9DF6"));
 }
 
+TEST_F(Lesson, StrokesStayOnThePaperAndLookTheSameOnceTheirPartIsFinished)
+{
+    constexpr Color crayon = Color::rgb(0xCC0000);
+    open("Monkey");
+    const std::vector<Point> line = guideLinesOf(part(1)).front();
+    const Point onTheTable{1500, 560};
+    traceLine(child, line);
+    child.trace({line.front(), onTheTable});
+    const auto expectTheStrokes = [&] {
+        const Image screen = app.host().screenshot();
+        const auto isMarked = [&](Point point) { return screen.pixel(int(point.x), int(point.y)) == crayon; };
+        EXPECT_TRUE(std::ranges::all_of(line, isMarked));
+        EXPECT_FALSE(isMarked(onTheTable));
+    };
+    expectTheStrokes();
+    child.waitFor("the praise", [] { return mixer().isPlaying("Sounds/Good"); });
+    expectTheStrokes();
+}
+
 TEST_F(Lesson, APausedFinaleWaitsAndTheLastDrawingLeadsToTheFirst)
 {
     open("Scooter");
@@ -175,6 +196,7 @@ TEST_F(Lesson, APausedFinaleWaitsAndTheLastDrawingLeadsToTheFirst)
 
     child.tap("play_button");
     child.waitFor("the next drawing", [] { return mainScript().gameName == "Monkey"; });
+    EXPECT_TRUE(Child::see("tableTop"));
     EXPECT_THAT(awaitLessonPart(child)->sourcePath(), ::testing::HasSubstr("Monkey"));
 }
 
@@ -199,7 +221,17 @@ TEST_F(Lesson, OnlyASavedPhotoIsCalledSaved)
 
     files().setWritesFail(false);
     EXPECT_TRUE(isCalledSaved());
-    EXPECT_EQ(photoLibrary().saved().size(), 1u);
+    ASSERT_EQ(photoLibrary().saved().size(), 1u);
+
+    const Image photo = *Image::decode(*files().read({Root::Pictures, photoLibrary().saved().back()}));
+    const Image screen = app.host().screenshot();
+    const auto differsAt = [&](Point point) {
+        const Color a = photo.pixel(int(point.x), int(point.y)), b = screen.pixel(int(point.x), int(point.y));
+        return std::hypot(a.red - b.red, a.green - b.green, a.blue - b.blue) > 24;
+    };
+    for (const char* button : {"homeButton", "camera_button", "play_button"})
+        EXPECT_TRUE(differsAt(Child::see(button)->stageBounds().centre() + Point{0, 36})) << button;
+    EXPECT_FALSE(differsAt({400, 500}));
 }
 
 TEST_F(Lesson, APhotoUnderWayGoesWithItsDrawing)
