@@ -83,7 +83,8 @@ void Step_By_Step_Coloring::collectParts()
         }
     }
     for (std::size_t number = 1, count = drawing->clips("part").size(); number <= count; ++number)
-        m_parts.emplace_back(drawing->child("part_" + std::to_string(number)), drawing->child("hint_" + std::to_string(number)));
+        m_parts.emplace_back(drawing->child("part_" + std::to_string(number)),
+                             drawing->child("hint_" + std::to_string(number)));
 }
 
 void Step_By_Step_Coloring::planFramings()

@@ -143,9 +143,10 @@ void addScene(Clip& clip, const Drawing& drawing)
         .from(2)
         .move(2, sceneFadeFrames, moves::fadeIn());
     if (drawing.castsShadow)
-        clip.add(widgets::groundShadow(420)).at(foot - pad.topLeft()).from(2).loop([move = drawing.dance.move](double t) {
-            return Pose{.x = move(t).x};
-        });
+        clip.add(widgets::groundShadow(420))
+            .at(foot - pad.topLeft())
+            .from(2)
+            .loop([move = drawing.dance.move](double t) { return Pose{.x = move(t).x}; });
 }
 
 } // namespace

@@ -50,9 +50,11 @@ Art odds()
     Art art = lying(paintBox(), -690, -130, -9) + lying(widgets::paintbrush(purple).scaled(0.85), -600, 170, 112) +
               lying(doodle(picture("rainbow"), blue), -900, 300, 10) + lying(picture("scissors", 190), -920, -330, 25) +
               lying(doodle(picture("sun-with-face"), pink), 720, -190, 9) +
-              lying(widgets::pencil(teal).scaled(0.8), 600, 60, -12) + lying(picture("artist-palette", 260), 1120, -150, -12) +
+              lying(widgets::pencil(teal).scaled(0.8), 600, 60, -12) +
+              lying(picture("artist-palette", 260), 1120, -150, -12) +
               lying(doodle(picture("butterfly"), yellow), 1130, 270, -8);
-    for (int index = 0; Point spot : {Point{-575, -400}, {-560, 465}, {-880, 20}, {590, -370}, {575, 250}, {900, -400}, {965, 70}}) {
+    for (int index = 0;
+         Point spot : {Point{-575, -400}, {-560, 465}, {-880, 20}, {590, -370}, {575, 250}, {900, -400}, {965, 70}}) {
         art += lying(fill(star({}, 32, 16, 5, 4), nth(3 * index + 2)), spot.x, spot.y, 25 * index);
         ++index;
     }
@@ -63,7 +65,8 @@ Art odds()
 
 Clip tableTop()
 {
-    const Art friendly = cast::portrait(cast::Plum, {.gaze = {-0.9, -0.3}, .turn = -0.4, .lean = -6}, {.shadow = false});
+    const Art friendly =
+        cast::portrait(cast::Plum, {.gaze = {-0.9, -0.3}, .turn = -0.4, .lean = -6}, {.shadow = false});
     Clip clip(240);
     clip.add(planks() + odds());
     // It looks over the edge of the table at the drawing.

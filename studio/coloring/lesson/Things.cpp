@@ -88,8 +88,9 @@ Drawing cupcake()
 
 Drawing bed()
 {
-    const Path footboard = svg("M50 560 V415 A32 32 0 1 1 100 415 V450 H500 V415 A32 32 0 1 1 550 415 V560 Q550 575 535 575 "
-                               "H515 Q500 575 500 560 V530 H100 V560 Q100 575 85 575 H65 Q50 575 50 560Z");
+    const Path footboard =
+        svg("M50 560 V415 A32 32 0 1 1 100 415 V450 H500 V415 A32 32 0 1 1 550 415 V560 Q550 575 535 575 "
+            "H515 Q500 575 500 560 V530 H100 V560 Q100 575 85 575 H65 Q50 575 50 560Z");
     const Path headboard = svg("M105 400 V140 A28 28 0 1 1 147 135 Q300 -35 453 135 A28 28 0 1 1 495 140 V400Z");
     const Path blanket = svg("M75 470 L112 325 Q118 300 145 298 Q300 268 455 298 Q482 300 488 325 L525 470Z");
     const Art fold = stroke(svg("M100 318 Q300 272 500 318"), cream, 50).clippedTo(grow(blanket, -3));
@@ -107,13 +108,15 @@ Drawing bed()
             .dance = {{300, 400}, dream},
             .greeting = "Good night! Sweet dreams!",
             .noise = "CS_SfxWindChime8",
-            .steps = {{"Draw the end of the bed, with two posts.", shape(footboard, wood) + paint(fill(heart({300, 490}, 52), red))},
-                      {"Add a warm blanket.", shape(blanket, purple) + paint(fold), Behind, breath},
-                      {"Who is under it? Draw a head.", both(paint(horn)) + shape(ellipse({300, 225}, 92, 82), teal), Behind},
-                      {"Draw a soft pillow.", shape(pillow, white), Behind},
-                      {"Now the top of the bed.", shape(headboard, wood), Behind},
-                      {"Add a sleepy face.", asleep},
-                      {"And stars on the blanket!", both(shape(star({205, 392}, 46, 25, 5, 5), yellow)), InFront, breath}}};
+            .steps = {
+                {"Draw the end of the bed, with two posts.",
+                 shape(footboard, wood) + paint(fill(heart({300, 490}, 52), red))},
+                {"Add a warm blanket.", shape(blanket, purple) + paint(fold), Behind, breath},
+                {"Who is under it? Draw a head.", both(paint(horn)) + shape(ellipse({300, 225}, 92, 82), teal), Behind},
+                {"Draw a soft pillow.", shape(pillow, white), Behind},
+                {"Now the top of the bed.", shape(headboard, wood), Behind},
+                {"Add a sleepy face.", asleep},
+                {"And stars on the blanket!", both(shape(star({205, 392}, 46, 25, 5, 5), yellow)), InFront, breath}}};
 }
 
 Drawing rocket()

@@ -64,7 +64,8 @@ Clip buntedBoard()
 {
     const Art flags = scenery::bunting(840) + scenery::bunting(840, 3).at(840, 0);
     Clip clip;
-    clip.add(board(palette::purple).still() + scenery::tableTop(1680, 156).at(0, 924) + flags.clippedTo(box({0, 0, 1680, 1080})));
+    clip.add(board(palette::purple).still() + scenery::tableTop(1680, 156).at(0, 924) +
+             flags.clippedTo(box({0, 0, 1680, 1080})));
     return clip;
 }
 

@@ -317,19 +317,16 @@ TEST_F(Surprise, APhotoOfTheBoardReachesTheLibraryEvenWhenItsFileCannotBeSaved)
     open();
     photoLibrary().setPermission(Permission::Granted);
     takePhoto(child, "saveBtn");
-    ASSERT_THAT(photoLibrary().saved(), SizeIs(2));
+    ASSERT_THAT(photoLibrary().saved(), SizeIs(1));
     EXPECT_EQ(lastPhoto().width(), int(Child::see("pallet")->stageBounds().x));
     EXPECT_FALSE(Child::see("duroririzLogo"));
     child.wait(5s);
 
-    // The file is named after the millisecond, so folders take every name that it could get.
-    const Date date = device().date();
-    for (int late = 0; late < 200; ++late)
-        std::filesystem::create_directory(files().folder(Root::Pictures) + "/" + std::to_string(date.day) +
-                                          std::to_string(date.month - 1) + std::to_string(date.year) +
-                                          std::to_string(date.epochMilliseconds + late) + ".jpg");
+    // A file takes the place of the folder that the first copy went to.
+    ASSERT_FALSE(std::filesystem::is_empty(files().folder(Root::Storage) + "/SavedFiles"));
+    ASSERT_TRUE(files().remove("SavedFiles") && files().write({Root::Storage, "SavedFiles"}, ""));
     takePhoto(child, "saveBtn");
-    EXPECT_THAT(photoLibrary().saved(), SizeIs(3));
+    EXPECT_THAT(photoLibrary().saved(), SizeIs(2));
     EXPECT_TRUE(Child::see("savepop"));
 }
 
