@@ -21,10 +21,8 @@ int frameAt(double t)
 
 enum class Look { Asleep, Awake, Laughing };
 
-Art faceArt(const std::optional<Face>& face, Look look)
+Art facesOf(const Subject& subject, Look look)
 {
-    if (!face)
-        return {};
     const Color throat = Color::rgb(0x6B2545);
     const Art openEye =
         fill(ellipse({}, 27, 31), white) + fill(circle({-2, 3}, 18), ink) + fill(circle({-8, -5}, 6), white);
@@ -35,7 +33,10 @@ Art faceArt(const std::optional<Face>& face, Look look)
                                            : fill(svg("M-34 34 Q0 42 34 34 C32 88 -32 88 -34 34z"), throat) +
                                                  fill(ellipse({0, 64}, 16, 9), pink);
     const Art half = eye.at(50, -8) + fill(ellipse({80, 38}, 20, 13), tint(pink, 0.15));
-    return (withMirrorImage(half) + mouth).scaled(face->width / 200).at(face->centre);
+    Art faces;
+    for (const Face& face : subject.faces)
+        faces += (withMirrorImage(half) + mouth).scaled(face.width / 200).at(face.centre);
+    return faces;
 }
 
 Art musicNote(Color color)
@@ -53,14 +54,14 @@ std::pair<Art, Point> particle(Flourish flourish, int number)
     case Flourish::Notes:
         return {musicNote(nth(number * 3)), {-170 + 110 * fan, -190}};
     case Flourish::Hearts:
-        return {fill(heart({}, 76), number % 2 ? pink : red), polar({}, 400, -90 + 70 * fan)};
+        return {fill(heart({}, 76), number % 2 ? pink : red), polar({}, 500, -90 + 80 * fan)};
     case Flourish::Puffs:
         return {fill(discs({{{-26, 6}, 28}, {{4, -10}, 36}, {{32, 8}, 26}}), white), {230, -80 + 30 * fan}};
     case Flourish::Leaves:
         return {fill(svg("M-40 0 Q0 -44 40 0 Q0 44 -40 0z"), number % 2 ? orange : shade(green)).rotated(50 * number),
                 polar({}, 300, -90 + 70 * fan)};
     default:
-        return {widgets::sparkle(nth(number * 3 + 2)).scaled(1.4), polar({}, 420, -90 + 85 * fan)};
+        return {widgets::sparkle(nth(number * 3 + 2)).scaled(1.4), polar({}, 520, -90 + 85 * fan)};
     }
 }
 
@@ -93,10 +94,10 @@ Clip actor(const Subject& subject, const Matrix& placing, Point origin)
         if (part.move)
             piece.move(actStart, actEnd, part.move);
     }
-    if (subject.face) {
-        const Piece wideAwake = placed(faceArt(subject.face, Look::Awake), origin);
+    if (!subject.faces.empty()) {
+        const Piece wideAwake = placed(facesOf(subject, Look::Awake), origin);
         clip.add(wideAwake).during(1, frameAt(0.3));
-        clip.add(placed(faceArt(subject.face, Look::Laughing), origin)).during(frameAt(0.3) + 1, frameAt(0.6));
+        clip.add(placed(facesOf(subject, Look::Laughing), origin)).during(frameAt(0.3) + 1, frameAt(0.6));
         clip.add(wideAwake).from(frameAt(0.6) + 1);
     }
     return clip;
@@ -115,12 +116,12 @@ Move shadowOf(const Move& move)
 
 Art asleep(const Subject& subject)
 {
-    return subject.whole() + faceArt(subject.face, Look::Asleep);
+    return subject.whole() + facesOf(subject, Look::Asleep);
 }
 
 Art awake(const Subject& subject)
 {
-    return subject.whole() + faceArt(subject.face, Look::Awake);
+    return subject.whole() + facesOf(subject, Look::Awake);
 }
 
 Clip comingAlive(const Subject& subject, const Matrix& placing)

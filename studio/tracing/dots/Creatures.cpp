@@ -106,6 +106,24 @@ std::vector<Part> bluebird()
     return perching(blue, tint(orange, 0.25), beak, fanTail(blue, 400));
 }
 
+std::vector<Part> dove()
+{
+    const Color feathers = Color::rgb(0xC9BDF5);
+    const Path body = svg("M-300 -150 C-190 -150 -150 -60 -80 -20 C40 30 200 60 330 50 C290 230 100 330 -80 320 "
+                          "C-300 300 -440 170 -450 10 C-450 -80 -390 -150 -300 -150z");
+    const Path wing =
+        svg("M-110 90 C-170 -120 -20 -380 260 -460 C300 -390 270 -320 230 -290 C280 -240 240 -160 190 -140 "
+            "C230 -70 170 -10 130 0 C120 130 -70 200 -110 90z");
+    const Point shoulder{0, 70};
+    const Move beat = [](double t) { return Pose{.scaleY = 0.2 + 0.8 * std::cos(14 * pi * t)}; };
+    const Art beak = fill(polygon({{-430, -50}, {-570, 20}, {-430, 60}}, 14), orange);
+    return {{fill(wing, shade(feathers, 0.25)).rotated(-24).at(-40, 0), shoulder, beat},
+            {fanTail(shade(feathers, 0.1), 380).at(0, 150), {260, 150}, wobble(8, 4)},
+            {beak + fill(body, feathers) + fill(intersect(body, ellipse({-220, 270}, 300, 170)), tint(feathers, 0.65)) +
+             birdEye({-330, -30})},
+            {fill(wing, shade(feathers, 0.1)), shoulder, beat}};
+}
+
 std::vector<Part> hornbill()
 {
     const Color feathers = Color::rgb(0x5B4F7A);
@@ -142,7 +160,8 @@ std::vector<Subject> animals()
         {stock("ewe"), callAndLeap(), {-490, -190}},
         {lion(), call(), {-260, -80}},
         {mouse(), walk(), {-490, -110}},
-        {rabbit(), hopAbout()},
+        Subject{rabbit(), hopAbout()}.withDots(
+            {{20, 0}, {45, 27}, {70, 0}, {72, 52}, {100, 88}, {46, 100}, {0, 97}, {18, 56}}),
     };
 }
 
@@ -153,8 +172,9 @@ std::vector<Subject> birds()
         {stock("duck"), walk(), {-470, -280}},
         {stock("baby-chick"), hopAbout()},
         {penguin(), waddle()},
-        {stock("dove"), hover()},
-        {stock("owl"), rock(Flourish::Notes), {-250, -200}},
+        {dove(), hover()},
+        Subject{stock("owl"), rock(Flourish::Notes), {-250, -200}}.withDots(
+            {{0, 0}, {50, 4}, {100, 0}, {100, 36}, {98, 70}, {76, 100}, {24, 100}, {2, 70}, {0, 36}}),
         {bluebird(), fly(), {-480, -200}},
         {stock("parrot"), callAndLeap(), {-400, -200}},
         {stock("peacock"), pirouette()},

@@ -48,6 +48,16 @@ Art grapes()
            fill(circle({0, 0}, 170), tint(purple, 0.15));
 }
 
+Art cupcake()
+{
+    const Path paper = polygon({{-370, 130}, {370, 130}, {280, 500}, {-280, 500}}, 36);
+    const Art pleats = withMirrorImage(stroke(svg("M80 200 L62 450 M240 200 L190 450"), shade(blue), 22));
+    const Color icing = tint(pink, 0.3);
+    return fill(paper, blue) + pleats + fill(circle({0, -430}, 76), ripe) +
+           fill(box({-190, -380, 380, 200}, 100), tint(icing, 0.3)) + fill(box({-330, -250, 660, 300}, 140), icing) +
+           fill(box({-430, -70, 860, 260}, 130), icing);
+}
+
 Art cookie()
 {
     const Art chips = fill(discs({{{-250, -260}, 62},
@@ -64,7 +74,21 @@ Art cookie()
 
 Subject lively(const Art& art, Act act, Point face, double faceWidth = 440)
 {
-    return {.parts = {{art}}, .act = std::move(act), .face = Face{face, faceWidth}};
+    return {.parts = {{art}}, .act = std::move(act), .faces = {{face, faceWidth}}};
+}
+
+/// For a sweet whose pattern is too busy to carry a face.
+Subject livelyOnIcing(const Art& art, Act act, Point face, double radius)
+{
+    return lively(art + fill(circle(face, radius), cream), std::move(act), face - Point{0, radius / 6}, radius * 1.6);
+}
+
+Subject cherries()
+{
+    return {.parts = {{picture("cherries", 1000)}},
+            .act = leap(3),
+            .faces = {{{-270, 220}, 320}, {{270, 220}, 320}},
+            .dots = {{68, 0}, {98, 34}, {100, 76}, {76, 100}, {24, 100}, {0, 76}, {22, 42}}};
 }
 
 } // namespace
@@ -73,13 +97,14 @@ std::vector<Subject> fruits()
 {
     return {
         lively(picture("red-apple", 1000), somersault(), {0, 70}, 520),
-        lively(picture("tangerine", 1000), swell(), {0, 90}, 500),
-        lively(picture("pear", 1000), jiggle(), {110, 170}),
+        lively(picture("tangerine", 1000), swell(), {0, 90}, 500)
+            .withDots({{12, 0}, {52, 16}, {90, 34}, {100, 68}, {72, 97}, {28, 97}, {0, 68}, {10, 34}}),
+        lively(picture("pear", 1000), jiggle(), {110, 170})
+            .withDots({{45, 8}, {74, 32}, {100, 62}, {84, 95}, {46, 97}, {27, 68}, {27, 38}, {0, 7}}),
         lively(picture("banana", 1000), dance(), {100, -230}, 230),
         lively(strawberry(), pirouette(), {0, 60}),
         lively(picture("pineapple", 1000), dance(Flourish::Sparkles), {70, 130}, 400),
-        lively(picture("cherries", 1000), leap(3), {270, 220}, 320)
-            .withDots({{68, 0}, {98, 34}, {100, 76}, {76, 100}, {24, 100}, {0, 76}, {22, 42}}),
+        cherries(),
         lively(watermelon(), rock(), {0, 130}, 400),
         lively(grapes(), giggle(), {0, -10}, 420),
         lively(picture("lemon", 1000), giggle(), {70, 50}),
@@ -90,15 +115,15 @@ std::vector<Subject> desserts()
 {
     return {
         lively(picture("soft-ice-cream", 1000), somersault(), {0, -70}, 380),
-        lively(picture("cupcake", 1000), leap(3), {0, -90}, 420),
+        lively(cupcake(), leap(3), {0, -70}, 420),
         lively(stock("custard").front().art, jiggle(), {-10, -10}, 380),
         lively(picture("birthday-cake", 1000), dance(), {0, 240}, 440)
             .withDots({{26, 0}, {50, 0}, {74, 0}, {100, 33}, {99, 66}, {97, 99}, {50, 100}, {4, 99}, {1, 66}, {0, 33}}),
         lively(cookie(), roll(), {0, 20}, 520),
         {stock("doughnut"), roll()},
-        lively(picture("candy", 1000), whirl(), {0, 0}, 380),
+        livelyOnIcing(picture("candy", 1000), whirl(), {0, 0}, 215),
         lively(picture("shortcake", 1000), rock(Flourish::Hearts), {0, 130}, 440),
-        lively(picture("lollipop", 1000), dance(), {-150, -150}, 420)
+        livelyOnIcing(picture("lollipop", 1000), dance(), {-150, -150}, 210)
             .withDots({{36, 0}, {68, 22}, {66, 54}, {97, 97}, {36, 72}, {4, 52}, {5, 17}}),
         lively(picture("ice-cream", 1000), leap(2), {0, -120}, 360)
             .withDots({{50, 3}, {88, 3}, {96, 42}, {97, 70}, {67, 100}, {30, 100}, {0, 70}, {8, 36}}),

@@ -55,6 +55,19 @@ Clip growingLine(const Path& stretch, Color color)
     return segment;
 }
 
+/// Fades along a bell curve, since the rim of an even fade shows as a ring.
+Art glow()
+{
+    constexpr double radius = 780;
+    constexpr int steps = 10;
+    platform::Gradient fade{platform::Gradient::Kind::Radial, {}, {radius, 0}, {}};
+    for (int step = 0; step <= steps; ++step) {
+        const double out = double(step) / steps;
+        fade.stops.push_back({float(out), white.withAlpha(0.85 * std::pow(std::cos(out * pi / 2), 2))});
+    }
+    return fill(circle({}, radius), fade);
+}
+
 } // namespace
 
 Clip joinable(const Art& art, const DottedContour& contour, const Clip& done, Color lineColor, const Art& beneath)
@@ -104,8 +117,7 @@ Clip litPlace(const Clip& place, Point light)
     const Point centre = scenery::frame.centre();
     Clip clip;
     clip.add(place).at(-centre.x, -centre.y);
-    const Art glow = fill(circle({}, 520), radialGradient({}, 520, white.withAlpha(0.85), clear));
-    clip.add(glow.scaled(1.35, 0.95).at(light));
+    clip.add(glow().at(light));
     clip.pinBounds(Rect::around({}, scenery::frame.width, scenery::frame.height));
     return clip;
 }

@@ -28,13 +28,11 @@ Subject Subject::withDots(std::vector<Point> places) const
     return dotted;
 }
 
-std::vector<Part> stock(const std::string& name)
+std::vector<Part> stock(const std::string& name, Color forGreys)
 {
-    // The set's pale greys would vanish against a pale sky.
-    const auto deepen = [](Color color) {
+    const auto deepen = [=](Color color) {
         const auto [darkest, lightest] = std::minmax({color.red, color.green, color.blue});
-        return lightest - darkest < 6 && darkest > 200 && darkest < 235 ? color.mixed(Color::rgb(0x8F9BD9), 0.35)
-                                                                        : color;
+        return lightest - darkest < 6 && darkest > 200 && darkest < 235 ? forGreys : color;
     };
     return {{picture(name, 1000).recoloured(deepen)}};
 }

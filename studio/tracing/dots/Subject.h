@@ -2,8 +2,6 @@
 
 #include "studio/kit/clip/Clip.h"
 
-#include <optional>
-
 namespace studio::dots {
 
 /// A piece of a subject that can move by itself: a tail, a wing, a wheel.
@@ -48,7 +46,7 @@ struct Subject {
     Act act;
     /// Where its flourish comes from.
     Point mouth;
-    std::optional<Face> face;
+    std::vector<Face> faces;
     /// Clockwise, each near the contour, in hundredths of its width and height. Without them, the dots find their own
     /// places.
     std::vector<Point> dots;
@@ -60,8 +58,9 @@ struct Subject {
     Subject withDots(std::vector<Point> places) const;
 };
 
-/// A picture of the set, 1000 across and centred, as a single rigid part.
-std::vector<Part> stock(const std::string& name);
+/// A picture of the set, 1000 across and centred, as a single rigid part. Its pale greys, which would vanish against a
+/// pale sky, are painted over.
+std::vector<Part> stock(const std::string& name, Color forGreys = Color::rgb(0xB8BDDB));
 /// Cuts a region out of the frontmost part, and lets it move behind the rest.
 std::vector<Part> hinged(std::vector<Part> parts, const std::vector<Point>& region, Point pivot, Move move);
 

@@ -11,9 +11,8 @@ using namespace acts;
 using moves::wobble;
 
 /// Spokes over the picture's own wheels show that they turn.
-std::vector<Part> wheeled(const std::string& name, std::initializer_list<Disc> hubs)
+std::vector<Part> wheeled(std::vector<Part> parts, std::initializer_list<Disc> hubs)
 {
-    std::vector<Part> parts = stock(name);
     for (const auto& [centre, radius] : hubs) {
         const Art spokes = rosette(stroke(polyline({{0, 0}, {0, radius}}), Color::rgb(0x7C7896), 13), 5);
         parts.push_back(
@@ -22,9 +21,9 @@ std::vector<Part> wheeled(const std::string& name, std::initializer_list<Disc> h
     return parts;
 }
 
-Subject car(const std::string& name, double axleHeight)
+Subject car(std::vector<Part> body, double axleHeight)
 {
-    return {wheeled(name, {{{-267, axleHeight}, 42}, {{266, axleHeight}, 42}}), drive(), {500, axleHeight}};
+    return {wheeled(std::move(body), {{{-267, axleHeight}, 42}, {{266, axleHeight}, 42}}), drive(), {500, axleHeight}};
 }
 
 Art rails()
@@ -149,22 +148,25 @@ std::vector<Subject> vehicles()
     Act pedal = drive();
     pedal.flourish = Flourish::Notes;
     return {
-        car("automobile", 213)
+        car(stock("automobile"), 213)
             .withDots(
                 {{44, 0}, {82, 0}, {100, 42}, {100, 80}, {77, 100}, {50, 84}, {23, 100}, {0, 80}, {3, 45}, {28, 32}}),
-        Subject{wheeled("bicycle", {{{-302, 175}, 130}, {{298, 175}, 130}}), pedal, {-120, -330}}.withDots(
-            {{44, 0}, {68, 14}, {94, 54}, {82, 100}, {55, 82}, {20, 100}, {0, 66}, {29, 30}}),
-        car("bus", 264).withDots({{2, 2}, {50, 0}, {98, 2}, {100, 55}, {77, 100}, {23, 100}, {0, 55}}),
-        car("taxi", 247).withDots({{53, 0}, {82, 12}, {100, 48}, {77, 100}, {23, 100}, {0, 52}, {28, 18}}),
-        car("delivery-truck", 281).withDots({{45, 2}, {97, 3}, {100, 55}, {77, 100}, {23, 100}, {0, 58}, {14, 23}}),
-        car("minibus", 213).withDots({{22, 0}, {60, 0}, {98, 2}, {100, 62}, {77, 100}, {50, 84}, {23, 100}, {0, 55}}),
-        {.parts = wheeled("locomotive", {{{174, 349}, 60}, {{387, 349}, 60}}),
+        Subject{wheeled(stock("bicycle", tint(ink, 0.5)), {{{-302, 175}, 130}, {{298, 175}, 130}}), pedal, {-120, -330}}
+            .withDots({{44, 0}, {68, 14}, {94, 54}, {82, 100}, {55, 82}, {20, 100}, {0, 66}, {29, 30}}),
+        car(stock("bus", yellow), 264).withDots({{2, 2}, {50, 0}, {98, 2}, {100, 55}, {77, 100}, {23, 100}, {0, 55}}),
+        car(stock("taxi"), 247).withDots({{53, 0}, {82, 12}, {100, 48}, {77, 100}, {23, 100}, {0, 52}, {28, 18}}),
+        car(stock("delivery-truck", orange), 281)
+            .withDots({{45, 2}, {97, 3}, {100, 55}, {77, 100}, {23, 100}, {0, 58}, {14, 23}}),
+        car(stock("minibus", teal), 213)
+            .withDots({{22, 0}, {60, 0}, {98, 2}, {100, 62}, {77, 100}, {50, 84}, {23, 100}, {0, 55}}),
+        {.parts = wheeled(stock("locomotive"), {{{174, 349}, 60}, {{387, 349}, 60}}),
          .act = drive(),
          .mouth = {-140, -480},
          .track = rails()},
-        {wheeled("tractor", {{{-302, 281}, 42}, {{298, 208}, 76}}), drive(), {-230, -220}},
+        Subject{wheeled(stock("tractor"), {{{-302, 281}, 42}, {{298, 208}, 76}}), drive(), {-230, -220}}.withDots(
+            {{44, 0}, {85, 0}, {100, 48}, {82, 100}, {48, 87}, {16, 100}, {0, 60}, {27, 34}}),
         {stock("flying-saucer"), hover()},
-        car("fire-engine", 332)
+        car(stock("fire-engine"), 332)
             .withDots({{25, 0}, {58, 20}, {99, 20}, {100, 62}, {77, 100}, {23, 100}, {0, 62}, {5, 26}}),
     };
 }
@@ -175,7 +177,7 @@ std::vector<Subject> toys()
         {jackInTheBox(), pose(Flourish::Sparkles)},
         {toyDrum(), pose(Flourish::Notes), {-200, -150}},
         {robot(), dance(Flourish::Sparkles)},
-        {.parts = spinningTop(), .act = pirouette(), .face = Face{{0, -10}, 320}},
+        {.parts = spinningTop(), .act = pirouette(), .faces = {{{0, -10}, 320}}},
         {stock("nesting-dolls"), rock(Flourish::Hearts)},
         {beachBall(), somersault()},
         Subject{stock("guitar"), dance(), {-150, 100}}.withDots(
