@@ -3,6 +3,7 @@
 #include "tests/support/ExampleSite.h"
 #include "tests/support/Player.h"
 
+#include "GamesAS/tracing/dots/Puzzles_ConnecttheDots.h"
 #include "platform/audio/Mixer.h"
 #include "platform/display/StrokeLayer.h"
 
@@ -114,6 +115,18 @@ TEST_F(Dots, OnlyTheNextDotJoinsAndPulsesAndEachIsCounted)
     }
 }
 
+TEST_F(Dots, TheHandLetsTouchesThroughToTheDotBeneathIt)
+{
+    child.tap("nextBtn");
+    const ClipPtr hand = Child::see("hand_exp");
+    const Point first = Child::see("btn1")->toStage({});
+    const Point underHand = lerp(first, hand->stageBounds().centre(), 0.3);
+    ASSERT_TRUE(hand->hitTestShape(underHand));
+    child.tapAt(underHand);
+    child.wait(100ms);
+    EXPECT_EQ(mixer().timesPlayed("/1 Tolsy"), 1);
+}
+
 TEST_F(Dots, ASkippedPictureComesRoundAgainAsNew)
 {
     const DotsInSight dots(child);
@@ -145,6 +158,27 @@ TEST_F(Dots, NextCutsTheFinishingAnimationShortAndMovesOnOnce)
     child.wait(6s);
     EXPECT_TRUE(following->isShowing());
     EXPECT_THAT(mixer().played(), ::testing::IsEmpty());
+}
+
+TEST(DotSetName, CannotReachMusicOutsideTheContent)
+{
+    TestApp app;
+    const TemporaryFolder outside;
+    writeFile(outside.path() + "/Far_Purchase/Music/ConnecttheDotsBG.mp3",
+              *files().read("CommonSounds/boing/Boing1.mp3"));
+    std::string suffix = "Fruits_Purchase";
+    for (int level = 0; level < 30; ++level)
+        suffix += "/..";
+
+    app.open(category, "ConnecttheDots_Fruits");
+    const DotsInSight before(app.child);
+    mixer().forgetPlayed();
+    tracing::Puzzles_ConnecttheDots game(stage());
+    game.setHome(before.picture->parent(), suffix + outside.path() + "/Far");
+    app.child.wait(1s);
+    EXPECT_THAT(mixer().played(), ::testing::IsEmpty());
+    EXPECT_THAT(app.errors(), ::testing::ElementsAre(::testing::HasSubstr("Far_Purchase")));
+    game.removeAllStuff();
 }
 
 TEST(DotsWithAdverts, TheBannerSparesTheDotsAndEveryThirdChangeMayBringAnInterstitial)
