@@ -129,16 +129,4 @@ Clip strokePart(const Path& region)
     return part;
 }
 
-Clip strokePage(const LineArt& page, const Art& paper, int frames)
-{
-    Clip clip(frames);
-    if (!paper.isEmpty())
-        clip.add(paper).deaf();
-    int number = 0;
-    for (const FillRegion& region : page.regions)
-        clip.add("part" + std::to_string(++number), strokePart(region.path));
-    clip.add(page.ink()).deaf();
-    return clip;
-}
-
 } // namespace studio::coloring

@@ -42,8 +42,5 @@ Clip pointingArrow();
 
 /// A white region of a page, whose child "area" confines the strokes that it gets.
 Clip strokePart(const Path& region);
-/// A page to colour free-hand, the same on frames 1 and 2. Each region is a "partN".
-/// `paper` lies beneath; neither it nor the ink catches touches.
-Clip strokePage(const LineArt& page, const Art& paper = {}, int frames = 2);
 
 } // namespace studio::coloring
