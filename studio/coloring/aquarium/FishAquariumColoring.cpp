@@ -118,12 +118,12 @@ Clip room()
 {
     constexpr double tableTop = 900;
     Clip place(96);
-    place.add(scenery::backdrop(yellow, scenery::Pattern::Stripes).still() + scenery::bunting(840).at(720, -16) +
+    place.add(scenery::backdrop(yellow, scenery::Pattern::Stripes).still() + scenery::bunting(740).at(720, -16) +
               scenery::tableTop(2560, 1080 - tableTop).at(0, tableTop) +
               scenery::framed(picture("spouting-whale"), blue).at(460, 330) +
-              scenery::framed(picture("crab"), pink).at(2110, 310) + scenery::pottedPlant().at(2130, 950) +
+              scenery::framed(picture("crab"), pink).at(2110, 290) + scenery::pottedPlant().at(2130, 950) +
               scenery::books().at(2400, 950) + scenery::pottedPlant(teal).at(190, 950));
-    place.add(cast::act(cast::Minty, cast::Act::Sway)).scaled(0.55).at(490, 960);
+    place.add(cast::act(cast::Minty, cast::Act::Sway)).scaled(0.46).at(440, 960);
     place.pinBounds(scenery::frame);
     return centredPlace(place);
 }
@@ -135,11 +135,13 @@ Clip button(const Art& face, Color color)
     return Clip::ofFrames({reach + art, reach + art.scaled(0.86).tinted(white, 0.35)});
 }
 
-Art foodShaker()
+/// Flakes fall towards a fish's open mouth.
+Art hungryFish()
 {
-    const Art tin = fill(box({-22, -30, 44, 62}, 9), white) + fill(box({-25, -38, 50, 16}, 6), yellow) +
-                    picture("fish", 36).at(0, 4);
-    return tin.rotated(-125).at(10, -10) + fill(discs({{{-34, 28}, 6}, {{-18, 38}, 6}, {{-40, 10}, 5}}), white);
+    const Path body = subtract(ellipse({}, 32, 25), polygon({{-14, 0}, {-44, -22}, {-44, 16}}));
+    const Art fish = fill(body, white) + fill(polygon({{20, 0}, {52, -20}, {52, 20}}, 4), white) +
+                     fill(circle({-6, -11}, 5), ink);
+    return fish.rotated(35).at(4, 10) + fill(discs({{{-32, -18}, 7}, {{-16, -38}, 7}, {{4, -32}, 5}}), shade(palette::wood, 0.4));
 }
 
 Art anotherFish()
@@ -151,10 +153,10 @@ Art anotherFish()
 Clip pallete()
 {
     Clip panel;
-    panel.add(paletteColumn(blue, 290));
+    panel.add(paletteColumn(blue, 320));
     for (std::size_t i = 0; i < fishPaints.size(); ++i)
         panel.add(swatchName(fishPaints[i]), paintSwatch(fishPaints[i]))
-            .at(i % 2 == 0 ? -56 : 66, -450 + 158 * double(i / 2) + (i % 2 == 0 ? 0 : 40))
+            .at(i % 2 == 0 ? -64 : 68, -450 + 158 * double(i / 2) + (i % 2 == 0 ? 0 : 40))
             .scaled(0.86);
     panel.add("dragFish", button(widgets::glyph(Glyph::Tick), green)).height(180).at(4, 420);
     return panel;
@@ -172,7 +174,7 @@ Clip game()
         clip.add("mc_" + std::to_string(number), fishClip(fish, number)).hidden();
     }
     clip.add("pallete", pallete());
-    clip.add("feed", button(foodShaker(), orange));
+    clip.add("feed", button(hungryFish(), orange));
     clip.add("addFish", button(anotherFish(), green));
     clip.add("savebtn", button(widgets::glyph(Glyph::Camera), blue));
     clip.add("dragHand", widgets::stillHand()).deaf();
