@@ -139,9 +139,10 @@ Clip button(const Art& face, Color color)
 Art hungryFish()
 {
     const Path body = subtract(ellipse({}, 32, 25), polygon({{-14, 0}, {-44, -22}, {-44, 16}}));
-    const Art fish = fill(body, white) + fill(polygon({{20, 0}, {52, -20}, {52, 20}}, 4), white) +
-                     fill(circle({-6, -11}, 5), ink);
-    return fish.rotated(35).at(4, 10) + fill(discs({{{-32, -18}, 7}, {{-16, -38}, 7}, {{4, -32}, 5}}), shade(palette::wood, 0.4));
+    const Art fish =
+        fill(body, white) + fill(polygon({{20, 0}, {52, -20}, {52, 20}}, 4), white) + fill(circle({-6, -11}, 5), ink);
+    return fish.rotated(35).at(4, 10) +
+           fill(discs({{{-32, -18}, 7}, {{-16, -38}, 7}, {{4, -32}, 5}}), shade(palette::wood, 0.4));
 }
 
 Art anotherFish()

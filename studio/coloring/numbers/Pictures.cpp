@@ -103,8 +103,7 @@ Sketch koala()
                         area(ellipse({0, 16}, 44, 60), slate) + paired(eye(92, -24, 18)) + line("M-40 102 q40 30 80 0");
     const Sketch bear = area(body, grey) + limb("M-30 0 Q120 30 250 -30", 92, grey) +
                         limb("M-40 180 Q120 130 250 176", 104, grey) + head.at(-10, -210, 1, -8);
-    return blueSky() + cloud().at(140, 470, 0.85) + cloud().at(110, 76, 0.6) +
-           hill(760, 740, 30).painted({green}) +
+    return blueSky() + cloud().at(140, 470, 0.85) + cloud().at(110, 76, 0.6) + hill(760, 740, 30).painted({green}) +
            area(merged({box({590, -40, 170, 960}), thicken(svg("M680 760 Q420 800 220 730"), 84),
                         thicken(svg("M720 440 Q860 400 930 290"), 70)}),
                 brown) +

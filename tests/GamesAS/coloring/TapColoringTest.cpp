@@ -2,6 +2,7 @@
 #include "GamesAS/coloring/SurpriseColoringGrubblingMonsters.h"
 #include "platform/audio/Mixer.h"
 #include "platform/device/Device.h"
+#include "platform/device/Dialogs.h"
 #include "shell/shared/AssetLoaderAndroid.h"
 #include "shell/shared/Game.h"
 #include "tests/GamesAS/coloring/Artwork.h"
@@ -328,6 +329,16 @@ TEST_F(Surprise, APhotoOfTheBoardReachesTheLibraryEvenWhenItsFileCannotBeSaved)
     takePhoto(child, "saveBtn");
     EXPECT_THAT(photoLibrary().saved(), SizeIs(2));
     EXPECT_TRUE(Child::see("savepop"));
+}
+
+TEST_F(Surprise, ThePermissionQuestionGoesWithTheGame)
+{
+    open();
+    child.tap("saveBtn");
+    ASSERT_TRUE(dialogs().showing());
+    leaveAtOnce();
+    EXPECT_FALSE(dialogs().showing());
+    EXPECT_THAT(photoLibrary().saved(), IsEmpty());
 }
 
 TEST_F(Surprise, ABadNumberOpensTheFirstPage)
