@@ -133,6 +133,10 @@ void Monkey::findWayToList()
         m_app.child.wait(2500ms);
         if (hasArrived())
             return;
+        if (const Dialog* dialog = dialogs().showing()) {
+            m_app.child.tap(std::string(m_random.pick(dialog->buttons)));
+            continue;
+        }
         if (m_app.closePopup() && attempt % 4 != 3)
             continue;
         if (m_app.isInContent() || m_app.isOn(Screen::SubSelectionScreen))

@@ -1,5 +1,6 @@
 // Plays the app as a toddler would, to find crashes, dead ends and leftovers.
 
+#include "platform/data/Json.h"
 #include "tests/support/ExampleSite.h"
 #include "tests/tools/Arguments.h"
 #include "tests/tools/monkey/Monkey.h"
@@ -12,6 +13,13 @@ namespace {
 constexpr const char* usage =
     "usage: pipkinvale-monkey [--seed N] [--minutes M] [--size WxH] [--only CATEGORY] [--adverts]";
 
+/// Seeds take turns with the two category lists and the two advert networks.
+std::string flagsFor(int seed)
+{
+    return writeJson(
+        Value::Record{{"Show_Ads", true}, {"Selection_Screen_GP", seed % 2 == 0}, {"ironsource_russia_gp", seed % 3 == 0}});
+}
+
 int run(Arguments arguments)
 {
     const int seed = arguments.number("--seed", 1);
@@ -19,8 +27,10 @@ int run(Arguments arguments)
     TestApp::Setup setup{.screen = arguments.size("--size", "1280x720"), .seed = std::uint64_t(seed)};
     const std::string only = arguments.text("--only");
     std::optional<tests::ExampleSite> site;
-    if (arguments.flag("--adverts"))
+    if (arguments.flag("--adverts")) {
         setup.settingsFile = site.emplace().settingsFile();
+        site->serve("/flags.json", flagsFor(seed));
+    }
     arguments.rest(0);
 
     std::vector<ButtonRecord> records = builtCatalogue().records();
