@@ -137,6 +137,8 @@ void Monkey::findWayToList()
             m_app.child.tap(std::string(m_random.pick(dialog->buttons)));
             continue;
         }
+        if (const ClipPtr gate = Child::see("parental_lock"))
+            m_app.child.tap(gate->child("cancelBtn"));
         if (m_app.closePopup() && attempt % 4 != 3)
             continue;
         if (m_app.isInContent() || m_app.isOn(Screen::SubSelectionScreen))

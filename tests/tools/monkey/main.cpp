@@ -16,8 +16,8 @@ constexpr const char* usage =
 /// Seeds take turns with the two category lists and the two advert networks.
 std::string flagsFor(int seed)
 {
-    return writeJson(
-        Value::Record{{"Show_Ads", true}, {"Selection_Screen_GP", seed % 2 == 0}, {"ironsource_russia_gp", seed % 3 == 0}});
+    return writeJson(Value::Record{
+        {"Show_Ads", true}, {"Selection_Screen_GP", seed % 2 == 0}, {"ironsource_russia_gp", seed % 3 == 0}});
 }
 
 int run(Arguments arguments)
