@@ -19,19 +19,6 @@ constexpr Duration popTime = 200ms;
 constexpr Duration instructionDelay = 1s;
 constexpr Duration garlandRise = 2s;
 
-const std::string commonSounds = "CommonSounds/";
-const std::string ownSounds = "SWFandMusic/DownloadSounds/";
-
-/// Empty for a label that cues nothing. The platform plays no path that leaves the content.
-std::string soundOf(const std::string& label)
-{
-    if (label.starts_with("PS_"))
-        return commonSounds + label.substr(3);
-    if (label.starts_with("DS_"))
-        return ownSounds + label.substr(3);
-    return label == "soakSnd" ? ownSounds + "25birthdaycamdles.mp3" : "";
-}
-
 void hideFruits(const Clip& holder)
 {
     for (const ClipPtr& fruit : holder.clips("fruit"))
@@ -55,8 +42,9 @@ void DodorIzoRuva::setHome(const ClipPtr& clip, const std::string&)
 
     m_monster = dice().range(1, monsters);
     prepareLevel();
+    // The garland comes even when the first level is skipped.
+    m_game.after(beat, [this] { part("displayfruit")->show(); });
     m_level.after(beat, [this] {
-        part("displayfruit")->show();
         raiseTable();
         startCount();
     });
@@ -147,7 +135,7 @@ void DodorIzoRuva::callMonster()
 
 void DodorIzoRuva::waitToBeFed()
 {
-    perform("_beforefeeding");
+    listenTo(perform("_beforefeeding"), Cued::Waiting);
     showAndPlay(part("bg.dragHand"));
     m_act.onPress(part("feed_btn"), [this] { m_act.onRelease([this] { feed(); }); });
 }
@@ -162,13 +150,14 @@ void DodorIzoRuva::feed()
     m_game.tween(garland, garlandRise).y(-garland->height()).ease(Ease::QuintOut).delay(beat);
 
     const ClipPtr eating = perform("", [this] { burp(); });
+    listenTo(eating, Cued::Eating);
     hideFruits(*eating);
     for (int number = 1; number <= m_fruitCount; ++number)
         showFruit(eating->child("fruit" + std::to_string(number)));
     const ClipPtr chewing = eating->child(monsterName() + "_inner");
     showAndPlay(chewing);
     chewing->child("juice")->gotoAndPlay(1);
-    listenTo(chewing);
+    listenTo(chewing, Cued::Chewing);
 }
 
 void DodorIzoRuva::burp()
@@ -182,7 +171,7 @@ void DodorIzoRuva::burp()
 
 void DodorIzoRuva::leave()
 {
-    perform("_retreatAnimation", [this] { endLevel(); });
+    listenTo(perform("_retreatAnimation", [this] { endLevel(); }), Cued::Leaving);
 }
 
 void DodorIzoRuva::endLevel()
@@ -205,16 +194,15 @@ ClipPtr DodorIzoRuva::perform(const std::string& act, Action then)
         hideAndRewind(m_performing);
     m_performing = part("bg." + monsterName() + act);
     showAndPlay(m_performing);
-    listenTo(m_performing);
     if (then)
         whenFinished(m_act, m_performing, std::move(then));
     return m_performing;
 }
 
-void DodorIzoRuva::listenTo(const ClipPtr& clip)
+void DodorIzoRuva::listenTo(const ClipPtr& clip, Cued role)
 {
-    watchLabels(m_act, clip, [this](const std::string& label) {
-        if (const std::string sound = soundOf(label); !sound.empty())
+    watchLabels(m_act, clip, [this, role](const std::string& label) {
+        if (const std::string sound = soundOfLabel(label, role); !sound.empty())
             play(sound);
     });
 }

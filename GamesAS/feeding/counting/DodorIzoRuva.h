@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GamesAS/feeding/counting/LabelSounds.h"
 #include "GamesAS/kit/OwnMusic.h"
 #include "shell/shared/GameModule.h"
 
@@ -32,9 +33,10 @@ private:
     void leave();
     void endLevel();
 
-    /// Plays one act of the monster in place of the one before, with the sounds that its labels cue.
+    /// Plays one act of the monster in place of the one before.
     ClipPtr perform(const std::string& act, Action then = {});
-    void listenTo(const ClipPtr& clip);
+    /// Plays the sounds that its labels cue, until the next act.
+    void listenTo(const ClipPtr& clip, Cued role);
     void play(const std::string& path);
     void say(int number);
     void showFruit(const ClipPtr& fruit) const;

@@ -40,6 +40,7 @@ TEST_F(Counting, NextAtAnyMomentOfTheCountLeavesOneCountRunning)
                 onTable.push_back(int(onTable.size()) + 1);
         EXPECT_THAT(onTable, ::testing::Not(::testing::IsEmpty()));
         EXPECT_EQ(numbersHeard(), onTable) << moment.count();
+        EXPECT_TRUE(content->child("displayfruit")->isShowing());
         game.removeAllStuff();
     }
 }
@@ -54,6 +55,25 @@ TEST_F(Counting, ATouchFeedsOnlyOnceTheMonsterWaits)
     child.tapAt(stage().screen().centre());
     EXPECT_EQ(mixer().timesPlayed("Sfx pick"), 1);
     EXPECT_FALSE(Child::see("nextBtn"));
+}
+
+TEST(CountingLabel, NamesASoundInsideItsFolderAndOnlyOnItsOwnClips)
+{
+    using enum feeding::Cued;
+    const std::tuple<const char*, feeding::Cued, const char*> cases[]{
+        {"PS_eating/A.mp3", Waiting, "CommonSounds/eating/A.mp3"},
+        {"DS_A.mp3", Leaving, "SWFandMusic/DownloadSounds/A.mp3"},
+        {"DS_A.mp3", Eating, ""},
+        {"soakSnd", Chewing, "SWFandMusic/DownloadSounds/25birthdaycamdles.mp3"},
+        {"soakSnd", Leaving, ""},
+        {"PS_", Eating, ""},
+        {"PS_../../A.mp3", Eating, ""},
+        {"PS_..\\A.mp3", Chewing, ""},
+        {"DS_/tmp/A.mp3", Leaving, ""},
+        {"DS_A/../../../B.mp3", Leaving, ""},
+    };
+    for (const auto& [label, clip, sound] : cases)
+        EXPECT_EQ(feeding::soundOfLabel(label, clip), sound) << label;
 }
 
 } // namespace
