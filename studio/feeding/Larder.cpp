@@ -19,7 +19,7 @@ Food food(std::string name, const char* pictureName)
     return food(std::move(name), picture(pictureName));
 }
 
-/// On a rim, which gives a thing of thin rods some body to cut into pieces.
+/// On a rim, which gives a slender thing some body to cut into pieces, and sets it off from the road.
 Food sticker(std::string name, const char* pictureName)
 {
     const Art art = picture(pictureName);
@@ -113,7 +113,7 @@ std::vector<Food> vehicles()
             sticker("helicopter", "helicopter"),
             sticker("bicycle", "bicycle"),
             food("school bus", schoolBus()),
-            food("airplane", "airplane"),
+            sticker("airplane", "airplane"),
             food("boat", sailingBoat()),
             food("fire truck", "fire-engine"),
             food("taxi", "taxi"),

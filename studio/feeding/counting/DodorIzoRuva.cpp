@@ -1,4 +1,4 @@
-// The counting game: a fruit cart in an orchard, and four monsters who come by to empty it.
+// The counting game: a fruit cart in a meadow, and four monsters who come by to empty it.
 
 #include "studio/kit/Kit.h"
 
@@ -30,7 +30,7 @@ Point fruitSpot(int number)
 
 Art cart()
 {
-    Art art = widgets::groundShadow(720) + fill(box({-370, -620, 740, 420}, 20), cream);
+    Art art = widgets::groundShadow(720) + fill(box({-370, -620, 740, 420}, 20), tint(blue, 0.68));
     for (double side : {-1, 1})
         art += fill(box({side * 370 - 12, -640, 24, 460}, 12), brown);
     art += fill(box({-370, -428, 740, 20}, 10), wood) + widgets::slab(800, 150, wood, 30).at(0, -163);
@@ -189,7 +189,7 @@ Clip burping(cast::Member member)
 Clip countingClip()
 {
     Clip place;
-    place.add(scenery::orchard()).at(-scenery::frame.centre());
+    place.add(scenery::meadow()).at(-scenery::frame.centre());
     place.add("wheel", pinwheel()).at(-800, 240);
     place.add("tableup", tableRising());
     place.add("fruittable", fruitTable());
@@ -201,7 +201,8 @@ Clip countingClip()
         place.add(name + "_burp", burping(customers[i]));
         place.add(name + "_retreatAnimation", walking(customers[i], 0, offStage).label(2, "DS_thank you.mp3"));
     }
-    place.add("dragHand", widgets::draggingHand(fruitSpot(1), monsterSpot + Point{-40, -230}));
+    // The hand keeps below the shelves, where it hides nothing that the child may be counting.
+    place.add("dragHand", widgets::draggingHand(cartSpot + Point{0, -205}, monsterSpot + Point{-40, -230}));
     place.add("confity", widgets::confettiBurst()).stopped();
     place.pinBounds(Rect::around({}, scenery::frame.width, scenery::frame.height));
 
