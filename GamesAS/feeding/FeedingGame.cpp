@@ -26,12 +26,12 @@ void FeedingGame::setHome(const ClipPtr& clip, const std::string&)
 {
     for (int number = m_variant.firstItem; number < m_variant.firstItem + m_variant.itemCount; ++number) {
         m_items.emplace(number, findItem(clip, m_variant, number)).first->second.putAway();
-        m_order.push_back(number);
+        m_totalObjs.push_back(number);
     }
     if (!m_variant.ownOrder.empty())
-        m_order = m_variant.ownOrder;
+        m_totalObjs = m_variant.ownOrder;
     if (m_variant.orderRule != OrderRule::fixedOrder)
-        dice().shuffle(m_order);
+        dice().shuffle(m_totalObjs);
 
     chooseBackground(*clip);
     m_variant.layout(*clip);
@@ -39,16 +39,16 @@ void FeedingGame::setHome(const ClipPtr& clip, const std::string&)
     if (m_variant.startScreen)
         waitForTapOn(clip->child("HomeScreen"));
     else
-        startNextItem();
+        startGame();
     if (m_variant.hasNextButton)
-        placeNextButton(m_game, [this] { startNextItem(); });
+        placeNextButton(m_game, [this] { resetDragDrop(); });
 }
 
 void FeedingGame::ReStartAfterVictory()
 {
     sounds().stopAllSounds();
     playMusic();
-    startNextItem();
+    resetDragDrop();
 }
 
 void FeedingGame::removeAllStuff()
@@ -77,23 +77,32 @@ void FeedingGame::waitForTapOn(const ClipPtr& startScreen)
 {
     m_item.onTap(startScreen, [this, startScreen] {
         startScreen->hide();
-        startNextItem();
+        startGame();
     });
 }
 
-void FeedingGame::startNextItem()
+void FeedingGame::resetDragDrop()
 {
     m_item.close();
     item().putAway();
+    startGame();
+}
+
+void FeedingGame::startGame()
+{
     if (m_variant.topBanner)
         AdsHandler::check_n_showBannerAd_forTop();
 
-    m_itemNumber = m_order[m_nextInOrder];
-    m_nextInOrder = (m_nextInOrder + 1) % m_order.size();
-    if (m_nextInOrder == 0 && m_variant.orderRule == OrderRule::reshuffledPerCycle)
-        dice().shuffle(m_order);
+    m_itemNumber = m_totalObjs[m_objIndex];
+    m_objIndex = (m_objIndex + 1) % m_totalObjs.size();
+    if (m_objIndex == 0 && m_variant.orderRule == OrderRule::reshuffledPerCycle)
+        dice().shuffle(m_totalObjs);
+    dragAndDrop();
+}
 
-    m_piecesPlaced = 0;
+void FeedingGame::dragAndDrop()
+{
+    m_correctDragDrop = 0;
     item().show();
     popPiecesIn();
     for (const Food::Piece& piece : food().pieces())
@@ -116,7 +125,7 @@ void FeedingGame::place(const Food::Piece& piece)
 {
     play(m_variant.rightSnd);
     piece.clip->setPosition(piece.target->position());
-    if (++m_piecesPlaced < food().pieces().size())
+    if (++m_correctDragDrop < food().pieces().size())
         return;
 
     food().showWhole();
@@ -170,10 +179,10 @@ void FeedingGame::retreat()
 
 void FeedingGame::countFeeding()
 {
-    if (++m_feedings != m_variant.victoryEvery)
-        return startNextItem();
+    if (++m_mainCt != m_variant.victoryEvery)
+        return resetDragDrop();
 
-    m_feedings = 0;
+    m_mainCt = 0;
     m_item.close();
     monster().rest();
     m_music.stop();

@@ -20,8 +20,12 @@ private:
     void playMusic();
     void waitForTapOn(const ClipPtr& startScreen);
 
+    /// Leaves the item, whatever it has got to, and starts the next.
+    void resetDragDrop();
+
     // The steps of one item, in their order.
-    void startNextItem();
+    void startGame();
+    void dragAndDrop();
     void popPiecesIn();
     void place(const Food::Piece& piece);
     void callMonster();
@@ -46,11 +50,14 @@ private:
     OwnMusic m_music;
     std::map<int, Item> m_items;
 
-    std::vector<int> m_order;
-    std::size_t m_nextInOrder = 0;
+    /// The item numbers in the order of play, and the place of the next one.
+    std::vector<int> m_totalObjs;
+    std::size_t m_objIndex = 0;
     int m_itemNumber = 0;
-    std::size_t m_piecesPlaced = 0;
-    int m_feedings = 0;
+    /// The pieces that have been placed.
+    std::size_t m_correctDragDrop = 0;
+    /// The feedings since the last victory.
+    int m_mainCt = 0;
 };
 
 } // namespace pipkinvale::feeding
