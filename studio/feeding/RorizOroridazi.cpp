@@ -16,7 +16,7 @@ void cook(Studio& studio)
 {
     const std::string folder = "SWFandMusic/Games035_New_Purchase/";
     studio.clip(folder + "SWF/RorizOroridazi", feedingClip({.place = scenery::classroom(),
-                                                            .table = {{tables::wooden(tint(teal, 0.45))}, 0.4},
+                                                            .table = {{tables::wooden(tint(blue, 0.7))}, 0.4},
                                                             .dish = tables::plate(yellow),
                                                             .container = {"Alphabets", 0.7},
                                                             .foods = letterSweets(Sweet::Biscuit),
