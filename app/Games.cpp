@@ -6,6 +6,7 @@
 #include "GamesAS/stories/Games.h"
 #include "GamesAS/tracing/Games.h"
 #include "songs/GeneralDocClassAndroid.h"
+#include "songs/pianos/Games.h"
 
 namespace pipkinvale {
 
@@ -15,6 +16,7 @@ GameRegistry allGames()
     coloring::registerGames(games);
     feeding::registerGames(games);
     assemble::registerGames(games);
+    pianos::registerGames(games);
     tracing::registerGames(games);
     stories::registerGames(games);
     games.setSongPlayer([](Stage& stage) { return std::make_unique<songs::GeneralDocClassAndroid>(stage); });
