@@ -162,9 +162,8 @@ void JumpingPiano::reachTop(Den& den)
 
 void JumpingPiano::fall(Den& den)
 {
-    den.flight = m_game.tween(den.out->clip, fallTime).y(m_piano->y()).ease(Ease::QuadIn).then([this, &den] {
-        comeHome(den);
-    });
+    den.flight =
+        m_game.tween(den.out->clip, fallTime).y(m_piano->y()).ease(Ease::QuadIn).then([this, &den] { comeHome(den); });
 }
 
 void JumpingPiano::comeHome(Den& den)

@@ -170,8 +170,8 @@ Character hippo()
     Character hippo = furry("hippo", skin, tint(skin), shade(skin, 0.2));
     hippo.head = roundEars({52, -70}, 20, skin, earPink) + fill(ellipse({0, -14}, 72, 64), skin) +
                  fill(box({-90, -6, 180, 88}, 44), tint(skin, 0.35));
-    hippo.nose = withMirrorImage(fill(ellipse({30, 14}, 8, 10), shade(skin, 0.35)) +
-                                 fill(box({25, 44, 15, 18}, 6), white));
+    hippo.nose =
+        withMirrorImage(fill(ellipse({30, 14}, 8, 10), shade(skin, 0.35)) + fill(box({25, 44, 15, 18}, 6), white));
     hippo.rightEye = {28, -32};
     hippo.mouth = {0, 42};
     hippo.tail = stroke(svg("M0 0 Q30 4 40 -12"), skin, 12);

@@ -123,8 +123,8 @@ Character nutcracker()
                     fill(polygon({{-70, -120}, {70, -120}, {74, -38}, {-74, -38}}, 14), navy) +
                     fill(box({-80, -52, 160, 20}, 10), yellow) + fill(star({0, -86}, 22, 11, 5, 2), yellow),
             .nose = withMirrorImage(fill(svg("M0 22 Q22 14 46 24 Q24 44 0 32z"), boots)) + snubNose(fairSkin),
-            .body = roundBody(berryRed, berryRed) + stroke(svg("M-22 -26 H22 M-22 -10 H22"), yellow, 7) +
-                    belt().at(0, 6),
+            .body =
+                roundBody(berryRed, berryRed) + stroke(svg("M-22 -26 H22 M-22 -10 H22"), yellow, 7) + belt().at(0, 6),
             .arm = armOf(shade(berryRed, 0.1), white),
             .leg = legOf(navy, boots),
             .rightEye = {32, -6},
@@ -179,8 +179,8 @@ Character santa()
                            white);
     return {.name = "santa",
             .head = roundHead(fairSkin) + beard + bobbleHat(berryRed).scaled(1.12).at(0, -50),
-            .nose = withMirrorImage(fill(svg("M0 20 Q24 12 48 32 Q22 48 0 34z"), shade(snow, 0.07))) +
-                    snubNose(fairSkin),
+            .nose =
+                withMirrorImage(fill(svg("M0 20 Q24 12 48 32 Q22 48 0 34z"), shade(snow, 0.07))) + snubNose(fairSkin),
             .body = (roundBody(berryRed, berryRed) + belt().at(0, 10)).scaled(1.14, 1),
             .arm = armOf(shade(berryRed, 0.1), white),
             .leg = legOf(shade(berryRed, 0.12), boots),
@@ -192,10 +192,11 @@ Character snowman()
 {
     const Color shaded = tint(blue, 0.84);
     return {.name = "snowman",
-            .head = roundHead(snow) + (fill(box({-48, -62, 96, 60}, 12), boots) + fill(box({-48, -24, 96, 16}), berryRed) +
-                                       fill(box({-74, -10, 148, 18}, 9), boots))
-                                          .rotated(-8)
-                                          .at(-6, -60),
+            .head =
+                roundHead(snow) + (fill(box({-48, -62, 96, 60}, 12), boots) + fill(box({-48, -24, 96, 16}), berryRed) +
+                                   fill(box({-74, -10, 148, 18}, 9), boots))
+                                      .rotated(-8)
+                                      .at(-6, -60),
             .nose = fill(polygon({{-8, 4}, {54, 20}, {-8, 28}}, 6), orange),
             .body = roundBody(shaded, snow).scaled(1.1, 1.04) + buttons(boots, boots).at(-4, 12) + scarf(firGreen),
             .arm = stroke(polyline({{0, 0}, {0, 56}}), brown, 12) + fill(circle({0, 64}, 18), berryRed),

@@ -25,7 +25,8 @@ Art decoratedTree()
 {
     Art tree = scenery::pine(firGreen, false) +
                stroke(svg("M-52 -300 Q10 -262 66 -284 M-88 -190 Q10 -140 104 -180 M-120 -92 Q0 -46 130 -90"), cream, 7);
-    for (int index = 0; const Point spot : {Point{6, -336}, {-36, -240}, {44, -226}, {-62, -126}, {10, -112}, {78, -122}})
+    for (int index = 0;
+         const Point spot : {Point{6, -336}, {-36, -240}, {44, -226}, {-62, -126}, {10, -112}, {78, -122}})
         tree += fill(circle(spot, 14), std::array{berryRed, yellow, pink}[std::size_t(index++ % 3)]);
     return tree + fill(star({0, -440}, 42, 20, 5, 4), yellow);
 }
@@ -82,17 +83,16 @@ Art ornament(int key)
 void cook(Studio& studio)
 {
     const std::string folder = "SWFandMusic/Games050_New_Purchase/";
-    studio.clip(
-        folder + "SWF/ChristmasPiano",
-        jumpingPiano({.place = village(),
-                      .casing = shade(firGreen, 0.18),
-                      .trim = fairyLights(),
-                      .keys = {berryRed, firGreen, gold, berryRed, firGreen, gold, berryRed, firGreen, gold},
-                      .emblem = ornament,
-                      .ofOddKeys = {gingerbread(), elf(), reindeer(), snowman(), santa(), nutcracker()},
-                      .ofEvenKeys = {penguin(), polarBear(), littleStar(), littleTree(), angel(), santa()},
-                      .figureBox = 340,
-                      .namesFigureBox = true}));
+    studio.clip(folder + "SWF/ChristmasPiano",
+                jumpingPiano({.place = village(),
+                              .casing = shade(firGreen, 0.18),
+                              .trim = fairyLights(),
+                              .keys = {berryRed, firGreen, gold, berryRed, firGreen, gold, berryRed, firGreen, gold},
+                              .emblem = ornament,
+                              .ofOddKeys = {gingerbread(), elf(), reindeer(), snowman(), santa(), nutcracker()},
+                              .ofEvenKeys = {penguin(), polarBear(), littleStar(), littleTree(), angel(), santa()},
+                              .figureBox = 340,
+                              .namesFigureBox = true}));
     studio.sound(folder + "Music/ChristmasPianoBG.mp3",
                  tune(jingleBells, {.lead = Instrument::Celesta, .style = Style::Lullaby, .loop = true}));
 }

@@ -155,10 +155,10 @@ void cook(Studio& studio)
 }
 
 const Recipe recipe{"FunAnimalPiano", cook};
-const Cover cover{"Music_games", "FunAnimalPiano", [] {
-                      return keyboardCover({portrait(cat()), portrait(frog())}, casing,
-                                           {pink, teal, yellow, orange, blue, green});
-                  }};
+const Cover cover{
+    "Music_games", "FunAnimalPiano", [] {
+        return keyboardCover({portrait(cat()), portrait(frog())}, casing, {pink, teal, yellow, orange, blue, green});
+    }};
 
 } // namespace
 } // namespace studio::pianos

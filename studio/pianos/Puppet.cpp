@@ -39,7 +39,7 @@ Art mouth(Face face)
 /// Sings four notes in the loop, laughing between the pairs.
 Face singingAlong(double t)
 {
-    constexpr std::array faces{Face::Smile, Face::Sing, Face::Smile, Face::Sing,
+    constexpr std::array faces{Face::Smile, Face::Sing,  Face::Smile, Face::Sing,
                                Face::Laugh, Face::Laugh, Face::Smile, Face::Sing};
     return faces[std::size_t(t * faces.size()) % faces.size()];
 }
@@ -167,7 +167,8 @@ Art headOf(const Character& character, Face face)
 
 Art roundHead(Color color)
 {
-    return fill(svg("M0 -76 C52 -76 88 -40 88 8 C88 56 48 76 0 76 C-48 76 -88 56 -88 8 C-88 -40 -52 -76 0 -76z"), color);
+    return fill(svg("M0 -76 C52 -76 88 -40 88 8 C88 56 48 76 0 76 C-48 76 -88 56 -88 8 C-88 -40 -52 -76 0 -76z"),
+                color);
 }
 
 Art roundBody(Color color, Color bellyColor)

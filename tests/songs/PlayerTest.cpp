@@ -84,6 +84,11 @@ TEST_F(RhymePlayer, LayersAreLaidOutByTheirNames)
         EXPECT_NEAR(see(name)->x(), place.x, 0.01) << name;
         EXPECT_NEAR(see(name)->y(), place.y, 0.01) << name;
     }
+    Global::setAdsSupported(false);
+    play({{{"night_WB", layer()}, {"sky", layer()}}}, "1$2$la$");
+    EXPECT_NEAR(see("sky")->y(), 500, 0.01);
+    waitUntil(1s);
+    EXPECT_EQ(words()->style().color, Color::rgb(0x000000)) << "the top layer chooses the colours";
 }
 
 TEST_F(RhymePlayer, ScenesAndCuesFollowTheMusic)
@@ -167,6 +172,27 @@ TEST_F(RhymePlayer, ALyricOnlyClipPlaysJustItsTapRun)
     EXPECT_EQ(mixer().timesPlayed("animals/Cat.mp3"), 1);
 }
 
+TEST_F(RhymePlayer, ALyricCueTakesOverFromATapRun)
+{
+    cast({{"cat_TAP_ONLYR", timeline(90, {{1, "stop"}, {70, "3"}})}});
+    child.tap("cat_TAP_ONLYR");
+    waitUntil(1500ms);
+    EXPECT_EQ(see("cat_TAP_ONLYR")->currentFrame(), 70);
+    EXPECT_TRUE(Child::reach(see("cat_TAP_ONLYR")));
+}
+
+TEST_F(RhymePlayer, ATriggerHoldsTheInnerClipOfThoseItSetsGoing)
+{
+    const Drawn hen = timeline(10, {{1, "stop"}, {3, "SYNCPLAY"}}),
+                chick = timeline(20, {{1, "stop"}, {2, "hen_SYNC"}});
+    cast({{"ride_INNER", timeline(200, {{1, "tapplay"}}, {{"hen_SYNC", hen}, {"chick_TAP", chick}})}});
+    child.tap("hen_SYNC");
+    ticks(10);
+    EXPECT_FALSE(see("ride_INNER")->isPlaying());
+    ticks(15);
+    EXPECT_TRUE(see("ride_INNER")->isPlaying() && rests("chick_TAP"));
+}
+
 TEST_F(RhymePlayer, ATriggerSetsGoingTheClipsThatCarryItsWholeName)
 {
     for (const auto& [leader, trigger] :
@@ -198,6 +224,16 @@ TEST_F(RhymePlayer, ADirectionalClipRunsWhenItsInnerAnimationReachesTheTappedSid
     cast({{"bare_SYNC_D", timeline(25, runs, {{"ONLEFT", area}})}});
     child.tap("ONLEFT");
     EXPECT_TRUE(rests("bare_SYNC_D") && Child::reach(see("ONLEFT")));
+}
+
+TEST_F(RhymePlayer, ANewSceneSilencesTheLastTapSound)
+{
+    play({{{"scene1_2", layer({{"barn_OS", timeline(2, {{1, "stop"}, {2, "OPS_2_Cow"}})}})}}, {{"last", layer()}}});
+    waitUntil(400ms);
+    child.tap("barn_OS");
+    EXPECT_TRUE(mixer().isPlaying("Cow"));
+    waitUntil(900ms);
+    EXPECT_THAT(mixer().playing(), ElementsAre(music + ".mp3"));
 }
 
 TEST_F(RhymePlayer, OnlyALeftwardRunnerComesBackAndFromTheRightEdge)

@@ -1,8 +1,11 @@
 #include "platform/audio/Mixer.h"
 #include "platform/data/Strings.h"
 #include "platform/device/Device.h"
+#include "songs/TapSoundClassAndroid.h"
 #include "studio/songs/Score.h"
 #include "tests/support/AppFixture.h"
+
+#include <set>
 
 namespace pipkinvale {
 namespace {
@@ -27,6 +30,31 @@ protected:
 
     static double wipe() { return Child::see("lyricsHighlight")->mask()->x(); }
 
+    static ClipPtr scene()
+    {
+        return Child::seeAll([](const ClipPtr& clip) { return clip->name().starts_with("scene"); }).at(0);
+    }
+
+    /// Of everything on show, whether or not a child would ever tap it.
+    void noteSoundLabels()
+    {
+        for (const ClipPtr& clip : Child::seeAll([](const ClipPtr&) { return true; }))
+            for (const Label& label : clip->labels())
+                if (contains(label.text, "PS_"))
+                    soundLabels.insert(label.text);
+    }
+
+    void expectEveryLabelToSound()
+    {
+        songs::TapSoundClassAndroid tapSound;
+        for (const std::string& label : soundLabels) {
+            mixer().forgetPlayed();
+            tapSound.loadAndPlaySound(label);
+            child.wait(50ms);
+            EXPECT_EQ(mixer().timesPlayed(split(label, "_").at(2) + ".mp3"), 1) << label;
+        }
+    }
+
     /// A line may have the words of the one before; it is new when the wipe starts afresh.
     void expectOnTime(const SungLine& line)
     {
@@ -43,6 +71,7 @@ protected:
 
     std::vector<SungLine> lines;
     Duration musicStart{};
+    std::set<std::string> soundLabels;
 };
 
 struct EveryRhyme : Rhymes, ::testing::WithParamInterface<std::string> {};
@@ -51,11 +80,15 @@ TEST_P(EveryRhyme, ShowsEachLineWithItsFirstNoteAndThenLeadsBack)
 {
     open(GetParam());
     EXPECT_EQ(stage().frameRate(), 24);
-    for (const SungLine& line : lines)
+    noteSoundLabels();
+    for (const SungLine& line : lines) {
         expectOnTime(line);
+        noteSoundLabels();
+    }
     child.waitFor(
         "the category screen", [&] { return app.isOn(Screen::SubSelectionScreen); }, 15s);
     EXPECT_FALSE(Child::see("lyricsText"));
+    expectEveryLabelToSound();
 }
 
 std::vector<std::string> songKeys()
@@ -69,7 +102,7 @@ std::vector<std::string> songKeys()
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, EveryRhyme, ::testing::ValuesIn(songKeys()));
 
-TEST_F(Rhymes, PausingAndBackgroundingKeepMusicAndWordsTogether)
+TEST_F(Rhymes, PausingAndBackgroundingKeepMusicWordsAndActingTogether)
 {
     open("bingo_monsrhymes");
     const std::pair<Action, Action> breaks[]{
@@ -83,7 +116,9 @@ TEST_F(Rhymes, PausingAndBackgroundingKeepMusicAndWordsTogether)
         pause();
         const Duration pausedAt = now();
         const double wiped = wipe();
+        const int sceneFrame = scene()->currentFrame();
         child.wait(7s);
+        EXPECT_NEAR(scene()->currentFrame(), sceneFrame, 2);
         EXPECT_THAT(mixer().playing(), ::testing::IsEmpty());
         EXPECT_EQ(wipe(), wiped);
         resume();
