@@ -13,6 +13,8 @@ class Arguments {
 public:
     Arguments(int count, char** words) : m_words(words + 1, words + count) {}
 
+    bool has(const std::string& option) const { return std::ranges::count(m_words, option) > 0; }
+
     bool flag(const std::string& name) { return std::erase(m_words, name) > 0; }
 
     std::string text(const std::string& option, std::string fallback = {})

@@ -7,11 +7,16 @@
 #include "tests/tools/tour/ShellWalks.h"
 
 #include <cstdio>
+#include <fstream>
+#include <malloc.h>
 #include <set>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace pipkinvale::tour {
 namespace {
+
+constexpr double mebibyte = 1024 * 1024;
 
 /// Takes the steps of a visit, and notes what they cost in real time.
 struct Stopwatch {
@@ -54,6 +59,19 @@ double peakMebibytes()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_maxrss) / 1024;
+}
+
+double residentMebibytes()
+{
+    long size = 0, residentPages = 0;
+    std::ifstream("/proc/self/statm") >> size >> residentPages;
+    return double(residentPages * sysconf(_SC_PAGESIZE)) / mebibyte;
+}
+
+double heapMebibytes()
+{
+    const auto heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd) / mebibyte;
 }
 
 /// False, with the reason on the standard error stream, when the child gets stuck.
@@ -115,6 +133,30 @@ Outcome visit(const TestApp::Setup& setup, const ButtonRecord& record, const std
                   decimal(watch.load.count()), decimal(watch.percentile(0.5).count()),
                   decimal(watch.percentile(0.99).count()), decimal(peakMebibytes())},
                  "\t")};
+}
+
+bool visitInLaps(const TestApp::Setup& setup, const std::vector<ButtonRecord>& records, int laps)
+{
+    TestApp app(setup);
+    app.stepper = [](HeadlessHost& host) {
+        host.step();
+        host.paint();
+    };
+    bool finished = true;
+    for (int lap = 1; lap <= laps; ++lap) {
+        for (const ButtonRecord& record : records)
+            finished &= attempt(record.category.key() + "/" + record.key, [&] {
+                app.open(record.category.key(), record.key);
+                Player::play(app.child, record);
+                app.leave();
+            });
+        finished &= attempt("the list", [&] { app.goToList(); });
+        app.child.wait(5s);
+        std::printf("Lap %d: %.1f MiB resident, %.1f MiB of heap in use, %.1f MiB at the peak\n", lap,
+                    residentMebibytes(), heapMebibytes(), peakMebibytes());
+        std::fflush(stdout);
+    }
+    return reportErrors("laps", app) == 0 && finished;
 }
 
 bool visitShell(const TestApp::Setup& setup, const std::vector<std::string>& categories, const std::string& out)

@@ -20,4 +20,7 @@ Outcome visit(const TestApp::Setup& setup, const ButtonRecord& record, const std
 /// Pictures the menus, the popups and, with the example site, the services in OUT/shell/.
 bool visitShell(const TestApp::Setup& setup, const std::vector<std::string>& categories, const std::string& out);
 
+/// Plays all the entries in one run of the app, `laps` times over, and prints its memory after each lap.
+bool visitInLaps(const TestApp::Setup& setup, const std::vector<ButtonRecord>& records, int laps);
+
 } // namespace pipkinvale::tour

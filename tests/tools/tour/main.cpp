@@ -13,7 +13,8 @@ namespace pipkinvale::tour {
 namespace {
 
 constexpr const char* usage =
-    "usage: pipkinvale-tour OUT [--size WxH] [--lang CODE] [--only CATEGORY[/BUTTON]|shell] [--jobs N]";
+    "usage: pipkinvale-tour OUT [--size WxH] [--lang CODE] [--only CATEGORY[/BUTTON]|shell] [--jobs N]\n"
+    "       pipkinvale-tour --laps N [--size WxH] [--only CATEGORY[/BUTTON]]";
 
 /// Runs each job in a process of its own, so that it has its own peak memory and a crash ends only that one.
 bool runSideBySide(const std::vector<std::function<bool()>>& jobs, int atOnce)
@@ -47,7 +48,8 @@ int run(Arguments arguments)
     setup.device.language = arguments.text("--lang", "en");
     const std::string only = arguments.text("--only");
     const int atOnce = arguments.number("--jobs", int(std::max(1u, std::thread::hardware_concurrency())));
-    const std::string out = arguments.rest(1).front();
+    const int laps = arguments.has("--laps") ? arguments.number("--laps", 1) : 0;
+    const std::vector<std::string> rest = arguments.rest(laps > 0 ? 0 : 1);
 
     std::vector<ButtonRecord> records;
     std::vector<std::string> categories;
@@ -61,7 +63,10 @@ int run(Arguments arguments)
     }
     if (categories.empty())
         throw std::invalid_argument("the catalogue has no " + only);
+    if (laps > 0)
+        return visitInLaps(setup, records, laps) ? 0 : 1;
 
+    const std::string& out = rest.front();
     const TemporaryFolder rows;
     const auto rowFile = [&](const ButtonRecord& record) {
         return rows.path() + "/" + record.category.key() + record.key;
