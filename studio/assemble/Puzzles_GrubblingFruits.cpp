@@ -10,7 +10,7 @@ using namespace palette;
 
 Eater eaterOf(int activity)
 {
-    return guest(activity + 5, outfits::flowerWreath());
+    return guest(activity + 5, cast::flowerWreath());
 }
 
 void cook(Studio& studio)

@@ -10,7 +10,7 @@ using namespace palette;
 
 std::array<Eater, 4> eaters()
 {
-    return dressed({cast::Rosie, cast::Sunny, cast::Cocoa, cast::Pixie}, {.hat = outfits::wizardHat(shade(blue, 0.25))},
+    return dressed({cast::Rosie, cast::Sunny, cast::Cocoa, cast::Pixie}, {.hat = cast::wizardHat(shade(blue, 0.25))},
                    true);
 }
 

@@ -10,7 +10,7 @@ using namespace palette;
 
 std::array<Eater, 4> eaters()
 {
-    return dressed({cast::Pixie, cast::Cherry, cast::Mango, cast::Spike}, {.hat = outfits::sailorHat()});
+    return dressed({cast::Pixie, cast::Cherry, cast::Mango, cast::Spike}, {.hat = cast::sailorHat()});
 }
 
 void cook(Studio& studio)

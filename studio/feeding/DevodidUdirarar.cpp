@@ -9,7 +9,7 @@ using namespace palette;
 
 std::array<Eater, 4> eaters()
 {
-    return dressed({cast::Cherry, cast::Berry, cast::Cocoa, cast::Plum}, {.hat = outfits::hardHat()});
+    return dressed({cast::Cherry, cast::Berry, cast::Cocoa, cast::Plum}, {.hat = cast::hardHat()});
 }
 
 void cook(Studio& studio)

@@ -5,6 +5,5 @@
 #include "studio/feeding/Fronts.h"
 #include "studio/feeding/Larder.h"
 #include "studio/feeding/Meal.h"
-#include "studio/feeding/Outfits.h"
 #include "studio/feeding/Sweets.h"
 #include "studio/kit/Kit.h"

@@ -52,11 +52,4 @@ Clip raised(const Clip& place)
     return viewOf(place, {0, 130, scenery::frame.width, scenery::frame.height});
 }
 
-Clip aboutMiddle(const Clip& place)
-{
-    Clip clip;
-    clip.add(place).at(-scenery::frame.centre());
-    return clip;
-}
-
 } // namespace studio::feeding

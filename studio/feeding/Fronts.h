@@ -18,7 +18,5 @@ Clip startScreen(const Clip& place, const Art& tableTop, const Eater& eater, con
 Clip viewOf(const Clip& place, const Rect& window);
 /// A place, raised so that some of its ground shows above a table.
 Clip raised(const Clip& place);
-/// The same clip, with the origin in the middle of a place.
-Clip aboutMiddle(const Clip& place);
 
 } // namespace studio::feeding

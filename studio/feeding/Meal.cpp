@@ -1,6 +1,7 @@
 #include "studio/feeding/Meal.h"
 
 #include "studio/feeding/Serving.h"
+#include "studio/kit/clip/Screen.h"
 #include "studio/kit/scenery/Scenery.h"
 
 #include <algorithm>
@@ -84,7 +85,7 @@ Clip monsters(const Meal& meal)
     }
     if (!meal.table.beneath.isEmpty())
         clip.add(meal.table.beneath).at(-tables::width / 2, tableEdge - 540);
-    return clip.pinBounds(Rect::around({}, 2560, 1080));
+    return clip.pinBounds(wholeScreen);
 }
 
 } // namespace

@@ -10,7 +10,7 @@ using namespace palette;
 
 std::array<Eater, 4> eaters()
 {
-    auto eaters = dressed({cast::Plum, cast::Spike, cast::Mango, cast::Cocoa}, {.hat = outfits::woollyHat(red)});
+    auto eaters = dressed({cast::Plum, cast::Spike, cast::Mango, cast::Cocoa}, {.hat = cast::woollyHat(red)});
     for (std::size_t number = 0; number < eaters.size(); ++number)
         eaters[number].exit = holidayExit(int(number), eaters[number]);
     return eaters;

@@ -9,7 +9,7 @@ using namespace palette;
 
 std::array<Eater, 4> eaters()
 {
-    return dressed({cast::Berry, cast::Cherry, cast::Spike, cast::Plum}, {.hat = outfits::scholarsCap()}, true);
+    return dressed({cast::Berry, cast::Cherry, cast::Spike, cast::Plum}, {.hat = cast::scholarsCap()}, true);
 }
 
 void cook(Studio& studio)

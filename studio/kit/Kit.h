@@ -8,6 +8,7 @@
 #include "studio/kit/art/Looks.h"
 #include "studio/kit/art/Puzzle.h"
 #include "studio/kit/cast/Cast.h"
+#include "studio/kit/clip/Screen.h"
 #include "studio/kit/scenery/Props.h"
 #include "studio/kit/scenery/Scenery.h"
 #include "studio/kit/widgets/Widgets.h"

@@ -1,6 +1,7 @@
 #include "studio/pianos/ChristmasFolk.h"
 
 #include "studio/kit/art/Arrange.h"
+#include "studio/kit/cast/Hats.h"
 #include "studio/pianos/Animals.h"
 
 namespace studio::pianos {
@@ -35,12 +36,6 @@ Art snubNose(Color skin)
 
 } // namespace
 
-Art bobbleHat(Color color)
-{
-    return fill(svg("M-66 -8 C-56 -70 20 -92 78 -48 L70 -34 Q56 -46 48 -42 Q62 -28 66 -8z"), color) +
-           fill(circle({80, -38}, 16), white) + fill(box({-76, -18, 152, 30}, 15), white);
-}
-
 Character angel()
 {
     const Color hair = Color::rgb(0x5E4238);
@@ -63,7 +58,7 @@ Character elf()
     const Art ear = fill(polygon({{74, -18}, {122, -30}, {82, 30}}, 7), shade(fairSkin, 0.05));
     return {.name = "elf",
             .head = withMirrorImage(ear) + roundHead(fairSkin) + fill(ellipse({0, -46}, 76, 20), orange) +
-                    bobbleHat(firGreen).at(0, -56),
+                    cast::bobbleHat(firGreen).at(0, -56),
             .nose = snubNose(fairSkin),
             .body = roundBody(firGreen, firGreen) + belt() +
                     fill(svg("M-46 -44 L-36 -16 L-18 -32 L0 -10 L18 -32 L36 -16 L46 -44z"), berryRed),
@@ -136,7 +131,7 @@ Character penguin()
     const Color coat = Color::rgb(0x4D4A78);
     return {.name = "penguin",
             .head = roundHead(coat) + withMirrorImage(fill(circle({31, -4}, 38), white)) +
-                    fill(ellipse({0, 32}, 68, 40), white) + bobbleHat(teal).scaled(0.85).at(0, -62),
+                    fill(ellipse({0, 32}, 68, 40), white) + cast::bobbleHat(teal).scaled(0.85).at(0, -62),
             .nose = fill(polygon({{-20, 10}, {20, 10}, {0, 34}}, 6), orange),
             .body = roundBody(coat, white) + scarf(yellow),
             .arm = fill(ellipse({0, 38}, 18, 46), coat),
@@ -178,7 +173,7 @@ Character santa()
                                "C-84 66 -108 30 -86 -22z"),
                            white);
     return {.name = "santa",
-            .head = roundHead(fairSkin) + beard + bobbleHat(berryRed).scaled(1.12).at(0, -50),
+            .head = roundHead(fairSkin) + beard + cast::bobbleHat(berryRed).scaled(1.12).at(0, -50),
             .nose =
                 withMirrorImage(fill(svg("M0 20 Q24 12 48 32 Q22 48 0 34z"), shade(snow, 0.07))) + snubNose(fairSkin),
             .body = (roundBody(berryRed, berryRed) + belt().at(0, 10)).scaled(1.14, 1),

@@ -16,9 +16,6 @@ Character reindeer();
 Character santa();
 Character snowman();
 
-/// Stands on its origin, 150 wide.
-Art bobbleHat(Color color);
-
 inline constexpr Color berryRed = Color::rgb(0xF0484F);
 inline constexpr Color firGreen = Color::rgb(0x35B26F);
 

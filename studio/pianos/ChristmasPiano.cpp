@@ -56,7 +56,7 @@ Clip village()
 
     Clip place;
     place.add(scene.finish());
-    const cast::Costume festive{.hat = bobbleHat(berryRed).scaled(1.15)};
+    const cast::Costume festive{.hat = cast::bobbleHat(berryRed).scaled(1.15)};
     place.add(cast::act(cast::Minty, cast::Act::Sing, festive)).scaled(0.4).at(1030, 690);
     place.add(cast::act(cast::Mango, cast::Act::Sway, festive)).scaled(0.4).at(1530, 690);
     return place;

@@ -49,7 +49,7 @@ Clip act(const Performer& performer, int key)
     Clip clip(1 + singFrames);
     clip.add(performer.listens).onFrame(1).startingAt(1 + key * 5);
     clip.add(performer.sings).from(2);
-    clip.add(rimmed(musicNote(nth(key), key), 6)).at(90, -150).from(2).move(2, 1 + singFrames, [](double t) {
+    clip.add(rimmed(widgets::musicNote(nth(key), key), 6)).at(90, -150).from(2).move(2, 1 + singFrames, [](double t) {
         return Pose{.x = 30 * t, .y = -130 * eased(Ease::QuadOut, t), .alpha = std::min(1.0, 4 * (1 - t))};
     });
     clip.stopAt(1).label(2, "sing");
@@ -65,7 +65,7 @@ Clip keyWithSinger(int index, const std::vector<Performer>& performers)
 
     const double size = 0.86 - 0.02 * index;
     const double floor = lidTop - keysTop - row.height / 2;
-    Clip key = row.key(nth(index), musicNote(cream, index).scaled(1.15));
+    Clip key = row.key(nth(index), widgets::musicNote(cream, index).scaled(1.15));
     key.add(touchArea(box({-row.pitch() / 2, floor - 280, row.pitch(), 280})));
     key.add(widgets::slab(170, 34, nth(index), 16)).at(0, floor - 4);
     key.add("singer", singer).scaled(size).at(0, floor - 16 - soles * size).stopped().deaf();
@@ -128,7 +128,7 @@ Clip theatre()
     const Path ripple = svg("M-560 0 C-380 -110 -190 -70 0 0 C190 70 380 110 560 0");
     Art stave = repeated(stroke(ripple, white.withAlpha(0.4), 4), 5, {0, 26}).at(0, -52);
     for (int index = 0; index < 7; ++index)
-        stave += musicNote(tint(pink, 0.75), index).at(pointAlong(ripple, 0.08 + 0.14 * index));
+        stave += widgets::musicNote(tint(pink, 0.75), index).at(pointAlong(ripple, 0.08 + 0.14 * index));
 
     Clip place;
     place.add(scenery::stage(2));
@@ -143,7 +143,7 @@ void cook(Studio& studio)
 {
     const std::string folder = "SWFandMusic/Games087_New_Purchase/";
     Clip root;
-    root.add("bg", centredPlace(theatre())).at(960, 540);
+    root.add("bg", screenClip(theatre())).at(960, 540);
     root.add("piano", piano()).at(960, 690);
     studio.clip(folder + "SWF/FunAnimalPiano", root);
 

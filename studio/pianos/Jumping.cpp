@@ -1,5 +1,6 @@
 #include "studio/pianos/Jumping.h"
 
+#include "studio/kit/clip/Screen.h"
 #include "studio/kit/scenery/Scenery.h"
 #include "studio/kit/widgets/Widgets.h"
 #include "studio/pianos/Keys.h"
@@ -39,13 +40,11 @@ Clip jumper(const Character& character, int steps, const JumpingLook& look)
     (look.namesFigureBox ? clip.add("alphaMC", measure) : clip.add(measure)).deaf();
     // Waving limbs would slip from under a finger, so the figure is held by a shape that keeps still.
     clip.add(touchArea(box(Rect::around({}, 250, 340), 80)));
+    const Move rise = [](double t) { return Pose{.y = -46 * t, .alpha = std::min(1.0, 2 * std::sin(pi * t))}; };
     for (int side : {-1, 1})
-        clip.add(musicNote(side < 0 ? palette::purple : palette::red, side > 0).scaled(0.5))
+        clip.add(widgets::musicNote(side < 0 ? palette::purple : palette::red, side > 0).scaled(0.5))
             .at(side * 108, -120)
-            .loop([side](double t) {
-                const double rise = std::fmod(2 * t + (side < 0 ? 0 : 0.5), 1.0);
-                return Pose{.y = -46 * rise, .alpha = std::min(1.0, 2 * std::sin(pi * rise))};
-            })
+            .loop(moves::recurring(rise, 2, side < 0 ? 0 : 0.5))
             .deaf();
     return clip;
 }
@@ -61,18 +60,10 @@ Clip hintHand()
 
 } // namespace
 
-Clip centredPlace(const Clip& place)
-{
-    Clip clip;
-    clip.add(place).at(Point{} - scenery::frame.centre());
-    clip.pinBounds(Rect::around({}, scenery::frame.width, scenery::frame.height));
-    return clip;
-}
-
 Clip jumpingPiano(const JumpingLook& look)
 {
     Clip root;
-    root.add("bg", centredPlace(look.place)).at(960, 540);
+    root.add("bg", screenClip(look.place)).at(960, 540);
     for (int firstKey : {1, 2})
         for (int number = 1; const Character& character : firstKey == 1 ? look.ofOddKeys : look.ofEvenKeys) {
             const Piece figure = jumper(character, number + firstKey, look);

@@ -26,7 +26,4 @@ struct JumpingLook {
 
 Clip jumpingPiano(const JumpingLook& look);
 
-/// A place of the scenery's size, about its middle.
-Clip centredPlace(const Clip& place);
-
 } // namespace studio::pianos

@@ -52,18 +52,11 @@ Art KeyRow::sharps() const
     return art;
 }
 
-Art musicNote(Color color, int kind)
-{
-    const Art head = fill(ellipse({}, 17, 13), color).rotated(-20);
-    if (kind % 2 == 0)
-        return head.at(-12, 26) + stroke(svg("M1 24 V-36 Q6 -18 26 -12"), color, 8);
-    return head.at(-26, 28) + head.at(20, 20) + stroke(svg("M-13 26 V-28 L33 -36 V18 M-13 -20 L33 -28"), color, 8);
-}
-
 Art keyboardCover(const std::vector<Art>& players, Color casing, const std::vector<Color>& keys)
 {
     constexpr double width = 440;
-    Art art = musicNote(purple).rotated(-14).at(-200, -320) + musicNote(teal, 1).rotated(12).at(200, -330);
+    Art art =
+        widgets::musicNote(purple).rotated(-14).at(-200, -320) + widgets::musicNote(teal, 1).rotated(12).at(200, -330);
     for (double place = -(double(players.size()) - 1) / 2; const Art& player : players)
         art += player.scaled(0.88).at(220 * place++, -135);
     art += widgets::slab(width + 30, 170, casing, 30).at(0, 80);

@@ -21,9 +21,6 @@ struct KeyRow {
     Art sharps() const;
 };
 
-/// One of two kinds of note, 80 high.
-Art musicNote(Color color, int kind = 0);
-
 /// A small keyboard with these players on it, for a button.
 Art keyboardCover(const std::vector<Art>& players, Color casing, const std::vector<Color>& keys);
 

@@ -81,7 +81,7 @@ Posture kicks(double t)
 /// A joint on the leaning, hopping body.
 Pose poseAt(const Posture& posture, Point joint, double turn)
 {
-    const Point place = polar({}, joint.length(), std::atan2(joint.y, joint.x) * 180 / pi + posture.lean);
+    const Point place = polar({}, joint.length(), platform::toDegrees(std::atan2(joint.y, joint.x)) + posture.lean);
     return {.x = place.x, .y = place.y - posture.hop, .rotation = posture.lean + turn};
 }
 

@@ -1,7 +1,8 @@
 #include "studio/kit/Recipe.h"
 #include "studio/kit/cast/Cast.h"
+#include "studio/kit/clip/Screen.h"
 #include "studio/kit/widgets/Widgets.h"
-#include "studio/shell/Screen.h"
+#include "studio/shell/Captions.h"
 
 namespace studio::services {
 namespace {
@@ -56,12 +57,12 @@ Clip welcome()
 
 void cook(Studio& studio)
 {
-    Clip popup = shell::screenClip(3);
-    popup.add("cover", widgets::veil(shell::wholeScreen));
+    Clip popup = screenClip(3);
+    popup.add("cover", widgets::veil(wholeScreen));
     popup.add("parental_lock", pad()).at(0, 36).during(1, 2);
     popup.add("parental_lock", welcome()).at(0, 36).onFrame(3);
     popup.stopAt(1);
-    studio.clip("InApp/ParentalGate", shell::holding("mc", popup));
+    studio.clip("InApp/ParentalGate", Clip::holding("mc", popup));
 }
 
 const Recipe recipe{"parental gate", cook};

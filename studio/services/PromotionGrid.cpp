@@ -1,9 +1,9 @@
 #include "studio/kit/Recipe.h"
 #include "studio/kit/cast/Cast.h"
+#include "studio/kit/clip/Screen.h"
 #include "studio/kit/scenery/Scenery.h"
 #include "studio/kit/widgets/Widgets.h"
 #include "studio/shell/Promotions.h"
-#include "studio/shell/Screen.h"
 
 namespace studio::services {
 namespace {
@@ -23,7 +23,7 @@ Clip invitation()
 
 Clip background()
 {
-    Clip clip = shell::screenClip(scenery::meadow(1));
+    Clip clip = screenClip(scenery::meadow(1));
     // As far right as a 4:3 screen shows, which keeps it clear of the panel on every screen.
     clip.add("playClickableArea", invitation()).at(598, 0).solid();
     return clip;

@@ -1,9 +1,10 @@
 #include "studio/services/Symbols.h"
 
 #include "studio/kit/cast/Cast.h"
+#include "studio/kit/clip/Screen.h"
 #include "studio/kit/scenery/Scenery.h"
+#include "studio/shell/Captions.h"
 #include "studio/shell/Promotions.h"
-#include "studio/shell/Screen.h"
 
 namespace studio::services {
 namespace {
@@ -20,7 +21,7 @@ Clip spinner()
         const double radius = 20 + 3.0 * bead;
         ring += fill(circle(place, radius + 7), white) + fill(circle(place, radius), nth(bead));
     }
-    Clip clip = shell::screenClip(48);
+    Clip clip = screenClip(48);
     clip.add(fill(circle({}, 200), cream.withAlpha(0.9)));
     clip.add(cast::act(cast::Minty, cast::Act::Sway)).scaled(0.7).at(0, 135);
     clip.add(ring).loop(moves::spin());
@@ -30,9 +31,7 @@ Clip spinner()
 /// Plain bands, since the strip is stretched to the width of the screen.
 Clip stripBackground()
 {
-    Clip clip;
-    clip.add(fill(box({-960, -108, 1920, 216}), cream) + fill(box({-960, -108, 1920, 12}), purple));
-    return clip;
+    return Clip::holding(fill(box({-960, -108, 1920, 216}), cream) + fill(box({-960, -108, 1920, 12}), purple));
 }
 
 /// A tab that stands on the strip; its origin is its top-left corner.
@@ -50,14 +49,12 @@ Clip stripLabel()
 
 std::map<std::string, Clip> librarySymbols()
 {
-    Clip blank;
-    blank.add(touchArea(box({0, 0, 100, 100})));
     return {
-        {"UMPBg", shell::screenClip(scenery::meadow(2))},
+        {"UMPBg", screenClip(scenery::meadow(2))},
         {"CircularLoading", spinner()},
         {"MoreAppsPanelBG", stripBackground()},
         {"Ads_GP", stripLabel()},
-        {"BlankMc", blank},
+        {"BlankMc", Clip::holding(touchArea(box({0, 0, 100, 100})))},
     };
 }
 

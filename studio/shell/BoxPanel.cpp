@@ -1,6 +1,6 @@
 // The category list as two rows of tiles.
 
-#include "studio/shell/Screen.h"
+#include "studio/kit/clip/Screen.h"
 #include "studio/shell/Tiles.h"
 #include "studio/shell/Valley.h"
 

@@ -11,7 +11,6 @@ namespace {
 
 using namespace palette;
 
-constexpr Color leaf = Color::rgb(0x40C463);
 constexpr Color lagoon = Color::rgb(0x22C3AE);
 
 /// An A whose last two strokes are still to be traced.
@@ -84,7 +83,7 @@ std::vector<CategoryLook> allLooks()
         {"Tracing", purple, scenery::meadow, Line, {tracedLetter(), upright(widgets::pencil(orange))}},
         {"MonsterRhymes", blue, scenery::stage, Band, {singer, notes}, {"drum", "microphone", "guitar", "trumpet"}},
         {"GV", pink, scenery::forest, BandOrStrip, {picture("camping"), picture("birthday-cake")}},
-        {"LearnToDraw", leaf, scenery::classroom, Strip, {halfColoured(picture("red-apple")), upright(widgets::pencil(red))}},
+        {"LearnToDraw", emerald, scenery::classroom, Strip, {halfColoured(picture("red-apple")), upright(widgets::pencil(red))}},
         {"Music", red, scenery::fairground, Strip, {picture("musical-keyboard"), notes},
          {"cat-face", "musical-keyboard", "dog-face"}},
         {"Puzzle", blue, scenery::orchard, Block, {picture("watermelon"), picture("puzzle-piece")}},
@@ -93,7 +92,7 @@ std::vector<CategoryLook> allLooks()
         {"ColorByNumber", lagoon, scenery::pond, Strip, {numberedFlower(), widgets::paintPot(pink)}, {}, true},
         {"SurpriseColoring", pink, scenery::candyLand, Strip, {halfHidden(picture("butterfly")), picture("magic-wand")},
          {}, true},
-        {"Coloring", leaf, scenery::sea, Strip, {picture("tropical-fish"), upright(widgets::paintbrush(purple))},
+        {"Coloring", emerald, scenery::sea, Strip, {picture("tropical-fish"), upright(widgets::paintbrush(purple))},
          {"artist-palette", "rainbow", "tropical-fish"}},
         {"AdventureColoring", red, scenery::road, Band, {halfColoured(picture("bus")), upright(widgets::crayon(yellow))}},
     };

@@ -1,9 +1,10 @@
 // A screen for each category of the catalogue: a place, a title sign and a card for each button.
 
 #include "studio/kit/cast/Cast.h"
+#include "studio/kit/clip/Screen.h"
 #include "studio/kit/widgets/Widgets.h"
+#include "studio/shell/Captions.h"
 #include "studio/shell/Categories.h"
-#include "studio/shell/Screen.h"
 
 namespace studio::shell {
 namespace {
@@ -40,7 +41,7 @@ Clip contentButton(const Category& category, int index, Size size)
     const auto press = [](Placement& part) { part.move(1, pressFrames, moves::press()); };
     press(button.add(widgets::slab(size.width, size.height, palette::nth(index * 5), 42) +
                      fill(box(window, 26), isPaper ? palette::white : palette::cream)));
-    press(button.add(floating(cover, 72, index, isPaper ? 2 : 5)).at(window.centre()));
+    press(button.add(Clip::floating(cover, 72, index, isPaper ? 2 : 5)).at(window.centre()));
     if (isPaper)
         press(button.add("blankMc", thumbnailFrame(window)).at(window.centre()));
     return button;

@@ -2,10 +2,10 @@
 
 #include "studio/kit/Recipe.h"
 #include "studio/kit/cast/Cast.h"
+#include "studio/kit/clip/Screen.h"
 #include "studio/kit/scenery/Scenery.h"
 #include "studio/kit/widgets/Widgets.h"
 #include "studio/shell/Logo.h"
-#include "studio/shell/Screen.h"
 #include "studio/shell/Valley.h"
 
 namespace studio::shell {
@@ -115,7 +115,7 @@ const Recipe recipe{"home screen", [](Studio& studio) {
                         addLogo(scene);
                         addFamily(scene);
                         addPlayButton(scene);
-                        studio.clip("MainFla/HomeScreen", holding("HomeScreen", scene));
+                        studio.clip("MainFla/HomeScreen", Clip::holding("HomeScreen", scene));
                     }};
 
 } // namespace

@@ -1,11 +1,12 @@
 // The symbols that the shell and the games make by name.
 
 #include "studio/kit/Recipe.h"
+#include "studio/kit/clip/Screen.h"
 #include "studio/services/Symbols.h"
+#include "studio/shell/Captions.h"
 #include "studio/shell/Corner.h"
 #include "studio/shell/Particles.h"
 #include "studio/shell/Promotions.h"
-#include "studio/shell/Screen.h"
 #include "studio/shell/Splash.h"
 
 namespace studio::shell {
@@ -19,13 +20,6 @@ constexpr double languageWidth = 840;
 constexpr double languageHeight = 120;
 /// The row that is cut short shows that the list scrolls.
 constexpr double languagesInView = 3.6;
-
-Clip still(const Art& art)
-{
-    Clip clip;
-    clip.add(art);
-    return clip;
-}
 
 Clip rateButton()
 {
@@ -42,7 +36,7 @@ Clip homePromotion()
     const Promotion promotion = nurseryRhymes();
     Clip clip;
     clip.add(widgets::card(190, 180, promotion.color).at(115, -108));
-    clip.add(floating(promotion.emblem.hero.fitted(124, 110).centred(), 120, 0, 4)).at(115, -110);
+    clip.add(Clip::floating(promotion.emblem.hero.fitted(124, 110).centred(), 120, 0, 4)).at(115, -110);
     clip.add(advertTag().height(40).at(190, -194));
     clip.pinBounds({0, -216, 236, 216});
     return clip;
@@ -78,27 +72,27 @@ void cook(Studio& studio)
 {
     using enum Corner;
     std::map<std::string, Clip> symbols{
-        {"backBtn", still(cornerButton(Glyph::Back, TopLeft))},
-        {"homeBtn", still(cornerButton(Glyph::Home, TopLeft))},
-        {"settingBtn", still(cornerButton(Glyph::Settings, TopRight))},
-        {"btnPause", still(cornerButton(Glyph::Pause, TopRight))},
-        {"nextBtn", still(cornerButton(Glyph::Next, BottomRight))},
-        {"prevBtn", still(cornerButton(Glyph::Previous, BottomLeft))},
-        {"btnResume", still(widgets::button(Glyph::Play).anchored(0, 0))},
-        {"CameraButton", still(widgets::button(Glyph::Camera))},
-        {"_CoverNew", still(widgets::veil(wholeScreen))},
+        {"backBtn", Clip::holding(cornerButton(Glyph::Back, TopLeft))},
+        {"homeBtn", Clip::holding(cornerButton(Glyph::Home, TopLeft))},
+        {"settingBtn", Clip::holding(cornerButton(Glyph::Settings, TopRight))},
+        {"btnPause", Clip::holding(cornerButton(Glyph::Pause, TopRight))},
+        {"nextBtn", Clip::holding(cornerButton(Glyph::Next, BottomRight))},
+        {"prevBtn", Clip::holding(cornerButton(Glyph::Previous, BottomLeft))},
+        {"btnResume", Clip::holding(widgets::button(Glyph::Play).anchored(0, 0))},
+        {"CameraButton", Clip::holding(widgets::button(Glyph::Camera))},
+        {"_CoverNew", Clip::holding(widgets::veil(wholeScreen))},
         {"SplashScreen", splashScreen()},
         {"rateUs", rateButton()},
         {"tavvyPromo", homePromotion()},
         {"LanguageSelector", languageSelector()},
         {"LanguageOption", languageOption()},
         {"LanguageDropDown",
-         still(languageField({-languageWidth / 2, 0, languageWidth, languageHeight * languagesInView}))},
-        {"Particle", still(widgets::sparkle())},
-        {"mask_mc", still(fill(box({0, 0, 100, 100}), ink))},
+         Clip::holding(languageField({-languageWidth / 2, 0, languageWidth, languageHeight * languagesInView}))},
+        {"Particle", Clip::holding(widgets::sparkle())},
+        {"mask_mc", Clip::holding(fill(box({0, 0, 100, 100}), ink))},
     };
     for (const auto& [name, art] : particles())
-        symbols.emplace(name, still(art));
+        symbols.emplace(name, Clip::holding(art));
     symbols.merge(services::librarySymbols());
     studio.clip("Library", Clip{}, symbols);
 }

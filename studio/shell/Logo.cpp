@@ -51,10 +51,9 @@ Art pip()
 
 Art sprout()
 {
-    const Color stem = Color::rgb(0x40C463);
     const Path leaf = svg("M0 0 C4 -44 44 -60 84 -52 C82 -12 44 10 0 0 Z");
-    return stroke(polyline({{0, 6}, {0, -36}}), stem, 12) + fill(leaf, green).at(0, -32) +
-           fill(leaf, stem).flipped().scaled(0.78).at(0, -28);
+    return stroke(polyline({{0, 6}, {0, -36}}), emerald, 12) + fill(leaf, green).at(0, -32) +
+           fill(leaf, emerald).flipped().scaled(0.78).at(0, -28);
 }
 
 } // namespace studio::shell

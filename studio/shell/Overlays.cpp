@@ -2,9 +2,9 @@
 
 #include "studio/kit/Recipe.h"
 #include "studio/kit/cast/Cast.h"
+#include "studio/kit/clip/Screen.h"
 #include "studio/kit/scenery/Scenery.h"
 #include "studio/kit/widgets/Widgets.h"
-#include "studio/shell/Screen.h"
 
 namespace studio::shell {
 namespace {
@@ -32,7 +32,7 @@ Clip toast()
 }
 
 const Recipe recipe{"overlays", [](Studio& studio) {
-                        studio.clip("LoadingScreen", holding("loadingScreen", loadingScreen()));
+                        studio.clip("LoadingScreen", Clip::holding("loadingScreen", loadingScreen()));
                         Clip root;
                         root.add("toast", toast()).deaf();
                         studio.clip("LearntoDraw_v3_Purchase/Toast", root);

@@ -1,5 +1,6 @@
 #include "studio/shell/Particles.h"
 
+#include "studio/kit/art/Arrange.h"
 #include "studio/kit/widgets/Widgets.h"
 
 namespace studio::shell {
@@ -15,14 +16,6 @@ Art ball(Color color)
 Art roundedStar(Color color)
 {
     return fill(star({}, 32, 16, 5, 4), color);
-}
-
-Art around(const Art& part, int count)
-{
-    Art art;
-    for (int i = 0; i < count; ++i)
-        art += part.rotated(360.0 * i / count);
-    return art;
 }
 
 Art confetti()
@@ -47,9 +40,9 @@ std::map<std::string, Art> particles()
         {"music", widgets::glyph(widgets::Glyph::Music, purple)},
         {"bubble", widgets::bubble(30)},
         {"heart", fill(heart({}, 60), red)},
-        {"firework", around(stroke(polyline({{0, 14}, {0, 30}}), orange, 6), 8)},
-        {"slimflower", around(fill(ellipse({0, 18}, 6, 15), purple), 8) + fill(circle({}, 8), yellow)},
-        {"dotflower", around(fill(circle({0, 22}, 9), blue), 6) + fill(circle({}, 9), yellow)},
+        {"firework", rosette(stroke(polyline({{0, 14}, {0, 30}}), orange, 6), 8)},
+        {"slimflower", rosette(fill(ellipse({0, 18}, 6, 15), purple), 8) + fill(circle({}, 8), yellow)},
+        {"dotflower", rosette(fill(circle({0, 22}, 9), blue), 6) + fill(circle({}, 9), yellow)},
         {"ribbon", stroke(curve({{-30, 10}, {-15, -10}, {0, 10}, {15, -10}, {30, 10}}), teal, 8)},
     };
     const std::pair<const char*, const char*> fromThePictureSet[] = {

@@ -3,7 +3,7 @@
 #include "studio/kit/Recipe.h"
 #include "studio/kit/cast/Cast.h"
 #include "studio/kit/widgets/Widgets.h"
-#include "studio/shell/Screen.h"
+#include "studio/shell/Captions.h"
 
 namespace studio::shell {
 namespace {
@@ -73,16 +73,14 @@ Clip ratingPanel()
     for (int number = 1; number <= 5; ++number)
         panel.add("star_" + std::to_string(number), ratingStar()).at((number - 3) * 196, 70).solid();
     panel.add("FeedbackBtn", captionedButton("feedbackTxt", blue, envelope)).at(-268, 275).solid();
-    panel.add("RateBtn", captionedButton("rateTxt", Color::rgb(0x40C463), widgets::glyph(Glyph::Star)))
-        .at(268, 275)
-        .solid();
+    panel.add("RateBtn", captionedButton("rateTxt", emerald, widgets::glyph(Glyph::Star))).at(268, 275).solid();
     panel.pinBounds(popupBounds);
     return panel;
 }
 
 const Recipe recipe{"popups", [](Studio& studio) {
-                        studio.clip("InApp/SettingPopUpGP", holding("mc", settingsPanel()));
-                        Clip rating = holding("mc", ratingPanel());
+                        studio.clip("InApp/SettingPopUpGP", Clip::holding("mc", settingsPanel()));
+                        Clip rating = Clip::holding("mc", ratingPanel());
                         // The shell puts it half its height below the top edge; hanging lower leaves a margin.
                         rating.add("CloseBtn", widgets::button(Glyph::Close).at(-10, 24));
                         studio.clip("InApp/RatingPopUp", rating);

@@ -3,7 +3,6 @@
 #include "studio/kit/Kit.h"
 #include "studio/shell/Corner.h"
 #include "studio/shell/Promotions.h"
-#include "studio/shell/Screen.h"
 
 namespace studio::shell {
 namespace {
@@ -16,7 +15,7 @@ constexpr int frames = storyFrames + 24;
 
 double secondsAt(int frame)
 {
-    return (frame - 1) / 24.0;
+    return (frame - 1) / framesPerSecond;
 }
 
 constexpr int leapFrames = 18;
@@ -121,7 +120,7 @@ Clip endCard(const Promotion& promotion, const std::string& appName)
     card.add(widgets::card(440, 440, promotion.color, promotion.emblem.hero).at(0, -200) +
              lettering(appName, 120, shade(promotion.color, 0.5)).at(0, 130));
     card.add(widgets::sparkles(330)).at(0, -200);
-    const Art download = widgets::pill("", Color::rgb(0x40C463), 380, 150) +
+    const Art download = widgets::pill("", emerald, 380, 150) +
                          stroke(svg("M0 -46 V10 M-26 -14 L0 12 L26 -14 M-44 16 V36 H44 V16"), white, 15);
     card.add(Clip::looping(download, 30, moves::pulse())).at(0, 330);
     return card;

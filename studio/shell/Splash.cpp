@@ -1,8 +1,8 @@
 #include "studio/shell/Splash.h"
 
+#include "studio/kit/clip/Screen.h"
 #include "studio/kit/scenery/Scenery.h"
 #include "studio/shell/Logo.h"
-#include "studio/shell/Screen.h"
 
 namespace studio::shell {
 
@@ -29,7 +29,7 @@ Clip splashScreen()
             .from(start)
             .move(start, start + 18, moves::popIn());
     }
-    return holding("splash", splash);
+    return Clip::holding("splash", splash);
 }
 
 } // namespace studio::shell

@@ -1,8 +1,8 @@
 #include "studio/shell/Tiles.h"
 
 #include "studio/kit/widgets/Widgets.h"
+#include "studio/shell/Captions.h"
 #include "studio/shell/Promotions.h"
-#include "studio/shell/Screen.h"
 
 namespace studio::shell {
 namespace {
@@ -27,10 +27,11 @@ void drawEmblem(Clip& clip, const Tile& tile, const Rect& window)
     const Point sidekick = window.centre() + Point{0.29 * window.width, 0.14 * window.height};
     const int turn = int(tile.name.size());
     clip.add(fill(circle(hero, window.height * 0.42), tint(tile.color, 0.8)));
-    clip.add(floating(tile.emblem.hero.fitted(window.width * 0.6, window.height * 0.8).centred(), floatFrames, turn))
+    clip.add(Clip::floating(tile.emblem.hero.fitted(window.width * 0.6, window.height * 0.8).centred(), floatFrames,
+                            turn))
         .at(hero);
-    clip.add(floating(tile.emblem.sidekick.fitted(window.width * 0.35, window.height * 0.52).centred(), floatFrames,
-                      turn + 1))
+    clip.add(Clip::floating(tile.emblem.sidekick.fitted(window.width * 0.35, window.height * 0.52).centred(),
+                            floatFrames, turn + 1))
         .at(sidekick);
 }
 

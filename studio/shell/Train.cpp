@@ -2,7 +2,7 @@
 
 #include "studio/kit/cast/Cast.h"
 #include "studio/kit/scenery/Scenery.h"
-#include "studio/shell/Screen.h"
+#include "studio/shell/Captions.h"
 #include "studio/shell/Tiles.h"
 #include "studio/shell/Valley.h"
 
@@ -33,12 +33,11 @@ Clip smoke()
     const Piece puff =
         fill(circle({}, 34), white) + fill(circle({-28, 10}, 24), white) + fill(circle({28, 10}, 24), white);
     Clip puffing(160);
+    const Move rise = [](double t) {
+        return Pose{.x = 150 * t * t, .y = -270 * t, .scale = 0.4 + t, .alpha = std::min(1.0, 2.5 * (1 - t))};
+    };
     for (int i = 0; i < puffs; ++i)
-        puffing.add(puff).loop([i](double t) {
-            const double age = std::fmod(t + double(i) / puffs, 1);
-            return Pose{
-                .x = 150 * age * age, .y = -270 * age, .scale = 0.4 + age, .alpha = std::min(1.0, 2.5 * (1 - age))};
-        });
+        puffing.add(puff).loop(moves::recurring(rise, 1, double(i) / puffs));
     return Clip::ofFrames({Art{}, puffing});
 }
 

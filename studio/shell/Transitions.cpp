@@ -2,10 +2,10 @@
 
 #include "studio/kit/Recipe.h"
 #include "studio/kit/cast/Cast.h"
+#include "studio/kit/clip/Screen.h"
 #include "studio/kit/scenery/Scenery.h"
 #include "studio/kit/widgets/Widgets.h"
 #include "studio/shell/Logo.h"
-#include "studio/shell/Screen.h"
 
 namespace studio::shell {
 namespace {
@@ -201,7 +201,7 @@ std::vector<Art> numberedDots()
 
 Art cheering(cast::Member member, const cast::Costume& costume = {})
 {
-    return cast::portrait(member, {.leftArm = 140, .rightArm = 140, .mouth = cast::Mouth::Grin}, costume);
+    return cast::portrait(member, cast::cheering, costume);
 }
 
 void cook(Studio& studio)
@@ -234,7 +234,7 @@ void cook(Studio& studio)
                                         .showing(picture("magnifying-glass-tilted-left"))},
     };
     for (const auto& [name, clip] : transitions)
-        studio.clip(std::string("MainFla/") + name, holding("mc", clip));
+        studio.clip(std::string("MainFla/") + name, Clip::holding("mc", clip));
 }
 
 const Recipe recipe{"transitions", cook};

@@ -1,7 +1,6 @@
 #include "studio/shell/Valley.h"
 
 #include "studio/kit/scenery/Scenery.h"
-#include "studio/shell/Screen.h"
 
 namespace studio::shell::valley {
 namespace {
@@ -67,8 +66,8 @@ Clip clouds(double width)
                               {{1930, 270}, 0.6},
                               {{2420, 130}, 0.8}})
         tile.add(Clip::looping(scenery::cloud().scaled(size), 720, moves::drift(36, 1, 0.2 * turn++))).at(spot);
-    tile.add(floating(hotAirBalloon(pink).scaled(0.75), 300, 0, 16)).at(1370, 100);
-    tile.add(floating(hotAirBalloon(orange).scaled(0.6), 300, 1, 16)).at(2090, 84);
+    tile.add(Clip::floating(hotAirBalloon(pink).scaled(0.75), 300, 0, 16)).at(1370, 100);
+    tile.add(Clip::floating(hotAirBalloon(orange).scaled(0.6), 300, 1, 16)).at(2090, 84);
     return repeated(tile, width);
 }
 

@@ -2,9 +2,9 @@
 
 #include "studio/kit/Recipe.h"
 #include "studio/kit/cast/Cast.h"
+#include "studio/kit/clip/Screen.h"
 #include "studio/kit/scenery/Scenery.h"
 #include "studio/kit/widgets/Widgets.h"
-#include "studio/shell/Screen.h"
 
 namespace studio::shell {
 namespace {
@@ -88,7 +88,7 @@ Clip celebration(const Party& party)
         .move(leaving, frames, moves::slide({}, {0, 680}, Ease::QuadIn));
 
     Clip prize;
-    prize.add(floating(party.prize.height(300).centred(), 36, 0, 12));
+    prize.add(Clip::floating(party.prize.height(300).centred(), 36, 0, 12));
     prize.add(widgets::sparkles(260));
     clip.add(prize).at(0, -290).from(4).move(4, entered + 4, moves::popIn()).move(leaving, frames, moves::popOut());
     clip.add(widgets::confettiRain(wholeScreen, 50)).during(4, frames - 3).deaf();
@@ -117,7 +117,7 @@ void cook(Studio& studio)
     };
     for (int number = 1; const Party& party : parties)
         studio.clip("VictoryAnimation/SWF/victory" + std::to_string(number++),
-                    holding("bgameover", celebration(party)));
+                    Clip::holding("bgameover", celebration(party)));
 }
 
 const Recipe recipe{"victory", cook};

@@ -78,7 +78,7 @@ void addBells(Scene& scene, int line, double y, double size)
                 .scaled(size)
                 .move(scene.at(line), scene.endOf(line), moves::wobble(16, 4, i % 2 / 2.0));
         onEach(placed, scene.whenSung(word), moves::wobble(30), 22);
-        onEach(placed, scene.whenSung(word), swell(0.18), 10);
+        onEach(placed, scene.whenSung(word), moves::swell(0.18), 10);
         ++i;
     }
 }

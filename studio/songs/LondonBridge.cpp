@@ -149,7 +149,9 @@ void buildUp(Scene& scene, const std::vector<Art>& parts)
 {
     eachPart(scene, parts, [](Placement& part, int, int note) {
         const int start = std::max(1, note - 12);
-        part.from(start).move(start, note, moves::slide({0, -800}, {}, Ease::QuadIn)).move(note, note + 6, swell(0.1));
+        part.from(start)
+            .move(start, note, moves::slide({0, -800}, {}, Ease::QuadIn))
+            .move(note, note + 6, moves::swell(0.1));
     });
     addOnlookers(scene, {1, hammering, 11}, Act::Clap);
 }

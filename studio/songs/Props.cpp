@@ -69,7 +69,7 @@ void spellOut(Scene& scene, const std::vector<Art>& blocks, const std::vector<st
                                 .at(across * 205, -350 + 11 * across * across)
                                 .rotated(across * 5)
                                 .move(from + 2 * i, from + 2 * i + 8, moves::popIn());
-        onEach(placed, beats[std::size_t(i++)], swell(0.38), 10);
+        onEach(placed, beats[std::size_t(i++)], moves::swell(0.38), 10);
     }
 }
 

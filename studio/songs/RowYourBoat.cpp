@@ -156,7 +156,7 @@ void meetLion(Scene& scene)
     scene.prop(fill(svg("M60 480 C120 320 260 290 520 290 H1290 V480z"), Color::rgb(0xFBE3A6)) +
                scenery::palm().at(900, 340) + scenery::rock().at(230, 430));
     Placement& cat = scene.animal({"lion", "2_Lion"}, lion(), scene.notesOf(3, 3)).at(460, 380);
-    cat.move(scene.at(1), scene.at(2, 4), moves::hop({600, 0}, {}, 70, 5)).move(roar, roar + 24, swell(0.25));
+    cat.move(scene.at(1), scene.at(2, 4), moves::hop({600, 0}, {}, 70, 5)).move(roar, roar + 24, moves::swell(0.25));
     scene.prop(saying("Roar!"), roar, scene.frames()).at(380, -130).scaled(1.3);
 }
 

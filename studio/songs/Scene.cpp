@@ -1,6 +1,7 @@
 #include "studio/songs/Scene.h"
 
 #include "studio/kit/art/Arrange.h"
+#include "studio/kit/clip/Screen.h"
 #include "studio/kit/clip/Snapshot.h"
 
 #include <algorithm>
@@ -8,14 +9,12 @@
 namespace studio::songs {
 namespace {
 
-constexpr double frameRate = 24;
 /// Lets a move that starts on the last note run to its end.
 constexpr int spareFrames = 48;
 constexpr int leapFrames = 22;
 constexpr int blendFrames = 6;
 /// The least that a small finger can hit.
 constexpr double fingerRadius = 70;
-constexpr Point centre = {scenery::frame.width / 2, scenery::frame.height / 2};
 
 Pose leap(double t)
 {
@@ -62,8 +61,8 @@ Art ribbonOf(Color colour)
     constexpr double top = 466, scallop = 64;
     Art art;
     for (const auto& [paint, rise] : {std::pair{palette::white, 7.0}, {colour, 0.0}}) {
-        art += fill(box({-centre.x, top - rise, 2 * centre.x, centre.y - top + rise}), paint);
-        art += repeated(fill(ellipse({-centre.x, top + 8 - rise}, 38, 20), paint), 41, {scallop, 0});
+        art += fill(box({wholeScreen.x, top - rise, wholeScreen.width, wholeScreen.bottom() - top + rise}), paint);
+        art += repeated(fill(ellipse({wholeScreen.x, top + 8 - rise}, 38, 20), paint), 41, {scallop, 0});
     }
     return art;
 }
@@ -84,12 +83,12 @@ Clip tappable(const Role& role, const Piece& look)
 Scene::Scene(std::span<const SungLine> lines, int position, double end, const Piece& place)
     : m_lines(lines), m_start(std::max(0.0, startOfPosition(position))), m_layer(frameAt(end) + spareFrames)
 {
-    m_layer.add(place).at(-centre.x, -centre.y).deaf();
+    m_layer.add(place).at(wholeScreen.topLeft()).deaf();
 }
 
 int Scene::frameAt(double seconds) const
 {
-    return std::max(1, int((seconds - m_start) * frameRate));
+    return std::max(1, int((seconds - m_start) * framesPerSecond));
 }
 
 int Scene::at(int line, int syllable) const
@@ -187,8 +186,8 @@ void Scene::runner(const Role& role, const Piece& look, Point start)
 {
     // A runner starts again once it has passed its parent's origin.
     Clip lane;
-    lane.add(role.name + "_TAP_RUNN", tappable(role, look)).at(start.x + centre.x, 0);
-    m_layer.add(role.name + "_INNER", lane).at(-centre.x, start.y);
+    lane.add(role.name + "_TAP_RUNN", tappable(role, look)).at(start.x - wholeScreen.x, 0);
+    m_layer.add(role.name + "_INNER", lane).at(wholeScreen.x, start.y);
 }
 
 void Scene::soundingArea(const std::string& sound, const Path& area)
@@ -218,7 +217,7 @@ cast::Stance Scene::singing(cast::Stance stance, int frame) const
     using cast::Mouth;
     if (stance.mouth != Mouth::Smile && stance.mouth != Mouth::Grin)
         return stance;
-    const double now = m_start + frame / frameRate;
+    const double now = m_start + frame / framesPerSecond;
     for (const SungLine& line : m_lines) {
         for (const auto& [text, note] : line.syllables) {
             if (const double t = (now - note.start) / note.length; t >= 0 && t < 1) {
@@ -248,7 +247,7 @@ Clip Scene::finish(Color ribbon) const
 {
     Clip layer = m_layer;
     layer.add(ribbonOf(ribbon)).deaf();
-    layer.stopAt(frames()).pinBounds({-centre.x, -centre.y, 2 * centre.x, 2 * centre.y});
+    layer.stopAt(frames()).pinBounds(wholeScreen);
     return layer;
 }
 
@@ -262,11 +261,6 @@ Placement& onEach(Placement& placement, const std::vector<int>& frames, const Mo
         freeFrom = frame + length - 2;
     }
     return placement;
-}
-
-Move swell(double amount)
-{
-    return [amount](double t) { return Pose{.scale = 1 + amount * std::sin(pi * t)}; };
 }
 
 } // namespace studio::songs

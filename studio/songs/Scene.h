@@ -100,7 +100,5 @@ private:
 
 /// Repeats a move that ends where it began, from each of these frames on.
 Placement& onEach(Placement& placement, const std::vector<int>& frames, const Move& move, int length = 8);
-/// Swells and shrinks back.
-Move swell(double amount = 0.2);
 
 } // namespace studio::songs

@@ -119,11 +119,12 @@ Clip rain()
 {
     constexpr int columns = 13;
     const Piece drop = fill(svg("M0 -26 Q20 4 14 12 Q0 28 -14 12 Q-20 4 0 -26z"), blue);
+    const Move fall = moves::slide({}, {0, 740}, Ease::Linear);
     Clip clip(24);
     for (int i = 0; i < 2 * columns; ++i)
-        clip.add(drop).at(-600 + 70 * (i % columns), -330).loop([i](double t) {
-            return Pose{.y = 740 * std::fmod(t + 0.382 * i + 0.5 * (i / columns), 1.0)};
-        });
+        clip.add(drop)
+            .at(-600 + 70 * (i % columns), -330)
+            .loop(moves::recurring(fall, 1, 0.382 * i + 0.5 * (i / columns)));
     return clip;
 }
 

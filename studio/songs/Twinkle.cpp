@@ -25,7 +25,7 @@ Art emblem()
 Clip shiningStar()
 {
     Clip clip(72);
-    clip.add(fill(circle({}, 270), radialGradient({}, 270, yellow.withAlpha(0.6), yellow.withAlpha(0)))).deaf();
+    clip.add(glowAround({}, 270, yellow, 0.6)).deaf();
     clip.add(littleStar()).loop(moves::wobble(6));
     clip.add(widgets::sparkles(250));
     return clip;
@@ -33,7 +33,7 @@ Clip shiningStar()
 
 Placement& addStar(Scene& scene, Point place)
 {
-    return onEach(scene.actor(hero, shiningStar()).at(place), scene.notes(), swell(0.1), 12);
+    return onEach(scene.actor(hero, shiningStar()).at(place), scene.notes(), moves::swell(0.1), 12);
 }
 
 cast::Stance gazingUp(double t)

@@ -1,13 +1,12 @@
 #include "studio/stories/Cartoon.h"
 
-#include "studio/shell/Screen.h"
+#include "studio/kit/clip/Screen.h"
 
 #include <algorithm>
 
 namespace studio::stories {
 namespace {
 
-constexpr double framesPerSecond = 24;
 constexpr int blendFrames = 5;
 
 Speaker voiceOf(cast::Member member)
@@ -123,9 +122,9 @@ Clip Role::perform(int frames) const
     return cast::perform(m_member, frames, acting, m_costume);
 }
 
-Cartoon::Cartoon(const Piece& place, int frames) : Clip(shell::screenClip(frames))
+Cartoon::Cartoon(const Piece& place, int frames) : Clip(screenClip(frames))
 {
-    add(place).at(shell::wholeScreen.topLeft());
+    add(place).at(wholeScreen.topLeft());
 }
 
 Placement& Cartoon::play(const Role& role, int first)

@@ -1,7 +1,7 @@
 // What all the stories share: their two victory clips, which let the story show through, and their music.
 
+#include "studio/kit/clip/Screen.h"
 #include "studio/kit/widgets/Widgets.h"
-#include "studio/shell/Screen.h"
 #include "studio/stories/Storybook.h"
 
 namespace studio::stories {
@@ -27,7 +27,7 @@ Clip fullVictory()
 {
     constexpr int frames = 108;
     constexpr int balloons = 14;
-    Clip clip = shell::screenClip(frames);
+    Clip clip = screenClip(frames);
     for (int i = 0; i < balloons; ++i) {
         const int start = 1 + i * 5 % balloons * 3;
         // They keep to the sides, where they hide no face.
@@ -54,8 +54,8 @@ Clip shortVictory()
 
 void cook(Studio& studio)
 {
-    studio.clip("victoryAnim", shell::holding("confity", fullVictory()));
-    studio.clip("victory", shell::holding("confity", shortVictory()));
+    studio.clip("victoryAnim", Clip::holding("confity", fullVictory()));
+    studio.clip("victory", Clip::holding("confity", shortVictory()));
 
     const std::pair<std::string, Sound> tracks[] = {
         {"BgMusic1", music::backing(Tune::Seaside, Instrument::Glockenspiel, 2)},

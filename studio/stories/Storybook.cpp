@@ -1,8 +1,8 @@
 #include "studio/stories/Storybook.h"
 
 #include "platform/core/Random.h"
+#include "studio/kit/clip/Screen.h"
 #include "studio/kit/widgets/Widgets.h"
-#include "studio/shell/Screen.h"
 
 namespace studio::stories {
 namespace {
@@ -77,7 +77,7 @@ Clip confetti(int frames)
     constexpr int pieces = 64;
     const Path shapes[] = {box({-25, -14, 50, 28}, 6), circle({}, 18), star({}, 38, 19, 5, 4)};
     platform::Random random(7);
-    Clip clip = shell::screenClip(frames);
+    Clip clip = screenClip(frames);
     for (int i = 0; i < pieces; ++i) {
         const double side = i % 2 ? 1 : -1;
         const int start = 2 + i % 7;
@@ -99,7 +99,7 @@ Storybook& Storybook::scene(const Cartoon& cartoon)
 
 Storybook& Storybook::cloud(const Cartoon& cartoon, const Thought& thought)
 {
-    Clip picture = shell::screenClip();
+    Clip picture = screenClip();
     picture.add("sc", cartoon);
     picture.add("Cloud", thoughtCloud(thought));
     Cartoon heard = cartoon;

@@ -35,7 +35,7 @@ Art striped(const Rect& area, const std::vector<Color>& colors, double width)
 
 Clip fills(const Rect& area)
 {
-    const Color leaf = Color::rgb(0x40C463), gold = Color::rgb(0xFFC61A);
+    const Color gold = Color::rgb(0xFFC61A);
     const Art daisy = rosette(fill(circle({0, -9}, 6.5), white), 5) + fill(circle({}, 5), yellow);
     const Art wave = stroke(svg("M-33 0 q16.5 -16 33 0 t33 0"), tint(blue, 0.6), 8);
     const Art sprinkles =
@@ -43,14 +43,14 @@ Clip fills(const Rect& area)
     return Clip::ofFrames({
         strewn(area, red, fill(circle({}, 11), white)),
         striped(area, {orange, tint(orange, 0.4)}, 46),
-        strewn(area, leaf, daisy),
+        strewn(area, emerald, daisy),
         strewn(area, blue, wave),
         strewn(area, teal, stroke(circle({}, 10), white, 5) + fill(circle({24, 14}, 4), white)),
         strewn(area, purple, fill(star({}, 16, 8, 5, 2), yellow)),
         striped(area, {red, red, tint(red, 0.7)}, 28),
         strewn(area, gold, fill(star({}, 16, 8, 5, 2), white)),
         strewn(area, orange, fill(regularPolygon({}, 14, 4, 3), tint(yellow, 0.4))),
-        striped(area, {leaf, tint(green, 0.25)}, 46),
+        striped(area, {emerald, tint(green, 0.25)}, 46),
         strewn(area, pink, fill(heart({}, 27), white)),
         strewn(area, Color::rgb(0x5C7CFA), sprinkles),
         striped(area, {rainbow.begin(), rainbow.end()}, 70),

@@ -117,8 +117,7 @@ Clip itemClip(const Course& course, std::size_t number, const Shared& shared)
 Clip tracingClip(const Course& course)
 {
     const Piece places = backgrounds(course.places);
-    Clip mark;
-    mark.add(touchArea(box(Rect::around({}, 20, 20))));
+    const Clip mark = Clip::holding(touchArea(box(Rect::around({}, 20, 20))));
     Shared shared{fills(paper), tracers(course.tracers),     tracerGlow(), foodPlate(), mark,
                   {},           celebrations(course, places)};
     for (int food = 0; food < foodCount; ++food)

@@ -188,8 +188,7 @@ Clip burping(cast::Member member)
 
 Clip countingClip()
 {
-    Clip place;
-    place.add(scenery::meadow()).at(-scenery::frame.centre());
+    Clip place = screenClip(scenery::meadow());
     place.add("wheel", pinwheel()).at(-800, 240);
     place.add("tableup", tableRising());
     place.add("fruittable", fruitTable());
@@ -204,7 +203,6 @@ Clip countingClip()
     // The hand keeps below the shelves, where it hides nothing that the child may be counting.
     place.add("dragHand", widgets::draggingHand(cartSpot + Point{0, -205}, monsterSpot + Point{-40, -230}));
     place.add("confity", widgets::confettiBurst()).stopped();
-    place.pinBounds(Rect::around({}, scenery::frame.width, scenery::frame.height));
 
     Clip clip;
     clip.add("bg", place);

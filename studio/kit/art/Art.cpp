@@ -171,6 +171,11 @@ Art touchArea(const Path& region)
     return fill(region, palette::clear);
 }
 
+Art glowAround(Point centre, double radius, Color color, double strength)
+{
+    return fill(circle(centre, radius), radialGradient(centre, radius, color.withAlpha(strength), color.withAlpha(0)));
+}
+
 Paint linearGradient(Point from, Color fromColor, Point to, Color toColor)
 {
     return Gradient{Gradient::Kind::Linear, from, to, {{0, fromColor}, {1, toColor}}};

@@ -68,6 +68,9 @@ Art stroke(const Path& line, Color color, double width);
 /// Unseen art that widens a small thing for a finger, or pins a clip's size.
 Art touchArea(const Path& region);
 
+/// Light that fades from `strength` in the middle to nothing at the rim.
+Art glowAround(Point centre, double radius, Color color, double strength);
+
 Paint linearGradient(Point from, Color fromColor, Point to, Color toColor);
 Paint radialGradient(Point centre, double radius, Color inner, Color outer);
 

@@ -23,6 +23,8 @@ inline constexpr Color purple = Color::rgb(0x9775FA);
 inline constexpr Color pink = Color::rgb(0xF783AC);
 inline constexpr Color wood = Color::rgb(0xE2AE74);
 inline constexpr Color brown = Color::rgb(0xA9714B);
+/// A green that is deep enough to carry white.
+inline constexpr Color emerald = Color::rgb(0x40C463);
 /// Unseen, yet it is measured and catches touches.
 inline constexpr Color clear = white.withAlpha(0);
 
@@ -43,6 +45,12 @@ constexpr Color shade(Color color, double amount = 0.2)
 constexpr Color tint(Color color, double amount = 0.5)
 {
     return color.mixed(palette::white, amount);
+}
+
+/// From 0 for black to 1 for white.
+constexpr double brightness(Color color)
+{
+    return (0.3 * color.red + 0.59 * color.green + 0.11 * color.blue) / 255;
 }
 
 } // namespace studio

@@ -58,11 +58,6 @@ std::vector<Patch> visiblePatches(const Art& art)
     return patches;
 }
 
-double brightness(Color color)
-{
-    return (0.3 * color.red + 0.59 * color.green + 0.11 * color.blue) / 255;
-}
-
 bool shareHue(Color a, Color b)
 {
     constexpr double clearChroma = 0.38, hueDegrees = 14;

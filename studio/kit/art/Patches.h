@@ -17,9 +17,6 @@ std::vector<Patch> solidLayers(const Art& art);
 /// What can be seen of each of those.
 std::vector<Patch> visiblePatches(const Art& art);
 
-/// From 0 for black to 1 for white.
-double brightness(Color color);
-
 /// Whether both are clearly coloured, and alike in hue however light or dark.
 bool shareHue(Color a, Color b);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "studio/kit/cast/Hats.h"
 #include "studio/kit/clip/Clip.h"
 
 /// The family of monsters. Each stands on its origin, between its feet, and faces the child.
@@ -62,6 +63,8 @@ struct Stance {
     double leftFoot = 0;
     double rightFoot = 0;
 };
+
+inline constexpr Stance cheering{.leftArm = 140, .rightArm = 140, .mouth = Mouth::Grin};
 
 /// A stance for each moment from t = 0 to t = 1.
 using Acting = std::function<Stance(double t)>;
@@ -158,13 +161,5 @@ Art eyeWhites(Member member);
 Art pupil(Member member);
 /// About the origin, which belongs at `Anatomy::mouth`.
 Art mouthOf(Member member, Mouth mouth = Mouth::Open);
-
-// Hats for a costume.
-Art partyHat(Color color = palette::pink);
-Art chefHat();
-Art strawHat();
-Art cap(Color color = palette::red);
-Art crown();
-Art nightcap(Color color = palette::blue);
 
 } // namespace studio::cast

@@ -32,6 +32,20 @@ Clip::Clip(int frames) : m_frames(frames)
         throw std::invalid_argument("a clip needs at least one frame");
 }
 
+Clip Clip::holding(const Piece& child)
+{
+    Clip clip;
+    clip.add(child);
+    return clip;
+}
+
+Clip Clip::holding(const std::string& name, const Piece& child)
+{
+    Clip clip;
+    clip.add(name, child);
+    return clip;
+}
+
 Clip Clip::ofFrames(const std::vector<Piece>& looks)
 {
     Clip clip(int(looks.size()));
@@ -48,6 +62,11 @@ Clip Clip::looping(const Piece& piece, int frames, Move move)
     return clip;
 }
 
+Clip Clip::floating(const Piece& piece, int frames, int turn, double height)
+{
+    return looping(piece, frames, moves::bob(height, 1, std::fmod(turn * 0.37, 1)));
+}
+
 Placement& Clip::add(const Piece& piece)
 {
     return place(piece.symbol(), {});
@@ -57,9 +76,7 @@ Placement& Clip::add(const std::string& name, const Piece& piece)
 {
     if (!std::holds_alternative<platform::ShapeData>(piece.symbol()->data))
         return place(piece.symbol(), name);
-    Clip wrapper;
-    wrapper.add(piece);
-    return place(wrapper.bake(), name);
+    return place(holding(piece).bake(), name);
 }
 
 Placement& Clip::place(platform::SymbolPtr symbol, std::string name)

@@ -9,6 +9,9 @@ namespace studio {
 
 class Clip;
 
+/// The rate of every screen that does not set another.
+inline constexpr double framesPerSecond = 24;
+
 /// A box that the code writes text into.
 struct TextBox {
     Rect box;
@@ -102,16 +105,21 @@ private:
     std::vector<TimedMove> m_moves;
 };
 
-/// A timeline under construction, played at 24 frames a second unless its screen sets another rate.
+/// A timeline under construction.
 /// Children lie in the order of their adding, and the clip's origin is the point (0, 0) of their positions.
 class Clip {
 public:
     explicit Clip(int frames = 1);
 
+    /// A clip whose only child is this one: unnamed, or named as that of most clip files' roots is.
+    static Clip holding(const Piece& child);
+    static Clip holding(const std::string& name, const Piece& child);
     /// One frame for each piece, stopped on the first: the looks that code chooses between.
     static Clip ofFrames(const std::vector<Piece>& looks);
     /// A piece that repeats one move for ever.
     static Clip looping(const Piece& piece, int frames, Move move);
+    /// A piece that floats gently for ever. Neighbours take different turns, so that they do not move in step.
+    static Clip floating(const Piece& piece, int frames, int turn = 0, double height = 6);
 
     /// Scenery: it has no name, and art stays a bare shape.
     Placement& add(const Piece& piece);

@@ -75,7 +75,12 @@ Move spin(double turns)
 
 Move bounce(double height, int cycles, double phase)
 {
-    return [=](double t) { return leap(fractionOf(t * cycles + phase), height); };
+    return recurring([=](double t) { return leap(t, height); }, cycles, phase);
+}
+
+Move recurring(Move move, int cycles, double phase)
+{
+    return [=, move = std::move(move)](double t) { return move(fractionOf(t * cycles + phase)); };
 }
 
 Move popIn()
@@ -101,6 +106,11 @@ Move fadeOut()
 Move press()
 {
     return [](double t) { return Pose{.scale = 1 - 0.18 * std::sin(2 * pi * t) * (1 - t) * (1 - t / 2)}; };
+}
+
+Move swell(double amount)
+{
+    return [amount](double t) { return Pose{.scale = 1 + amount * std::sin(pi * t)}; };
 }
 
 Move slide(Point from, Point to, Ease ease)

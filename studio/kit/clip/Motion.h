@@ -41,12 +41,17 @@ Move spin(double turns = 1);
 /// Leaps on the spot, and squashes on landing.
 Move bounce(double height = 60, int cycles = 1, double phase = 0);
 
+/// A move that starts afresh each time it ends, like one of many drops that fall for ever.
+Move recurring(Move move, int cycles = 1, double phase = 0);
+
 Move popIn();
 Move popOut();
 Move fadeIn();
 Move fadeOut();
 /// Dips and springs back, as a button does.
 Move press();
+/// Swells and shrinks back.
+Move swell(double amount = 0.2);
 /// Between two offsets from its place.
 Move slide(platform::Point from, platform::Point to, Ease ease = Ease::QuadInOut);
 /// The same, in leaps.

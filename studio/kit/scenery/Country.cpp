@@ -196,8 +196,7 @@ Clip campsiteAtNight(int variant)
     Scene scene(variant);
     scene.starlight();
     nightGround(scene);
-    scene.paint(
-        fill(circle({1880, 850}, 260), radialGradient({1880, 850}, 260, yellow.withAlpha(0.4), yellow.withAlpha(0))));
+    scene.paint(glowAround({1880, 850}, 260, yellow, 0.4));
     pitchCamp(scene);
     return scene.finish();
 }

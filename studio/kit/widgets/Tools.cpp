@@ -63,6 +63,14 @@ Art sparkle(Color color)
     return fill(svg("M0 -30 Q5 -5 30 0 Q5 5 0 30 Q-5 5 -30 0 Q-5 -5 0 -30z"), color);
 }
 
+Art musicNote(Color color, int kind)
+{
+    const Art head = fill(ellipse({}, 17, 13), color).rotated(-20);
+    if (kind % 2 == 0)
+        return head.at(-12, 26) + stroke(svg("M1 24 V-36 Q6 -18 26 -12"), color, 8);
+    return head.at(-26, 28) + head.at(20, 20) + stroke(svg("M-13 26 V-28 L33 -36 V18 M-13 -20 L33 -28"), color, 8);
+}
+
 Art goldStar(double size)
 {
     const Path shape = star({0, 4}, 92, 47, 5, 11);

@@ -84,6 +84,8 @@ Art hand();
 Art arrow(Color color = palette::yellow);
 Art sparkle(Color color = palette::yellow); ///< 60 across
 Art goldStar(double size = 160);
+/// One of two kinds of note, 80 high.
+Art musicNote(Color color, int kind = 0);
 Art bubble(double radius = 80);
 /// The origin is the middle of the balloon, which is 200 high; the string hangs below.
 Art balloon(Color color);

@@ -20,8 +20,7 @@ void cook(Studio& studio)
 
 const Recipe recipe{"BirthDayParty_Game", cook};
 const Cover cover{"GV_storygames", "BirthDayParty_Game", [] {
-                      const cast::Stance cheering{.leftArm = 140, .rightArm = 140, .mouth = cast::Mouth::Grin};
-                      return cast::portrait(cast::Rosie, cheering, partyHat(palette::blue)).at(-90, -90) +
+                      return cast::portrait(cast::Rosie, cast::cheering, partyHat(palette::blue)).at(-90, -90) +
                              sampleCake().scaled(0.5).at(90, 40) + samplePresent().scaled(0.36).at(-170, 90);
                   }};
 

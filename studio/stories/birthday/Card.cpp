@@ -3,7 +3,6 @@
 #include "studio/coloring/Photo.h"
 #include "studio/kit/Kit.h"
 #include "studio/kit/art/Arrange.h"
-#include "studio/shell/Screen.h"
 #include "studio/stories/birthday/Cake.h"
 #include "studio/stories/birthday/Furniture.h"
 
@@ -124,7 +123,7 @@ Clip desk()
 Clip refusal()
 {
     Clip message = coloring::errorMessage();
-    return message.pinBounds(shell::wholeScreen);
+    return message.pinBounds(wholeScreen);
 }
 
 Cartoon fullView()
@@ -170,9 +169,8 @@ Art cardDesign(int which)
                           withMirrorImage(scenery::cloud().scaled(0.7).at(230, 250)) +
                           wishes(shade(blue, 0.2)).at(0, -240) + picture("sun-with-face", 130).at(-250, -110));
     case 3: {
-        const cast::Stance waving{.leftArm = 140, .rightArm = 140, .mouth = cast::Mouth::Grin};
         return cardOf(teal, tint(teal, 0.86),
-                      cast::portrait(cast::Rosie, waving, {.hat = cast::crown()}).scaled(0.72).at(180, 330) +
+                      cast::portrait(cast::Rosie, cast::cheering, {.hat = cast::crown()}).scaled(0.72).at(180, 330) +
                           repeated(scenery::tulip().scaled(1.3).at(-290, 326) + scenery::flower(yellow).at(-230, 326),
                                    3, {120, 0}) +
                           wishes(shade(teal, 0.3)).at(0, -240));

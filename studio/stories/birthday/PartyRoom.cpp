@@ -3,7 +3,6 @@
 #include "studio/kit/Kit.h"
 #include "studio/kit/art/Arrange.h"
 #include "studio/kit/scenery/Patterns.h"
-#include "studio/shell/Screen.h"
 #include "studio/stories/birthday/Furniture.h"
 
 namespace studio::stories::birthday {
@@ -174,7 +173,7 @@ Cartoon decoratingGame()
 Clip starShower()
 {
     constexpr int frames = 26;
-    Clip clip = shell::screenClip(frames);
+    Clip clip = screenClip(frames);
     for (int i = 0; i < 14; ++i) {
         const int start = 1 + i * 3 % 7;
         clip.add(widgets::goldStar(56 + i % 3 * 18))

@@ -1,7 +1,6 @@
 #include "studio/stories/birthday/Staging.h"
 
 #include "studio/kit/Kit.h"
-#include "studio/shell/Screen.h"
 #include "studio/stories/birthday/Cake.h"
 #include "studio/stories/birthday/Present.h"
 
@@ -35,7 +34,7 @@ void popUp(Cartoon& scene, const Piece& thing, Point place, int frame)
 
 Clip ownPresent(const std::string& holder)
 {
-    return shell::holding(holder, shell::holding("overallView", present()));
+    return Clip::holding(holder, Clip::holding("overallView", present()));
 }
 
 Point cakeOn(Point tablePlace, double scale)

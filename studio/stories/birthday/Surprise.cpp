@@ -1,6 +1,5 @@
 #include "studio/kit/Kit.h"
 #include "studio/kit/art/Arrange.h"
-#include "studio/shell/Screen.h"
 #include "studio/stories/birthday/Cake.h"
 #include "studio/stories/birthday/Card.h"
 #include "studio/stories/birthday/Chapters.h"
@@ -67,7 +66,7 @@ Cartoon baking()
 Cartoon admiringTheCake()
 {
     Cartoon scene = kitchen(84);
-    scene.add("sc1", shell::holding("mainTarget", cake()))
+    scene.add("sc1", Clip::holding("mainTarget", cake()))
         .at(cakeOn(homeTable))
         .scaled(cakeScale)
         .move(1, 48, moves::breathe(0.04, 3));
@@ -91,7 +90,7 @@ Cartoon thinkingOfACard()
 Cartoon fetchingPencils()
 {
     Cartoon scene = partyRoom(108, false);
-    scene.add("sc1", shell::holding("mainTarget", cake()))
+    scene.add("sc1", Clip::holding("mainTarget", cake()))
         .at(cakeOn(partyTablePlace, partyCakeScale))
         .scaled(partyCakeScale);
     scene.play(mango({-380, 480}, partyHat(blue)).does(Act::Hungry, 36).does(Act::Surprised, 22).does(Act::Clap));

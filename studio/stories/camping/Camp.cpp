@@ -149,10 +149,9 @@ Art mallet()
 
 Art lantern()
 {
-    return fill(circle({0, -62}, 95), radialGradient({0, -62}, 95, yellow.withAlpha(0.6), yellow.withAlpha(0))) +
-           stroke(arc({0, -118}, 26, 180, 360), shade(red), 7) + fill(box({-32, -104, 64, 88}, 24), tint(yellow, 0.4)) +
-           fill(ellipse({0, -54}, 12, 20), orange) + fill(box({-36, -122, 72, 26}, 12), red) +
-           fill(box({-40, -22, 80, 22}, 9), red);
+    return glowAround({0, -62}, 95, yellow, 0.6) + stroke(arc({0, -118}, 26, 180, 360), shade(red), 7) +
+           fill(box({-32, -104, 64, 88}, 24), tint(yellow, 0.4)) + fill(ellipse({0, -54}, 12, 20), orange) +
+           fill(box({-36, -122, 72, 26}, 12), red) + fill(box({-40, -22, 80, 22}, 9), red);
 }
 
 Art firewood()
@@ -184,23 +183,18 @@ Clip flames()
     clip.add(fill(tongue, Color::rgb(0xFF7043))).loop(moves::breathe(0.07, 3)).loop(moves::wobble(3, 2));
     clip.add(fill(tongue, orange)).scaled(-0.76, 0.76).loop(moves::breathe(0.09, 4, 0.3));
     clip.add(fill(tongue, yellow)).scaled(0.48).loop(moves::breathe(0.1, 5, 0.6));
+    const Move rise = [](double t) {
+        return Pose{.x = 18 * std::sin(9 * t), .y = -170 * t, .alpha = std::sin(pi * t)};
+    };
     for (int i = 0; i < 3; ++i)
-        clip.add(fill(circle({}, 7), yellow))
-            .at(i * 55 - 55, -220)
-            .loop([i](double t) {
-                const double risen = std::fmod(t + i / 3.0, 1);
-                return Pose{.x = 18 * std::sin(9 * risen), .y = -170 * risen, .alpha = std::sin(pi * risen)};
-            })
-            .deaf();
+        clip.add(fill(circle({}, 7), yellow)).at(i * 55 - 55, -220).loop(moves::recurring(rise, 1, i / 3.0)).deaf();
     return clip;
 }
 
 Clip campfire()
 {
     Clip clip;
-    clip.add(fill(circle({}, 330), radialGradient({}, 330, yellow.withAlpha(0.4), yellow.withAlpha(0))))
-        .at(0, -90)
-        .deaf();
+    clip.add(glowAround({}, 330, yellow, 0.4)).at(0, -90).deaf();
     clip.add(firePit(7));
     clip.add(flames()).at(0, -14).scaled(0.9);
     return clip;

@@ -38,7 +38,7 @@ Art crestAlong(const Dino& dino, const Path& ridge, int count)
     for (int number = 0; number < count; ++number) {
         const double along = (number + 0.5) / count, size = 0.6 + 0.4 * std::sin(pi * along);
         const Point root = pointAlong(ridge, along), way = pointAlong(ridge, along + 0.02) - root;
-        const double degrees = std::atan2(way.y, way.x) * 180 / pi;
+        const double degrees = platform::toDegrees(std::atan2(way.y, way.x));
         const auto grown = [&](const Art& growth) { return growth.scaled(size).rotated(degrees).at(root); };
         if (dino.back == Back::Plates)
             art += grown(fill(polygon({{-50, 30}, {-78, -70}, {0, -165}, {78, -70}, {50, 30}}, 22), dino.trim));

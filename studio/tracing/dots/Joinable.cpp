@@ -1,6 +1,7 @@
 #include "studio/tracing/dots/Joinable.h"
 
 #include "studio/kit/art/Looks.h"
+#include "studio/kit/clip/Screen.h"
 #include "studio/kit/scenery/Scenery.h"
 
 #include <algorithm>
@@ -114,11 +115,8 @@ Art halfJoined(const Art& art, Color lineColor)
 
 Clip litPlace(const Clip& place, Point light)
 {
-    const Point centre = scenery::frame.centre();
-    Clip clip;
-    clip.add(place).at(-centre.x, -centre.y);
+    Clip clip = screenClip(place);
     clip.add(glow().at(light));
-    clip.pinBounds(Rect::around({}, scenery::frame.width, scenery::frame.height));
     return clip;
 }
 
