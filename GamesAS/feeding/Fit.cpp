@@ -18,8 +18,7 @@ const Fit& Fit::width(double fraction) const
 
 const Fit& Fit::widthOrHeight(double onWideScreen, double otherwise) const
 {
-    constexpr double wide = 1.8;
-    return Global::width() / Global::height() >= wide ? width(onWideScreen) : height(otherwise);
+    return Global::isWideScreen() ? width(onWideScreen) : height(otherwise);
 }
 
 const Fit& Fit::stretched() const

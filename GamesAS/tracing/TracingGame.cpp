@@ -9,17 +9,11 @@ namespace {
 
 constexpr int framesBeforeItems = 6;
 constexpr Duration clickInterval = 200ms;
-constexpr double wideScreenRatio = 1.8;
 constexpr double backgroundOverhang = 150;
 /// On this frame of the success animation its background jumps to its own last frames, so that the next item's
 /// background, which starts from its first, carries on from it.
 constexpr int backgroundCueFrame = 111;
 constexpr int backgroundLeadIn = 28;
-
-bool isWideScreen()
-{
-    return Global::width() / Global::height() >= wideScreenRatio;
-}
 
 void stretchOverScreen(const NodePtr& node, double overhang = 0)
 {
@@ -83,7 +77,7 @@ void TracingGame::fitBackground() const
 {
     if (m_variant.fitting == Fitting::itemByWidth)
         Utilities::scalingHeight(backgrounds(), 1.02);
-    else if (isWideScreen())
+    else if (Global::isWideScreen())
         stretchOverScreen(backgrounds(), backgroundOverhang);
     else
         Utilities::scalingHeight(backgrounds(), 1.01);
@@ -94,7 +88,7 @@ void TracingGame::fitItem(const ClipPtr& letter) const
 {
     if (m_variant.fitting == Fitting::itemByWidth)
         Utilities::scalingwidth(letter, 1.01);
-    else if (m_variant.fitting == Fitting::stretchBoth && isWideScreen())
+    else if (m_variant.fitting == Fitting::stretchBoth && Global::isWideScreen())
         stretchOverScreen(letter);
     else
         Utilities::scalingHeight(letter, 1.01);

@@ -17,11 +17,6 @@ constexpr int columns = 3;
 constexpr double gapSize = 0.05;
 constexpr double tallestStillList = 0.78;
 
-bool isWideScreen()
-{
-    return Global::width() / Global::height() >= 1.8;
-}
-
 /// The grid has no web view, so it leaves pages out.
 bool belongsInGrid(const PromotedApp& app)
 {
@@ -58,7 +53,7 @@ void LanternfoxStyle_Moreapp::open(const ClipPtr& content)
     m_screen.attach(content, stage().handle());
     Utilities::fillScreen(content->child("bg"));
     m_screen.onTap(content->child("bg.playClickableArea"), [this] { end(); });
-    Utilities::layOut(content->child("PromoGridApp"), isWideScreen() ? 0.82 : 0.75, Global::at(0.12, 0.1));
+    Utilities::layOut(content->child("PromoGridApp"), Global::isWideScreen() ? 0.82 : 0.75, Global::at(0.12, 0.1));
     const Rect room = content->child("PromoGridApp.temp1")->stageBounds();
 
     const auto icons = Clip::make();
@@ -96,7 +91,7 @@ Size LanternfoxStyle_Moreapp::layOutIcons(Clip& icons)
 void LanternfoxStyle_Moreapp::scroll(const ClipPtr& icons, double width, const Rect& room)
 {
     // The window ends with the panel, whatever the screen's resolution, and keeps clear of the play button.
-    const Point corner = Global::at(isWideScreen() ? 0.183 : 0.199, 0.13);
+    const Point corner = Global::at(Global::isWideScreen() ? 0.183 : 0.199, 0.13);
     const double scale = std::min(1.0, (room.right() - corner.x) / width);
     icons->setScale(scale);
     const Rect window{corner.x, corner.y, width * scale, room.bottom() - corner.y};

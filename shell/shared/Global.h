@@ -17,6 +17,8 @@ public:
     static Point at(double across, double down) { return {width() * across, height() * down}; }
     static Point stageCenter() { return at(0.5, 0.5); }
     static Rect screen() { return {0, 0, width(), height()}; }
+    /// A long phone's screen, for which some layouts have other numbers. 16:9 is not yet wide.
+    static bool isWideScreen() { return width() / height() >= 1.8; }
 
     /// One of SupportedLanguages.
     static const std::string& currentLanguage() { return current().m_language; }
