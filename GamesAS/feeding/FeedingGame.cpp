@@ -4,7 +4,6 @@
 #include "GamesAS/kit/Dragging.h"
 #include "GamesAS/kit/Eyes.h"
 #include "GamesAS/kit/NextButton.h"
-#include "platform/audio/Mixer.h"
 #include "services/adverts/AdsHandler.h"
 #include "shell/shared/Game.h"
 
@@ -17,7 +16,7 @@ constexpr Duration popInTime = 200ms;
 } // namespace
 
 FeedingGame::FeedingGame(Stage& stage, FeedingVariant variant)
-    : GameModule(stage), m_variant(std::move(variant)), m_music(m_game, m_variant.musicPath),
+    : GameModule(stage), m_variant(std::move(variant)), m_sounds(m_game, m_variant.soundSource, m_variant.musicPath),
       m_itemNumber(m_variant.firstItem)
 {
 }
@@ -35,7 +34,7 @@ void FeedingGame::setHome(const ClipPtr& clip, const std::string&)
 
     chooseBackground(*clip);
     m_variant.layout(*clip);
-    playMusic();
+    m_sounds.playMusic();
     if (m_variant.startScreen)
         waitForTapOn(clip->child("HomeScreen"));
     else
@@ -47,7 +46,7 @@ void FeedingGame::setHome(const ClipPtr& clip, const std::string&)
 void FeedingGame::ReStartAfterVictory()
 {
     sounds().stopAllSounds();
-    playMusic();
+    m_sounds.playMusic();
     resetDragDrop();
 }
 
@@ -63,14 +62,6 @@ void FeedingGame::chooseBackground(const Clip& content) const
     const int frame = Utilities::randomRange(1, rule.lastFrame.value_or(content.child("bg")->totalFrames()));
     for (const std::string& name : rule.clips)
         content.child(name)->gotoAndStop(frame);
-}
-
-void FeedingGame::playMusic()
-{
-    if (m_variant.soundSource == SoundSource::soundService)
-        sounds().playBG(m_game, m_variant.musicPath);
-    else if (!m_variant.musicPath.empty())
-        m_music.play();
 }
 
 void FeedingGame::waitForTapOn(const ClipPtr& startScreen)
@@ -185,7 +176,7 @@ void FeedingGame::countFeeding()
     m_mainCt = 0;
     m_item.close();
     monster().rest();
-    m_music.stop();
+    m_sounds.stopMusic();
     m_stage.dispatch(events::VictoryAnimation);
 }
 
@@ -202,12 +193,8 @@ void FeedingGame::watch(const ClipPtr& act, Cues cues, Action then)
 
 void FeedingGame::play(const std::string& sound)
 {
-    if (sound.empty())
-        return;
-    if (m_variant.soundSource == SoundSource::soundService)
-        sounds().playSound(m_game, "CommonSounds/" + sound);
-    else
-        mixer().play(m_game, "CommonSounds/" + sound);
+    if (!sound.empty())
+        m_sounds.play("CommonSounds/" + sound);
 }
 
 } // namespace pipkinvale::feeding

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "GamesAS/feeding/Item.h"
-#include "GamesAS/kit/OwnMusic.h"
 #include "shell/shared/GameModule.h"
 
 namespace pipkinvale::feeding {
@@ -17,7 +16,6 @@ public:
 
 private:
     void chooseBackground(const Clip& content) const;
-    void playMusic();
     void waitForTapOn(const ClipPtr& startScreen);
 
     /// Leaves the item, whatever it has got to, and starts the next.
@@ -47,7 +45,7 @@ private:
     const FeedingVariant m_variant;
     Scope m_item{m_game};
     Scope m_act{m_item};
-    OwnMusic m_music;
+    GameSounds m_sounds;
     std::map<int, Item> m_items;
 
     /// The item numbers in the order of play, and the place of the next one.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/shared/Prelude.h"
+#include "GamesAS/kit/GameSounds.h"
 
 #include <array>
 #include <map>
@@ -10,9 +10,6 @@ namespace pipkinvale::feeding {
 inline constexpr int monsterCount = 4;
 
 enum class OrderRule { shuffledOnce, fixedOrder, reshuffledPerCycle };
-
-/// Who plays a game's sounds. Only the service brings the music back after the app has been in the background.
-enum class SoundSource { ownChannels, soundService };
 
 /// The sound that each frame label cues.
 using Cues = std::map<std::string, std::string>;

@@ -7,7 +7,6 @@ struct Errand {
     ClipPtr thing;
     Carry carry;
     Handle press;
-    Tween wayBack;
     Point home;
 };
 
@@ -17,16 +16,13 @@ void run(const Action& action)
         action();
 }
 
-void drop(Scope& scope, Errand& errand)
+void drop(const Errand& errand)
 {
     if (errand.thing->hitTestObject(*errand.carry.target)) {
         errand.press.cancel();
         return run(errand.carry.onArrive);
     }
-    if (errand.carry.returnTime > 0ms)
-        errand.wayBack = scope.tween(errand.thing, errand.carry.returnTime).moveTo(errand.home);
-    else
-        errand.thing->setPosition(errand.home);
+    errand.thing->setPosition(errand.home);
     run(errand.carry.onMiss);
 }
 
@@ -36,12 +32,9 @@ void dragToTarget(Scope& scope, const ClipPtr& thing, Carry carry)
 {
     const auto errand = std::make_shared<Errand>(Errand{thing, std::move(carry)});
     errand->press = scope.onPress(thing, [&scope, errand] {
-        // Caught on its way back, it keeps the home that it was heading for.
-        if (!errand->wayBack.isActive())
-            errand->home = errand->thing->position();
-        errand->wayBack.cancel();
+        errand->home = errand->thing->position();
         errand->thing->raise();
-        scope.drag(errand->thing, [&scope, errand] { drop(scope, *errand); });
+        scope.drag(errand->thing, [errand] { drop(*errand); });
         run(errand->carry.onLift);
     });
 }

@@ -12,10 +12,8 @@ struct Carry {
     Action onLift;
     /// The thing stays where it was dropped, and takes no more presses.
     Action onArrive;
-    /// The thing is on its way back, and can be tried again.
+    /// The thing is back where it was picked up, and can be tried again.
     Action onMiss;
-    /// How long the way back takes.
-    Duration returnTime{0};
 };
 
 /// Lets the child drag `thing`, which comes to the top of its parent, until it arrives or the scope closes.

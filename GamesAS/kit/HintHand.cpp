@@ -5,13 +5,13 @@
 
 namespace pipkinvale {
 
-void glideHand(Scope& scope, const NodePtr& hand, Point from, Point to, Duration time)
+Tween glideHand(Scope& scope, const NodePtr& hand, Point from, Point to, Duration time)
 {
     hand->setIgnoresPointer(true);
     hand->show();
     Utilities::placeOnStage(hand, from);
-    scope.tween(hand, time).moveTo(hand->parent()->fromStage(to)).repeat(Tween::forever);
     scope.onClose([hand] { hand->hide(); });
+    return scope.tween(hand, time).moveTo(hand->parent()->fromStage(to)).repeat(Tween::forever);
 }
 
 void pointHandAt(const ClipPtr& hand, const Node& target)

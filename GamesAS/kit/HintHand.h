@@ -5,7 +5,7 @@
 namespace pipkinvale {
 
 /// Shows the hand and moves it from one point of the stage to another, over and over. Closing the scope hides it.
-void glideHand(Scope& scope, const NodePtr& hand, Point from, Point to, Duration time);
+Tween glideHand(Scope& scope, const NodePtr& hand, Point from, Point to, Duration time);
 
 /// Shows the hand on the origin of `target`, playing from its first frame.
 void pointHandAt(const ClipPtr& hand, const Node& target);

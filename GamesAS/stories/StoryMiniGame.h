@@ -6,6 +6,8 @@ namespace pipkinvale::stories {
 
 inline constexpr const char* cheerSound = "CommonSounds/emotions/Cheerkids1.mp3";
 inline constexpr const char* confettiChime = "CommonSounds/Sfx/SfxWindChime1.mp3";
+inline constexpr const char* pickUpSound = "CommonSounds/Sfx/Sfx pick.mp3";
+inline constexpr const char* wrongDropSound = "CommonSounds/Sfx/Sfx wrong.mp3";
 
 /// The scene on the story clip's present frame: its lowest child.
 ClipPtr sceneOf(const Clip& story);

@@ -18,8 +18,8 @@ constexpr const char* zoomOutSound = "CommonSounds/y_activities/whackdown.mp3";
 
 } // namespace
 
-ItemTracing::ItemTracing(Scope& game, const TracingVariant& variant, Setup setup)
-    : m_variant(variant), m_setup(std::move(setup)), m_item(game),
+ItemTracing::ItemTracing(Scope& game, const TracingVariant& variant, GameSounds& sounds, Setup setup)
+    : m_variant(variant), m_sounds(sounds), m_setup(std::move(setup)), m_item(game),
       m_tracer(m_item, *m_setup.letter, m_setup.pair.character)
 {
     setOutStrokes();
@@ -31,7 +31,7 @@ ItemTracing::ItemTracing(Scope& game, const TracingVariant& variant, Setup setup
 void ItemTracing::playTracingSound()
 {
     if (std::exchange(m_hasAdvanced, false) && m_isDragged && m_phase == Phase::Tracing)
-        m_setup.play(clickSound);
+        m_sounds.play(clickSound);
 }
 
 void ItemTracing::setOutStrokes()
@@ -108,7 +108,7 @@ void ItemTracing::followFinger()
     const Point finger = m_setup.letter->fromStage(onStage);
     const bool isBehind = m_progress->isBehind(finger);
     if (isBehind && !isOnTracer(onStage)) {
-        m_setup.play(wrongSound);
+        m_sounds.play(wrongSound);
         return letGo();
     }
 
@@ -152,7 +152,7 @@ void ItemTracing::eat()
     m_tracer.standAt(done.food->position());
     m_tracer.clip()->setAlpha(1);
     m_tracer.eat();
-    m_setup.play(foodSound);
+    m_sounds.play(foodSound);
 
     if (hasStrokeLeft()) {
         m_item.after(mealTime, [this] { onFinishEating(); });
@@ -181,7 +181,7 @@ void ItemTracing::onFinishEating()
 
 void ItemTracing::zoomOut(Action then)
 {
-    m_tracer.zoomOut([this] { m_setup.play(zoomOutSound); }, std::move(then));
+    m_tracer.zoomOut([this] { m_sounds.play(zoomOutSound); }, std::move(then));
 }
 
 void ItemTracing::finishLastMeal()
@@ -208,7 +208,7 @@ void ItemTracing::mousedownStage(Point finger)
     showArrows();
     if (!m_tracer.isPuzzled()) {
         m_tracer.puzzle();
-        m_setup.play(wrongSound);
+        m_sounds.play(wrongSound);
     }
 }
 

@@ -17,14 +17,13 @@ public:
         /// The label of the item's frame.
         std::string label;
         Pair pair;
-        std::function<void(const std::string& path)> play;
         /// The character has reached the last food.
         Action onLastFood;
         /// And that meal is over. This may destroy the item.
         Action onTraced;
     };
 
-    ItemTracing(Scope& game, const TracingVariant& variant, Setup setup);
+    ItemTracing(Scope& game, const TracingVariant& variant, GameSounds& sounds, Setup setup);
 
     /// Called at a steady pace: clicks if the character has been led on since the last call.
     void playTracingSound();
@@ -57,6 +56,7 @@ private:
     bool hasStrokeLeft() const { return m_stroke < m_strokes.size(); }
 
     const TracingVariant& m_variant;
+    GameSounds& m_sounds;
     const Setup m_setup;
     Scope m_item;
     Tracer m_tracer;

@@ -29,8 +29,8 @@ ClipPtr backgroundAnimationIn(const ClipPtr& clip)
 } // namespace
 
 TracingGame::TracingGame(Stage& stage, TracingVariant variant)
-    : GameModule(stage), m_variant(std::move(variant)), m_ownMusic(m_game, m_variant.music), m_pairs(m_variant.pairs),
-      m_backgroundChoice(m_variant.lowestBackground)
+    : GameModule(stage), m_variant(std::move(variant)), m_sounds(m_game, m_variant.soundSource, m_variant.music),
+      m_pairs(m_variant.pairs), m_backgroundChoice(m_variant.lowestBackground)
 {
 }
 
@@ -47,10 +47,7 @@ void TracingGame::setHome(const ClipPtr& clip, const std::string&)
         m_pairs = interleaved(m_pairs, dice());
     else
         dice().shuffle(m_pairs);
-    if (m_variant.ownSounds)
-        m_ownMusic.play();
-    else
-        sounds().playBG(m_game, m_variant.music);
+    m_sounds.playMusic();
 
     select_bg();
     clip->gotoAndStop(framesBeforeItems + 1);
@@ -63,7 +60,7 @@ void TracingGame::setHome(const ClipPtr& clip, const std::string&)
 void TracingGame::ReStartAfterVictory()
 {
     sounds().stopAllSounds();
-    m_ownMusic.play();
+    m_sounds.playMusic();
     moveOn();
 }
 
@@ -105,12 +102,11 @@ void TracingGame::startGame()
     if (m_variant.rewindsSuccessBackground)
         backgroundAnimationIn(successAnim())->gotoAndPlay(1);
 
-    m_tracing.emplace(m_item, m_variant,
+    m_tracing.emplace(m_item, m_variant, m_sounds,
                       ItemTracing::Setup{
                           .letter = letter,
                           .label = m_content->frameLabel(),
                           .pair = pair(),
-                          .play = [this](const std::string& path) { play(path); },
                           .onLastFood = [this] { playSoundOnDelay(); },
                           .onTraced = [this] { m_variant.victoryEvery > 0 ? countTowardsVictory() : celebrate(); },
                       });
@@ -121,14 +117,14 @@ void TracingGame::announceItem()
 {
     const std::string name = m_variant.nameVoice(itemNumber());
     if (m_itemsLeftBehind == 0 && !m_variant.openingInstruction.empty())
-        play(m_variant.openingInstruction, [this, name] { play(name); });
+        m_sounds.play(m_variant.openingInstruction, [this, name] { m_sounds.play(name); });
     else if (m_variant.itemsAnnounced == 0 || m_itemsLeftBehind < m_variant.itemsAnnounced)
-        play(name);
+        m_sounds.play(name);
 }
 
 void TracingGame::playSoundOnDelay()
 {
-    const auto sayName = [this] { play(m_variant.nameVoice(itemNumber())); };
+    const auto sayName = [this] { m_sounds.play(m_variant.nameVoice(itemNumber())); };
     if (m_variant.nameDelay == 0ms)
         sayName();
     else
@@ -149,10 +145,8 @@ void TracingGame::celebrate()
         const ClipPtr animation = backgroundAnimationIn(success);
         animation->gotoAndPlay(animation->totalFrames() - backgroundLeadIn);
     });
-    watchLabels(m_item, success, [this](const std::string& label) {
-        if (const std::string sound = soundOfLabel(label, m_variant.successLabels); !sound.empty())
-            play(sound);
-    });
+    watchLabels(m_item, success,
+                [this](const std::string& label) { m_sounds.play(soundOfLabel(label, m_variant.successLabels)); });
     whenFinished(m_item, success, [this] { showNextItem(); });
 }
 
@@ -163,7 +157,7 @@ void TracingGame::countTowardsVictory()
         return moveOn();
 
     m_tracedSinceVictory = 0;
-    m_ownMusic.stop();
+    m_sounds.stopMusic();
     m_stage.dispatch(events::VictoryAnimation);
 }
 
@@ -184,14 +178,6 @@ void TracingGame::moveOn()
 {
     select_bg();
     showNextItem();
-}
-
-void TracingGame::play(const std::string& path, Action ended)
-{
-    if (m_variant.ownSounds)
-        mixer().play(m_game, path, {.onEnd = std::move(ended)});
-    else
-        sounds().playSound(m_game, path, std::move(ended));
 }
 
 int TracingGame::itemNumber() const

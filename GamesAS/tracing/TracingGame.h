@@ -1,6 +1,5 @@
 #pragma once
 
-#include "GamesAS/kit/OwnMusic.h"
 #include "GamesAS/tracing/ItemTracing.h"
 #include "shell/shared/GameModule.h"
 
@@ -31,7 +30,6 @@ private:
     /// Chooses the next item's background, to suit the present pair.
     void select_bg();
     void moveOn();
-    void play(const std::string& path, Action ended = {});
 
     int itemNumber() const;
     int nextItemNumber() const { return m_content->isOnLastFrame() ? 1 : itemNumber() + 1; }
@@ -41,7 +39,7 @@ private:
 
     const TracingVariant m_variant;
     Scope m_item{m_game};
-    OwnMusic m_ownMusic;
+    GameSounds m_sounds;
     ClipPtr m_content;
     std::optional<ItemTracing> m_tracing;
 

@@ -1,25 +1,22 @@
 #include "GamesAS/tracing/TracingRows.h"
 
+#include "GamesAS/kit/Voices.h"
+
 #include <array>
 
 namespace pipkinvale::tracing {
 namespace {
 
-std::string voice(const std::string& name)
-{
-    return "CommonSounds/zz_Games/" + name + ".mp3";
-}
-
 std::string letterVoice(int item)
 {
-    return voice(char('A' + item - 1) + std::string(" Tolsy"));
+    return voiceOf(char('A' + item - 1) + std::string(" Tolsy"));
 }
 
 std::string shapeVoice(int item)
 {
     constexpr std::array names{"Square Quorin", "Circle Quorin",  "Rectangle Quorin", "Oval Quorin", "Triangle Quorin",
                                "Heart Quorin",  "Diamond Quorin", "Star Quorin",      "Pentagon",    "Hexagon Quorin"};
-    return voice(names.at(std::size_t(item - 1)));
+    return voiceOf(names.at(std::size_t(item - 1)));
 }
 
 } // namespace
@@ -49,7 +46,7 @@ TracingVariant uppercaseLetters()
 TracingVariant numbers()
 {
     return {
-        .nameVoice = [](int item) { return voice(std::to_string(item) + " Tolsy"); },
+        .nameVoice = numberByTolsy,
         .music = "com.brightmoorlabs.download/Games054_Purchase/Music/TracingNumbersBG.mp3",
         .fitting = Fitting::stretchBackground,
         .orderRule = OrderRule::plain,
@@ -78,11 +75,11 @@ TracingVariant shapes()
 TracingVariant monsterNumbers()
 {
     return {
-        .nameVoice = [](int item) { return voice(std::to_string(item) + "_Morwin"); },
+        .nameVoice = numberByMorwin,
         .itemsAnnounced = 10,
         .openingInstruction = "SWFandMusic/DownloadSounds/trace the numbers_Morwin.mp3",
         .music = "SWFandMusic/DownloadSounds/Bg25.mp3",
-        .ownSounds = true,
+        .soundSource = SoundSource::ownChannels,
         .fitting = Fitting::itemByWidth,
         .orderRule = OrderRule::plain,
         .randomFood = true,

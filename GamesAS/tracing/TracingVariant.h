@@ -1,7 +1,7 @@
 #pragma once
 
+#include "GamesAS/kit/GameSounds.h"
 #include "GamesAS/tracing/Variety.h"
-#include "platform/core/Time.h"
 
 #include <functional>
 #include <string>
@@ -36,14 +36,13 @@ struct TracingVariant {
     /// The path of the spoken name of each item, counted from 1.
     std::function<std::string(int item)> nameVoice;
     /// From the last food to the name; with none it sounds with the chime.
-    platform::Duration nameDelay = std::chrono::seconds(1);
+    Duration nameDelay = 1s;
     /// After this many items they start without their names; 0 sets no end.
     int itemsAnnounced = 0;
     /// Spoken before the first item's name.
     std::string openingInstruction;
     std::string music;
-    /// Plays on channels of its own, and not through the shared sound service.
-    bool ownSounds = false;
+    SoundSource soundSource = SoundSource::soundService;
 
     Fitting fitting = Fitting::stretchBoth;
     PairTable pairs = standardPairs();

@@ -2,7 +2,7 @@
 
 #include "GamesAS/kit/ClipWatch.h"
 #include "GamesAS/kit/NextButton.h"
-#include "platform/audio/Mixer.h"
+#include "GamesAS/kit/Voices.h"
 #include "shell/shared/Game.h"
 
 namespace pipkinvale::feeding {
@@ -27,12 +27,15 @@ void hideFruits(const Clip& holder)
 
 } // namespace
 
-DodorIzoRuva::DodorIzoRuva(Stage& stage) : GameModule(stage), m_music(m_game, ownSounds + "Bg1.mp3") {}
+DodorIzoRuva::DodorIzoRuva(Stage& stage)
+    : GameModule(stage), m_sounds(m_game, SoundSource::ownChannels, ownSounds + "Bg1.mp3")
+{
+}
 
 void DodorIzoRuva::setHome(const ClipPtr& clip, const std::string&)
 {
     m_content = clip;
-    m_music.play();
+    m_sounds.playMusic();
     layOut();
     for (const ClipPtr& act : part("bg")->clips("monster"))
         hideAndRewind(act);
@@ -53,7 +56,7 @@ void DodorIzoRuva::setHome(const ClipPtr& clip, const std::string&)
 void DodorIzoRuva::ReStartAfterVictory()
 {
     sounds().stopAllSounds();
-    m_music.play();
+    m_sounds.playMusic();
     nextLevel();
 }
 
@@ -119,7 +122,7 @@ void DodorIzoRuva::count(int number)
 {
     const ClipPtr fruit = part("bg.fruittable.fruit" + std::to_string(number));
     showFruit(fruit);
-    say(number);
+    m_sounds.play(numberByMorwin(number));
     popIn(fruit, number + 1);
 }
 
@@ -130,7 +133,8 @@ void DodorIzoRuva::callMonster()
     garland->play();
     whenFinished(m_game, garland, [garland] { garland->gotoAndStop(1); });
     m_instruction.cancel();
-    m_instruction = m_game.after(instructionDelay, [this] { play(ownSounds + "feed the monster_Morwin.mp3"); });
+    m_instruction =
+        m_game.after(instructionDelay, [this] { m_sounds.play(ownSounds + "feed the monster_Morwin.mp3"); });
 }
 
 void DodorIzoRuva::waitToBeFed()
@@ -142,7 +146,7 @@ void DodorIzoRuva::waitToBeFed()
 
 void DodorIzoRuva::feed()
 {
-    play(commonSounds + "Sfx/Sfx pick.mp3");
+    m_sounds.play(commonSounds + "Sfx/Sfx pick.mp3");
     m_nextButton->hide();
     part("bg.fruittable")->hide();
     part("bg.dragHand")->hide();
@@ -165,8 +169,8 @@ void DodorIzoRuva::burp()
     const ClipPtr number = perform("_burp", [this] { leave(); })->child("numFrame");
     number->gotoAndStop(m_fruitCount);
     number->child("frm" + std::to_string(m_fruitCount))->gotoAndStop(dice().range(1, numberLooks));
-    play(commonSounds + "eating/Burp2.mp3");
-    say(m_fruitCount);
+    m_sounds.play(commonSounds + "eating/Burp2.mp3");
+    m_sounds.play(numberByMorwin(m_fruitCount));
 }
 
 void DodorIzoRuva::leave()
@@ -203,18 +207,8 @@ void DodorIzoRuva::listenTo(const ClipPtr& clip, Cued role)
 {
     watchLabels(m_act, clip, [this, role](const std::string& label) {
         if (const std::string sound = soundOfLabel(label, role); !sound.empty())
-            play(sound);
+            m_sounds.play(sound);
     });
-}
-
-void DodorIzoRuva::play(const std::string& path)
-{
-    mixer().play(m_game, path);
-}
-
-void DodorIzoRuva::say(int number)
-{
-    play(commonSounds + "zz_Games/" + std::to_string(number) + "_Morwin.mp3");
 }
 
 void DodorIzoRuva::showFruit(const ClipPtr& fruit) const

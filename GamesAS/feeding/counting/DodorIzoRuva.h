@@ -1,7 +1,7 @@
 #pragma once
 
 #include "GamesAS/feeding/counting/LabelSounds.h"
-#include "GamesAS/kit/OwnMusic.h"
+#include "GamesAS/kit/GameSounds.h"
 #include "shell/shared/GameModule.h"
 
 namespace pipkinvale::feeding {
@@ -37,15 +37,13 @@ private:
     ClipPtr perform(const std::string& act, Action then = {});
     /// Plays the sounds that its labels cue, until the next act.
     void listenTo(const ClipPtr& clip, Cued role);
-    void play(const std::string& path);
-    void say(int number);
     void showFruit(const ClipPtr& fruit) const;
     ClipPtr part(const std::string& path) const { return m_content->child(path); }
     std::string monsterName() const { return "monster" + std::to_string(m_monster); }
 
     Scope m_level{m_game};
     Scope m_act{m_level};
-    OwnMusic m_music;
+    GameSounds m_sounds;
     ClipPtr m_content;
     ClipPtr m_nextButton;
     ClipPtr m_performing;

@@ -73,7 +73,7 @@ void Decoration_Tap_StGm::optionsShown(int category)
 
 void Decoration_Tap_StGm::picked(int category, int frame)
 {
-    play("CommonSounds/Sfx/Sfx pick.mp3");
+    play(pickUpSound);
     m_hasPicked = true;
     hideAndRewind(m_hand);
     if (m_picker->unopened().size() > skippableCategories)
@@ -122,7 +122,7 @@ void Decoration_Tap_StGm::dropSticker()
         m_carried->hide();
     } else {
         m_shown.sticker.reset();
-        play("CommonSounds/Sfx/Sfx wrong.mp3");
+        play(wrongDropSound);
         m_fall = m_step.tween(m_carried, fallTime).y(fallDepth * Global::height()).then([this] {
             setMarked(*m_source, false);
             m_carried->hide();

@@ -22,9 +22,9 @@ ClipPtr enterState(Clip& monster, const char* state)
 } // namespace
 
 FeedTheMonster::FeedTheMonster()
-    : PlacingStep({.pickSound = "CommonSounds/Sfx/Sfx pick.mp3",
+    : PlacingStep({.pickSound = pickUpSound,
                    .rightSound = "CommonSounds/Sfx/SfxWindChime4.mp3",
-                   .wrongSound = "CommonSounds/Sfx/Sfx wrong.mp3",
+                   .wrongSound = wrongDropSound,
                    .dropsOnLeaving = true})
 {
 }

@@ -16,12 +16,7 @@ constexpr double landedFlameScale = 0.9;
 
 } // namespace
 
-WoodFire::WoodFire()
-    : PlacingStep({.pickSound = "CommonSounds/Sfx/Sfx pick.mp3",
-                   .wrongSound = "CommonSounds/Sfx/Sfx wrong.mp3",
-                   .dropsOnLeaving = true})
-{
-}
+WoodFire::WoodFire() : PlacingStep({.pickSound = pickUpSound, .wrongSound = wrongDropSound, .dropsOnLeaving = true}) {}
 
 void WoodFire::loadGame(const ClipPtr& story)
 {

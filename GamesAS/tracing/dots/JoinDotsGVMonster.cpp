@@ -2,6 +2,7 @@
 
 #include "GamesAS/kit/ClipWatch.h"
 #include "GamesAS/kit/NextButton.h"
+#include "GamesAS/kit/Voices.h"
 #include "shell/shared/Game.h"
 
 namespace pipkinvale::tracing {
@@ -52,7 +53,7 @@ void JoinDotsGVMonster::restartMusic()
 
 void JoinDotsGVMonster::speak(int number)
 {
-    mixer().play(m_game, "CommonSounds/zz_Games/" + std::to_string(number) + "_Morwin.mp3");
+    mixer().play(m_game, numberByMorwin(number));
 }
 
 void JoinDotsGVMonster::onPress()
@@ -64,7 +65,7 @@ void JoinDotsGVMonster::onComplete()
 {
     m_music.stop();
     sounds().stopAllSounds();
-    mixer().play(m_picture, "CommonSounds/zz_Games/jointhedots.mp3");
+    mixer().play(m_picture, voiceOf("jointhedots"));
     m_picture.everyFrame([this] {
         if (picture().done()->currentFrame() == picture().done()->totalFrames() - 1)
             countMonster();

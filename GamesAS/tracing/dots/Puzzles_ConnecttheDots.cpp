@@ -1,7 +1,9 @@
 #include "GamesAS/tracing/dots/Puzzles_ConnecttheDots.h"
 
 #include "GamesAS/kit/ClipWatch.h"
+#include "GamesAS/kit/HintHand.h"
 #include "GamesAS/kit/NextButton.h"
+#include "GamesAS/kit/Voices.h"
 #include "services/adverts/AdsHandler.h"
 #include "shell/shared/Game.h"
 
@@ -30,7 +32,6 @@ void Puzzles_ConnecttheDots::setHome(const ClipPtr& clip, const std::string& sub
     m_background = clip->child("bg");
     m_background->show();
     m_hand = clip->child("hand_exp");
-    m_hand->setIgnoresPointer(true);
     m_hand->raise();
     Utilities::scalingHeight(m_hand, handHeight);
 
@@ -75,10 +76,8 @@ void Puzzles_ConnecttheDots::layOut() const
 void Puzzles_ConnecttheDots::slideHand()
 {
     const Point from = picture().dot(1)->toStage({}), to = picture().dot(2)->toStage({});
-    m_hand->setPosition(from);
-    m_hand->setRotation(std::atan2(to.y - from.y, to.x - from.x) * 180 / pi);
-    m_hand->show();
-    m_picture.tween(m_hand, handTime).moveTo(to).ease(Ease::QuadInOut).repeat(Tween::forever);
+    m_hand->setRotation(toDegrees(std::atan2(to.y - from.y, to.x - from.x)));
+    glideHand(m_picture, m_hand, from, to, handTime).ease(Ease::QuadInOut);
 }
 
 void Puzzles_ConnecttheDots::pulseNextDot()
@@ -94,7 +93,7 @@ void Puzzles_ConnecttheDots::pulseNextDot()
 
 void Puzzles_ConnecttheDots::speak(int number)
 {
-    sounds().playSound(m_game, "CommonSounds/zz_Games/" + std::to_string(number) + " Tolsy.mp3");
+    sounds().playSound(m_game, numberByTolsy(number));
 }
 
 void Puzzles_ConnecttheDots::onDrag()
