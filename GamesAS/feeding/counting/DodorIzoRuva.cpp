@@ -13,6 +13,7 @@ constexpr int mostFruits = 10;
 constexpr int fruitKinds = 5;
 constexpr int numberLooks = 5;
 constexpr int victoryEvery = 3;
+constexpr double homeButtonHeight = 0.12;
 
 constexpr Duration beat = 500ms;
 constexpr Duration popTime = 200ms;
@@ -51,6 +52,14 @@ void DodorIzoRuva::setHome(const ClipPtr& clip, const std::string&)
         raiseTable();
         startCount();
     });
+}
+
+void DodorIzoRuva::setHome(const ClipPtr& clip, const ClipPtr& btn)
+{
+    m_btn = btn;
+    if (m_btn)
+        Utilities::layOut(m_btn, homeButtonHeight, Global::at(0.02, 0.01));
+    setHome(clip, "");
 }
 
 void DodorIzoRuva::ReStartAfterVictory()
@@ -105,6 +114,8 @@ void DodorIzoRuva::nextLevel()
 
 void DodorIzoRuva::startCount()
 {
+    if (m_btn)
+        m_btn->show();
     popIn(part("bg.wheel.circle.fruit1"), 1);
 }
 
@@ -206,7 +217,7 @@ ClipPtr DodorIzoRuva::perform(const std::string& act, Action then)
 void DodorIzoRuva::listenTo(const ClipPtr& clip, Cued role)
 {
     watchLabels(m_act, clip, [this, role](const std::string& label) {
-        if (const std::string sound = soundOfLabel(label, role); !sound.empty())
+        for (const std::string& sound : soundsOfLabel(label, role))
             m_sounds.play(sound);
     });
 }

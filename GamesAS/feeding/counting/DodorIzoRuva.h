@@ -13,6 +13,8 @@ public:
     explicit DodorIzoRuva(Stage& stage);
 
     void setHome(const ClipPtr& clip, const std::string& suffix) override;
+    /// For a caller that brings a home button: the game lays it out, and shows it at the start of every count.
+    void setHome(const ClipPtr& clip, const ClipPtr& btn);
     void ReStartAfterVictory() override;
     void removeAllStuff() override;
 
@@ -45,6 +47,8 @@ private:
     Scope m_act{m_level};
     GameSounds m_sounds;
     ClipPtr m_content;
+    /// The home button; null as a rule.
+    ClipPtr m_btn;
     ClipPtr m_nextButton;
     ClipPtr m_performing;
     Handle m_instruction;

@@ -1,20 +1,23 @@
 #include "GamesAS/feeding/counting/LabelSounds.h"
 
+#include "platform/data/Strings.h"
 #include "platform/storage/Files.h"
 
 namespace pipkinvale::feeding {
 
-std::string soundOfLabel(const std::string& label, Cued clip)
+std::vector<std::string> soundsOfLabel(const std::string& label, Cued clip)
 {
-    const auto namedIn = [&](const std::string& folder) {
-        const std::string file = label.substr(3);
-        return platform::isConfinedPath(file) ? folder + file : "";
+    std::vector<std::string> paths;
+    const auto cue = [&](const char* mark, const std::string& folder) {
+        if (platform::contains(label, mark) && platform::isConfinedPath(label.substr(3)))
+            paths.push_back(folder + label.substr(3));
     };
-    if (label.starts_with("PS_"))
-        return namedIn(commonSounds);
-    if (label.starts_with("DS_") && clip == Cued::Leaving)
-        return namedIn(ownSounds);
-    return label == "soakSnd" && clip == Cued::Chewing ? ownSounds + "25birthdaycamdles.mp3" : "";
+    cue("PS_", commonSounds);
+    if (clip == Cued::Leaving)
+        cue("DS_", ownSounds);
+    if (clip == Cued::Chewing && platform::contains(label, "soakSnd"))
+        paths.push_back(ownSounds + "25birthdaycamdles.mp3");
+    return paths;
 }
 
 } // namespace pipkinvale::feeding

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace pipkinvale::feeding {
 
@@ -10,7 +11,8 @@ inline const std::string ownSounds = "SWFandMusic/DownloadSounds/";
 /// The clips of the counting game's monster whose frame labels cue sounds.
 enum class Cued { Waiting, Eating, Chewing, Leaving };
 
-/// Empty for a label that cues nothing on that clip, or whose path would leave its folder.
-std::string soundOfLabel(const std::string& label, Cued clip);
+/// One sound for each cue of that clip which the label contains. After its first three characters a label names the
+/// file; a name that would leave its folder cues nothing.
+std::vector<std::string> soundsOfLabel(const std::string& label, Cued clip);
 
 } // namespace pipkinvale::feeding

@@ -1,5 +1,7 @@
 #include "GamesAS/feeding/counting/DodorIzoRuva.h"
+#include "platform/data/Strings.h"
 #include "platform/display/ClipFile.h"
+#include "shell/shared/Library.h"
 #include "tests/support/AppFixture.h"
 
 namespace pipkinvale {
@@ -18,15 +20,21 @@ std::vector<int> numbersHeard()
     return numbers;
 }
 
+ClipPtr contentOnStage(Scope& visit)
+{
+    const std::string path = "SWFandMusic/Counting/SWF/DodorIzoRuva.clip";
+    const ClipPtr content = ClipFile::decode(files().read(path).value(), path)->root();
+    visit.attach(content, stage().handle());
+    return content;
+}
+
 TEST_F(Counting, NextAtAnyMomentOfTheCountLeavesOneCountRunning)
 {
     // Started by hand, since the transition covers the game's first half second.
     app.goToList();
     for (Duration moment : {100ms, 800ms, 1500ms}) {
-        const std::string path = "SWFandMusic/Counting/SWF/DodorIzoRuva.clip";
-        const ClipPtr content = ClipFile::decode(files().read(path).value(), path)->root();
         Scope visit;
-        visit.attach(content, stage().handle());
+        const ClipPtr content = contentOnStage(visit);
         feeding::DodorIzoRuva game(stage());
         game.setHome(content, "");
         child.wait(moment);
@@ -43,6 +51,26 @@ TEST_F(Counting, NextAtAnyMomentOfTheCountLeavesOneCountRunning)
         EXPECT_TRUE(content->child("displayfruit")->isShowing());
         game.removeAllStuff();
     }
+}
+
+TEST_F(Counting, AGivenHomeButtonStandsInTheCornerAndShowsWithEveryCount)
+{
+    app.goToList();
+    Scope visit;
+    const ClipPtr home = Library::create("homeBtn");
+    home->hide();
+    feeding::DodorIzoRuva game(stage());
+    game.setHome(contentOnStage(visit), home);
+    EXPECT_NEAR(home->height(), 0.12 * 1080, 0.01);
+    EXPECT_EQ(home->position(), (Point{0.02 * 1920, 0.01 * 1080}));
+    EXPECT_FALSE(home->isVisible());
+    child.wait(600ms);
+    EXPECT_TRUE(home->isVisible());
+
+    home->hide();
+    child.tap("nextBtn");
+    EXPECT_TRUE(home->isVisible());
+    game.removeAllStuff();
 }
 
 TEST_F(Counting, ATouchFeedsOnlyOnceTheMonsterWaits)
@@ -66,14 +94,17 @@ TEST(CountingLabel, NamesASoundInsideItsFolderAndOnlyOnItsOwnClips)
         {"DS_A.mp3", Eating, ""},
         {"soakSnd", Chewing, "SWFandMusic/DownloadSounds/25birthdaycamdles.mp3"},
         {"soakSnd", Leaving, ""},
+        {"soakSnd2", Chewing, "SWFandMusic/DownloadSounds/25birthdaycamdles.mp3"},
+        {"1PS_A.mp3", Waiting, "CommonSounds/_A.mp3"},
+        {"DS_OOPS_.mp3", Leaving, "CommonSounds/OOPS_.mp3, SWFandMusic/DownloadSounds/OOPS_.mp3"},
         {"PS_", Eating, ""},
         {"PS_../../A.mp3", Eating, ""},
         {"PS_..\\A.mp3", Chewing, ""},
         {"DS_/tmp/A.mp3", Leaving, ""},
         {"DS_A/../../../B.mp3", Leaving, ""},
     };
-    for (const auto& [label, clip, sound] : cases)
-        EXPECT_EQ(feeding::soundOfLabel(label, clip), sound) << label;
+    for (const auto& [label, clip, sounds] : cases)
+        EXPECT_EQ(platform::join(feeding::soundsOfLabel(label, clip), ", "), sounds) << label;
 }
 
 } // namespace
