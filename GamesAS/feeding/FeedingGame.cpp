@@ -17,7 +17,7 @@ constexpr Duration popInTime = 200ms;
 
 FeedingGame::FeedingGame(Stage& stage, FeedingVariant variant)
     : GameModule(stage), m_variant(std::move(variant)), m_sounds(m_game, m_variant.soundSource, m_variant.musicPath),
-      m_itemNumber(m_variant.firstItem)
+      m_randomNumber(m_variant.firstItem)
 {
 }
 
@@ -30,7 +30,7 @@ void FeedingGame::setHome(const ClipPtr& clip, const std::string&)
     if (!m_variant.ownOrder.empty())
         m_totalObjs = m_variant.ownOrder;
     if (m_variant.orderRule != OrderRule::fixedOrder)
-        dice().shuffle(m_totalObjs);
+        Utilities::ShuffleArray(m_totalObjs);
 
     chooseBackground(*clip);
     m_variant.layout(*clip);
@@ -84,10 +84,10 @@ void FeedingGame::startGame()
     if (m_variant.topBanner)
         AdsHandler::check_n_showBannerAd_forTop();
 
-    m_itemNumber = m_totalObjs[m_objIndex];
+    m_randomNumber = m_totalObjs[m_objIndex];
     m_objIndex = (m_objIndex + 1) % m_totalObjs.size();
     if (m_objIndex == 0 && m_variant.orderRule == OrderRule::reshuffledPerCycle)
-        dice().shuffle(m_totalObjs);
+        Utilities::ShuffleArray(m_totalObjs);
     dragAndDrop();
 }
 
@@ -120,11 +120,11 @@ void FeedingGame::place(const Food::Piece& piece)
         return;
 
     food().showWhole();
-    play(item().voice);
-    m_item.after(m_variant.nameDelayMs, [this] { callMonster(); });
+    play(item().sndTitle);
+    m_item.after(m_variant.nameDelayMs, [this] { fn_delay(); });
 }
 
-void FeedingGame::callMonster()
+void FeedingGame::fn_delay()
 {
     if (m_variant.topBanner)
         AdsHandler::hideBannerAd_forTop();
@@ -137,16 +137,16 @@ void FeedingGame::offerFood()
     monster().waitHungrily();
     dragToTarget(m_item, food().whole(),
                  {.target = monster().hitArea(),
-                  .onLift = [this] { holdFood(); },
+                  .onLift = [this] { onDownFeed(); },
                   .onArrive = [this] { eatFood(); },
                   .onMiss = [this] { refuseFood(); }});
 }
 
-void FeedingGame::holdFood()
+void FeedingGame::onDownFeed()
 {
     food().showHeld();
     watch(monster().gape(int(food().pieces().size()) - 1), {{"Sound", m_variant.slurpSnd}});
-    followFingerWithEyes(m_act, monster().clip());
+    rotateEyes(m_act, monster().clip());
 }
 
 void FeedingGame::refuseFood()

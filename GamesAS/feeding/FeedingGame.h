@@ -14,6 +14,9 @@ public:
     void ReStartAfterVictory() override;
     void removeAllStuff() override;
 
+    /// Sets out the pieces of the present item, for the child to put together.
+    void dragAndDrop();
+
 private:
     void chooseBackground(const Clip& content) const;
     void waitForTapOn(const ClipPtr& startScreen);
@@ -23,12 +26,13 @@ private:
 
     // The steps of one item, in their order.
     void startGame();
-    void dragAndDrop();
     void popPiecesIn();
     void place(const Food::Piece& piece);
-    void callMonster();
+    /// The name has had its time: calls the monster.
+    void fn_delay();
     void offerFood();
-    void holdFood();
+    /// The child has picked the food up.
+    void onDownFeed();
     void refuseFood();
     void eatFood();
     void retreat();
@@ -38,7 +42,7 @@ private:
     void watch(const ClipPtr& act, Cues cues, Action then = {});
     void play(const std::string& sound);
 
-    const Item& item() const { return m_items.at(m_itemNumber); }
+    const Item& item() const { return m_items.at(m_randomNumber); }
     const Food& food() const { return item().food; }
     const Monster& monster() const { return item().monster; }
 
@@ -51,7 +55,8 @@ private:
     /// The item numbers in the order of play, and the place of the next one.
     std::vector<int> m_totalObjs;
     std::size_t m_objIndex = 0;
-    int m_itemNumber = 0;
+    /// The number of the present item.
+    int m_randomNumber = 0;
     /// The pieces that have been placed.
     std::size_t m_correctDragDrop = 0;
     /// The feedings since the last victory.

@@ -15,7 +15,7 @@ Food Food::inActivity(const Clip& activity, int pieceCount)
 }
 
 Food::Food(const ClipPtr& whole, ClipPtr silhouette, const std::string& piecePrefix, int pieceCount)
-    : m_silhouette(std::move(silhouette)), m_whole(whole), m_wholeHome(whole->position())
+    : m_silhouette(std::move(silhouette)), m_realfruit(whole), m_realfruitHome(whole->position())
 {
     for (int number = 1; number <= pieceCount; ++number) {
         const ClipPtr clip = whole->parent()->child(piecePrefix + std::to_string(number));
@@ -35,7 +35,7 @@ void Food::showInPieces() const
 void Food::showWhole() const
 {
     putAway();
-    m_whole->show();
+    m_realfruit->show();
 }
 
 void Food::putAway() const
@@ -46,9 +46,9 @@ void Food::putAway() const
         piece.target->hide();
     }
     m_silhouette->hide();
-    m_whole->hide();
-    m_whole->gotoAndStop(1);
-    m_whole->setPosition(m_wholeHome);
+    m_realfruit->hide();
+    m_realfruit->gotoAndStop(1);
+    m_realfruit->setPosition(m_realfruitHome);
 }
 
 } // namespace pipkinvale::feeding

@@ -17,12 +17,12 @@ public:
     static Food inActivity(const Clip& activity, int pieceCount);
 
     const std::vector<Piece>& pieces() const { return m_pieces; }
-    const ClipPtr& whole() const { return m_whole; }
+    const ClipPtr& whole() const { return m_realfruit; }
 
     void showInPieces() const;
     /// In its place, with its resting look.
     void showWhole() const;
-    void showHeld() const { m_whole->gotoAndStop(2); }
+    void showHeld() const { m_realfruit->gotoAndStop(2); }
     /// Hides everything, back in its place for the next time.
     void putAway() const;
 
@@ -31,8 +31,9 @@ private:
 
     std::vector<Piece> m_pieces;
     ClipPtr m_silhouette;
-    ClipPtr m_whole;
-    Point m_wholeHome;
+    /// The finished food.
+    ClipPtr m_realfruit;
+    Point m_realfruitHome;
 };
 
 } // namespace pipkinvale::feeding

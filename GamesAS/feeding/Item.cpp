@@ -29,14 +29,14 @@ Item findItem(const ClipPtr& content, const FeedingVariant& variant, int number)
 {
     const ClipPtr container = variant.containerName.empty() ? content : content->child(variant.containerName);
     const auto index = std::size_t(number - variant.firstItem);
-    const std::string voice = variant.arrTitleSnds.empty() ? "" : variant.arrTitleSnds[index];
+    const std::string sndTitle = variant.arrTitleSnds.empty() ? "" : variant.arrTitleSnds[index];
 
     if (!variant.activityPieces.empty()) {
         const ClipPtr activity = container->child("activity" + std::to_string(number + 1));
         return {.setting = activity,
                 .food = Food::inActivity(*activity, variant.activityPieces[index]),
                 .monster = Monster(activity),
-                .voice = voice,
+                .sndTitle = sndTitle,
                 .retreatCues = {{"Sound", variant.retreatSnd}}};
     }
     const int monster = variant.monsterRule(number);
@@ -44,7 +44,7 @@ Item findItem(const ClipPtr& content, const FeedingVariant& variant, int number)
             .food = Food::inContainer(*container, number),
             .monster = Monster(content->child("Monsters.Monster" + std::to_string(monster))),
             .eatingFrame = variant.eatingRule(number),
-            .voice = voice,
+            .sndTitle = sndTitle,
             .retreatCues = retreatCuesOf(variant, std::size_t(monster))};
 }
 

@@ -14,7 +14,8 @@ struct Item {
     Monster monster;
     /// None: the monster eats nothing else, so there is no frame to choose.
     std::optional<int> eatingFrame;
-    std::string voice;
+    /// The voice that names the food.
+    std::string sndTitle;
     Cues retreatCues;
 
     void show() const;

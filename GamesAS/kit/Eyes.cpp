@@ -8,7 +8,7 @@ void lookAt(Node& eye, Point onStage)
     eye.setRotation(toDegrees(std::atan2(way.y, way.x)) - 90);
 }
 
-Handle followFingerWithEyes(Scope& scope, const ClipPtr& face)
+Handle rotateEyes(Scope& scope, const ClipPtr& face)
 {
     return scope.everyFrame([face] {
         for (const ClipPtr& eye : face->clips("eye"))

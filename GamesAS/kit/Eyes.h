@@ -8,6 +8,6 @@ namespace pipkinvale {
 void lookAt(Node& eye, Point onStage);
 
 /// On every tick, turns each child of `face` whose name contains "eye" towards the finger.
-Handle followFingerWithEyes(Scope& scope, const ClipPtr& face);
+Handle rotateEyes(Scope& scope, const ClipPtr& face);
 
 } // namespace pipkinvale

@@ -15,12 +15,12 @@ void CloudScene::loadGame(const ClipPtr& story)
     const ClipPtr animation = m_kind.playsWholePicture ? picture : picture->child(m_kind.cloud);
     playThrough(m_step, animation, [] {});
 
-    const auto awaitTap = [this, picture] { m_step.onTap(picture->child(m_kind.cloud), [this] { finish(); }); };
+    const auto addClickListener = [this, picture] { m_step.onTap(picture->child(m_kind.cloud), [this] { finish(); }); };
     const int tapFrame = m_kind.tappableFrom == CloudKind::atRest ? animation->totalFrames() : m_kind.tappableFrom;
     if (tapFrame == 1)
-        awaitTap();
+        addClickListener();
     else
-        m_step.atFrame(animation, tapFrame, awaitTap);
+        m_step.atFrame(animation, tapFrame, addClickListener);
 }
 
 } // namespace pipkinvale::stories

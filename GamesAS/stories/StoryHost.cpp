@@ -39,9 +39,9 @@ StoryHost::StoryHost(Stage& stage, Story (*table)()) : GameModule(stage), m_stor
 
 void StoryHost::setHome(const ClipPtr& clip, const std::string&)
 {
-    m_clip = clip;
-    m_clip->setName("story");
-    m_clip->gotoAndStop(1);
+    m_mainMc = clip;
+    m_mainMc->setName("story");
+    m_mainMc->gotoAndStop(1);
     m_game.onEvent(events::PlayVictoryAnim, [this] { PlayVictoryAnim(); });
     if (device().profile().processor == "ARM")
         followLifecycle();
@@ -60,12 +60,15 @@ void StoryHost::removeAllStuff()
 
 void StoryHost::followLifecycle()
 {
-    device().onActivate(m_game, [this] {
-        device().setKeepAwake(false);
-        playMusic();
-    });
+    device().onActivate(m_game, [this] { handleActivate(); });
     if (m_story.silencesOnDeactivate)
         device().onDeactivate(m_game, [] { sounds().stopAllSounds(); });
+}
+
+void StoryHost::handleActivate()
+{
+    device().setKeepAwake(false);
+    playMusic();
 }
 
 void StoryHost::playMusic()
@@ -75,24 +78,24 @@ void StoryHost::playMusic()
 
 void StoryHost::checkForGame()
 {
-    const auto row = m_story.frames.find(m_clip->currentFrame());
+    const auto row = m_story.frames.find(m_mainMc->currentFrame());
     const StoryFrame frame = row == m_story.frames.end() ? StoryFrame{} : row->second;
     if (frame.step)
         runStep(frame);
     else
         playScene();
     if (frame.dress)
-        frame.dress(m_frame, *m_clip);
+        frame.dress(m_frame, *m_mainMc);
     playSounds(frame);
     if (frame.banner)
         AdsHandler::check_n_showBannerAd_forTop();
-    if (m_clip->isOnLastFrame())
-        m_frame.after(m_story.finalDelay, [this] { m_stage.dispatch(events::PlayVictoryAnim); });
+    if (m_mainMc->isOnLastFrame())
+        m_frame.after(m_story.finalDelay, [this] { FinalGameOver(); });
 }
 
 void StoryHost::playScene()
 {
-    const ClipPtr scene = sceneOf(*m_clip);
+    const ClipPtr scene = sceneOf(*m_mainMc);
     scene->gotoAndPlay(1);
     Utilities::fillScreen(scene);
     m_frame.atFrame(scene, scene->totalFrames(), m_frame.once<>([this] { scene_Finish(); }));
@@ -101,19 +104,19 @@ void StoryHost::playScene()
 void StoryHost::runStep(const StoryFrame& frame)
 {
     // The buttons come first: they lead on even from a step whose art is broken.
-    const auto goOn = [this] { GameComplete(m_clip->currentFrame() + 1); };
+    const auto goOn = [this] { GameComplete(); };
     if (frame.buttons != StoryFrame::Buttons::PreviousOnly)
         m_buttons.addNextButton(goOn, frame.nextAt);
     if (frame.buttons != StoryFrame::Buttons::NextOnly)
-        m_buttons.addPreviousButton([this] { GameComplete(previousGame()); });
+        m_buttons.addPreviousButton([this] { GoToPreviousGame(); });
     m_frame.onEvent(events::GameCompleted, goOn);
-    m_step = frame.step();
-    m_step->start(m_game, m_clip);
+    m_genObj = frame.step();
+    m_genObj->start(m_game, m_mainMc);
 }
 
 void StoryHost::playSounds(const StoryFrame& frame)
 {
-    if (const std::string soundtrack = soundtrackOf(*m_clip); AssetLoader::exists(soundtrack))
+    if (const std::string soundtrack = soundtrackOf(*m_mainMc); AssetLoader::exists(soundtrack))
         sounds().playSound(m_frame, soundtrack);
     if (!frame.cue.empty())
         m_game.after(frame.cueDelay, [this, cue = frame.cue] { sounds().playSound(m_game, cue); });
@@ -123,41 +126,47 @@ void StoryHost::scene_Finish()
 {
     if (m_story.banner == UntilFrameEnds)
         AdsHandler::hideBannerAd_forTop();
-    if (!m_clip->isOnLastFrame())
-        goTo(m_clip->currentFrame() + 1);
+    if (!m_mainMc->isOnLastFrame())
+        goTo(m_mainMc->currentFrame() + 1);
 }
 
-void StoryHost::GameComplete(int nextFrame)
+void StoryHost::GameComplete()
+{
+    endStep();
+    goTo(m_mainMc->currentFrame() + 1);
+}
+
+void StoryHost::GoToPreviousGame()
+{
+    int found = 1;
+    for (const Label& label : m_mainMc->labels())
+        if (label.text == "game" && label.frame < m_mainMc->currentFrame())
+            found = label.frame;
+    endStep();
+    goTo(found);
+}
+
+void StoryHost::endStep()
 {
     if (m_story.banner != Never)
         AdsHandler::hideBannerAd_forTop();
     dropStep();
-    goTo(nextFrame);
-}
-
-int StoryHost::previousGame() const
-{
-    int found = 1;
-    for (const Label& label : m_clip->labels())
-        if (label.text == "game" && label.frame < m_clip->currentFrame())
-            found = label.frame;
-    return found;
 }
 
 void StoryHost::goTo(int frame)
 {
     m_frame.close();
-    m_clip->gotoAndStop(frame);
+    m_mainMc->gotoAndStop(frame);
     checkForGame();
 }
 
 void StoryHost::dropStep()
 {
     removeButtons();
-    if (!m_step)
+    if (!m_genObj)
         return;
-    m_step->removeAllStuff();
-    retire(m_step);
+    m_genObj->removeAllStuff();
+    retire(m_genObj);
 }
 
 void StoryHost::removeButtons()
@@ -166,29 +175,37 @@ void StoryHost::removeButtons()
     m_buttons.removePreviousButton();
 }
 
+void StoryHost::FinalGameOver()
+{
+    m_stage.dispatch(events::PlayVictoryAnim);
+}
+
 void StoryHost::PlayVictoryAnim()
 {
     removeButtons();
-    const VictoryClip victory = victoryClip(m_step ? m_story.stepVictory : Story::StepVictory::Full);
-    AssetLoader::load(m_frame, victory.file, [this, victory](const ClipPtr& clip) {
-        const ClipPtr confetti = clip->child("confity");
-        clip->setName("storyVictory");
-        m_frame.attach(clip, m_stage.handle());
-        Utilities::fillScreen(confetti);
-        for (const std::string& cue : victory.cues)
-            sounds().playSound(m_game, cue);
-        playThrough(m_frame, confetti, [this, clip] {
-            clip->removeFromParent();
-            afterVictory();
-        });
+    const VictoryClip victory = victoryClip(m_genObj ? m_story.stepVictory : Story::StepVictory::Full);
+    AssetLoader::load(m_frame, victory.file, [this, victory](const ClipPtr& clip) { loadAnim(clip, victory.cues); });
+}
+
+void StoryHost::loadAnim(const ClipPtr& clip, const std::vector<std::string>& cues)
+{
+    const ClipPtr confetti = clip->child("confity");
+    clip->setName("storyVictory");
+    m_frame.attach(clip, m_stage.handle());
+    Utilities::fillScreen(confetti);
+    for (const std::string& cue : cues)
+        sounds().playSound(m_game, cue);
+    playThrough(m_frame, confetti, [this, clip] {
+        clip->removeFromParent();
+        reached_Last_Frame_Of_Victory_Animation();
     });
 }
 
-void StoryHost::afterVictory()
+void StoryHost::reached_Last_Frame_Of_Victory_Animation()
 {
     const auto leave = [this] { m_stage.dispatch(events::BackFromGames); };
-    if (m_step)
-        GameComplete(m_clip->currentFrame() + 1);
+    if (m_genObj)
+        GameComplete();
     else if (m_story.endsWithAdvertChance)
         mainScript().adsForGames(m_game, leave, advertCount);
     else

@@ -19,6 +19,7 @@ public:
 
 private:
     void followLifecycle();
+    void handleActivate();
     void playMusic();
 
     /// Does what the table says for the frame that the clip stands on.
@@ -28,22 +29,29 @@ private:
     void playSounds(const StoryFrame& frame);
 
     void scene_Finish();
-    /// Ends the step, however it came to that.
-    void GameComplete(int nextFrame);
-    /// The nearest earlier frame that is labelled "game", or else the first.
-    int previousGame() const;
+    /// Goes on from a step that was finished or skipped.
+    void GameComplete();
+    /// Goes back from a step to the nearest earlier frame that is labelled "game", or else to the first.
+    void GoToPreviousGame();
+    void endStep();
     void goTo(int frame);
     void dropStep();
     void removeButtons();
 
+    /// The closing scene has had its time.
+    void FinalGameOver();
     void PlayVictoryAnim();
-    void afterVictory();
+    /// The victory clip has loaded, and plays with these sounds.
+    void loadAnim(const ClipPtr& clip, const std::vector<std::string>& cues);
+    void reached_Last_Frame_Of_Victory_Animation();
 
     const Story m_story;
-    ClipPtr m_clip;
+    /// The story clip.
+    ClipPtr m_mainMc;
     Scope m_frame{m_game};
     StoryGameButtons m_buttons;
-    std::unique_ptr<StoryMiniGame> m_step;
+    /// The step that is running; null during a scene.
+    std::unique_ptr<StoryMiniGame> m_genObj;
 };
 
 } // namespace pipkinvale::stories

@@ -36,10 +36,13 @@ void StoryMiniGame::finishWithConfetti(const ClipPtr& confetti, const std::vecto
 {
     for (const std::string& cue : cues)
         play(cue);
-    playThrough(m_step, confetti, [this, confetti] {
-        hideAndRewind(confetti);
-        finish();
-    });
+    playThrough(m_step, confetti, [this, confetti] { EndConfityAnim(confetti); });
+}
+
+void StoryMiniGame::EndConfityAnim(const ClipPtr& confetti)
+{
+    hideAndRewind(confetti);
+    finish();
 }
 
 void StoryMiniGame::play(const std::string& sound)

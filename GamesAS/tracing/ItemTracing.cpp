@@ -24,13 +24,13 @@ ItemTracing::ItemTracing(Scope& game, const TracingVariant& variant, GameSounds&
 {
     setOutStrokes();
     makeNextStrokeVisible(Arrival::OnFoot);
-    m_isAlreadyOnFood = m_variant.eatsOnAnyPiece && m_tracer.clip()->hitTestObject(*stroke().food);
+    m_isAlreadyOnStar = m_variant.eatsOnAnyPiece && m_tracer.clip()->hitTestObject(*stroke().food);
     listen();
 }
 
 void ItemTracing::playTracingSound()
 {
-    if (std::exchange(m_hasAdvanced, false) && m_isDragged && m_phase == Phase::Tracing)
+    if (std::exchange(m_playTracingSoundFlag, false) && m_down && !m_isEating)
         m_sounds.play(clickSound);
 }
 
@@ -39,9 +39,9 @@ void ItemTracing::setOutStrokes()
     const Clip& letter = *m_setup.letter;
     letter.child("drawncurve")->hide();
     letter.child("alphaForScaling")->setAlpha(0);
-    const bool haveOwnFills = m_variant.fillMode == FillMode::byLabel ? m_setup.label == "overlappedLetter"
-                                                                      : letter.find("maskingBG1") != nullptr;
-    m_strokes = Stroke::allOf(letter, haveOwnFills);
+    const bool overlappedLetter = m_variant.fillMode == FillMode::byLabel ? m_setup.label == "overlappedLetter"
+                                                                          : letter.find("maskingBG1") != nullptr;
+    m_strokes = Stroke::allOf(letter, overlappedLetter);
     for (const Stroke& each : m_strokes) {
         each.fill->gotoAndStop(m_setup.pair.fill);
         if (m_variant.randomFood)
@@ -52,15 +52,15 @@ void ItemTracing::setOutStrokes()
 void ItemTracing::listen()
 {
     for (const Touch kind : {Touch::Press, Touch::Over})
-        m_item.on(m_tracer.clip(), kind, [this] { m_isDragged = true; });
-    m_item.onRelease([this] { m_isDragged = false; });
+        m_item.on(m_tracer.clip(), kind, [this] { m_down = true; });
+    m_item.onRelease([this] { m_down = false; });
     m_item.onPress(stage().handle(), [this](const TouchEvent& press) { mousedownStage(press.position); });
     m_item.everyFrame([this] { loop(); });
 }
 
 void ItemTracing::makeNextStrokeVisible(Arrival arrival)
 {
-    m_phase = Phase::Tracing;
+    m_isEating = false;
     m_progress.emplace(stroke().controlPoints);
     m_tracer.idle();
     m_tracer.standAt(stroke().start->position());
@@ -69,29 +69,34 @@ void ItemTracing::makeNextStrokeVisible(Arrival arrival)
     stroke().reveal->show();
     stroke().fill->show();
     stroke().fill->setMask(stroke().reveal);
-    if (m_stroke > 0) {
-        m_strokes[m_stroke - 1].guideLine->hide();
-        m_strokes[m_stroke - 1].reveal->setVisible(m_variant.keepsPreviousReveal);
+    if (m_onSegnum > 0) {
+        m_strokes[m_onSegnum - 1].guideLine->hide();
+        m_strokes[m_onSegnum - 1].reveal->setVisible(m_variant.keepsPreviousReveal);
     }
     showArrows();
+    checkIfStarIsHidden(arrival);
+}
 
+void ItemTracing::checkIfStarIsHidden(Arrival arrival)
+{
     using enum FoodlessStrokes;
     const FoodlessStrokes rule = m_variant.foodlessStrokes;
-    m_runsOn = stroke().isFoodless && (rule == all || (rule == notAfterZoomOut && arrival != Arrival::ByZoomOut));
-    if (m_runsOn) {
+    m_isCurrentStarHidden =
+        stroke().isFoodless && (rule == all || (rule == notAfterZoomOut && arrival != Arrival::ByZoomOut));
+    if (m_isCurrentStarHidden) {
         stroke().food->hide();
         stroke().foodBackdrop->hide();
-        m_strokes[m_stroke + 1].announce();
+        m_strokes[m_onSegnum + 1].announce();
     }
 }
 
 void ItemTracing::loop()
 {
-    if (m_phase == Phase::Eating) {
+    if (m_isEating) {
         m_arrowHint.cancel();
         if (hasStrokeLeft() && !stroke().band->hitTestShape(stage().pointer()))
-            m_isDragged = false;
-    } else if (m_isDragged) {
+            m_down = false;
+    } else if (m_down) {
         m_arrowHint.cancel();
         followFinger();
     } else if (!m_arrowHint.isActive()) {
@@ -114,7 +119,7 @@ void ItemTracing::followFinger()
 
     const double before = m_progress->fraction();
     m_progress->follow(finger);
-    m_hasAdvanced = !isBehind && (m_hasAdvanced || m_progress->fraction() > before);
+    m_playTracingSoundFlag = !isBehind && (m_playTracingSoundFlag || m_progress->fraction() > before);
     stroke().revealUpTo(m_progress->fraction());
     m_tracer.standAt(m_progress->position());
     checkStrokeEnd();
@@ -122,16 +127,16 @@ void ItemTracing::followFinger()
 
 void ItemTracing::checkStrokeEnd()
 {
-    if (m_isAlreadyOnFood) {
-        m_isAlreadyOnFood = m_tracer.clip()->hitTestObject(*stroke().food);
+    if (m_isAlreadyOnStar) {
+        m_isAlreadyOnStar = m_tracer.clip()->hitTestObject(*stroke().food);
         return;
     }
     if (!m_tracer.reaches(*stroke().food))
         return;
-    if (m_runsOn && m_progress->isAtEndOfPiece()) {
-        ++m_stroke;
+    if (m_isCurrentStarHidden && m_progress->isAtEndOfPiece()) {
+        ++m_onSegnum;
         makeNextStrokeVisible(Arrival::OnFoot);
-    } else if (!m_runsOn && (m_variant.eatsOnAnyPiece || m_progress->isOnLastPiece())) {
+    } else if (!m_isCurrentStarHidden && (m_variant.eatsOnAnyPiece || m_progress->isOnLastPiece())) {
         eat();
     }
 }
@@ -139,12 +144,10 @@ void ItemTracing::checkStrokeEnd()
 void ItemTracing::eat()
 {
     const Stroke& done = stroke();
-    if (m_variant.hidesArrowsAtMeal) {
-        m_arrowWatches[m_stroke].cancel();
-        hideAndRewind(done.arrows);
-    }
-    m_phase = Phase::Eating;
-    ++m_stroke;
+    if (m_variant.hidesArrowsAtMeal)
+        hideArrows();
+    m_isEating = true;
+    ++m_onSegnum;
 
     done.revealUpTo(1);
     done.food->hide();
@@ -164,16 +167,16 @@ void ItemTracing::eat()
 
 void ItemTracing::onFinishEating()
 {
-    if (stroke().startsAtEndOf(m_strokes[m_stroke - 1]))
+    if (stroke().startsAtEndOf(m_strokes[m_onSegnum - 1]))
         return makeNextStrokeVisible(Arrival::OnFoot);
 
-    m_isDragged = false;
+    m_down = false;
     zoomOut([this] {
-        m_isDragged = false;
+        m_down = false;
         makeNextStrokeVisible(Arrival::ByZoomOut);
-        if (m_variant.hasDotStrokes && m_stroke == 1 && m_setup.label == "JustDotIn2ndStroke") {
+        if (m_variant.hasDotStrokes && m_onSegnum == 1 && m_setup.label == "JustDotIn2ndStroke") {
             // It would hide the dot. Unseen, it still takes the press.
-            m_isDotStroke = true;
+            m_justDotInStroke = true;
             m_tracer.clip()->setAlpha(0);
         }
     });
@@ -186,7 +189,7 @@ void ItemTracing::zoomOut(Action then)
 
 void ItemTracing::finishLastMeal()
 {
-    if (!m_isDotStroke) {
+    if (!m_justDotInStroke) {
         const Action onTraced = m_setup.onTraced;
         return onTraced();
     }
@@ -198,7 +201,7 @@ void ItemTracing::finishLastMeal()
 
 void ItemTracing::mousedownStage(Point finger)
 {
-    if (m_phase == Phase::Eating)
+    if (m_isEating)
         return;
     if (m_tracer.clip()->hitTestBox(finger))
         return m_tracer.idle();
@@ -220,14 +223,20 @@ bool ItemTracing::isOnTracer(Point finger) const
 
 void ItemTracing::letGo()
 {
-    m_isDragged = false;
+    m_down = false;
     showArrows();
 }
 
 void ItemTracing::showArrows()
 {
-    if (Handle& watch = m_arrowWatches[m_stroke]; !watch.isActive())
+    if (Handle& watch = m_arrowWatches[m_onSegnum]; !watch.isActive())
         watch = playonce(stroke().arrows, [this] { m_arrowHint.cancel(); });
+}
+
+void ItemTracing::hideArrows()
+{
+    m_arrowWatches[m_onSegnum].cancel();
+    hideAndRewind(stroke().arrows);
 }
 
 Handle ItemTracing::playonce(const ClipPtr& clip, Action then)

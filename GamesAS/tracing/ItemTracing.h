@@ -29,7 +29,6 @@ public:
     void playTracingSound();
 
 private:
-    enum class Phase { Tracing, Eating };
     /// How the character came to the start of a stroke.
     enum class Arrival { OnFoot, ByZoomOut };
 
@@ -38,6 +37,8 @@ private:
 
     // The steps of one stroke, in their order.
     void makeNextStrokeVisible(Arrival arrival);
+    /// A stroke without food shows the next one's guide line and food at once, so that the two read as one.
+    void checkIfStarIsHidden(Arrival arrival);
     void loop();
     void followFinger();
     void checkStrokeEnd();
@@ -50,10 +51,12 @@ private:
     bool isOnTracer(Point finger) const;
     void letGo();
     void showArrows();
+    void hideArrows();
+    /// Plays arrows or a food's backdrop through, and then hides them unless the game keeps them.
     Handle playonce(const ClipPtr& clip, Action then = {});
 
-    const Stroke& stroke() const { return m_strokes[m_stroke]; }
-    bool hasStrokeLeft() const { return m_stroke < m_strokes.size(); }
+    const Stroke& stroke() const { return m_strokes[m_onSegnum]; }
+    bool hasStrokeLeft() const { return m_onSegnum < m_strokes.size(); }
 
     const TracingVariant& m_variant;
     GameSounds& m_sounds;
@@ -62,16 +65,20 @@ private:
     Tracer m_tracer;
     std::vector<Stroke> m_strokes;
 
-    Phase m_phase = Phase::Tracing;
-    /// During a meal it is already the coming one.
-    std::size_t m_stroke = 0;
+    /// The index of the stroke. During a meal it is already the coming one.
+    std::size_t m_onSegnum = 0;
     std::optional<StrokeProgress> m_progress;
-    bool m_isDragged = false;
-    bool m_runsOn = false;
-    bool m_isDotStroke = false;
+    /// The finger has hold of the character.
+    bool m_down = false;
+    bool m_isEating = false;
+    /// The stroke has no food, and runs on into the next.
+    bool m_isCurrentStarHidden = false;
+    /// The second stroke is only a dot, as that of an i.
+    bool m_justDotInStroke = false;
     /// A closed outline starts on its own food, which the character has to leave first.
-    bool m_isAlreadyOnFood = false;
-    bool m_hasAdvanced = false;
+    bool m_isAlreadyOnStar = false;
+    /// The character has been led on since the last click.
+    bool m_playTracingSoundFlag = false;
     std::map<std::size_t, Handle> m_arrowWatches;
     Handle m_arrowHint;
 };

@@ -25,23 +25,23 @@ bool StrokeProgress::isBehind(Point finger) const
     for (std::size_t piece = 1; piece < pieceCount(); ++piece)
         if (awayFrom(piece) <= awayFrom(nearest))
             nearest = piece;
-    return nearest < m_piece;
+    return nearest < m_onSubsegnum;
 }
 
 void StrokeProgress::follow(Point finger)
 {
     if (isAtEndOfPiece() && !isOnLastPiece()) {
-        ++m_piece;
-        m_step = 0;
+        ++m_onSubsegnum;
+        m_onPercent = 0;
     }
-    for (int step = m_step + 1; step < stepsPerPiece; ++step)
-        if (distance(pointOn(m_piece, step), finger) < distance(position(), finger))
-            m_step = step;
+    for (int step = m_onPercent + 1; step < stepsPerPiece; ++step)
+        if (distance(pointOn(m_onSubsegnum, step), finger) < distance(position(), finger))
+            m_onPercent = step;
 }
 
 double StrokeProgress::fraction() const
 {
-    return (double(m_piece) + double(m_step) / stepsPerPiece) / double(pieceCount());
+    return (double(m_onSubsegnum) + double(m_onPercent) / stepsPerPiece) / double(pieceCount());
 }
 
 Point StrokeProgress::pointOn(std::size_t piece, int step) const

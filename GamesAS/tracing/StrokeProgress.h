@@ -24,11 +24,11 @@ public:
     /// One tick's move towards the finger: to the end of one piece at most.
     void follow(Point finger);
 
-    Point position() const { return pointOn(m_piece, m_step); }
+    Point position() const { return pointOn(m_onSubsegnum, m_onPercent); }
     /// From 0 to just under 1, every piece counting alike.
     double fraction() const;
-    bool isAtEndOfPiece() const { return m_step == stepsPerPiece - 1; }
-    bool isOnLastPiece() const { return m_piece == pieceCount() - 1; }
+    bool isAtEndOfPiece() const { return m_onPercent == stepsPerPiece - 1; }
+    bool isOnLastPiece() const { return m_onSubsegnum == pieceCount() - 1; }
 
 private:
     static constexpr int stepsPerPiece = 100;
@@ -37,8 +37,9 @@ private:
     Point pointOn(std::size_t piece, int step) const;
 
     std::vector<Point> m_points;
-    std::size_t m_piece = 0;
-    int m_step = 0;
+    /// The index of the piece that the character is on, and its steps along that piece.
+    std::size_t m_onSubsegnum = 0;
+    int m_onPercent = 0;
 };
 
 } // namespace pipkinvale::tracing

@@ -30,7 +30,7 @@ ClipPtr backgroundAnimationIn(const ClipPtr& clip)
 
 TracingGame::TracingGame(Stage& stage, TracingVariant variant)
     : GameModule(stage), m_variant(std::move(variant)), m_sounds(m_game, m_variant.soundSource, m_variant.music),
-      m_pairs(m_variant.pairs), m_backgroundChoice(m_variant.lowestBackground)
+      m_charMaskSelectedArr(m_variant.pairs), m_backgroundChoice(m_variant.lowestBackground)
 {
 }
 
@@ -44,9 +44,9 @@ void TracingGame::setHome(const ClipPtr& clip, const std::string&)
     fitBackground();
 
     if (m_variant.orderRule == OrderRule::interleaved)
-        m_pairs = interleaved(m_pairs, dice());
+        m_charMaskSelectedArr = ShuffleArray_withNegateBG2(m_charMaskSelectedArr, dice());
     else
-        dice().shuffle(m_pairs);
+        Utilities::ShuffleArray(m_charMaskSelectedArr);
     m_sounds.playMusic();
 
     select_bg();
@@ -96,7 +96,7 @@ void TracingGame::startGame()
 {
     const ClipPtr letter = m_content->child("letter");
     fitItem(letter);
-    backgrounds()->gotoAndStop(m_nextBackground);
+    backgrounds()->gotoAndStop(m_nextNormalBG);
     hideAndRewind(successAnim());
     successAnim()->setPosition({});
     if (m_variant.rewindsSuccessBackground)
@@ -106,7 +106,7 @@ void TracingGame::startGame()
                       ItemTracing::Setup{
                           .letter = letter,
                           .label = m_content->frameLabel(),
-                          .pair = pair(),
+                          .pair = selectedCharMaskCombination(),
                           .onLastFood = [this] { playSoundOnDelay(); },
                           .onTraced = [this] { m_variant.victoryEvery > 0 ? countTowardsVictory() : celebrate(); },
                       });
@@ -116,9 +116,9 @@ void TracingGame::startGame()
 void TracingGame::announceItem()
 {
     const std::string name = m_variant.nameVoice(itemNumber());
-    if (m_itemsLeftBehind == 0 && !m_variant.openingInstruction.empty())
+    if (m_adder == 1 && !m_variant.openingInstruction.empty())
         m_sounds.play(m_variant.openingInstruction, [this, name] { m_sounds.play(name); });
-    else if (m_variant.itemsAnnounced == 0 || m_itemsLeftBehind < m_variant.itemsAnnounced)
+    else if (m_variant.particularValue == 0 || m_adder <= m_variant.particularValue)
         m_sounds.play(name);
 }
 
@@ -136,7 +136,7 @@ void TracingGame::celebrate()
     const ClipPtr success = successAnim();
     showAndPlay(success);
     select_bg();
-    success->child("NormalBGContainer")->gotoAndStop(m_nextBackground);
+    success->child("NormalBGContainer")->gotoAndStop(m_nextNormalBG);
     success->child("zoomingLetter")->gotoAndStop(nextItemNumber());
     const ClipPtr dancer = success->child("charInSuccessAnim");
     dancer->gotoAndStop(dice().range(1, dancer->totalFrames()));
@@ -153,10 +153,10 @@ void TracingGame::celebrate()
 void TracingGame::countTowardsVictory()
 {
     successAnim()->show();
-    if (++m_tracedSinceVictory < m_variant.victoryEvery)
+    if (++m_mainCt < m_variant.victoryEvery)
         return moveOn();
 
-    m_tracedSinceVictory = 0;
+    m_mainCt = 0;
     m_sounds.stopMusic();
     m_stage.dispatch(events::VictoryAnimation);
 }
@@ -164,20 +164,26 @@ void TracingGame::countTowardsVictory()
 void TracingGame::showNextItem()
 {
     m_item.close();
-    ++m_itemsLeftBehind;
+    ++m_adder;
     m_content->gotoAndStop(framesBeforeItems + nextItemNumber());
     startGame();
 }
 
 void TracingGame::select_bg()
 {
-    m_nextBackground = m_backgroundChoice.pick(backgrounds()->totalFrames(), pair().forbiddenBackgrounds, dice());
+    m_nextNormalBG =
+        m_backgroundChoice.pick(backgrounds()->totalFrames(), selectedCharMaskCombination().NegateBG, dice());
 }
 
 void TracingGame::moveOn()
 {
     select_bg();
     showNextItem();
+}
+
+const Pair& TracingGame::selectedCharMaskCombination() const
+{
+    return m_charMaskSelectedArr[std::size_t(m_adder - 1) % m_charMaskSelectedArr.size()];
 }
 
 int TracingGame::itemNumber() const

@@ -22,6 +22,7 @@ private:
     // The steps of one item, in their order.
     void startGame();
     void announceItem();
+    /// Says the name once more, after the last food.
     void playSoundOnDelay();
     void celebrate();
     void countTowardsVictory();
@@ -31,9 +32,10 @@ private:
     void select_bg();
     void moveOn();
 
+    /// The pair of the present item.
+    const Pair& selectedCharMaskCombination() const;
     int itemNumber() const;
     int nextItemNumber() const { return m_content->isOnLastFrame() ? 1 : itemNumber() + 1; }
-    const Pair& pair() const { return m_pairs[std::size_t(m_itemsLeftBehind) % m_pairs.size()]; }
     ClipPtr backgrounds() const { return m_content->child("NormalBGContainer"); }
     ClipPtr successAnim() const { return m_content->child("letter.successAnim"); }
 
@@ -43,12 +45,14 @@ private:
     ClipPtr m_content;
     std::optional<ItemTracing> m_tracing;
 
-    PairTable m_pairs;
+    /// The pairs in the order of play.
+    PairTable m_charMaskSelectedArr;
     BackgroundChoice m_backgroundChoice;
-    int m_nextBackground = 1;
-    /// Traced or skipped.
-    int m_itemsLeftBehind = 0;
-    int m_tracedSinceVictory = 0;
+    int m_nextNormalBG = 1;
+    /// The items shown so far, skipped ones and the present one included.
+    int m_adder = 1;
+    /// The items traced since the last victory.
+    int m_mainCt = 0;
 };
 
 } // namespace pipkinvale::tracing

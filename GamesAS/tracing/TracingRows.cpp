@@ -14,9 +14,10 @@ std::string letterVoice(int item)
 
 std::string shapeVoice(int item)
 {
-    constexpr std::array names{"Square Quorin", "Circle Quorin",  "Rectangle Quorin", "Oval Quorin", "Triangle Quorin",
-                               "Heart Quorin",  "Diamond Quorin", "Star Quorin",      "Pentagon",    "Hexagon Quorin"};
-    return voiceOf(names.at(std::size_t(item - 1)));
+    constexpr std::array alphabetNameSndArr{"Square Quorin",   "Circle Quorin", "Rectangle Quorin", "Oval Quorin",
+                                            "Triangle Quorin", "Heart Quorin",  "Diamond Quorin",   "Star Quorin",
+                                            "Pentagon",        "Hexagon Quorin"};
+    return voiceOf(alphabetNameSndArr.at(std::size_t(item - 1)));
 }
 
 } // namespace
@@ -76,7 +77,7 @@ TracingVariant monsterNumbers()
 {
     return {
         .nameVoice = numberByMorwin,
-        .itemsAnnounced = 10,
+        .particularValue = 10,
         .openingInstruction = "SWFandMusic/DownloadSounds/trace the numbers_Morwin.mp3",
         .music = "SWFandMusic/DownloadSounds/Bg25.mp3",
         .soundSource = SoundSource::ownChannels,

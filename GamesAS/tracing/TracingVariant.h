@@ -38,7 +38,7 @@ struct TracingVariant {
     /// From the last food to the name; with none it sounds with the chime.
     Duration nameDelay = 1s;
     /// After this many items they start without their names; 0 sets no end.
-    int itemsAnnounced = 0;
+    int particularValue = 0;
     /// Spoken before the first item's name.
     std::string openingInstruction;
     std::string music;

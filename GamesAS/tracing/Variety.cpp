@@ -43,7 +43,7 @@ PairTable uppercasePairs()
 }
 // clang-format on
 
-PairTable interleaved(const PairTable& table, platform::Random& chance)
+PairTable ShuffleArray_withNegateBG2(const PairTable& table, platform::Random& chance)
 {
     std::vector<PairTable> groups;
     for (const Pair& row : table) {
@@ -62,15 +62,15 @@ PairTable interleaved(const PairTable& table, platform::Random& chance)
     return dealt;
 }
 
-int BackgroundChoice::pick(int backgroundCount, const std::vector<int>& forbidden, platform::Random& chance)
+int BackgroundChoice::pick(int no_Of_Bg, const std::vector<int>& forbidden, platform::Random& chance)
 {
     std::vector<int> candidates;
-    for (int frame = m_lowest; frame <= backgroundCount; ++frame)
-        if (frame != m_previous && std::ranges::count(forbidden, frame) == 0)
+    for (int frame = m_lowest; frame <= no_Of_Bg; ++frame)
+        if (frame != m_bg && std::ranges::count(forbidden, frame) == 0)
             candidates.push_back(frame);
     if (candidates.empty())
         return 1;
-    return m_previous = chance.pick(candidates);
+    return m_bg = chance.pick(candidates);
 }
 
 } // namespace pipkinvale::tracing

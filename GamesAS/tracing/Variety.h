@@ -8,11 +8,12 @@
 
 namespace pipkinvale::tracing {
 
-/// A character with a fill that suits it, and the backgrounds that suit neither.
+/// A character with a fill that suits it.
 struct Pair {
     int character = 1;
     int fill = 1;
-    std::vector<int> forbiddenBackgrounds;
+    /// The backgrounds that must not be shown with them.
+    std::vector<int> NegateBG;
 };
 
 using PairTable = std::vector<Pair>;
@@ -23,19 +24,20 @@ PairTable standardPairs();
 PairTable uppercasePairs();
 
 /// Deals the rows out so that the characters take turns. Each has as many rows as the others, and they stand together.
-PairTable interleaved(const PairTable& table, platform::Random& chance);
+PairTable ShuffleArray_withNegateBG2(const PairTable& table, platform::Random& chance);
 
 /// Picks backgrounds so that no two in a row are the same.
 class BackgroundChoice {
 public:
     explicit BackgroundChoice(int lowest) : m_lowest(lowest) {}
 
-    /// Frame 1 when no other will do.
-    int pick(int backgroundCount, const std::vector<int>& forbidden, platform::Random& chance);
+    /// From the lowest frame up to `no_Of_Bg`, or frame 1 when none of them will do.
+    int pick(int no_Of_Bg, const std::vector<int>& forbidden, platform::Random& chance);
 
 private:
     int m_lowest;
-    int m_previous = 0;
+    /// The one picked last.
+    int m_bg = 0;
 };
 
 } // namespace pipkinvale::tracing

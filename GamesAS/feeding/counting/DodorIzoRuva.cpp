@@ -35,17 +35,17 @@ DodorIzoRuva::DodorIzoRuva(Stage& stage)
 
 void DodorIzoRuva::setHome(const ClipPtr& clip, const std::string&)
 {
-    m_content = clip;
+    m_myClip = clip;
     m_sounds.playMusic();
     layOut();
     for (const ClipPtr& act : part("bg")->clips("monster"))
         hideAndRewind(act);
     for (const char* name : {"bg.confity", "bg.fruittable", "bg.tableup"})
         hideAndRewind(part(name));
-    m_nextButton = placeNextButton(m_game, [this] { nextLevel(); });
+    m_nextButton = placeNextButton(m_game, [this] { levelOver(); });
 
-    m_monster = dice().range(1, monsters);
-    prepareLevel();
+    m_monster_num = dice().range(1, monsters);
+    settable();
     // The garland comes even when the first level is skipped.
     m_game.after(beat, [this] { part("displayfruit")->show(); });
     m_level.after(beat, [this] {
@@ -66,7 +66,7 @@ void DodorIzoRuva::ReStartAfterVictory()
 {
     sounds().stopAllSounds();
     m_sounds.playMusic();
-    nextLevel();
+    levelOver();
 }
 
 void DodorIzoRuva::removeAllStuff()
@@ -91,7 +91,7 @@ void DodorIzoRuva::raiseTable()
     });
 }
 
-void DodorIzoRuva::prepareLevel()
+void DodorIzoRuva::settable()
 {
     m_level.close();
     if (m_performing)
@@ -99,14 +99,14 @@ void DodorIzoRuva::prepareLevel()
     part("bg.dragHand")->hide();
     hideFruits(*part("bg.fruittable"));
     m_nextButton->show();
-    m_fruitCount = dice().range(1, mostFruits);
-    m_fruitKind = dice().range(1, fruitKinds);
+    m_fruitmcTotNum = dice().range(1, mostFruits);
+    m_finalfruitType = dice().range(1, fruitKinds);
 }
 
-void DodorIzoRuva::nextLevel()
+void DodorIzoRuva::levelOver()
 {
-    m_monster = m_monster % monsters + 1;
-    prepareLevel();
+    m_monster_num = m_monster_num % monsters + 1;
+    settable();
     hideAndRewind(part("bg.tableup"));
     part("bg.fruittable")->show();
     startCount();
@@ -116,46 +116,54 @@ void DodorIzoRuva::startCount()
 {
     if (m_btn)
         m_btn->show();
-    popIn(part("bg.wheel.circle.fruit1"), 1);
+    m_fruitmcNum = 1;
+    popIn(part("bg.wheel.circle.fruit1"));
 }
 
-void DodorIzoRuva::popIn(const ClipPtr& clip, int nextNumber)
+void DodorIzoRuva::popIn(const ClipPtr& clip)
 {
-    m_level.tween(clip, popTime).scaleFrom(0).scaleTo(1).ease(Ease::QuintOut).delay(beat).then([this, nextNumber] {
-        if (nextNumber <= m_fruitCount)
-            count(nextNumber);
-        else
-            callMonster();
-    });
+    m_level.tween(clip, popTime).scaleFrom(0).scaleTo(1).ease(Ease::QuintOut).delay(beat).then([this] { checkNum(); });
 }
 
-void DodorIzoRuva::count(int number)
+void DodorIzoRuva::checkNum()
 {
-    const ClipPtr fruit = part("bg.fruittable.fruit" + std::to_string(number));
+    if (m_fruitmcNum <= m_fruitmcTotNum)
+        nextFruit();
+    else
+        callMonster();
+}
+
+void DodorIzoRuva::nextFruit()
+{
+    const ClipPtr fruit = part("bg.fruittable.fruit" + std::to_string(m_fruitmcNum));
     showFruit(fruit);
-    m_sounds.play(numberByMorwin(number));
-    popIn(fruit, number + 1);
+    m_sounds.play(numberByMorwin(m_fruitmcNum++));
+    popIn(fruit);
 }
 
 void DodorIzoRuva::callMonster()
 {
-    perform("_appear", [this] { waitToBeFed(); });
+    perform("_appear", [this] { feed_monster(); });
     const ClipPtr garland = part("displayfruit");
     garland->play();
     whenFinished(m_game, garland, [garland] { garland->gotoAndStop(1); });
     m_instruction.cancel();
-    m_instruction =
-        m_game.after(instructionDelay, [this] { m_sounds.play(ownSounds + "feed the monster_Morwin.mp3"); });
+    m_instruction = m_game.after(instructionDelay, [this] { playInstr(); });
 }
 
-void DodorIzoRuva::waitToBeFed()
+void DodorIzoRuva::playInstr()
+{
+    m_sounds.play(ownSounds + "feed the monster_Morwin.mp3");
+}
+
+void DodorIzoRuva::feed_monster()
 {
     listenTo(perform("_beforefeeding"), Cued::Waiting);
     showAndPlay(part("bg.dragHand"));
-    m_act.onPress(part("feed_btn"), [this] { m_act.onRelease([this] { feed(); }); });
+    m_act.onPress(part("feed_btn"), [this] { m_act.onRelease([this] { monster_eating(); }); });
 }
 
-void DodorIzoRuva::feed()
+void DodorIzoRuva::monster_eating()
 {
     m_sounds.play(commonSounds + "Sfx/Sfx pick.mp3");
     m_nextButton->hide();
@@ -167,7 +175,7 @@ void DodorIzoRuva::feed()
     const ClipPtr eating = perform("", [this] { burp(); });
     listenTo(eating, Cued::Eating);
     hideFruits(*eating);
-    for (int number = 1; number <= m_fruitCount; ++number)
+    for (int number = 1; number <= m_fruitmcTotNum; ++number)
         showFruit(eating->child("fruit" + std::to_string(number)));
     const ClipPtr chewing = eating->child(monsterName() + "_inner");
     showAndPlay(chewing);
@@ -178,10 +186,10 @@ void DodorIzoRuva::feed()
 void DodorIzoRuva::burp()
 {
     const ClipPtr number = perform("_burp", [this] { leave(); })->child("numFrame");
-    number->gotoAndStop(m_fruitCount);
-    number->child("frm" + std::to_string(m_fruitCount))->gotoAndStop(dice().range(1, numberLooks));
+    number->gotoAndStop(m_fruitmcTotNum);
+    number->child("frm" + std::to_string(m_fruitmcTotNum))->gotoAndStop(dice().range(1, numberLooks));
     m_sounds.play(commonSounds + "eating/Burp2.mp3");
-    m_sounds.play(numberByMorwin(m_fruitCount));
+    m_sounds.play(numberByMorwin(m_fruitmcTotNum));
 }
 
 void DodorIzoRuva::leave()
@@ -191,10 +199,10 @@ void DodorIzoRuva::leave()
 
 void DodorIzoRuva::endLevel()
 {
-    if (++m_feedings < victoryEvery)
+    if (++m_mainCt < victoryEvery)
         return ReStartAfterVictory();
 
-    m_feedings = 0;
+    m_mainCt = 0;
     m_level.close();
     hideAndRewind(m_performing);
     m_nextButton->show();
@@ -225,7 +233,7 @@ void DodorIzoRuva::listenTo(const ClipPtr& clip, Cued role)
 void DodorIzoRuva::showFruit(const ClipPtr& fruit) const
 {
     fruit->show();
-    fruit->gotoAndStop(m_fruitKind);
+    fruit->gotoAndStop(m_finalfruitType);
 }
 
 } // namespace pipkinvale::feeding

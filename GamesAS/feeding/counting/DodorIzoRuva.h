@@ -23,14 +23,21 @@ private:
     void raiseTable();
 
     // The steps of one level, in their order.
-    void prepareLevel();
-    void nextLevel();
+
+    /// Clears the table, and draws the number and the kind of the fruits.
+    void settable();
+    /// The next monster's level takes the place of this one, fed or skipped.
+    void levelOver();
     void startCount();
-    void popIn(const ClipPtr& clip, int nextNumber);
-    void count(int number);
+    void popIn(const ClipPtr& clip);
+    /// After each pop: counts on, or calls the monster.
+    void checkNum();
+    void nextFruit();
     void callMonster();
-    void waitToBeFed();
-    void feed();
+    void playInstr();
+    /// The monster waits for the child's touch.
+    void feed_monster();
+    void monster_eating();
     void burp();
     void leave();
     void endLevel();
@@ -40,23 +47,26 @@ private:
     /// Plays the sounds that its labels cue, until the next act.
     void listenTo(const ClipPtr& clip, Cued role);
     void showFruit(const ClipPtr& fruit) const;
-    ClipPtr part(const std::string& path) const { return m_content->child(path); }
-    std::string monsterName() const { return "monster" + std::to_string(m_monster); }
+    ClipPtr part(const std::string& path) const { return m_myClip->child(path); }
+    std::string monsterName() const { return "monster" + std::to_string(m_monster_num); }
 
     Scope m_level{m_game};
     Scope m_act{m_level};
     GameSounds m_sounds;
-    ClipPtr m_content;
+    ClipPtr m_myClip;
     /// The home button; null as a rule.
     ClipPtr m_btn;
     ClipPtr m_nextButton;
     ClipPtr m_performing;
     Handle m_instruction;
 
-    int m_monster = 1;
-    int m_fruitCount = 1;
-    int m_fruitKind = 1;
-    int m_feedings = 0;
+    int m_monster_num = 1;
+    /// How many fruits the level has, the next one to count, and the frame that shows their kind.
+    int m_fruitmcTotNum = 1;
+    int m_fruitmcNum = 1;
+    int m_finalfruitType = 1;
+    /// The feedings since the last victory.
+    int m_mainCt = 0;
 };
 
 } // namespace pipkinvale::feeding

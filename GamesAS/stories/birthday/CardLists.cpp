@@ -91,7 +91,7 @@ double CardLists::windowWidth() const
 void CardLists::choose(List list)
 {
     m_list.close();
-    m_tried.insert(list);
+    m_totalMainButtons.erase(list);
     for (const Layout& layout : layouts)
         m_panel->child(layout.button)->gotoAndStop(layout.list == list ? 2 : 1);
     hideAndRewind(m_panel->child("tapHand"));

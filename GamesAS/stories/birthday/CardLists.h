@@ -17,8 +17,8 @@ public:
 
     /// From the top down, without the blank one that ends each list.
     std::vector<ClipPtr> entries(List list) const;
-    /// How many different buttons have been tapped.
-    int triedCount() const { return int(m_tried.size()); }
+    /// How many of the buttons were never tapped.
+    int untriedCount() const { return int(m_totalMainButtons.size()); }
     /// All that shows of the panel, its lists and its hints.
     std::vector<NodePtr> parts() const;
 
@@ -36,7 +36,8 @@ private:
     const std::function<void(List)> m_onOpened;
     /// For each list, the clip that holds its entries. It is on the stage only while the list is open.
     std::vector<ClipPtr> m_contents;
-    std::set<List> m_tried;
+    /// Those whose buttons were never tapped.
+    std::set<List> m_totalMainButtons{List::Designs, List::Stickers, List::Pencils};
     std::set<List> m_hinted;
     Scope m_buttons;
     Scope m_list{m_buttons};

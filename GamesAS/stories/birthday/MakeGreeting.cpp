@@ -18,7 +18,8 @@ constexpr double lineSize = 10;
 constexpr double pencilHeight = 0.1;
 constexpr double stickerHeight = 0.15;
 constexpr int dustbinOpenFrame = 13;
-constexpr int listsForTick = 2;
+/// While more lists than this were never tried, the tick stays dim.
+constexpr int skippableLists = 1;
 constexpr SavedNotice savedNotice{.height = 0.36, .arriving = 2s, .resting = 2s, .leaving = 2s, .ease = Ease::QuadOut};
 
 /// The digit that ends an entry's name.
@@ -64,7 +65,7 @@ void MakeGreeting::layOutButtons()
 void MakeGreeting::listChosen()
 {
     play(birthday::panelSound);
-    if (m_lists->triedCount() >= listsForTick)
+    if (m_lists->untriedCount() <= skippableLists)
         lightTick(m_step, m_view->child("rightSign"), [this] { finish(); });
 }
 
@@ -97,7 +98,8 @@ void MakeGreeting::offerPencils()
         return storyClip()->child("drawingpencil" + std::to_string(numberOf(m_pencils->chosen())));
     };
     const auto pen = [this](const ClipPtr&) {
-        return Pen{Color::rgb(pencilColors[numberOf(m_pencils->chosen()) - 1]), lineSize};
+        const Color selectedColor = Color::rgb(pencilColors[numberOf(m_pencils->chosen()) - 1]);
+        return Pen{selectedColor, lineSize};
     };
     const auto pickUp = [pencil](const ClipPtr&, Point finger) {
         Utilities::layOut(pencil(), pencilHeight, finger);
@@ -118,7 +120,7 @@ void MakeGreeting::offerStickers()
         const std::vector<ClipPtr> copies = storyClip()->clips("drag" + entry->name() + "_");
         for (const ClipPtr& copy : copies)
             m_step.onPress(copy, [this, copy] { moveSticker(copy); });
-        m_stickers.addKind(m_step, entry, copies);
+        m_dragstickerArray.addKind(m_step, entry, copies);
     }
 }
 
@@ -144,7 +146,7 @@ void MakeGreeting::dropSticker(const ClipPtr& copy)
     if (copy->child("hittingArea")->hitTestObject(*m_card->child("insidegreeting")))
         return;
     play(m_dustbin->catches(*copy) ? birthday::dropSound : birthday::missSound);
-    m_stickers.giveBack(copy);
+    m_dragstickerArray.giveBack(copy);
 }
 
 void MakeGreeting::offerReset()
@@ -152,8 +154,8 @@ void MakeGreeting::offerReset()
     armButton(m_step, m_view->child("resetbtn"), [this] {
         play("CommonSounds/Sfx/SfxSwipeDryLeaves1.mp3");
         wipeStrokes(m_card);
-        for (const ClipPtr& copy : m_stickers.taken())
-            m_stickers.giveBack(copy);
+        for (const ClipPtr& copy : m_dragstickerArray.taken())
+            m_dragstickerArray.giveBack(copy);
     });
 }
 
@@ -179,7 +181,7 @@ void MakeGreeting::offerCamera()
 void MakeGreeting::centreCard(Scope& capture)
 {
     const Point shift{Global::width() / 2 - m_card->toStage({}).x, 0};
-    std::vector<ClipPtr> artwork = m_stickers.taken();
+    std::vector<ClipPtr> artwork = m_dragstickerArray.taken();
     artwork.push_back(m_card);
     for (const ClipPtr& part : artwork) {
         capture.onClose([part, home = part->position()] { part->setPosition(home); });

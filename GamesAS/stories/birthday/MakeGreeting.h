@@ -36,7 +36,7 @@ class MakeGreeting : public StoryMiniGame {
     std::optional<StrokeTool> m_strokes;
     /// Open while the pencils were the last list to open.
     Scope m_drawing{m_step};
-    StickerPool m_stickers{[this](const ClipPtr& copy, const ClipPtr& entry) { takeSticker(copy, entry); }};
+    StickerPool m_dragstickerArray{[this](const ClipPtr& copy, const ClipPtr& entry) { takeSticker(copy, entry); }};
     std::optional<Dustbin> m_dustbin;
     std::optional<PhotoSnapshot> m_photo;
 };

@@ -47,13 +47,13 @@ void FeedTheMonster::loadGame(const ClipPtr& story)
         food->gotoAndStop(1);
         offer({.clip = food,
                .places = mouths,
-               .onLift = [this] { tempt(); },
-               .onPlaced = [this, food](std::size_t mouth) { feed(food, m_monsters[mouth]); },
+               .onLift = [this] { onDown(); },
+               .onPlaced = [this, food](std::size_t mouth) { startEating(food, m_monsters[mouth]); },
                .onMiss = [this, food] { putBack(food); }});
     }
 }
 
-void FeedTheMonster::tempt()
+void FeedTheMonster::onDown()
 {
     m_meal.close();
     m_picnic->child("dragHand")->hide();
@@ -63,11 +63,11 @@ void FeedTheMonster::tempt()
         face->child("staticEyes")->show();
         for (const ClipPtr& eye : face->clips("eye"))
             eye->show();
-        followFingerWithEyes(m_held, face);
+        rotateEyes(m_held, face);
     }
 }
 
-void FeedTheMonster::feed(const ClipPtr& food, const ClipPtr& eater)
+void FeedTheMonster::startEating(const ClipPtr& food, const ClipPtr& eater)
 {
     food->hide();
     calmDown();

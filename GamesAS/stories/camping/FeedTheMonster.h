@@ -11,8 +11,9 @@ public:
 
 private:
     void loadGame(const ClipPtr& story) override;
-    void tempt();
-    void feed(const ClipPtr& food, const ClipPtr& eater);
+    /// A piece is picked up: both monsters gape, and follow it with their eyes.
+    void onDown();
+    void startEating(const ClipPtr& food, const ClipPtr& eater);
     void putBack(const ClipPtr& food);
     void calmDown();
     void allPlaced() override;

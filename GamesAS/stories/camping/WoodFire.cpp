@@ -33,13 +33,13 @@ void WoodFire::loadGame(const ClipPtr& story)
         log->gotoAndStop(atRest);
         offer({.clip = log,
                .places = {m_pit},
-               .onLift = [this, log] { pickUp(log); },
+               .onLift = [this, log] { onDown(log); },
                .onPlaced = [this, log](std::size_t) { stack(log); },
                .onMiss = [this, log] { putBack(log); }});
     }
 }
 
-void WoodFire::pickUp(const ClipPtr& log)
+void WoodFire::onDown(const ClipPtr& log)
 {
     hideAndRewind(m_hand);
     log->gotoAndStop(held);

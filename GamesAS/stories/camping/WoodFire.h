@@ -11,7 +11,7 @@ public:
 
 private:
     void loadGame(const ClipPtr& story) override;
-    void pickUp(const ClipPtr& log);
+    void onDown(const ClipPtr& log);
     void stack(const ClipPtr& log);
     void putBack(const ClipPtr& log);
     void allPlaced() override;

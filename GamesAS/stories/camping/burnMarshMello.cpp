@@ -25,7 +25,7 @@ void burnMarshMello::loadGame(const ClipPtr& story)
         m_sticks.push_back({clip, clip->position()});
     }
     for (Stick& stick : m_sticks)
-        offer(stick);
+        AddListener(stick);
     showHint();
     // The crackle stays for the rest of the evening.
     sounds().playBG(wholeStory(), "CommonSounds/other sounds/fire_Flames.mp3");
@@ -44,27 +44,27 @@ void burnMarshMello::showHint()
     });
 }
 
-void burnMarshMello::offer(Stick& stick)
+void burnMarshMello::AddListener(Stick& stick)
 {
     if (!stick.clip->isOnLastFrame())
-        stick.press = m_step.onPress(stick.clip, [this, &stick] { pickUp(stick); });
+        stick.press = m_step.onPress(stick.clip, [this, &stick] { onDown(stick); });
 }
 
-void burnMarshMello::pickUp(Stick& stick)
+void burnMarshMello::onDown(Stick& stick)
 {
     if (m_lastReleased)
-        offer(*m_lastReleased);
+        AddListener(*m_lastReleased);
     m_hint.close();
     hideAndRewind(m_camp->child("tapHand"));
     play("CommonSounds/other sounds/tonugueclickup.mp3");
 
     killTweens(*stick.clip);
-    m_held.drag(stick.clip, [this, &stick] { letGo(stick); });
-    m_held.onMove([this, &stick] { holdOverFire(stick); });
-    m_held.atFrame(stick.clip, stick.clip->totalFrames(), [this, &stick] { takeRoasted(stick); });
+    m_held.drag(stick.clip, [this, &stick] { onUp(stick); });
+    m_held.onMove([this, &stick] { onMove(stick); });
+    m_held.atFrame(stick.clip, stick.clip->totalFrames(), [this, &stick] { at_last_frame(stick); });
 }
 
-void burnMarshMello::holdOverFire(const Stick& stick)
+void burnMarshMello::onMove(const Stick& stick)
 {
     if (!stick.clip->child("marsh")->hitTestObject(*m_camp->child("fireObj"))) {
         stick.clip->stop();
@@ -76,13 +76,13 @@ void burnMarshMello::holdOverFire(const Stick& stick)
         m_sizzle = mixer().play(wholeStory(), "ExtraSounds/FireIgnition1.mp3");
 }
 
-void burnMarshMello::letGo(Stick& stick)
+void burnMarshMello::onUp(Stick& stick)
 {
     m_lastReleased = &stick;
-    glideHome(stick).then([this, &stick] { offer(stick); });
+    glideHome(stick).then([this, &stick] { AddListener(stick); });
 }
 
-void burnMarshMello::takeRoasted(const Stick& stick)
+void burnMarshMello::at_last_frame(const Stick& stick)
 {
     play("CommonSounds/Sfx/Sfx4.mp3");
     glideHome(stick).then([this] {

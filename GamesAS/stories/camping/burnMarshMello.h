@@ -16,11 +16,14 @@ class burnMarshMello : public StoryMiniGame {
 
     void loadGame(const ClipPtr& story) override;
     void showHint();
-    void pickUp(Stick& stick);
-    void holdOverFire(const Stick& stick);
-    void letGo(Stick& stick);
-    void takeRoasted(const Stick& stick);
-    void offer(Stick& stick);
+    /// Lets the child pick it up, unless it is roasted.
+    void AddListener(Stick& stick);
+    void onDown(Stick& stick);
+    /// It roasts for as long as it is over the fire.
+    void onMove(const Stick& stick);
+    void onUp(Stick& stick);
+    /// It is roasted, and goes home for good.
+    void at_last_frame(const Stick& stick);
     Tween glideHome(const Stick& stick);
 
     ClipPtr m_camp;

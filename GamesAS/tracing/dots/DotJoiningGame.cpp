@@ -22,28 +22,28 @@ void DotJoiningGame::removeAllStuff()
 void DotJoiningGame::shufflePictures(const std::vector<ClipPtr>& clips)
 {
     for (const ClipPtr& clip : clips)
-        m_pictures.emplace_back(clip);
-    dice().shuffle(m_pictures);
+        m_mcArray.emplace_back(clip);
+    Utilities::ShuffleArray(m_mcArray);
 }
 
-void DotJoiningGame::offerPicture()
+void DotJoiningGame::playGame()
 {
     picture().showUnjoined();
-    m_line = StrokeLayer::make();
-    m_line->setIgnoresPointer(true);
-    m_picture.attach(m_line, picture().clip());
-    picture().clip()->addAt(m_line, 0);
+    m_shapeDot = StrokeLayer::make();
+    m_shapeDot->setIgnoresPointer(true);
+    m_picture.attach(m_shapeDot, picture().clip());
+    picture().clip()->addAt(m_shapeDot, 0);
 
-    m_currentDot = 1;
+    m_ptCounter = 1;
     armDots();
-    m_picture.everyFrame([this] { watchSegments(); });
+    m_picture.everyFrame([this] { mcEnterFrame(); });
 }
 
 void DotJoiningGame::leavePicture()
 {
     m_picture.close();
     picture().putAway();
-    m_turn = (m_turn + 1) % m_pictures.size();
+    m_mcCounter = (m_mcCounter + 1) % m_mcArray.size();
 }
 
 void DotJoiningGame::armDots()
@@ -51,51 +51,51 @@ void DotJoiningGame::armDots()
     m_armedDots.close();
     if (!dotsRemain())
         return;
-    m_armedDots.onPress(picture().dot(m_currentDot), [this] { startDrag(); });
+    m_armedDots.onPress(picture().dot(m_ptCounter), [this] { mcDown(); });
     if (m_rules.joinsByTap)
-        m_armedDots.onTap(nextDot(), [this] { join(Join::ByTap); });
+        m_armedDots.onTap(currentDotMC(), [this] { join(Join::ByTap); });
 }
 
-void DotJoiningGame::startDrag()
+void DotJoiningGame::mcDown()
 {
     onPress();
-    if (m_currentDot == 1)
+    if (m_ptCounter == 1)
         speak(1);
-    m_drag.onMove([this](const TouchEvent& event) { stretchLine(event); });
-    m_drag.onRelease([this] { endDrag(); });
+    m_drag.onMove([this](const TouchEvent& event) { drawLine(event); });
+    m_drag.onRelease([this] { removeLine(); });
 }
 
-void DotJoiningGame::stretchLine(const TouchEvent& event)
+void DotJoiningGame::drawLine(const TouchEvent& event)
 {
     if (!dotsRemain())
         return;
     onDrag();
-    m_line->clear();
-    if (event.target == nextDot())
+    m_shapeDot->clear();
+    if (event.target == currentDotMC())
         return join(Join::ByDrag);
-    m_line->begin(picture().dot(m_currentDot)->position(), lineColor, lineWidth);
-    m_line->lineTo(m_line->fromStage(event.position));
+    m_shapeDot->begin(picture().dot(m_ptCounter)->position(), lineColor, lineWidth);
+    m_shapeDot->lineTo(m_shapeDot->fromStage(event.position));
 }
 
-void DotJoiningGame::endDrag()
+void DotJoiningGame::removeLine()
 {
     m_drag.close();
-    m_line->clear();
+    m_shapeDot->clear();
 }
 
 void DotJoiningGame::join(Join how)
 {
-    showAndPlay(picture().segment(m_currentDot));
-    if (++m_currentDot <= highestSpokenNumber)
-        speak(m_currentDot);
+    showAndPlay(picture().segment(m_ptCounter));
+    if (++m_ptCounter <= highestSpokenNumber)
+        speak(m_ptCounter);
     armDots();
     onJoin(how);
 }
 
-void DotJoiningGame::watchSegments()
+void DotJoiningGame::mcEnterFrame()
 {
     picture().holdDrawnSegments();
-    const Clip& closing = *picture().closingSegment();
+    const Clip& closing = *picture().secondLast();
     if (closing.currentFrame() != closing.totalFrames() - m_rules.framesEarly)
         return;
     picture().comeAlive();

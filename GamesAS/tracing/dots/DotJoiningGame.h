@@ -24,13 +24,14 @@ protected:
 
     void shufflePictures(const std::vector<ClipPtr>& clips);
     /// Shows the picture whose turn it is, with dot 1 waiting for the child.
-    void offerPicture();
+    void playGame();
     /// Puts the picture away with all that runs for it, and gives the next one the turn.
     void leavePicture();
 
-    const DotPicture& picture() const { return m_pictures.at(m_turn); }
-    bool dotsRemain() const { return m_currentDot < picture().dotCount(); }
-    const ClipPtr& nextDot() const { return picture().dot(m_currentDot + 1); }
+    const DotPicture& picture() const { return m_mcArray.at(m_mcCounter); }
+    bool dotsRemain() const { return m_ptCounter < picture().ptTotalCounter(); }
+    /// The dot to be reached next.
+    const ClipPtr& currentDotMC() const { return picture().dot(m_ptCounter + 1); }
 
     virtual void speak(int number) = 0;
     virtual void onPress() {}
@@ -46,19 +47,26 @@ protected:
 
 private:
     void armDots();
-    void startDrag();
-    void stretchLine(const TouchEvent& event);
-    void endDrag();
+
+    // The press, the movements and the release of a drag.
+    void mcDown();
+    void drawLine(const TouchEvent& event);
+    void removeLine();
+
     void join(Join how);
-    void watchSegments();
+    /// On every tick: watches the segments for the picture to be complete.
+    void mcEnterFrame();
 
     const Rules m_rules;
     Scope m_armedDots{m_picture};
     Scope m_drag{m_picture};
-    std::vector<DotPicture> m_pictures;
-    std::size_t m_turn = 0;
-    int m_currentDot = 1;
-    StrokeLayerPtr m_line;
+    /// The pictures in the order of play, and the index of the present one.
+    std::vector<DotPicture> m_mcArray;
+    std::size_t m_mcCounter = 0;
+    /// The number of the dot reached last.
+    int m_ptCounter = 1;
+    /// Holds the rubber band.
+    StrokeLayerPtr m_shapeDot;
 };
 
 } // namespace pipkinvale::tracing

@@ -21,7 +21,7 @@ void DotPicture::showUnjoined() const
 {
     m_clip->show();
     m_dotLayer->show();
-    const ClipPtr& given = segment(dotCount());
+    const ClipPtr& given = segment(ptTotalCounter());
     given->gotoAndStop(given->totalFrames());
     given->show();
 }

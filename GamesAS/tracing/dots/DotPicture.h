@@ -12,11 +12,12 @@ public:
     explicit DotPicture(ClipPtr clip);
 
     const ClipPtr& clip() const { return m_clip; }
-    int dotCount() const { return int(m_dots.size()); }
+    /// How many dots it has.
+    int ptTotalCounter() const { return int(m_dots.size()); }
     const ClipPtr& dot(int number) const { return m_dots.at(std::size_t(number - 1)); }
     const ClipPtr& segment(int number) const { return m_segments.at(std::size_t(number - 1)); }
-    /// The last one that the child draws.
-    const ClipPtr& closingSegment() const { return segment(dotCount() - 1); }
+    /// The last segment that the child draws.
+    const ClipPtr& secondLast() const { return segment(ptTotalCounter() - 1); }
     /// The finishing animation.
     const ClipPtr& done() const { return m_done; }
 

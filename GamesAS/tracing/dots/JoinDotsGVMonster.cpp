@@ -15,7 +15,7 @@ constexpr int victoryEvery = 3;
 
 JoinDotsGVMonster::JoinDotsGVMonster(Stage& stage)
     : DotJoiningGame(stage, {.joinsByTap = false, .framesEarly = 0}),
-      m_music(m_game, "SWFandMusic/JoinDotsGVMonster_Purchase/Music/JointheDotsDinosBG.mp3")
+      m_bgInnerSnd(m_game, "SWFandMusic/JoinDotsGVMonster_Purchase/Music/JointheDotsDinosBG.mp3")
 {
 }
 
@@ -28,27 +28,27 @@ void JoinDotsGVMonster::setHome(const ClipPtr& clip, const std::string&)
     shufflePictures(monsters);
     Utilities::fillScreen(clip->child("bg"));
 
-    placeNextButton(m_game, [this] { nextMonster(); });
-    restartMusic();
-    offerPicture();
+    placeNextButton(m_game, [this] { playMon(); });
+    playbgInnerSound();
+    playGame();
 }
 
 void JoinDotsGVMonster::ReStartAfterVictory()
 {
-    restartMusic();
-    nextMonster();
+    playbgInnerSound();
+    playMon();
 }
 
-void JoinDotsGVMonster::nextMonster()
+void JoinDotsGVMonster::playMon()
 {
     leavePicture();
-    offerPicture();
+    playGame();
 }
 
-void JoinDotsGVMonster::restartMusic()
+void JoinDotsGVMonster::playbgInnerSound()
 {
     sounds().stopAllSounds();
-    m_music.play();
+    m_bgInnerSnd.play();
 }
 
 void JoinDotsGVMonster::speak(int number)
@@ -63,7 +63,7 @@ void JoinDotsGVMonster::onPress()
 
 void JoinDotsGVMonster::onComplete()
 {
-    m_music.stop();
+    m_bgInnerSnd.stop();
     sounds().stopAllSounds();
     mixer().play(m_picture, voiceOf("jointhedots"));
     m_picture.everyFrame([this] {
@@ -74,10 +74,10 @@ void JoinDotsGVMonster::onComplete()
 
 void JoinDotsGVMonster::countMonster()
 {
-    if (++m_monstersFinished < victoryEvery)
+    if (++m_mainCt < victoryEvery)
         return ReStartAfterVictory();
 
-    m_monstersFinished = 0;
+    m_mainCt = 0;
     m_picture.close();
     picture().done()->gotoAndStop(1);
     m_stage.dispatch(events::VictoryAnimation);

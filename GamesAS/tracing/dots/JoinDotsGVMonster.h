@@ -14,17 +14,19 @@ public:
     void ReStartAfterVictory() override;
 
 private:
-    void nextMonster();
-    void restartMusic();
+    /// Goes on to the next monster.
+    void playMon();
+    /// Silences everything, and starts the music from its beginning.
+    void playbgInnerSound();
     void countMonster();
 
     void speak(int number) override;
     void onPress() override;
     void onComplete() override;
 
-    OwnMusic m_music;
-    /// Since the last victory clip.
-    int m_monstersFinished = 0;
+    OwnMusic m_bgInnerSnd;
+    /// The monsters finished since the last victory clip.
+    int m_mainCt = 0;
 };
 
 } // namespace pipkinvale::tracing

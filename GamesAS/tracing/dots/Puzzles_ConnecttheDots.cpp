@@ -39,25 +39,19 @@ void Puzzles_ConnecttheDots::setHome(const ClipPtr& clip, const std::string& sub
     std::erase(pictures, clip->childAt(0));
     shufflePictures(pictures);
 
-    // Between two pictures there is nothing to skip.
     placeNextButton(
-        m_game,
-        [this] {
-            if (picture().clip()->isVisible())
-                endPicture();
-        },
-        nextButtonHeight);
+        m_game, [this] { OnClickNextBtn(); }, nextButtonHeight);
     sounds().playBG(m_game,
                     "com.brightmoorlabs.download/ConnecttheDots_" + subcat + "_Purchase/Music/ConnecttheDotsBG.mp3");
-    startPicture();
+    strtGame();
 }
 
-void Puzzles_ConnecttheDots::startPicture()
+void Puzzles_ConnecttheDots::strtGame()
 {
     AdsHandler::check_n_showBannerAd_forTop();
     layOut();
-    offerPicture();
-    pulseNextDot();
+    playGame();
+    tweenAnim();
     slideHand();
 }
 
@@ -80,14 +74,13 @@ void Puzzles_ConnecttheDots::slideHand()
     glideHand(m_picture, m_hand, from, to, handTime).ease(Ease::QuadInOut);
 }
 
-void Puzzles_ConnecttheDots::pulseNextDot()
+void Puzzles_ConnecttheDots::tweenAnim()
 {
-    if (m_isPulsing || !dotsRemain())
+    if (m_tweenBgOut.isActive() || !dotsRemain())
         return;
-    m_isPulsing = true;
-    const ClipPtr dot = nextDot();
+    const ClipPtr dot = currentDotMC();
     const double restingScale = dot->scaleX();
-    m_pulse.tween(dot, pulseTime).scaleTo(restingScale * pulseScale).repeat(Tween::forever).yoyo();
+    m_tweenBgOut = m_pulse.tween(dot, pulseTime).scaleTo(restingScale * pulseScale).repeat(Tween::forever).yoyo();
     m_pulse.onClose([dot, restingScale] { dot->setScale(restingScale); });
 }
 
@@ -99,21 +92,20 @@ void Puzzles_ConnecttheDots::speak(int number)
 void Puzzles_ConnecttheDots::onDrag()
 {
     m_hand->hide();
-    pulseNextDot();
+    tweenAnim();
 }
 
 void Puzzles_ConnecttheDots::onJoin(Join how)
 {
     m_hand->hide();
     m_pulse.close();
-    m_isPulsing = false;
     if (how == Join::ByTap)
-        pulseNextDot();
+        tweenAnim();
 }
 
 void Puzzles_ConnecttheDots::onComplete()
 {
-    whenFinished(m_picture, picture().done(), [this] { endPicture(); });
+    whenFinished(m_picture, picture().done(), [this] { reset(); });
     watchLabels(m_picture, picture().done(), [this](const std::string& label) { playCue(label); });
 }
 
@@ -123,14 +115,20 @@ void Puzzles_ConnecttheDots::playCue(const std::string& label)
         sounds().playSound(m_game, path);
 }
 
-void Puzzles_ConnecttheDots::endPicture()
+void Puzzles_ConnecttheDots::OnClickNextBtn()
+{
+    // Between two pictures there is nothing to skip.
+    if (picture().clip()->isVisible())
+        reset();
+}
+
+void Puzzles_ConnecttheDots::reset()
 {
     leavePicture();
-    m_isPulsing = false;
     m_hand->show();
     AdsHandler::hideBannerAd_forTop();
     mainScript().adsForGames(
-        m_game, [this] { startPicture(); }, ++m_picturesPlayed);
+        m_game, [this] { strtGame(); }, ++m_CountGames);
 }
 
 std::string Puzzles_ConnecttheDots::pictureKey() const

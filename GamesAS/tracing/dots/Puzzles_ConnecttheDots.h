@@ -13,12 +13,16 @@ public:
     void setHome(const ClipPtr& clip, const std::string& subcat) override;
 
 private:
-    void startPicture();
+    /// Starts the picture whose turn it is.
+    void strtGame();
     void layOut() const;
     void slideHand();
-    void pulseNextDot();
+    /// Makes the next dot pulse, unless it does already.
+    void tweenAnim();
     void playCue(const std::string& label);
-    void endPicture();
+    void OnClickNextBtn();
+    /// Ends the picture. The next one starts after the chance of an advert.
+    void reset();
 
     void speak(int number) override;
     void onDrag() override;
@@ -30,10 +34,12 @@ private:
     DotSet m_set;
     ClipPtr m_background;
     ClipPtr m_hand;
+    /// Closing it gives the pulsing dot its size back.
     Scope m_pulse{m_picture};
-    bool m_isPulsing = false;
-    /// Finished and skipped alike.
-    int m_picturesPlayed = 0;
+    /// The pulse itself.
+    Tween m_tweenBgOut;
+    /// The pictures played, finished and skipped alike.
+    int m_CountGames = 0;
 };
 
 } // namespace pipkinvale::tracing

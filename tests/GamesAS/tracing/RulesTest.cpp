@@ -43,11 +43,11 @@ TEST(Variety, InterleavedCharactersTakeTurnsAndKeepTheirOwnRows)
     const auto sorted = [](const PairTable& table) {
         std::multiset<std::tuple<int, int, std::vector<int>>> rows;
         for (const Pair& row : table)
-            rows.emplace(row.character, row.fill, row.forbiddenBackgrounds);
+            rows.emplace(row.character, row.fill, row.NegateBG);
         return rows;
     };
     platform::Random chance(3);
-    const PairTable dealt = interleaved(standardPairs(), chance);
+    const PairTable dealt = ShuffleArray_withNegateBG2(standardPairs(), chance);
     EXPECT_EQ(sorted(dealt), sorted(standardPairs()));
     for (std::size_t i = 0; i < dealt.size(); ++i)
         EXPECT_NE(dealt[i].character, dealt[(i + 1) % dealt.size()].character);
