@@ -70,6 +70,13 @@ void TestApp::settle()
     child.waitFor("the shell to settle", [this] { return shell().isReady(); });
 }
 
+void TestApp::agreeToAdverts()
+{
+    child.tap("I agree");
+    child.tap("playClickableArea");
+    child.waitToReach("promotedApp");
+}
+
 void TestApp::goToList()
 {
     for (int attempt = 0; attempt < 40; ++attempt) {

@@ -37,6 +37,8 @@ public:
 
     // Roads that the child takes by touch, from wherever it is. Each throws Stuck.
 
+    /// The start of an app that has services: agrees to adverts and passes the promotion, to the home screen.
+    void agreeToAdverts();
     void goToList();
     void openCategory(const std::string& category);
     /// Returns once the content runs and the transition has gone.

@@ -168,9 +168,7 @@ TEST(FeedingWithAdverts, TheTopBannerShowsOnlyWhileAFoodIsPutTogether)
 {
     tests::ExampleSite site;
     TestApp app{{.settingsFile = site.settingsFile()}};
-    app.child.tap("I agree");
-    app.child.tap("playClickableArea");
-    app.child.waitToReach("promotedApp");
+    app.agreeToAdverts();
     app.open("Puzzle_games", "Puzzles_RovevOzezazi");
     for (int item = 0; item < 2; ++item) {
         app.child.waitToReach("topBanner");

@@ -117,9 +117,7 @@ TEST(StoriesWithAdverts, TheTopBannerShowsOnItsStepsOnlyAndCoversNoButton)
     for (const Outline& outline : outlines) {
         tests::ExampleSite site;
         TestApp app{{.screen = {1440, 1080}, .settingsFile = site.settingsFile()}};
-        app.child.tap("I agree");
-        app.child.tap("playClickableArea");
-        app.child.waitToReach("promotedApp");
+        app.agreeToAdverts();
         app.open("GV_storygames", outline.button);
         app.child.waitToReach("topBanner");
         for (const int frame : outline.steps()) {

@@ -186,9 +186,7 @@ TEST(DotsWithAdverts, TheBannerSparesTheDotsAndEveryThirdChangeMayBringAnInterst
     tests::ExampleSite site;
     TestApp app{{.settingsFile = site.settingsFile()}};
     Child& child = app.child;
-    child.tap("I agree");
-    child.tap("playClickableArea");
-    child.waitToReach("promotedApp");
+    app.agreeToAdverts();
     app.open(category, "ConnecttheDots_Toys");
     const ClipPtr banner = child.waitToReach("topBanner");
     for (const ClipPtr& dot : DotsInSight(child).dots)
