@@ -14,10 +14,13 @@ std::optional<std::string> readFile(const std::string& path)
     QFile file(QString::fromStdString(path));
     if (path.empty() || !file.open(QIODevice::ReadOnly))
         return {};
-    const QByteArray bytes = file.readAll();
+    // Read in place: for a clip file, a copy would cost as much as the reading. A pipe has no size, and is all rest.
+    std::string bytes(std::size_t(file.size()), '\0');
+    bytes.resize(std::size_t(std::max<qint64>(0, file.read(bytes.data(), file.size()))));
+    bytes += file.readAll().toStdString();
     if (file.error() != QFileDevice::NoError)
         return {};
-    return bytes.toStdString();
+    return bytes;
 }
 
 void writeFile(const std::string& path, std::string_view bytes)

@@ -8,15 +8,14 @@ namespace {
 using namespace palette;
 
 /// A motif in staggered rows, on a colour that deepens downwards.
-Art strewn(const Rect& area, Color color, const Art& motif, double spacing = 66)
+Clip strewn(const Rect& area, Color color, const Art& motif, double spacing = 66)
 {
-    Art art = fill(box(area), linearGradient(area.topLeft(), color, {area.x, area.bottom()}, shade(color, 0.1)));
-    const int columns = int(area.width / spacing) + 1;
+    Clip clip;
+    clip.add(fill(box(area), linearGradient(area.topLeft(), color, {area.x, area.bottom()}, shade(color, 0.1))));
+    const Piece motifs = repeated(motif, int(area.width / spacing) + 1, {spacing, 0});
     for (int row = 0; row * spacing * 0.7 < area.height; ++row)
-        art += repeated(
-            motif.at(area.topLeft() + Point{row % 2 / 2.0 + row * 0.07, row * 0.7} * spacing - Point{spacing, 0}),
-            columns, {spacing, 0});
-    return art;
+        clip.add(motifs).at(area.topLeft() + Point{row % 2 / 2.0 + row * 0.07 - 1, row * 0.7} * spacing);
+    return clip;
 }
 
 /// Slanting bands of these colours in turn.
