@@ -28,6 +28,15 @@ bool holds(const std::vector<std::weak_ptr<Node>>& chain, const NodePtr& node)
     return std::ranges::any_of(chain, [&](const auto& link) { return link.lock() == node; });
 }
 
+std::vector<NodePtr> without(const std::vector<std::weak_ptr<Node>>& chain, const std::vector<NodePtr>& others)
+{
+    std::vector<NodePtr> rest;
+    for (const auto& link : chain)
+        if (const NodePtr node = link.lock(); node && std::ranges::count(others, node) == 0)
+            rest.push_back(node);
+    return rest;
+}
+
 /// Tells each node in turn; the first clip among them is the target.
 void bubble(const std::vector<NodePtr>& chain, Touch kind, int finger, Point position)
 {
@@ -143,6 +152,7 @@ void Input::lift(int finger, bool mayTap)
 void Input::releasePointer(const Chain& under, bool mayTap)
 {
     const int finger = *std::exchange(m_primary, std::nullopt);
+    const WeakChain wasOver = m_fingers.at(finger).over;
     bubble(under, Touch::Release, finger, m_pointer);
     m_drags.forEach([](Drag& drag) {
         drag.cancel();
@@ -156,7 +166,11 @@ void Input::releasePointer(const Chain& under, bool mayTap)
                        under.end());
     if (mayTap && (tapped.size() > 1 || (pressed.size() == 1 && under.size() == 1)))
         bubble(tapped, Touch::Tap, finger, m_pointer);
-    for (const NodePtr& node : under)
+
+    // What has moved from under a still finger has not heard yet that the finger left it.
+    Chain left = without(wasOver, under);
+    left.insert(left.end(), under.begin(), under.end());
+    for (const NodePtr& node : left)
         bubble({node}, Touch::Out, finger, m_pointer);
 }
 
@@ -172,9 +186,8 @@ void Input::cross(int finger, const Chain& under)
         if (m_primary == finger)
             bubble({node}, forPointer, finger, position);
     };
-    for (const auto& link : before)
-        if (const NodePtr node = link.lock(); node && std::ranges::count(under, node) == 0)
-            tell(node, Touch::FingerOut, Touch::Out);
+    for (const NodePtr& node : without(before, under))
+        tell(node, Touch::FingerOut, Touch::Out);
     for (const NodePtr& node : under)
         if (!holds(before, node))
             tell(node, Touch::FingerOver, Touch::Over);

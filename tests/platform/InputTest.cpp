@@ -97,6 +97,15 @@ TEST_F(Touches, EveryFingerEntersAndLeavesWholeSubtrees)
     EXPECT_THAT(heard, ElementsAre("over", "out", "over", "out"));
 }
 
+TEST_F(Touches, WhatSlipsFromUnderAStillFingerHearsOutWhenItLifts)
+{
+    const ClipPtr button = box({0, 0, 100, 100});
+    scope.on(button, Touch::Over, [&] { button->setScale(0.5); });
+    scope.on(button, Touch::Out, note("out"));
+    tap({90, 90});
+    EXPECT_THAT(heard, ElementsAre("out"));
+}
+
 TEST_F(Touches, ASecondFingerNeverDisturbsADrag)
 {
     const ClipPtr toy = box({0, 0, 100, 100});
