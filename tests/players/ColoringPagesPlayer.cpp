@@ -32,6 +32,7 @@ void colorPage(Child& child, const ButtonRecord&)
     child.waitToReach("eraser");
     const ClipPtr page = seeColoringPage();
     const std::vector<ClipPtr> areas = coloring::areasOf(page);
+    const auto linesBefore = linesOn(page);
     for (std::size_t turn = 0; turn < partsToColor; ++turn) {
         tapColor(child, turn + 2);
         scribbleOn(child, areas[turn * areas.size() / partsToColor], 130);
@@ -39,7 +40,7 @@ void colorPage(Child& child, const ButtonRecord&)
     child.admire();
     child.tap("eraser");
     scribbleOn(child, areas.front(), 20);
-    if (linesOn(page) != partsToColor + 1)
+    if (linesOn(page) != linesBefore + partsToColor + 1)
         throw Stuck("The page does not show every stroke");
 
     admirePhoto(child, "saveBtn", 3s);

@@ -34,6 +34,9 @@ void colorByNumber(Child& child, const ButtonRecord&)
 {
     const ClipPtr pictures = child.waitToReach("gameImages");
     const int picture = pictures->currentFrame();
+    // A picture that is finished already offers a fresh start.
+    if (const ClipPtr undo = Child::see("undo"))
+        child.tap(undo);
     fillEveryBlock(child);
     child.waitFor("the confetti", [] { return Child::see("confety") != nullptr; });
     child.wait(700ms);
