@@ -25,7 +25,7 @@ Image::Image(QImage pixels)
     m_pixels = std::make_shared<const QImage>(std::move(pixels));
 }
 
-std::optional<Image> Image::decode(std::string_view bytes, int longestSide)
+std::optional<Image> Image::decode(std::string_view bytes, int longestSide, int widest)
 {
     const char* format = bytes.starts_with("\x89PNG") ? "png" : bytes.starts_with("\xFF\xD8") ? "jpeg" : nullptr;
     if (!format)
@@ -37,6 +37,8 @@ std::optional<Image> Image::decode(std::string_view bytes, int longestSide)
     const QSize size = reader.size();
     if (size.isEmpty() || std::max(size.width(), size.height()) > longestSide)
         return std::nullopt;
+    if (size.width() > widest)
+        reader.setScaledSize(size.scaled(widest, size.height(), Qt::KeepAspectRatio).expandedTo({1, 1}));
     QImage pixels = reader.read();
     if (pixels.isNull())
         return std::nullopt;

@@ -19,8 +19,11 @@ public:
     Image() = default;
     explicit Image(QImage pixels);
 
+    static constexpr int largestSide = 8192;
+
     /// From JPEG or PNG. Nothing for other bytes, or for a picture with a side longer than `longestSide`.
-    static std::optional<Image> decode(std::string_view bytes, int longestSide = 8192);
+    /// One that is wider than `widest` is shrunk to that while it is read, which saves both time and memory.
+    static std::optional<Image> decode(std::string_view bytes, int longestSide = largestSide, int widest = largestSide);
 
     /// Draws what is in the node, without the node's own transform and visibility, through `matrix`.
     static Image capture(const Node& node, int width, int height, const Matrix& matrix = {},

@@ -44,11 +44,11 @@ Handle loadClipFile(Scope& scope, FileRef file, std::function<void(std::shared_p
     return load(scope, std::move(file), std::move(failed), std::move(deliver));
 }
 
-Handle loadImage(Scope& scope, FileRef file, std::function<void(Image)> loaded, LoadFailed failed)
+Handle loadImage(Scope& scope, FileRef file, std::function<void(Image)> loaded, LoadFailed failed, int widest)
 {
-    auto deliver = [path = file.path,
+    auto deliver = [path = file.path, widest,
                     loaded = std::move(loaded)](const std::string& bytes) -> std::optional<std::string> {
-        auto image = Image::decode(bytes);
+        auto image = Image::decode(bytes, Image::largestSide, widest);
         if (!image) {
             const std::string problem = path + " is not a picture";
             logWarning(problem);

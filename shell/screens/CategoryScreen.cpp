@@ -1,5 +1,6 @@
 #include "shell/screens/CategoryScreen.h"
 
+#include "platform/display/Shape.h"
 #include "platform/storage/Store.h"
 #include "services/Analytics.h"
 #include "services/adverts/AdsHandler.h"
@@ -138,8 +139,18 @@ void CategoryScreen::addScrollArea(const ClipPtr& holder, Entry entry)
 void CategoryScreen::offer(const ClipPtr& button, const ButtonRecord& record)
 {
     button->gotoAndStop(1);
-    const auto spring = [button, atRest = button->matrix()] { button->setMatrix(atRest); };
-    m_listeners.on(button, Touch::Over, [button] { button->setScale(pressedScale); });
+    // Keeps the button under a finger near its edge while it is shrunk.
+    const NodePtr reach =
+        Shape::filled(Path::rectangle(button->localBounds()), Color{}.withAlpha(0));
+    reach->setScale(button->scaleX() / pressedScale);
+    const auto spring = [button, reach, atRest = button->matrix()] {
+        button->setMatrix(atRest);
+        reach->removeFromParent();
+    };
+    m_listeners.on(button, Touch::Over, [button, reach] {
+        button->setScale(pressedScale);
+        button->add(reach);
+    });
     m_listeners.on(button, Touch::Out, spring);
     m_listeners.onClose(spring);
     m_listeners.onTap(button, [this, button, &record] { press(button, record); });
@@ -174,8 +185,12 @@ void CategoryScreen::addThumbnail(const ClipPtr& button)
     const std::string prefix = m_core.category.prefix();
     const std::string page = suffixOf(button->name());
     const std::string path = prefix + "/" + page + ".jpg";
-    if (holdsSomething(store(prefix), prefix + "_" + page) && AssetLoaderAndroid::exists(path))
-        AssetLoaderAndroid::load(m_scope, path, [blank, fit](const ClipPtr& picture) { frame(picture, blank, fit); });
+    if (!holdsSomething(store(prefix), prefix + "_" + page) || !AssetLoaderAndroid::exists(path))
+        return;
+    // Thumbnails are saved as large as their pages: a whole book of them would take more memory than all the rest.
+    const int shownWidth = int(std::ceil(blank->stageBounds().width));
+    const auto show = [blank, fit](const ClipPtr& picture) { frame(picture, blank, fit); };
+    AssetLoaderAndroid::load(m_scope, path, show, {}, shownWidth);
 }
 
 } // namespace pipkinvale

@@ -28,7 +28,7 @@ struct Asset : Task {
 
 } // namespace
 
-Handle AssetLoaderAndroid::load(Scope& owner, const std::string& path, Loaded loaded, Action failed)
+Handle AssetLoaderAndroid::load(Scope& owner, const std::string& path, Loaded loaded, Action failed, int widest)
 {
     const auto found = findAsset(path);
     if (!found) {
@@ -45,7 +45,7 @@ Handle AssetLoaderAndroid::load(Scope& owner, const std::string& path, Loaded lo
             holder->add(Bitmap::make(std::move(image)));
             loaded(holder);
         };
-        return loadImage(owner, *found, frame, fail);
+        return loadImage(owner, *found, frame, fail, widest);
     }
 
     const auto asset = std::make_shared<Asset>();

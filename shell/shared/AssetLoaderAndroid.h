@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/Image.h"
 #include "shell/shared/Prelude.h"
 
 namespace pipkinvale {
@@ -15,7 +16,9 @@ public:
     ///
     /// Closing `owner`, or cancelling the handle, drops a pending load and unloads a finished one: its timelines
     /// stop for good. Taking the clip off the stage is the caller's affair.
-    static Handle load(Scope& owner, const std::string& path, Loaded loaded, Action failed = {});
+    /// A picture that is wider than `widest` is shrunk to that.
+    static Handle load(Scope& owner, const std::string& path, Loaded loaded, Action failed = {},
+                       int widest = Image::largestSide);
 
     static bool exists(const std::string& path);
 };

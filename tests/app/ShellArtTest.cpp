@@ -43,6 +43,16 @@ TEST_F(ShellArt, EveryTransitionHidesTheChangeOfScreenAndThenClears)
     }
 }
 
+TEST_F(ShellArt, AContentButtonTakesATapOnItsVeryEdgeThoughItShrinks)
+{
+    app.openCategory("Tracing_games");
+    const ClipPtr button = child.waitToReach("TracingShapes");
+    child.waitUntilStill(button);
+    const Rect card = button->stageBounds();
+    child.tapAt({card.right() - 4, card.centre().y});
+    EXPECT_TRUE(child.waitUpTo(5s, [&] { return app.isInContent(); }));
+}
+
 TEST_F(ShellArt, EveryLanguageHasEveryTextAndACaptionForEachCategory)
 {
     child.wait(1s);
