@@ -5,6 +5,11 @@
 
 #include <QImage>
 
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 namespace platform {
 namespace {
 
@@ -13,6 +18,19 @@ constexpr Color stageColor = Color::rgb(0xFFFFFF);
 Canvas canvasOf(QImage& image)
 {
     return {reinterpret_cast<Pixel*>(image.bits()), image.width(), {0, 0, image.width(), image.height()}};
+}
+
+/// Asks for large pages: in small ones, the first touch of its memory is most of the time to the first frame.
+QImage makeFrame(int width, int height)
+{
+    QImage frame(width, height, QImage::Format_RGB32);
+#ifdef Q_OS_LINUX
+    void* start = frame.bits();
+    auto size = std::size_t(frame.sizeInBytes());
+    if (std::align(std::size_t(getpagesize()), 1, start, size))
+        madvise(start, size, MADV_HUGEPAGE);
+#endif
+    return frame;
 }
 
 } // namespace
@@ -26,7 +44,7 @@ struct Renderer::State {
 };
 
 Renderer::Renderer(int width, int height, const Matrix& view, std::size_t cacheBudget)
-    : m_state(new State{QImage(width, height, QImage::Format_RGB32), view, Damage({0, 0, width, height}),
+    : m_state(new State{makeFrame(width, height), view, Damage({0, 0, width, height}),
                         Compositor(cacheBudget)})
 {
 }
