@@ -122,6 +122,7 @@ bool PageStore::forget(int page)
 
 bool PageStore::writeThumbnail(int page, const Node& picture, std::optional<Rect> region) const
 {
+    store(m_prefix).release(keyOf(page));
     const Rect box = region.value_or(picture.stageBounds());
     if (!has(page) || !picture.isVisible() || box.width < 1 || box.height < 1)
         return false;

@@ -77,6 +77,7 @@ public:
 
     /// Draws `picture` alone on white, as large as it is shown, or just `region` of the stage; so no control, banner
     /// or transition needs hiding. Writes nothing for a page that was never touched or a picture that is hidden.
+    /// This is the last thing done to a page, so it also frees the memory of its saved records.
     bool writeThumbnail(int page, const Node& picture, std::optional<Rect> region = {}) const;
 
 private:

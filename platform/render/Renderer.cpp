@@ -44,8 +44,7 @@ struct Renderer::State {
 };
 
 Renderer::Renderer(int width, int height, const Matrix& view, std::size_t cacheBudget)
-    : m_state(new State{makeFrame(width, height), view, Damage({0, 0, width, height}),
-                        Compositor(cacheBudget)})
+    : m_state(new State{makeFrame(width, height), view, Damage({0, 0, width, height}), Compositor(cacheBudget)})
 {
 }
 

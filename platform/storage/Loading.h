@@ -18,7 +18,8 @@ Handle loadClipFile(Scope& scope, FileRef file, std::function<void(std::shared_p
 
 /// A JPEG or a PNG, shrunk if it is wider than `widest`. A damaged one is logged as a warning, since pictures are
 /// also saved and downloaded.
-Handle loadImage(Scope& scope, FileRef file, std::function<void(Image)> loaded, LoadFailed failed = {}, int widest = Image::largestSide);
+Handle loadImage(Scope& scope, FileRef file, std::function<void(Image)> loaded, LoadFailed failed = {},
+                 int widest = Image::largestSide);
 
 /// For a picture of unknown origin: as Image::decode, but on another thread.
 void decodeImage(Scope& scope, std::string bytes, int longestSide, std::function<void(std::optional<Image>)> decoded);

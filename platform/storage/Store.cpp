@@ -113,6 +113,14 @@ bool Store::flush()
     return true;
 }
 
+void Store::release(std::string_view key)
+{
+    if (!isLarge(key) || m_changed.contains(key))
+        return;
+    m_values.edit(key) = Value();
+    m_unread.emplace(key);
+}
+
 bool Store::writeIfLarge(const std::string& key)
 {
     const std::string json = writeJson(m_values[key]);

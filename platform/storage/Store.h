@@ -36,6 +36,8 @@ public:
     Value& edit(std::string_view key);
     bool flush();
     bool hasUnsavedChanges() const { return !m_changed.empty(); }
+    /// Frees the memory of a large value that is safe on the disk. It is read again when it is next asked for.
+    void release(std::string_view key);
 
 private:
     using Keys = std::set<std::string, std::less<>>;

@@ -140,8 +140,7 @@ void CategoryScreen::offer(const ClipPtr& button, const ButtonRecord& record)
 {
     button->gotoAndStop(1);
     // Keeps the button under a finger near its edge while it is shrunk.
-    const NodePtr reach =
-        Shape::filled(Path::rectangle(button->localBounds()), Color{}.withAlpha(0));
+    const NodePtr reach = Shape::filled(Path::rectangle(button->localBounds()), Color{}.withAlpha(0));
     reach->setScale(button->scaleX() / pressedScale);
     const auto spring = [button, reach, atRest = button->matrix()] {
         button->setMatrix(atRest);

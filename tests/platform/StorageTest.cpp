@@ -94,8 +94,12 @@ TEST_F(Storage, ALargeValueIsReadWrittenAndLostOnItsOwn)
     auto& log = restart().log();
     files().setWritesFail(true);
     EXPECT_FALSE(store("art").set("grows", longStroke(3'000)));
+    store("art").release("grows"); // it is not safe yet, and must stay
     files().setWritesFail(false);
     EXPECT_TRUE(store("art").set("shrinks", Value::List{}));
+    store("art").release("grows");
+    EXPECT_TRUE(store("art").get("grows") == longStroke(3'000));
+    store("art").release("grows");
     EXPECT_TRUE(store("art").erase("goes"));
     EXPECT_TRUE(store("art").has("damaged"));
     EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("full")));
