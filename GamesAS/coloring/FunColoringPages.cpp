@@ -1,7 +1,6 @@
 #include "GamesAS/coloring/FunColoringPages.h"
 
 #include "GamesAS/kit/ClipWatch.h"
-#include "GamesAS/kit/NextButton.h"
 #include "services/adverts/AdsHandler.h"
 #include "shell/shared/Game.h"
 
@@ -18,7 +17,6 @@ constexpr const char* rubbingSound = "ExtraSounds/eraser.mp3";
 
 constexpr int deskFrame = 3;
 constexpr int pageFrame = 2;
-constexpr double buttonHeight = 0.12;
 
 } // namespace
 
@@ -28,7 +26,8 @@ void FunColoringPages::setHome(const ClipPtr& clip, const std::string& suffix)
     m_clip->gotoAndStop(deskFrame);
     m_pageNumber = pageNumberOf(suffix, pageCount);
     sounds().playBG(m_game, musicSound);
-    layOutDesk();
+    m_desk = Desk::layOut(m_game, m_clip, [this] { clear(); }, [this] { OnClickNextBtn(); });
+    Utilities::layOut(m_clip->child("directionArrow"), 0.25, {m_desk.boardWidth / 2, Global::height() / 2});
     bringPencils();
     bringCamera();
     openPage();
@@ -52,29 +51,6 @@ void FunColoringPages::OnClickNextBtn()
     m_pageNumber = m_pageNumber % pageCount + 1;
     mainScript().adsForGames(
         m_game, [this] { openPage(); }, ++m_countGames);
-}
-
-void FunColoringPages::layOutDesk()
-{
-    const ClipPtr palette = m_clip->child("pallet");
-    Utilities::scalingHeight(palette, 1.01);
-    m_boardWidth = Global::width() - palette->width();
-    palette->setPosition({m_boardWidth + palette->width() / 2, Global::height() / 2});
-
-    m_board = m_clip->child("colourBoard");
-    m_board->setPosition({});
-    m_board->setWidth(m_boardWidth);
-    m_board->setHeight(Global::height());
-    Utilities::layOut(m_clip->child("directionArrow"), 0.25, {m_boardWidth / 2, Global::height() / 2});
-
-    const ClipPtr clearButton = m_clip->child("clrBtn");
-    Utilities::layOut(clearButton, buttonHeight, Global::at(0, 1));
-    clearButton->setX(clearButton->width());
-    m_game.onPress(clearButton, [this] { clear(); });
-
-    m_nextButton = placeNextButton(m_game, [this] { OnClickNextBtn(); });
-    m_nextButton->setX(m_boardWidth);
-    m_stage.addBelowTop(m_nextButton);
 }
 
 void FunColoringPages::bringPencils()
@@ -101,7 +77,7 @@ void FunColoringPages::bringPencils()
                     .chosenX = 0.25 * palette->width(),
                     .pencilWidth = PartStroke::pencilWidth,
                     .rubbingSound = rubbingSound,
-                    .pencilProof = m_board,
+                    .pencilProof = m_desk.board,
                     .onPick = picked,
                     .onBegin = [this](const ClipPtr&, Point) { beginStroke(); },
                     .onEnd = [this](const ClipPtr& surface, const Stroke& stroke) { keepStroke(surface, stroke); },
@@ -111,17 +87,15 @@ void FunColoringPages::bringPencils()
 void FunColoringPages::bringCamera()
 {
     const auto controls = [this] {
-        return std::vector<NodePtr>{m_strip->column(), m_clip->child("pallet"), m_clip->child("clrBtn"), m_nextButton};
+        return std::vector<NodePtr>{m_strip->column(), m_clip->child("pallet"), m_clip->child("clrBtn"), m_desk.nextButton};
     };
     m_photo.emplace(m_game, PhotoOptions{.parts = PhotoParts::of(m_clip),
                                          .asksFirst = true,
                                          .controls = controls,
                                          .pose = [this](Scope&) { hideArrow(); },
-                                         .width = m_boardWidth,
+                                         .width = m_desk.boardWidth,
                                          .banner = PhotoOptions::Banner::HiddenUntilSaved});
-    const ClipPtr camera = m_clip->child("saveBtn");
-    Utilities::layOut(camera, buttonHeight, Global::at(0, 1));
-    m_photo->armCamera(m_game, camera);
+    m_photo->armCamera(m_game, m_clip->child("saveBtn"));
 }
 
 void FunColoringPages::openPage()
@@ -129,11 +103,11 @@ void FunColoringPages::openPage()
     AdsHandler::check_n_showBannerAd_forTop();
     m_page = m_clip->child("o" + std::to_string(m_pageNumber));
     m_page->gotoAndStop(1);
-    Utilities::layOut(m_page, 0.9, {m_boardWidth / 2, Global::height() / 1.75});
+    Utilities::layOut(m_page, 0.9, {m_desk.boardWidth / 2, Global::height() / 1.75});
     m_page->gotoAndStop(pageFrame);
     m_page->show();
 
-    m_pencilCase->tool().drawOn(m_onPage, m_board);
+    m_pencilCase->tool().drawOn(m_onPage, m_desk.board);
     for (const ClipPtr& area : areasOf(m_page))
         m_pencilCase->tool().drawOn(m_onPage, area);
     m_sparkles.emplace(m_onPage, "Particle", m_page);
@@ -158,7 +132,7 @@ void FunColoringPages::putPageAway()
 
 void FunColoringPages::wipePage()
 {
-    wipeStrokes(m_board);
+    wipeStrokes(m_desk.board);
     for (const ClipPtr& area : areasOf(m_page))
         wipeStrokes(area);
 }
@@ -183,7 +157,7 @@ void FunColoringPages::beginStroke()
 void FunColoringPages::keepStroke(const ClipPtr& surface, const Stroke& stroke)
 {
     m_animals.close();
-    if (surface != m_board)
+    if (surface != m_desk.board)
         m_saved.append(m_pageNumber, PartStroke{surface->parent()->name(), stroke});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GamesAS/coloring/Desk.h"
 #include "GamesAS/coloring/PencilCase.h"
 #include "GamesAS/coloring/PencilStrip.h"
 #include "GamesAS/kit/PageStore.h"
@@ -21,7 +22,6 @@ public:
     void OnClickNextBtn();
 
 private:
-    void layOutDesk();
     void bringPencils();
     void bringCamera();
 
@@ -37,9 +37,7 @@ private:
     void hideArrow();
 
     ClipPtr m_clip;
-    ClipPtr m_board;
-    ClipPtr m_nextButton;
-    double m_boardWidth = 0;
+    Desk m_desk;
     int m_pageNumber = 1;
     /// Null between two pages.
     ClipPtr m_page;

@@ -2,7 +2,10 @@
 
 #include "GamesAS/coloring/ColorByNumber.h"
 #include "GamesAS/coloring/FishAquariumColoring.h"
+#include "GamesAS/coloring/ColorTheMonsters.h"
 #include "GamesAS/coloring/FunColoringPages.h"
+#include "GamesAS/coloring/MonsterPencilColoring.h"
+#include "GamesAS/coloring/ride/WheelsOnTheBus.h"
 #include "GamesAS/coloring/MusicalColoring.h"
 #include "GamesAS/coloring/SurpriseColoringGrubblingMonsters.h"
 #include "GamesAS/coloring/lesson/Step_By_Step_XML.h"
@@ -12,6 +15,9 @@ namespace pipkinvale::coloring {
 void registerGames(GameRegistry& games)
 {
     games.add<FunColoringPages>("FunColoringPages");
+    games.add<ColorTheMonsters>("ColorTheMonsters");
+    games.add<MonsterPencilColoring>("MonsterPencilColoring");
+    games.add<WheelsOnTheBus>("WheelsOnTheBus");
     games.add<MusicalColoring>("MusicalColoring");
     games.add<ColorByNumber>("ColorByNumber");
     games.add<SurpriseColoringGrubblingMonsters>("SurpriseColoringGrubblingMonsters");

@@ -1,4 +1,5 @@
 #include "studio/kit/cast/Face.h"
+#include "studio/kit/cast/Parts.h"
 #include "studio/kit/widgets/Widgets.h"
 
 #include <algorithm>
@@ -79,6 +80,21 @@ public:
                 held(Right)};
     }
 
+    std::vector<Layer> layersOf(Part part) const
+    {
+        switch (part) {
+        case Part::Shadow:
+            return {shadow()};
+        case Part::Arms:
+            return {arm(Left, m_stance.armsInFront), arm(Right, m_stance.armsInFront)};
+        case Part::Feet:
+            return {foot(Left), foot(Right)};
+        case Part::Mouth:
+            break;
+        }
+        return {mouth()};
+    }
+
     Layer shadow() const
     {
         // Below the ground there is none at all: a transparent one would still be measured and touched.
@@ -111,11 +127,7 @@ private:
     /// The pose of something fixed to this spot of the body, which leans and squashes with it.
     Pose onBody(Point spot) const
     {
-        Pose pose{.x = m_stance.step,
-                  .y = -m_stance.hop,
-                  .scaleX = 1 + m_stance.squash,
-                  .scaleY = 1 - m_stance.squash,
-                  .rotation = m_stance.lean};
+        Pose pose = trunkPose(m_stance);
         const Point position = matrixOf(pose).map(spot);
         pose.x = position.x;
         pose.y = position.y;
@@ -186,8 +198,9 @@ private:
 };
 
 /// Lays one part on the timeline: a child for each run of frames on which it keeps its look.
-void addPart(Clip& clip, const std::vector<std::vector<Layer>>& frames, std::size_t part)
+std::vector<Placement*> addLayer(Clip& clip, const std::vector<std::vector<Layer>>& frames, std::size_t part)
 {
+    std::vector<Placement*> placed;
     std::map<int, std::optional<Piece>> drawings;
     for (std::size_t first = 0, end = 0; first < frames.size(); first = end) {
         const Layer& layer = frames[first][part];
@@ -202,7 +215,9 @@ void addPart(Clip& clip, const std::vector<std::vector<Layer>>& frames, std::siz
         Placement& placement = clip.add(*drawing->second).during(int(first) + 1, int(end));
         for (std::size_t frame = first; frame < end; ++frame)
             placement.key(int(frame) + 1, frames[frame][part].pose);
+        placed.push_back(&placement);
     }
+    return placed;
 }
 
 } // namespace
@@ -218,8 +233,34 @@ Clip perform(Member member, int frames, const Acting& acting, const Costume& cos
     }
     Clip clip(frames);
     for (std::size_t part = 0; part < layers.at(0).size(); ++part)
-        addPart(clip, layers, part);
+        addLayer(clip, layers, part);
     return clip;
+}
+
+void addPart(Clip& clip, Member member, Part part, const Acting& acting, Point ground,
+             const std::function<Art(const Art&)>& restyle)
+{
+    const Costume none;
+    std::deque<Rig> rigs;
+    std::vector<std::vector<Layer>> layers;
+    for (int frame = 0; frame < clip.frames(); ++frame) {
+        layers.push_back(rigs.emplace_back(member, acting(double(frame) / clip.frames()), none).layersOf(part));
+        if (restyle)
+            for (Layer& layer : layers.back())
+                layer.draw = [&restyle, draw = layer.draw] { return restyle(draw()); };
+    }
+    for (std::size_t layer = 0; layer < layers.front().size(); ++layer)
+        for (Placement* placement : addLayer(clip, layers, layer))
+            placement->at(ground).deaf();
+}
+
+Pose trunkPose(const Stance& stance)
+{
+    return {.x = stance.step,
+            .y = -stance.hop,
+            .scaleX = 1 + stance.squash,
+            .scaleY = 1 - stance.squash,
+            .rotation = stance.lean};
 }
 
 Art portrait(Member member, const Stance& stance, const Costume& costume)

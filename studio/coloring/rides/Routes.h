@@ -1,0 +1,28 @@
+#pragma once
+
+#include "studio/kit/clip/Clip.h"
+
+namespace studio::coloring::rides {
+
+/// Where a ride goes. All its art is drawn in the coordinates of the screen.
+struct Route {
+    Clip (*vehicle)();
+    /// The still backdrop is the sky, and below the horizon the colour of the ground.
+    Color skyTop, skyBottom, floor;
+    /// What stands still in the sky.
+    Art firmament;
+    /// 2560 wide and see-through; it scrolls.
+    Art middle;
+    /// Tiles, each in the box that the game measures. The ground scrolls.
+    Art hills, ground;
+    /// Pictures of the set, to be coloured.
+    std::vector<std::string> standing, flying;
+    /// The fraction of the screen's height that the game gives a flying thing.
+    double flyingHeight = 0.5;
+};
+
+inline constexpr int routeCount = 8;
+/// From 1.
+Route routeOf(int number);
+
+} // namespace studio::coloring::rides

@@ -1,0 +1,121 @@
+#include "tests/players/CrayonsPlayer.h"
+
+#include "GamesAS/coloring/PencilCase.h"
+#include "platform/audio/Mixer.h"
+#include "tests/players/ColoringPagesPlayer.h"
+#include "tests/support/Player.h"
+
+#include <set>
+
+namespace pipkinvale {
+namespace {
+
+constexpr std::size_t colorsInSight = 7;
+
+void tapColor(Child& child, std::size_t turn)
+{
+    const auto colors = Child::seeAll([](const ClipPtr& clip) { return colorOfName(clip->name()).has_value(); });
+    child.tap(colors.at(turn % colorsInSight));
+}
+
+void colorMonster(Child& child, const ButtonRecord&)
+{
+    constexpr std::size_t bands = 5;
+    const ClipPtr body = child.waitToReach("body");
+    const Rect box = body->stageBounds();
+    for (std::size_t band = 0; band < bands; ++band) {
+        child.tap("btn" + std::to_string(band + 2));
+        child.press(body);
+        for (double row = 0; row < 6; ++row) {
+            const double y = box.y + box.height * (double(band) + row / 6) / bands;
+            child.slideTo({int(row) % 2 == 0 ? box.x : box.right(), y}, 80ms);
+        }
+        if (band == bands - 1)
+            child.admire();
+        child.lift();
+    }
+    child.tap("playBtn");
+    child.wait(2600ms);
+    child.admire("dance");
+    const ClipPtr dancer = Child::see("body");
+    if (dancer == body || linesOn(dancer) != bands || linesOn(body) != bands)
+        throw Stuck("The monster does not dance in its colours");
+    child.waitToReach("playBtn");
+    takePhoto(child, "savebtn");
+    child.waitFor("the saved message", [] { return Child::see("savepop") != nullptr; }, 1s);
+}
+
+void colorEveryPicture(Child& child, const ButtonRecord&)
+{
+    constexpr std::size_t pictures = 10, partsToColor = 3;
+    child.waitToReach("eraser");
+    std::set<ClipPtr> seen;
+    for (std::size_t number = 1; number <= pictures; ++number) {
+        const ClipPtr picture = seeColoringPage();
+        seen.insert(picture);
+        std::size_t strokes = 0;
+        const std::vector<ClipPtr> areas = coloring::areasOf(picture);
+        for (std::size_t turn = 1; turn <= partsToColor; ++turn) {
+            const ClipPtr& area = areas[turn * areas.size() / (partsToColor + 1)];
+            tapColor(child, number + turn);
+            child.wait(600ms);
+            // The pencil may be lying on it.
+            if (Child::reach(area)) {
+                scribbleOn(child, area, 70);
+                ++strokes;
+            }
+        }
+        if (strokes == 0 || linesOn(picture) != strokes)
+            throw Stuck("The picture does not show every stroke");
+        child.admire(number == 1 ? "middle" : picture->name());
+        child.tap("nextBtn");
+    }
+    if (seen.size() != pictures)
+        throw Stuck("A picture came twice");
+    takePhoto(child, "saveBtn");
+    child.waitFor("the saved message", [] { return Child::see("savepop") != nullptr; }, 1s);
+}
+
+void colorAlongTheRide(Child& child, const ButtonRecord&)
+{
+    child.waitToReach("frwrd");
+    const std::string kind = Child::see("grobj1") ? "grobj" : "flyobj";
+    for (std::size_t stop = 0; stop < 2; ++stop) {
+        const ClipPtr thing = driveToNextThing(child, kind);
+        std::size_t tinted = 0;
+        for (const ClipPtr& part : thing->clips()) {
+            if (tinted == 5 || !Child::reach(part))
+                continue;
+            tapColor(child, stop + tinted++);
+            child.tap(part);
+            if (part->tint().amount != 1)
+                throw Stuck("The part did not take the colour");
+        }
+        if (tinted == 0)
+            throw Stuck("Nothing of " + thing->name() + " can be coloured");
+        child.admire(stop == 0 ? "middle" : "later");
+    }
+}
+
+const Player monsterPlayer{{"ColorTheMonsters"}, colorMonster};
+const Player pencilPlayer{{"MonsterPencilColoring"}, colorEveryPicture};
+const Player ridePlayer{{"WheelsOnTheBus"}, colorAlongTheRide};
+
+} // namespace
+
+ClipPtr driveToNextThing(Child& child, const std::string& kind)
+{
+    const double edge = stage().size().width;
+    const auto things = [&](bool beyondEdge) {
+        return Child::seeAll([&](const ClipPtr& clip) { return clip->name().starts_with(kind) && (clip->x() >= edge) == beyondEdge; });
+    };
+    child.press(Child::see("frwrd"));
+    child.waitFor("a thing on its way", [&] { return !things(true).empty(); });
+    const ClipPtr thing = things(true).front();
+    child.waitFor("the thing to come in", [&] { return thing->x() < edge; });
+    child.lift();
+    child.wait(1s);
+    return thing;
+}
+
+} // namespace pipkinvale
