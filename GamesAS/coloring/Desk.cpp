@@ -27,7 +27,8 @@ Desk Desk::layOut(Scope& scope, const ClipPtr& clip, Action onClear, Action onNe
 
     const ClipPtr nextButton = placeNextButton(scope, std::move(onNext));
     nextButton->setX(boardWidth);
-    stage().addBelowTop(nextButton);
+    // Just above the game, and so beneath a transition that is still running.
+    stage().addAt(nextButton, stage().indexOf(*clip) + 1);
     return {board, boardWidth, nextButton};
 }
 

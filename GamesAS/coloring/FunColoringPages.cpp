@@ -26,7 +26,8 @@ void FunColoringPages::setHome(const ClipPtr& clip, const std::string& suffix)
     m_clip->gotoAndStop(deskFrame);
     m_pageNumber = pageNumberOf(suffix, pageCount);
     sounds().playBG(m_game, musicSound);
-    m_desk = Desk::layOut(m_game, m_clip, [this] { clear(); }, [this] { OnClickNextBtn(); });
+    m_desk = Desk::layOut(
+        m_game, m_clip, [this] { clear(); }, [this] { OnClickNextBtn(); });
     Utilities::layOut(m_clip->child("directionArrow"), 0.25, {m_desk.boardWidth / 2, Global::height() / 2});
     bringPencils();
     bringCamera();
@@ -87,7 +88,8 @@ void FunColoringPages::bringPencils()
 void FunColoringPages::bringCamera()
 {
     const auto controls = [this] {
-        return std::vector<NodePtr>{m_strip->column(), m_clip->child("pallet"), m_clip->child("clrBtn"), m_desk.nextButton};
+        return std::vector<NodePtr>{m_strip->column(), m_clip->child("pallet"), m_clip->child("clrBtn"),
+                                    m_desk.nextButton};
     };
     m_photo.emplace(m_game, PhotoOptions{.parts = PhotoParts::of(m_clip),
                                          .asksFirst = true,

@@ -1,14 +1,14 @@
 #include "GamesAS/coloring/Games.h"
 
 #include "GamesAS/coloring/ColorByNumber.h"
-#include "GamesAS/coloring/FishAquariumColoring.h"
 #include "GamesAS/coloring/ColorTheMonsters.h"
+#include "GamesAS/coloring/FishAquariumColoring.h"
 #include "GamesAS/coloring/FunColoringPages.h"
 #include "GamesAS/coloring/MonsterPencilColoring.h"
-#include "GamesAS/coloring/ride/WheelsOnTheBus.h"
 #include "GamesAS/coloring/MusicalColoring.h"
 #include "GamesAS/coloring/SurpriseColoringGrubblingMonsters.h"
 #include "GamesAS/coloring/lesson/Step_By_Step_XML.h"
+#include "GamesAS/coloring/ride/WheelsOnTheBus.h"
 
 namespace pipkinvale::coloring {
 

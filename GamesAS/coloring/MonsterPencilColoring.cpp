@@ -30,7 +30,8 @@ void MonsterPencilColoring::setHome(const ClipPtr& clip, const std::string&)
     Utilities::ShuffleArray(m_totalObjArr);
     m_clip = clip;
     m_clip->gotoAndStop(deskFrame);
-    m_desk = Desk::layOut(m_game, m_clip, [this] { clear(); }, [this] { OnClickNextBtn(); });
+    m_desk = Desk::layOut(
+        m_game, m_clip, [this] { clear(); }, [this] { OnClickNextBtn(); });
 
     const ClipPtr arrow = m_clip->child("directionArrow");
     Utilities::layOut(arrow, 0.15, {m_desk.boardWidth / 2, Global::height() / 2});

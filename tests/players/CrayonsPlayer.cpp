@@ -42,7 +42,8 @@ void colorMonster(Child& child, const ButtonRecord&)
         throw Stuck("The monster does not dance in its colours");
     child.waitToReach("playBtn");
     takePhoto(child, "savebtn");
-    child.waitFor("the saved message", [] { return Child::see("savepop") != nullptr; }, 1s);
+    child.waitFor(
+        "the saved message", [] { return Child::see("savepop") != nullptr; }, 1s);
 }
 
 void colorEveryPicture(Child& child, const ButtonRecord&)
@@ -73,7 +74,8 @@ void colorEveryPicture(Child& child, const ButtonRecord&)
     if (seen.size() != pictures)
         throw Stuck("A picture came twice");
     takePhoto(child, "saveBtn");
-    child.waitFor("the saved message", [] { return Child::see("savepop") != nullptr; }, 1s);
+    child.waitFor(
+        "the saved message", [] { return Child::see("savepop") != nullptr; }, 1s);
 }
 
 void colorAlongTheRide(Child& child, const ButtonRecord&)
@@ -107,7 +109,8 @@ ClipPtr driveToNextThing(Child& child, const std::string& kind)
 {
     const double edge = stage().size().width;
     const auto things = [&](bool beyondEdge) {
-        return Child::seeAll([&](const ClipPtr& clip) { return clip->name().starts_with(kind) && (clip->x() >= edge) == beyondEdge; });
+        return Child::seeAll(
+            [&](const ClipPtr& clip) { return clip->name().starts_with(kind) && (clip->x() >= edge) == beyondEdge; });
     };
     child.press(Child::see("frwrd"));
     child.waitFor("a thing on its way", [&] { return !things(true).empty(); });

@@ -21,7 +21,7 @@ constexpr double lineWidth = 7;
 constexpr std::array pictures{giraffeAtNoon, hedgehogWithApples, circusSeal, mouseAndCheese, crabAndSandcastle,
                               friendlyRobot, fireEngine,         digger,     windmill,       teaParty};
 /// Of the first of the paints; more would crowd the eraser.
-constexpr std::array colorNames{"Red", "Yellow", "Blue", "Green", "Orange", "Pink", "Purple", "Brown", "Light blue"};
+constexpr std::array colorNames{"Red", "Yellow", "Blue", "Green", "Orange", "Pink", "Purple", "Brown"};
 
 struct Line {
     std::string file;
@@ -56,7 +56,9 @@ Clip pictureClip(const Sketch& scene)
     clip.add(touchArea(box(Rect::around({}, 100, 972 * unit)))).deaf();
     const double lift = -16 * unit;
     clip.add((fill(paper, ink.withAlpha(0.14)).at(0, 7) + fill(paper, white)).scaled(unit).at(0, lift)).deaf();
-    centred(scene, unit).at(0, lift).addTo(clip, sheet(unit).transformed(Matrix::translation({0, lift})), lineWidth * unit);
+    centred(scene, unit)
+        .at(0, lift)
+        .addTo(clip, sheet(unit).transformed(Matrix::translation({0, lift})), lineWidth * unit);
     return clip;
 }
 
@@ -64,8 +66,10 @@ Clip pictureClip(const Sketch& scene)
 Art pencilBody(Color color)
 {
     const Art barrel = fill(box({-46, -320, 92, 70}, 24), tint(pink, 0.3)) + fill(box({-48, -264, 96, 178}, 6), color) +
-                       fill(box({24, -264, 24, 178}), shade(color, 0.16)) + fill(box({-51, -282, 102, 28}, 9), tint(ink, 0.78));
-    const Art eye = fill(circle({23, -212}, 22), white) + fill(circle({21, -207}, 12), ink) + fill(circle({25, -212}, 4), white);
+                       fill(box({24, -264, 24, 178}), shade(color, 0.16)) +
+                       fill(box({-51, -282, 102, 28}, 9), tint(ink, 0.78));
+    const Art eye =
+        fill(circle({23, -212}, 22), white) + fill(circle({21, -207}, 12), ink) + fill(circle({25, -212}, 4), white);
     return rimmed(barrel, 4, ink) + withMirrorImage(eye);
 }
 

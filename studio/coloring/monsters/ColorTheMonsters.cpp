@@ -23,7 +23,9 @@ Clip paintRack()
              widgets::slab(rack.width, rack.height, palette::wood, 50).at(rack.centre()) +
              fill(box({rack.x + 12, 12, rack.width - 24, rack.height - 36}, 40), palette::cream));
     for (std::size_t i = 0; i < colors.size(); ++i)
-        clip.add("btn" + std::to_string(i + 1), paintSwatch(colors[i])).scaled(1.08).at(rack.centre().x, 100 + 166.0 * double(i));
+        clip.add("btn" + std::to_string(i + 1), paintSwatch(colors[i]))
+            .scaled(1.08)
+            .at(rack.centre().x, 100 + 166.0 * double(i));
     return clip;
 }
 
@@ -58,8 +60,9 @@ Clip game()
 const Recipe recipe{"ColorTheMonsters", [](Studio& studio) {
                         studio.clip("SWFandMusic/Games019_New_Purchase/SWF/ColorTheMonsters", game());
                     }};
-const Cover covers{"ColoringMonster_games",
-                   [](const std::string& button) { return Model(std::stoi(button.substr(button.find('_') + 1))).cover(); }};
+const Cover covers{"ColoringMonster_games", [](const std::string& button) {
+                       return Model(std::stoi(button.substr(button.find('_') + 1))).cover();
+                   }};
 const Cover cover{"Coloring_games", "ColorTheMonsters", [] { return Model(1).cover(); }};
 
 } // namespace

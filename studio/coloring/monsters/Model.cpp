@@ -140,7 +140,8 @@ Clip Model::idle() const
 {
     Clip clip = perform(turns * turnFrames, turn, heightsOf(m_number).idle, {});
     for (int number = 0; number < turns; ++number)
-        clip.label(number * turnFrames + 2, "sound" + std::to_string(number + 1)).label((number + 1) * turnFrames, "idle");
+        clip.label(number * turnFrames + 2, "sound" + std::to_string(number + 1))
+            .label((number + 1) * turnFrames, "idle");
 
     const Piece ahead = openEyes({});
     Clip eyes(120);

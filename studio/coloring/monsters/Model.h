@@ -20,7 +20,8 @@ public:
     Art cover() const;
 
 private:
-    /// What the game makes `heightOfScreen` high, with the monster the same size and in the same place whatever that is.
+    /// What the game makes `heightOfScreen` high, with the monster the same size and in the same place whatever that
+    /// is.
     Clip perform(int frames, const cast::Acting& acting, double heightOfScreen, const Art& eyes) const;
     void addTurningEyes(Clip& clip) const;
     Art openEyes(Point gaze) const;

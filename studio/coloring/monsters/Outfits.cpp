@@ -45,8 +45,8 @@ Outfit outfitOf(Member member)
     case Berry:
         return {below(-110, red) + withMirrorImage(fill(circle({88, -68}, 20), green)), bow(purple).at(0, -76)};
     case Sunny:
-        return {fill(svg("M-180 -120 L-112 -84 L-84 -112 L-44 -70 L0 -96 L44 -70 L84 -112 L112 -84 L180 -120 V0 H-180z"),
-                     blue)};
+        return {fill(
+            svg("M-180 -120 L-112 -84 L-84 -112 L-44 -70 L0 -96 L44 -70 L84 -112 L112 -84 L180 -120 V0 H-180z"), blue)};
     case Rosie:
         return {below(-100, green) + fill(heart({0, -60}, 70), purple), bow(blue).scaled(0.9).at(0, -296)};
     case Cherry:

@@ -78,7 +78,8 @@ void cook(Studio& studio)
     for (int variant = 0; const Singer& singer : singers) {
         const std::string own = folder + singer.folder + "/";
         for (const auto& [file, words] : singer.voices)
-            studio.sound(own + file + ".mp3", words ? voice(words, singer.speaker) : effect(Effect::Raspberry, variant++));
+            studio.sound(own + file + ".mp3",
+                         words ? voice(words, singer.speaker) : effect(Effect::Raspberry, variant++));
         studio.sound(own + singer.danceFile + ".mp3",
                      tune(std::string("M:4/4\nL:1/8\nQ:1/4=120\nK:C\n") + singer.dance + " |]",
                           {.lead = singer.lead, .style = singer.style, .foreground = true}));

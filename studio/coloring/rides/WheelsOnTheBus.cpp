@@ -52,7 +52,10 @@ Clip swatchStrip(double windowWidth)
     Clip panel(2);
     panel.add(touchArea(box({0, 0, windowWidth, side}))).onFrame(1);
     for (std::size_t i = 0; i < colors.size(); ++i)
-        panel.add(swatchName(colors[i]), paintSwatch(colors[i])).scaled(pitch / side).at(pitch * (double(i) + 0.5), side / 2).onFrame(2);
+        panel.add(swatchName(colors[i]), paintSwatch(colors[i]))
+            .scaled(pitch / side)
+            .at(pitch * (double(i) + 0.5), side / 2)
+            .onFrame(2);
     return panel;
 }
 
@@ -67,13 +70,17 @@ Clip dashboard()
     clip.add(widgets::slab(tray.width, tray.height, wood, 60).at(tray.centre()) +
              fill(box({tray.x + 10, tray.y + 10, tray.width - 20, tray.height - 30}, 52), cream));
     clip.add("container", container).at(tray.x + 22, tray.y + 6);
-    clip.add("frwrd", Clip::looping(widgets::button(widgets::Glyph::Play).centred().height(184), 24, moves::pulse(0.04))).at(604, -104).solid();
+    clip.add("frwrd",
+             Clip::looping(widgets::button(widgets::Glyph::Play).centred().height(184), 24, moves::pulse(0.04)))
+        .at(604, -104)
+        .solid();
     return clip;
 }
 
 Art backdrop(const Route& route)
 {
-    return fill(box(scenery::frame), linearGradient({}, route.skyTop, {0, horizon}, route.skyBottom)) + route.firmament +
+    return fill(box(scenery::frame), linearGradient({}, route.skyTop, {0, horizon}, route.skyBottom)) +
+           route.firmament +
            fill(box({0, horizon - 8, scenery::frame.width, scenery::frame.height - horizon + 8}), route.floor);
 }
 
@@ -106,7 +113,8 @@ Clip game(const Route& route)
 void cook(Studio& studio)
 {
     for (int number = 1; number <= routeCount; ++number)
-        studio.clip("SWFandMusic/Games079_NX_Purchase/SWF/WheelsOnTheBus" + std::to_string(number), game(routeOf(number)));
+        studio.clip("SWFandMusic/Games079_NX_Purchase/SWF/WheelsOnTheBus" + std::to_string(number),
+                    game(routeOf(number)));
 }
 
 /// The vehicle in a window on its route.
@@ -117,7 +125,8 @@ Art coverOf(const std::string& button)
     const Rect view{-420, -320, 840, 620};
     const Art place = fill(box(view), linearGradient({0, view.y}, route.skyTop, {0, 150}, route.skyBottom)) +
                       fill(box({view.x, 160, view.width, 140}), route.floor);
-    return place.clippedTo(box(view, 70)) + (route.vehicle == carriage ? vehicle.flipped().at(-20, 0) : vehicle).scaled(1.18);
+    return place.clippedTo(box(view, 70)) +
+           (route.vehicle == carriage ? vehicle.flipped().at(-20, 0) : vehicle).scaled(1.18);
 }
 
 const Recipe recipe{"WheelsOnTheBus", cook};

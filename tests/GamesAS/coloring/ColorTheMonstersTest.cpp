@@ -98,7 +98,8 @@ TEST_F(MonsterColoring, EveryMonsterHasThreeVoicesAndNeverRepeatsOne)
                     paths.push_back(played.path);
             return paths;
         };
-        child.waitFor("three voices", [&] { return voices().size() >= 3 && voices().back() != voices().end()[-3]; }, 180s);
+        child.waitFor(
+            "three voices", [&] { return voices().size() >= 3 && voices().back() != voices().end()[-3]; }, 180s);
         const auto heard = voices();
         EXPECT_EQ(std::ranges::adjacent_find(heard), heard.end());
     }
@@ -107,7 +108,8 @@ TEST_F(MonsterColoring, EveryMonsterHasThreeVoicesAndNeverRepeatsOne)
 TEST_F(MonsterColoring, TheDanceCutsATurnShortAndEndsInARest)
 {
     open();
-    child.waitFor("a voice", [] { return mixer().isPlaying("Monster4/"); }, 6s);
+    child.waitFor(
+        "a voice", [] { return mixer().isPlaying("Monster4/"); }, 6s);
     child.tap("playBtn");
     child.wait(100ms);
     EXPECT_THAT(mixer().playing(), ::testing::UnorderedElementsAre(::testing::HasSubstr("ColorTheMonstersBG"),

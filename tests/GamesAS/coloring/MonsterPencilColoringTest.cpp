@@ -40,8 +40,10 @@ TEST_F(CrayonPictures, ThePencilTalksRestsAndTalksAnotherWayUntilTheFingerLifts)
     EXPECT_NEAR(pencil()->x(), Child::see("pallet")->stageBounds().x, 0.5);
     for (int talk = 0; talk < 8; ++talk) {
         const int way = pencil()->currentFrame();
-        child.waitFor("a rest", [] { return pencil()->currentFrame() == 1; }, 3s);
-        child.waitFor("more talk", [] { return pencil()->currentFrame() > 1; }, 3100ms);
+        child.waitFor(
+            "a rest", [] { return pencil()->currentFrame() == 1; }, 3s);
+        child.waitFor(
+            "more talk", [] { return pencil()->currentFrame() > 1; }, 3100ms);
         EXPECT_NE(pencil()->currentFrame(), way);
     }
     child.wait(300ms);

@@ -24,7 +24,8 @@ TEST_F(Rides, AThingOnTheGroundStopsTheRideThoughTheButtonIsHeld)
     child.wait(8s);
     EXPECT_FALSE(isMoving());
     EXPECT_FALSE(mixer().isPlaying("BusEngine"));
-    const auto inSight = Child::seeAll([](const ClipPtr& clip) { return clip->name().starts_with("grobj") && clip->x() > 0; });
+    const auto inSight =
+        Child::seeAll([](const ClipPtr& clip) { return clip->name().starts_with("grobj") && clip->x() > 0; });
     ASSERT_EQ(inSight.size(), 1u);
     EXPECT_NEAR(inSight.front()->x(), 1920 - 0.375 * 1080 - 27, 27.5);
 
