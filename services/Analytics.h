@@ -16,9 +16,10 @@ public:
     static constexpr AnalyticsEvent CATEGORY_OPENED_SUBSCRIBED{"Category_Opened_Subscribed",
                                                                "category_name_subscribed"};
     static constexpr AnalyticsEvent GAME_OPENED_SUBSCRIBED{"Game_Opened_Subscribed", "game_name_subscribed"};
-    static constexpr AnalyticsEvent SETTING{"Setting_Btn_Click", "tool_name"};
-    static constexpr AnalyticsEvent USER_RATED{"User_Rated", "tool_name"};
-    static constexpr AnalyticsEvent FEEDBACK{"Feedback_Click", "tool_name"};
+    static constexpr const char* TOOL_NAME = "tool_name";
+    static constexpr AnalyticsEvent SETTING{"Setting_Btn_Click", TOOL_NAME};
+    static constexpr AnalyticsEvent USER_RATED{"User_Rated", TOOL_NAME};
+    static constexpr AnalyticsEvent FEEDBACK{"Feedback_Click", TOOL_NAME};
 
     explicit FirebaseHandler(AnalyticsService* service) : m_service(service) {}
 

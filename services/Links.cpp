@@ -62,7 +62,7 @@ void Links::openSupportMail(std::string_view subject, std::string_view body)
         open("mailto:" + mailbox + "?subject=" + percentEncode(subject) + "&body=" + percentEncode(body));
 }
 
-void Links::openPromoted(const std::string& link)
+void Links::openApp(const std::string& link)
 {
     // The device takes web, store and mail links, and refuses the rest.
     const auto url = Url::parse(link);

@@ -20,7 +20,7 @@ public:
     static void openSupportMail(std::string_view subject, std::string_view body);
 
     /// For a link that came from a server: only web and store links open.
-    static void openPromoted(const std::string& link);
+    static void openApp(const std::string& link);
     /// For a link in a promoted page: opens the store's entry that it names, if it leads to our own content storage.
     static bool openAppNamedBy(const std::string& location);
 

@@ -49,7 +49,7 @@ void SetParentalGate::open(const ClipPtr& content)
 
 void SetParentalGate::startOver()
 {
-    m_answer = m_digits = 0;
+    m_userAns = m_btnTapCount = 0;
     showAnswer();
     offerExits();
     for (int digit = 0; digit < int(digitButtons.size()); ++digit)
@@ -66,13 +66,17 @@ void SetParentalGate::offerExits()
 void SetParentalGate::checkAnswer(int digit)
 {
     sounds().playSound("CommonSounds/Sfx/SfxBeep4.mp3");
-    m_answer = m_answer * 10 + digit;
-    ++m_digits;
+    m_userAns = m_userAns * 10 + digit;
+    ++m_btnTapCount;
     showAnswer();
-    if (m_digits < digitsInYear)
-        return;
+    if (m_btnTapCount == digitsInYear)
+        checkAge();
+}
+
+void SetParentalGate::checkAge()
+{
     m_taps.close();
-    if (isGrownUp(m_answer, device().date().year))
+    if (isGrownUp(m_userAns, device().date().year))
         pass();
     else
         refuse();
@@ -80,16 +84,16 @@ void SetParentalGate::checkAnswer(int digit)
 
 void SetParentalGate::deleteDigit()
 {
-    m_answer /= 10;
-    m_digits = std::max(m_digits - 1, 0);
+    m_userAns /= 10;
+    m_btnTapCount = std::max(m_btnTapCount - 1, 0);
     showAnswer();
 }
 
 void SetParentalGate::showAnswer()
 {
-    const std::string typed = std::to_string(m_answer) + (m_digits < digitsInYear ? "_" : "");
-    lock()->textField("wrongAnsTxt")->setText(m_digits > 0 ? typed : "");
-    lock()->child("remove")->setVisible(m_digits > 0);
+    const std::string typed = std::to_string(m_userAns) + (m_btnTapCount < digitsInYear ? "_" : "");
+    lock()->textField("wrongAnsTxt")->setText(m_btnTapCount > 0 ? typed : "");
+    lock()->child("remove")->setVisible(m_btnTapCount > 0);
 }
 
 void SetParentalGate::pass()

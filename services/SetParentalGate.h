@@ -22,6 +22,7 @@ private:
     void startOver();
     void offerExits();
     void checkAnswer(int digit);
+    void checkAge();
     void deleteDigit();
     void showAnswer();
     void pass();
@@ -29,8 +30,10 @@ private:
     ClipPtr lock() const { return m_popup->child("parental_lock"); }
 
     ClipPtr m_popup;
-    int m_answer = 0;
-    int m_digits = 0;
+    /// The year as far as it is typed.
+    int m_userAns = 0;
+    /// Its digits, leading noughts included.
+    int m_btnTapCount = 0;
     Scope m_open;
     /// The taps that are taken at present.
     Scope m_taps{m_open};

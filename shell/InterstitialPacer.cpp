@@ -26,17 +26,17 @@ void InterstitialPacer::adsForGames(Scope& owner, Action next, int countGames, d
     m_slot.onClose([] { LoadingScreenGP::removeLoadingScreen(); });
     m_slot.after(leadIn, [this, frameRate] {
         sounds().pauseBG();
-        showAdvert(frameRate);
+        showADS(frameRate);
     });
 }
 
-void InterstitialPacer::adsOnLeaving(Scope& owner, Action next)
+void InterstitialPacer::forAdsDelay(Scope& owner, Action next)
 {
     cancelSlot();
     if (!isAdvertDue())
         return next();
     joinSlot(owner, std::move(next));
-    showAdvert(std::nullopt);
+    showADS(std::nullopt);
 }
 
 void InterstitialPacer::cancelSlot()
@@ -48,8 +48,8 @@ void InterstitialPacer::cancelSlot()
 
 void InterstitialPacer::restartGateTimer()
 {
-    m_gateTimer.close();
-    m_gateTimer.after(gateTime, [this] { m_isGateOpen = true; });
+    m_myTimer.close();
+    m_myTimer.after(gateTime, [this] { m_showAdsTmr = true; });
 }
 
 /// True for the caller that opens the slot; a later one only waits for its end.
@@ -61,12 +61,12 @@ bool InterstitialPacer::joinSlot(Scope& owner, Action next)
 
 bool InterstitialPacer::isAdvertDue() const
 {
-    return Global::isAdsSupported() && m_isGateOpen && AdsHandler::isInterstitialReady();
+    return Global::isAdsSupported() && m_showAdsTmr && AdsHandler::isInterstitialReady();
 }
 
-void InterstitialPacer::showAdvert(std::optional<double> frameRateAfter)
+void InterstitialPacer::showADS(std::optional<double> frameRateAfter)
 {
-    m_isGateOpen = false;
+    m_showAdsTmr = false;
     m_slot.after(timeToAppear, [this, frameRateAfter] { endSlot(frameRateAfter); });
     AdsHandler::showInterstitialAd();
 }

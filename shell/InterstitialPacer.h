@@ -17,7 +17,7 @@ public:
     /// of 3, at the end of a slot behind the loading overlay, and then at `frameRate`. Closing `owner` drops `next`.
     void adsForGames(Scope& owner, Action next, int countGames, double frameRate);
     /// On the way out of a game: the same whatever the count, and without the overlay and its lead-in.
-    void adsOnLeaving(Scope& owner, Action next);
+    void forAdsDelay(Scope& owner, Action next);
 
     /// Still true while the slot's continuation runs.
     bool isInSlot() const { return m_isInSlot; }
@@ -28,13 +28,16 @@ public:
 private:
     bool joinSlot(Scope& owner, Action next);
     bool isAdvertDue() const;
-    void showAdvert(std::optional<double> frameRateAfter);
+    /// Closes the gate, and ends the slot once the interstitial has had time to appear.
+    void showADS(std::optional<double> frameRateAfter);
     void endSlot(std::optional<double> frameRate);
 
-    bool m_isGateOpen = true;
+    /// The gate is open.
+    bool m_showAdsTmr = true;
     bool m_isInSlot = false;
     std::vector<Action> m_continuations;
-    Scope m_gateTimer;
+    /// Reopens the gate.
+    Scope m_myTimer;
     Scope m_slot;
 };
 

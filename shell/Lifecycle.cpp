@@ -10,11 +10,11 @@ Lifecycle::Lifecycle(ShellCore& core, MenuFlow& menus, ContentFlow& content)
     : m_core(core), m_menus(menus), m_content(content)
 {
     device().setKeepAwake(true);
-    device().onBackKey(m_scope, [this] { handleBackKey(); });
+    device().onBackKey(m_scope, [this] { handleKeys(); });
     device().onActivate(m_scope, [this] { handleActivate(); });
     device().onDeactivate(m_scope, [this] { handleDeactivate(); });
-    m_scope.onEvent(events::CameraPopUp, [this] { m_isPhotoDialogOpen = true; });
-    m_scope.onEvent(events::CameraPopUpEnded, [this] { m_isPhotoDialogOpen = false; });
+    m_scope.onEvent(events::CameraPopUp, [this] { m_CameraPopUpBool = true; });
+    m_scope.onEvent(events::CameraPopUpEnded, [this] { m_CameraPopUpBool = false; });
 }
 
 bool Lifecycle::isBetweenScreens() const
@@ -22,7 +22,7 @@ bool Lifecycle::isBetweenScreens() const
     return m_core.transition.isPlaying() || m_core.pacer.isInSlot() || m_menus.isLeavingHome() || m_content.isLeaving();
 }
 
-void Lifecycle::handleBackKey()
+void Lifecycle::handleKeys()
 {
     if (!isBetweenScreens())
         goUp();
@@ -70,7 +70,7 @@ void Lifecycle::handleDeactivate()
     m_core.music.stop();
     if (m_core.currFrame == Screen::Songs)
         m_content.song().pauseSong();
-    if (m_isPhotoDialogOpen)
+    if (m_CameraPopUpBool)
         return;
     if (m_core.currFrame == Screen::Games)
         sounds().pauseBG();

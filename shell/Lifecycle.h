@@ -13,10 +13,11 @@ public:
     /// Whether a transition, an interstitial slot or a way back is under way. The back key does nothing meanwhile.
     bool isBetweenScreens() const;
     /// Content that was closed while it asked for the photo permission never says that it is done.
-    void forgetPhotoDialog() { m_isPhotoDialogOpen = false; }
+    void forgetPhotoDialog() { m_CameraPopUpBool = false; }
 
 private:
-    void handleBackKey();
+    /// The back key, which is the only one that we hear.
+    void handleKeys();
     void goUp();
     void handleActivate();
     void handleDeactivate();
@@ -24,7 +25,8 @@ private:
     ShellCore& m_core;
     MenuFlow& m_menus;
     ContentFlow& m_content;
-    bool m_isPhotoDialogOpen = false;
+    /// The photo permission dialog is open.
+    bool m_CameraPopUpBool = false;
     Scope m_scope;
 };
 

@@ -5,7 +5,7 @@
 namespace pipkinvale {
 
 MainScript::MainScript(const GameRegistry& games)
-    : m_menus(m_core, {.contentChosen = [this](const ButtonRecord& record) { m_content.launch(record); },
+    : m_menus(m_core, {.contentChosen = [this](const ButtonRecord& record) { m_content.StartGameAfterDownload(record); },
                        .categoryLeft = [this] { m_content.cancelLaunch(); }}),
       m_content(m_core, games,
                 {.starting = [this] { makeRoomForContent(); },

@@ -24,8 +24,8 @@ Action withBackSound(Action action)
 } // namespace
 
 MenuFlow::MenuFlow(ShellCore& core, Handlers handlers)
-    : m_core(core), m_handlers(std::move(handlers)), m_popups(core, [this] { openList({}); }),
-      m_home({.left = [this] { openList({.fromHomeScreen = true}); },
+    : m_core(core), m_handlers(std::move(handlers)), m_popups(core, [this] { AddSelectionScreenNew({}); }),
+      m_home({.left = [this] { AddSelectionScreenNew({.fromHomeScreen = true}); },
               .rateUsTapped = [this] { m_popups.rating.OnClickRating(); }}),
       m_train(listHandlers(), core.catalogue), m_boxLayout(listHandlers()),
       m_categoryScreen(core, {.chosen = m_handlers.contentChosen,
@@ -41,7 +41,7 @@ void MenuFlow::gotoHomeScreen()
 
 void MenuFlow::OnClickHomeBackButton()
 {
-    closeList();
+    RemoveSelectionScreenAndButtons();
     enterHome();
     m_home.StopHomeScreen();
     m_popups.raise();
@@ -54,7 +54,7 @@ void MenuFlow::OnClickSubSelectionBackButton()
     AdsHandler::hideBannerAd();
     const auto leave = [this] {
         AdsHandler::followSwitch();
-        m_core.transition.AddTransitionScreen("transition2", [this] { openList({.position = m_listPosition}); });
+        m_core.transition.AddTransitionScreen("transition2", [this] { AddSelectionScreenNew({.position = m_MainSelection_ScrollPoint}); });
     };
     m_core.pacer.adsForGames(m_scope, leave, InterstitialPacer::roundsPerAdvert, m_core.category.style().frameRate);
 }
@@ -62,9 +62,9 @@ void MenuFlow::OnClickSubSelectionBackButton()
 void MenuFlow::reopenCategory(bool counts)
 {
     if (counts && !RateBox::isDone())
-        ++m_countedReturns;
+        ++m_rateUsPopup;
     AdsHandler::hideBannerAd_forTop();
-    openCategory(CategoryScreen::Entry::FromContent);
+    AfterSubSelection(CategoryScreen::Entry::FromContent);
 }
 
 bool MenuFlow::isArriving() const
@@ -74,7 +74,7 @@ bool MenuFlow::isArriving() const
 
 CategoryList::Handlers MenuFlow::listHandlers()
 {
-    return {.categoryTapped = [this](const std::string& key) { chooseCategory(key); },
+    return {.categoryTapped = [this](const std::string& key) { OpenSubSelectionScreen(key); },
             .promotionTapped = [this](const std::string& tile) { m_popups.video.onClickMoreApps(tile); },
             .homeTapped = withBackSound([this] { OnClickHomeBackButton(); }),
             .settingsTapped = [this] { m_popups.settings.OnClickSettingButton(); }};
@@ -87,11 +87,11 @@ void MenuFlow::enterHome()
     m_core.music.keepPlaying();
 }
 
-void MenuFlow::openList(CategoryList::Entry entry)
+void MenuFlow::AddSelectionScreenNew(CategoryList::Entry entry)
 {
     m_home.RemoveHomeScreen();
     m_categoryScreen.remove();
-    closeList();
+    RemoveSelectionScreenAndButtons();
     m_core.currFrame = Screen::SelectionScreen;
     m_core.music.keepPlaying();
     if (RemoteConfigFirebase::isOldSelectionScreenActive_GP())
@@ -102,7 +102,7 @@ void MenuFlow::openList(CategoryList::Entry entry)
         OnClickHomeBackButton();
 }
 
-void MenuFlow::closeList()
+void MenuFlow::RemoveSelectionScreenAndButtons()
 {
     if (!m_list)
         return;
@@ -111,29 +111,29 @@ void MenuFlow::closeList()
     m_list = nullptr;
 }
 
-void MenuFlow::chooseCategory(const std::string& key)
+void MenuFlow::OpenSubSelectionScreen(const std::string& key)
 {
     AdsHandler::hideBannerAd_forTop();
     sounds().playSound(levelSelectSound);
     FirebaseHandler::fireEvent(FirebaseHandler::CATEGORY_OPENED_SUBSCRIBED, key);
     m_core.category = Category(key);
-    m_listPosition = m_list->position();
+    m_MainSelection_ScrollPoint = m_list->position();
     m_core.transition.AddTransitionScreen(m_list == &m_train ? "transition3" : "", [this] {
         m_core.music.keepPlaying();
-        openCategory(CategoryScreen::Entry::FromList);
+        AfterSubSelection(CategoryScreen::Entry::FromList);
     });
 }
 
-void MenuFlow::openCategory(CategoryScreen::Entry entry)
+void MenuFlow::AfterSubSelection(CategoryScreen::Entry entry)
 {
-    closeList();
+    RemoveSelectionScreenAndButtons();
     ParticleSystem::startSystem();
     m_core.currFrame = Screen::SubSelectionScreen;
     if (!m_categoryScreen.show(entry))
-        return openList({.position = m_listPosition});
+        return AddSelectionScreenNew({.position = m_MainSelection_ScrollPoint});
 
-    if (m_countedReturns >= returnsPerRatingPrompt) {
-        m_countedReturns = 0;
+    if (m_rateUsPopup >= returnsPerRatingPrompt) {
+        m_rateUsPopup = 0;
         RateBox::showRateBox();
     } else if (m_core.category.style().showsBanner && Global::isAdsSupported()) {
         AdsHandler::showBannerAd();

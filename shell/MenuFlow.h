@@ -42,10 +42,13 @@ public:
 private:
     CategoryList::Handlers listHandlers();
     void enterHome();
-    void openList(CategoryList::Entry entry);
-    void closeList();
-    void chooseCategory(const std::string& key);
-    void openCategory(CategoryScreen::Entry entry);
+    /// Builds the list that the remote switch chooses, in place of any menu screen.
+    void AddSelectionScreenNew(CategoryList::Entry entry);
+    void RemoveSelectionScreenAndButtons();
+    /// A category tile was tapped.
+    void OpenSubSelectionScreen(const std::string& key);
+    /// Puts up the category screen, with its banner or the rating popup.
+    void AfterSubSelection(CategoryScreen::Entry entry);
 
     ShellCore& m_core;
     Handlers m_handlers;
@@ -56,8 +59,10 @@ private:
     CategoryScreen m_categoryScreen;
     /// The one of the two lists that is on show, or null.
     CategoryList* m_list = nullptr;
-    double m_listPosition = 0;
-    int m_countedReturns = 0;
+    /// Where the list stood when a category was chosen.
+    double m_MainSelection_ScrollPoint = 0;
+    /// Returns from content since the rating popup last came up.
+    int m_rateUsPopup = 0;
     Scope m_scope;
 };
 

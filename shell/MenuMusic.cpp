@@ -8,7 +8,8 @@ namespace {
 
 constexpr const char* switchKey = "play";
 
-Store& switchStore()
+/// Remembers the switch.
+Store& musicBtn()
 {
     return store("switch");
 }
@@ -17,31 +18,31 @@ Store& switchStore()
 
 MenuMusic::MenuMusic()
 {
-    if (!switchStore().has(switchKey))
-        switchStore().set(switchKey, "on");
+    if (!musicBtn().has(switchKey))
+        musicBtn().set(switchKey, "on");
 }
 
 void MenuMusic::playBGSound()
 {
     stop();
     if (isSwitchedOn() && device().isActive())
-        m_channel = mixer().play(m_scope, "GVDuvizevudbg.mp3", {.times = Playback::forever});
+        m_bgSoundChannel = mixer().play(m_scope, "GVDuvizevudbg.mp3", {.times = Playback::forever});
 }
 
 void MenuMusic::keepPlaying()
 {
-    if (!m_channel.isPlaying())
+    if (!m_bgSoundChannel.isPlaying())
         playBGSound();
 }
 
 bool MenuMusic::isSwitchedOn() const
 {
-    return switchStore().get(switchKey).text() == "on";
+    return musicBtn().get(switchKey).text() == "on";
 }
 
 void MenuMusic::flipSwitch()
 {
-    switchStore().set(switchKey, isSwitchedOn() ? "off" : "on");
+    musicBtn().set(switchKey, isSwitchedOn() ? "off" : "on");
     playBGSound();
 }
 

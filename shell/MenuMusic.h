@@ -20,7 +20,7 @@ public:
     void flipSwitch();
 
 private:
-    Channel m_channel;
+    Channel m_bgSoundChannel;
     Scope m_scope;
 };
 

@@ -84,6 +84,11 @@ void Startup::loadXML()
     if (!readInto(m_core.songs, "practice.xml"))
         return;
     LoadingScreenGP::init();
+    LoadButtonData();
+}
+
+void Startup::LoadButtonData()
+{
     if (readInto(m_core.catalogue, "AppButtonsData.txt"))
         RateBox::init();
 }

@@ -14,7 +14,10 @@ public:
 
 private:
     void startServices();
+    /// The song list, and then all that waits for it.
     void loadXML();
+    /// The catalogue.
+    void LoadButtonData();
     void AfterSplash();
 
     ShellCore& m_core;

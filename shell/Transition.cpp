@@ -11,7 +11,7 @@ constexpr double transitionHeight = 1.02;
 
 void Transition::AddTransitionScreen(const std::string& name, const Action& followOn)
 {
-    remove();
+    RemoveTransitionScreen();
     const ClipPtr clip = name.empty() ? nullptr : openShellClip(m_scope, "MainFla/" + name);
     if (!clip)
         return followOn();
@@ -26,7 +26,7 @@ void Transition::AddTransitionScreen(const std::string& name, const Action& foll
     animation->gotoAndPlay(1);
     m_scope.atFrame(animation, handOverFrame(animation->totalFrames()), followOn);
     m_scope.atFrame(animation, animation->totalFrames(), [this] {
-        remove();
+        RemoveTransitionScreen();
         m_ended();
     });
     m_scope.everyRefresh([clip] {
@@ -42,7 +42,7 @@ void Transition::attachBelow(Scope& owner, const NodePtr& node) const
         m_clip->raise();
 }
 
-void Transition::remove()
+void Transition::RemoveTransitionScreen()
 {
     m_scope.close();
     m_clip = nullptr;

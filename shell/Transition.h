@@ -24,7 +24,7 @@ public:
     void attachBelow(Scope& owner, const NodePtr& node) const;
 
 private:
-    void remove();
+    void RemoveTransitionScreen();
 
     Action m_ended;
     ClipPtr m_clip;

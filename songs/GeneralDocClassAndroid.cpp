@@ -23,7 +23,7 @@ Point placeOf(const Clip& layer, Size screen)
 }
 
 /// 44 for "scene2_44".
-std::optional<double> sceneEndIn(const std::string& name)
+std::optional<double> getPositionToChangeScene(const std::string& name)
 {
     const std::string number = trimmed(split(name, "_").back());
     return number.empty() ? 0 : toDouble(number);
@@ -33,14 +33,10 @@ std::optional<double> sceneEndIn(const std::string& name)
 
 void GeneralDocClassAndroid::loadRhyme(const ClipPtr& clip)
 {
-    m_song = clip;
-    m_song->gotoAndStop(1);
-    setUpScene();
-    m_scope.everyFrame([this] {
-        if (const auto position = m_lyricsClass.lyrics_pos())
-            followMusic(*position);
-        m_tapClass.manageAndStop();
-    });
+    m_mClip = clip;
+    m_mClip->gotoAndStop(1);
+    manageScene();
+    m_scope.everyFrame([this] { manageEnterFrame(); });
 }
 
 void GeneralDocClassAndroid::addLyrics(const std::string& musicPath, const std::string& lyrics, Action ended)
@@ -55,25 +51,25 @@ void GeneralDocClassAndroid::removeAllStuff()
     m_tapClass.removeTAPStuff();
 }
 
-void GeneralDocClassAndroid::setUpScene()
+void GeneralDocClassAndroid::manageScene()
 {
     m_tapClass.removeTAPStuff();
     m_tapClass.setAll();
-    m_cuedActors.clear();
-    for (const ClipPtr& layer : m_song->clips()) {
+    m_lyricsClipArr.clear();
+    for (const ClipPtr& layer : m_mClip->clips()) {
         if (layer->nameContains("bg"))
             continue;
-        layOut(*layer);
+        manageScale(*layer);
         for (const ClipPtr& actor : layer->clips())
             if (!actor->nameContains("instance"))
-                enlist(actor);
+                categoriesAllClip(actor);
         if (layer->nameContains("scene"))
-            m_sceneEnd = sceneEndIn(layer->name());
+            m_lyricsChanPos = getPositionToChangeScene(layer->name());
     }
     m_tapClass.divideAllClips();
 }
 
-void GeneralDocClassAndroid::layOut(Clip& layer)
+void GeneralDocClassAndroid::manageScale(Clip& layer)
 {
     using enum GeneralLyricsDocClassAndroid::Colours;
     layer.scaleToHeight(layerHeight * m_screen.height);
@@ -81,7 +77,7 @@ void GeneralDocClassAndroid::layOut(Clip& layer)
     m_lyricsClass.setColours(layer.nameContains("_WB") ? WhiteThenBlack : BlackThenWhite);
 }
 
-void GeneralDocClassAndroid::enlist(const ClipPtr& actor)
+void GeneralDocClassAndroid::categoriesAllClip(const ClipPtr& actor)
 {
     if (actor->nameContains("_INNER"))
         m_tapClass.innerClipSet(actor);
@@ -93,16 +89,28 @@ void GeneralDocClassAndroid::enlist(const ClipPtr& actor)
         m_tapClass.onlySoundClipSet(actor);
 
     if (actor->nameContains("_ONLYR") || actor->nameContains("_LYR"))
-        m_cuedActors.push_back(actor);
+        m_lyricsClipArr.push_back(actor);
 }
 
-void GeneralDocClassAndroid::followMusic(int position)
+void GeneralDocClassAndroid::manageEnterFrame()
 {
-    if (!m_song->isOnLastFrame() && m_sceneEnd && position >= *m_sceneEnd) {
-        m_song->nextFrame();
-        setUpScene();
+    if (const auto position = m_lyricsClass.lyrics_pos()) {
+        if (!m_mClip->isOnLastFrame() && m_lyricsChanPos && *position >= *m_lyricsChanPos)
+            nextSc();
+        checkPlayOnLyrics(*position);
     }
-    for (const ClipPtr& actor : m_cuedActors)
+    m_tapClass.manageAndStop();
+}
+
+void GeneralDocClassAndroid::nextSc()
+{
+    m_mClip->nextFrame();
+    manageScene();
+}
+
+void GeneralDocClassAndroid::checkPlayOnLyrics(int position)
+{
+    for (const ClipPtr& actor : m_lyricsClipArr)
         for (const Label& label : actor->labels())
             if (toDouble(label.text) == position)
                 actor->gotoAndPlay(label.frame);

@@ -20,19 +20,27 @@ public:
     void removeAllStuff() override;
 
 private:
-    void setUpScene();
-    void layOut(Clip& layer);
-    void enlist(const ClipPtr& actor);
-    void followMusic(int position);
+    /// Sets up the scene on show.
+    void manageScene();
+    /// Sizes and places a layer, and takes the colours of the words from its name.
+    void manageScale(Clip& layer);
+    /// Enlists an actor as what its name says it is.
+    void categoriesAllClip(const ClipPtr& actor);
+    void manageEnterFrame();
+    /// On to the next scene.
+    void nextSc();
+    /// Plays the actors that have a cue at this lyric position.
+    void checkPlayOnLyrics(int position);
 
     const Size m_screen;
     GeneralLyricsDocClassAndroid m_lyricsClass;
     TAPDocClassAndroid m_tapClass;
-    ClipPtr m_song;
+    /// The song's clip.
+    ClipPtr m_mClip;
     /// The lyric position at which the scene on show ends.
-    std::optional<double> m_sceneEnd;
+    std::optional<double> m_lyricsChanPos;
     /// The actors that play from a numbered label when the lyric position reaches that number.
-    std::vector<ClipPtr> m_cuedActors;
+    std::vector<ClipPtr> m_lyricsClipArr;
     Scope m_scope;
 };
 

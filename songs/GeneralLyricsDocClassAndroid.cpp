@@ -28,23 +28,23 @@ void writeInto(Clip& holder, const std::string& text, Color colour)
 
 } // namespace
 
-GeneralLyricsDocClassAndroid::GeneralLyricsDocClassAndroid(Stage& stage) : m_mask(Library::create("mask_mc"))
+GeneralLyricsDocClassAndroid::GeneralLyricsDocClassAndroid(Stage& stage) : m_maskMC(Library::create("mask_mc"))
 {
-    for (const ClipPtr& holder : {m_base, m_highlight}) {
+    for (const ClipPtr& holder : {m_lyricsTextClip, m_lyricsHightlightClip}) {
         const TextFieldPtr field = TextField::make({});
         field->setName("text");
         holder->add(field);
         m_song.attach(holder, stage.handle());
     }
-    Utilities::scalingHeight(m_mask, maskHeight);
-    m_song.attach(m_mask, stage.handle());
-    m_highlight->setMask(m_mask);
+    Utilities::scalingHeight(m_maskMC, maskHeight);
+    m_song.attach(m_maskMC, stage.handle());
+    m_lyricsHightlightClip->setMask(m_maskMC);
 }
 
 void GeneralLyricsDocClassAndroid::addLyrics(const std::string& musicPath, const std::string& lyrics, Action ended)
 {
     m_musicFile = musicPath + ".mp3";
-    m_lines = linesOf(lyrics);
+    m_lyricsArray = linesOf(lyrics);
     m_ended = std::move(ended);
     playFrom(0ms);
 }
@@ -52,13 +52,13 @@ void GeneralLyricsDocClassAndroid::addLyrics(const std::string& musicPath, const
 void GeneralLyricsDocClassAndroid::tweenPause()
 {
     m_playing.close();
-    m_wipe.pause();
+    m_lyricsTween.pause();
 }
 
 void GeneralLyricsDocClassAndroid::tweenResume()
 {
-    playFrom(m_channel.position());
-    m_wipe.resume();
+    playFrom(m_lyricsSoundChannel.position());
+    m_lyricsTween.resume();
 }
 
 void GeneralLyricsDocClassAndroid::removeLyrics()
@@ -81,62 +81,62 @@ auto GeneralLyricsDocClassAndroid::linesOf(const std::string& lyrics) -> std::ve
 
 void GeneralLyricsDocClassAndroid::playFrom(Duration position)
 {
-    m_channel = mixer().play(m_playing, m_musicFile, {.start = position, .onEnd = m_ended});
-    if (m_channel.isPlaying())
-        m_playing.everyFrame([this] { checkLines(); });
+    m_lyricsSoundChannel = mixer().play(m_playing, m_musicFile, {.start = position, .onEnd = m_ended});
+    if (m_lyricsSoundChannel.isPlaying())
+        m_playing.everyFrame([this] { chkLyrics(); });
 }
 
-void GeneralLyricsDocClassAndroid::checkLines()
+void GeneralLyricsDocClassAndroid::chkLyrics()
 {
-    m_position = int(std::lround(m_channel.position() / lyricUnit));
-    if (isDue(m_next)) {
-        showNextLine();
-        m_latestRelease = m_song.after(blockingTime, [this] { release(); });
+    m_position = int(std::lround(m_lyricsSoundChannel.position() / lyricUnit));
+    if (isDue(m_lpos)) {
+        displayText();
+        m_latestRelease = m_song.after(blockingTime, [this] { setAlready_here(); });
     }
-    if (isDue(m_next + 1)) {
-        if (!m_skipped)
-            ++m_next;
-        m_skipped = true;
-        showNextLine();
+    if (isDue(m_lpos + 1)) {
+        if (!m_lyrics_skip)
+            ++m_lpos;
+        m_lyrics_skip = true;
+        displayText();
     }
 }
 
 bool GeneralLyricsDocClassAndroid::isDue(std::size_t line) const
 {
-    return line < m_lines.size() && m_lines[line].unit == *m_position;
+    return line < m_lyricsArray.size() && m_lyricsArray[line].unit == *m_position;
 }
 
-void GeneralLyricsDocClassAndroid::showNextLine()
+void GeneralLyricsDocClassAndroid::displayText()
 {
-    if (m_blocked)
+    if (m_already_here)
         return;
-    m_blocked = true;
-    const Line& line = m_lines[m_next++];
+    m_already_here = true;
+    const Line& line = m_lyricsArray[m_lpos++];
     write(line.text);
 
     // An older wipe that still runs lets go of the mask, but its end lifts the block all the same.
-    const auto wipe = [this, next = m_next](double progress) {
-        if (next == m_next)
-            m_mask->setX(m_base->x() - m_mask->width() * (1 - progress));
+    const auto wipe = [this, next = m_lpos](double progress) {
+        if (next == m_lpos)
+            m_maskMC->setX(m_lyricsTextClip->x() - m_maskMC->width() * (1 - progress));
     };
     wipe(0);
-    m_wipe = m_song.tween(line.wipeTime, wipe).ease(Ease::Linear).then([this] { m_blocked = false; });
+    m_lyricsTween = m_song.tween(line.wipeTime, wipe).ease(Ease::Linear).then([this] { m_already_here = false; });
 }
 
 void GeneralLyricsDocClassAndroid::write(const std::string& text)
 {
     const bool startsBlack = m_colours == Colours::BlackThenWhite;
-    writeInto(*m_base, text, startsBlack ? black : white);
-    writeInto(*m_highlight, text, startsBlack ? white : black);
-    m_mask->setWidth(m_base->width());
-    m_mask->setY(m_base->y());
+    writeInto(*m_lyricsTextClip, text, startsBlack ? black : white);
+    writeInto(*m_lyricsHightlightClip, text, startsBlack ? white : black);
+    m_maskMC->setWidth(m_lyricsTextClip->width());
+    m_maskMC->setY(m_lyricsTextClip->y());
 }
 
-void GeneralLyricsDocClassAndroid::release()
+void GeneralLyricsDocClassAndroid::setAlready_here()
 {
     m_latestRelease.cancel();
-    m_skipped = false;
-    m_blocked = false;
+    m_lyrics_skip = false;
+    m_already_here = false;
 }
 
 } // namespace pipkinvale::songs

@@ -35,29 +35,34 @@ private:
 
     static std::vector<Line> linesOf(const std::string& lyrics);
     void playFrom(Duration position);
-    void checkLines();
+    /// On every frame while the music plays: shows the line that is due.
+    void chkLyrics();
     bool isDue(std::size_t line) const;
-    void showNextLine();
+    /// Shows the next line, unless the one on show blocks it.
+    void displayText();
     void write(const std::string& text);
-    void release();
+    /// The release: a second after a line was due, another may replace it.
+    void setAlready_here();
 
-    const ClipPtr m_base = Clip::make("lyricsText");
-    const ClipPtr m_highlight = Clip::make("lyricsHighlight");
-    const ClipPtr m_mask;
+    const ClipPtr m_lyricsTextClip = Clip::make("lyricsText");
+    const ClipPtr m_lyricsHightlightClip = Clip::make("lyricsHighlight");
+    const ClipPtr m_maskMC;
     Colours m_colours = Colours::BlackThenWhite;
 
     std::string m_musicFile;
     Action m_ended;
-    Channel m_channel;
+    Channel m_lyricsSoundChannel;
     std::optional<int> m_position;
 
-    std::vector<Line> m_lines;
-    std::size_t m_next = 0;
+    std::vector<Line> m_lyricsArray;
+    /// The next line to show.
+    std::size_t m_lpos = 0;
     /// The line on show is too fresh to be replaced.
-    bool m_blocked = false;
+    bool m_already_here = false;
     /// A line was dropped to catch up, and no other may be until the next release.
-    bool m_skipped = false;
-    Tween m_wipe;
+    bool m_lyrics_skip = false;
+    /// The wipe.
+    Tween m_lyricsTween;
     Handle m_latestRelease;
 
     Scope m_song;

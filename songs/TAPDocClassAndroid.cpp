@@ -64,17 +64,17 @@ void run(Clip& clip)
 void TAPDocClassAndroid::setAll()
 {
     m_taps.close();
-    m_innerClips.clear();
-    m_tapClips.clear();
-    m_syncClips.clear();
-    m_soundOnlyClips.clear();
-    m_marks.clear();
+    m_innerClipArr.clear();
+    m_tapClipArr.clear();
+    m_syncClipArr.clear();
+    m_osClipArr.clear();
+    m_dic.clear();
 }
 
 void TAPDocClassAndroid::innerClipSet(const ClipPtr& clip)
 {
     if (clip->nameContains("_INNER"))
-        m_innerClips.push_back(clip);
+        m_innerClipArr.push_back(clip);
     for (const ClipPtr& child : clip->clips()) {
         if (child->nameContains("_TAP")) {
             tapClipSet(child);
@@ -89,45 +89,45 @@ void TAPDocClassAndroid::innerClipSet(const ClipPtr& clip)
 
 void TAPDocClassAndroid::tapClipSet(const ClipPtr& clip)
 {
-    m_tapClips.push_back({clip});
+    m_tapClipArr.push_back({clip});
     stopIfAtRest(*clip);
 }
 
 void TAPDocClassAndroid::syncClipSet(const ClipPtr& clip)
 {
-    m_syncClips.push_back({clip});
+    m_syncClipArr.push_back({clip});
     stopIfAtRest(*clip);
 }
 
 void TAPDocClassAndroid::onlySoundClipSet(const ClipPtr& clip)
 {
-    m_soundOnlyClips.push_back(clip);
+    m_osClipArr.push_back(clip);
     stopIfAtRest(*clip);
 }
 
 void TAPDocClassAndroid::divideAllClips()
 {
-    for (const Actor& actor : m_tapClips)
+    for (const Actor& actor : m_tapClipArr)
         m_taps.onTap(actor.clip, [this, clip = actor.clip] { tapTapClip(clip); });
-    for (const Actor& actor : m_syncClips)
+    for (const Actor& actor : m_syncClipArr)
         m_taps.onTap(actor.clip,
                      [this, clip = actor.clip](const TouchEvent& tap) { tapSyncClip(clip, tap.target->name()); });
-    for (const ClipPtr& clip : m_soundOnlyClips)
+    for (const ClipPtr& clip : m_osClipArr)
         m_taps.onTap(clip, [this, clip] { tapSoundOnlyClip(*clip); });
 }
 
 void TAPDocClassAndroid::manageAndStop()
 {
     // An actor may have left with its span on its parent's timeline.
-    for (Actor& actor : m_tapClips)
+    for (Actor& actor : m_tapClipArr)
         if (actor.clip->isOnStage())
-            passTapClip(actor);
-    for (Actor& actor : m_syncClips)
+            tapClipStop(actor);
+    for (Actor& actor : m_syncClipArr)
         if (actor.clip->isOnStage())
-            passSyncClip(actor);
-    for (const ClipPtr& clip : m_innerClips)
+            syncClipStop(actor);
+    for (const ClipPtr& clip : m_innerClipArr)
         stopIfAtRest(*clip);
-    for (const ClipPtr& clip : m_soundOnlyClips)
+    for (const ClipPtr& clip : m_osClipArr)
         stopIfAtRest(*clip);
     passWait();
 }
@@ -144,7 +144,7 @@ void TAPDocClassAndroid::tapTapClip(const ClipPtr& clip)
         clip->play();
     } else if (!clip->nameContains("_DIS") && hasLabel(*clip, rest)) {
         clip->setIgnoresPointer(true);
-        m_marks.insert(clip->name());
+        m_dic.insert(clip->name());
         clip->gotoAndPlay(rest);
     }
 
@@ -179,7 +179,7 @@ void TAPDocClassAndroid::tapSoundOnlyClip(const Clip& clip)
             tapSound.loadAndPlaySound(label.text);
 }
 
-void TAPDocClassAndroid::passTapClip(Actor& actor)
+void TAPDocClassAndroid::tapClipStop(Actor& actor)
 {
     Clip& clip = *actor.clip;
     run(clip);
@@ -193,10 +193,10 @@ void TAPDocClassAndroid::passTapClip(Actor& actor)
         sendToRest(clip);
     playCue(actor);
     if ((clip.nameContains("_ASYNC") && standsOn(clip, "PLAYANOTHER")) || standsOn(clip, "both"))
-        setGoing(clip.name());
+        getAllClipLabels(clip.name());
 }
 
-void TAPDocClassAndroid::passSyncClip(Actor& actor)
+void TAPDocClassAndroid::syncClipStop(Actor& actor)
 {
     Clip& clip = *actor.clip;
     if (clip.nameContains("_SYNC_D") && (standsOn(clip, "ONLEFT") || standsOn(clip, "ONRIGHT")))
@@ -204,14 +204,14 @@ void TAPDocClassAndroid::passSyncClip(Actor& actor)
     playCue(actor);
     stopIfAtRest(clip);
     if (standsOn(clip, "SYNCPLAY"))
-        setGoing(clip.name());
+        getAllClipLabels(clip.name());
 }
 
 void TAPDocClassAndroid::passWait()
 {
-    if (!m_wait || !standsOn(*m_wait->watched, m_wait->side))
+    if (!m_wait || !standsOn(*m_wait->syncInnerChild, m_wait->rightleftName))
         return;
-    m_wait->clip->gotoAndPlay(m_wait->side);
+    m_wait->rightleftClip->gotoAndPlay(m_wait->rightleftName);
     m_wait.reset();
 }
 
@@ -219,7 +219,7 @@ void TAPDocClassAndroid::passWait()
 void TAPDocClassAndroid::endLyricOnlyRun(Clip& clip)
 {
     const std::string& section = clip.currentLabel();
-    if (section != rest && !contains(section, "PS") && m_marks.erase(clip.name()))
+    if (section != rest && !contains(section, "PS") && m_dic.erase(clip.name()))
         restAndTakeTaps(clip);
 }
 
@@ -228,9 +228,9 @@ void TAPDocClassAndroid::releaseParent(const Clip& clip)
 {
     const ClipPtr parent = clip.parent();
     const std::string& section = parent->currentLabel();
-    if (section == "tapstop" && standsOn(clip, rest) && m_marks.erase(parent->name()))
+    if (section == "tapstop" && standsOn(clip, rest) && m_dic.erase(parent->name()))
         parent->gotoAndPlay(1);
-    else if (section == "tapplay" && clip.isOnLastFrame() && m_marks.erase(parent->name()))
+    else if (section == "tapplay" && clip.isOnLastFrame() && m_dic.erase(parent->name()))
         parent->play();
 }
 
@@ -244,10 +244,9 @@ void TAPDocClassAndroid::playCue(Actor& actor)
             tapSound.loadAndPlaySound(label.text);
 }
 
-/// Plays every tap clip from its label of this name, if it has one.
-void TAPDocClassAndroid::setGoing(const std::string& name)
+void TAPDocClassAndroid::getAllClipLabels(const std::string& name)
 {
-    for (const Actor& actor : m_tapClips) {
+    for (const Actor& actor : m_tapClipArr) {
         if (!hasLabel(*actor.clip, name))
             continue;
         actor.clip->gotoAndPlay(name);
@@ -259,7 +258,7 @@ void TAPDocClassAndroid::setGoing(const std::string& name)
 void TAPDocClassAndroid::hold(Clip& inner)
 {
     inner.stop();
-    m_marks.insert(inner.name());
+    m_dic.insert(inner.name());
 }
 
 } // namespace pipkinvale::songs

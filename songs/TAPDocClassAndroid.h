@@ -37,30 +37,34 @@ private:
     };
     /// A "_SYNC_D" clip waits for its inner animation to reach the side that was tapped.
     struct Wait {
-        ClipPtr clip;
-        ClipPtr watched;
-        std::string side;
+        ClipPtr rightleftClip;
+        ClipPtr syncInnerChild;
+        /// "ONLEFT" or "ONRIGHT".
+        std::string rightleftName;
     };
 
     void tapTapClip(const ClipPtr& clip);
     void tapSyncClip(const ClipPtr& clip, const std::string& touched);
     void tapSoundOnlyClip(const Clip& clip);
 
-    void passTapClip(Actor& actor);
-    void passSyncClip(Actor& actor);
+    /// What the labels ask of each kind of actor on this frame.
+    void tapClipStop(Actor& actor);
+    void syncClipStop(Actor& actor);
     void passWait();
     void endLyricOnlyRun(Clip& clip);
     void releaseParent(const Clip& clip);
     void playCue(Actor& actor);
-    void setGoing(const std::string& name);
+    /// Plays every tap clip from its label of this name, if it has one.
+    void getAllClipLabels(const std::string& name);
     void hold(Clip& inner);
 
-    std::vector<ClipPtr> m_innerClips;
-    std::vector<Actor> m_tapClips;
-    std::vector<Actor> m_syncClips;
-    std::vector<ClipPtr> m_soundOnlyClips;
+    std::vector<ClipPtr> m_innerClipArr;
+    std::vector<Actor> m_tapClipArr;
+    std::vector<Actor> m_syncClipArr;
+    /// The sound-only clips.
+    std::vector<ClipPtr> m_osClipArr;
     /// The names of lyric-only clips in their tap run, and of inner clips that are held.
-    std::set<std::string> m_marks;
+    std::set<std::string> m_dic;
     std::optional<Wait> m_wait;
     Scope m_taps;
 };

@@ -20,7 +20,7 @@ void AdsHandler::init()
     if (!self.m_service)
         return;
     self.m_service->initialise(self.m_startUp, Audience{}, [&self] {
-        self.m_initialised = true;
+        self.m_isAdmob_initialized = true;
         UMPConsent::getConsentData();
     });
 }
@@ -71,7 +71,7 @@ void AdsHandler::loadInterstitialAd()
     if (RemoteConfigFirebase::IronSourceAds())
         return IronSourceAdsHandler::loadInterstitialAd();
     auto& self = current();
-    if (!self.m_initialised)
+    if (!self.m_isAdmob_initialized)
         return;
     self.m_interstitialAd = self.m_service->loadInterstitial([&self](bool loaded) {
         if (loaded)
@@ -112,7 +112,7 @@ void AdsHandler::destroyInterstitialAd()
 
 bool AdsHandler::isServing() const
 {
-    return m_initialised && !RemoteConfigFirebase::IronSourceAds();
+    return m_isAdmob_initialized && !RemoteConfigFirebase::IronSourceAds();
 }
 
 void AdsHandler::load(BannerSlot& slot)
@@ -145,8 +145,8 @@ void AdsHandler::BannerSlot::hide() const
 
 void AdsHandler::backOff()
 {
-    m_backOff.close();
-    m_backOff.after(backOffTime, [this] {
+    m_loadingTimer.close();
+    m_loadingTimer.after(backOffTime, [this] {
         m_interstitialFailed = false;
         m_top.forgive();
         m_bottom.forgive();

@@ -52,14 +52,15 @@ private:
     void backOff();
 
     AdvertService* m_service;
-    bool m_initialised = false;
+    bool m_isAdmob_initialized = false;
     BannerSlot m_top{Banner::Format::StandardAtTop};
     BannerSlot m_bottom{Banner::Format::AdaptiveAtBottom};
     std::unique_ptr<Interstitial> m_interstitialAd;
     bool m_interstitialFailed = false;
     Scope m_startUp;
     Scope m_topDelay;
-    Scope m_backOff;
+    /// The back-off after a failed interstitial.
+    Scope m_loadingTimer;
 };
 
 } // namespace pipkinvale

@@ -17,17 +17,17 @@ void IronSourceAdsHandler::loadInterstitialAd()
     if (!self.m_started)
         return;
     self.m_interstitial = self.m_service->loadInterstitial([&self](bool loaded) {
-        if (!loaded && ++self.m_failures < failureLimit)
-            reload();
+        if (!loaded && ++self.m_InterstitialAdfailed < failureLimit)
+            destroyInterstitialAd();
     });
 }
 
 void IronSourceAdsHandler::showInterstitialAd()
 {
     if (is_InterstialAd_Ready())
-        current().m_interstitial->show(reload);
+        current().m_interstitial->show(destroyInterstitialAd);
     else
-        reload();
+        destroyInterstitialAd();
 }
 
 bool IronSourceAdsHandler::is_InterstialAd_Ready()
@@ -35,7 +35,7 @@ bool IronSourceAdsHandler::is_InterstialAd_Ready()
     return isReady(current().m_interstitial);
 }
 
-void IronSourceAdsHandler::reload()
+void IronSourceAdsHandler::destroyInterstitialAd()
 {
     ShellForServices::current().restartGateTimer();
     loadInterstitialAd();

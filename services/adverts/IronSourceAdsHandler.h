@@ -17,13 +17,14 @@ public:
     static bool is_InterstialAd_Ready();
 
 private:
-    static void reload();
+    /// Restarts the gate timer, and asks for the next one.
+    static void destroyInterstitialAd();
 
     AdvertService* m_service;
     bool m_started = false;
     std::unique_ptr<Interstitial> m_interstitial;
-    /// In the whole run.
-    int m_failures = 0;
+    /// Failed loads in the whole run.
+    int m_InterstitialAdfailed = 0;
     Scope m_startUp;
 };
 

@@ -48,7 +48,7 @@ ClipPtr DynamicMoreApps::layOutIcons(double stripHeight)
         icons->add(icon);
         x += 1.4 * icon->width() + margin;
         if (app.type == "appstore")
-            m_strip.onTap(icon, [link = app.clickLink] { Links::openPromoted(link); });
+            m_strip.onTap(icon, [link = app.clickLink] { Links::openApp(link); });
         else if (app.type == "html")
             offerPage(icon, app.clickLink);
     }

@@ -82,7 +82,7 @@ Size LanternfoxStyle_Moreapp::layOutIcons(Clip& icons)
         icon->setPosition(place);
         icons.add(icon);
         if (app.type == "appstore")
-            m_screen.onTap(icon, [link = app.clickLink] { Links::openPromoted(link); });
+            m_screen.onTap(icon, [link = app.clickLink] { Links::openApp(link); });
     }
     const Rect rows = icons.localBounds();
     return {rows.right(), rows.bottom() + gap};

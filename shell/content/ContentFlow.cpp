@@ -35,20 +35,20 @@ ContentFlow::~ContentFlow()
 {
     // Closing the app is leaving too: a game may have artwork to save.
     m_scope.close();
-    if (m_game)
-        runGuarded([this] { m_game->removeAllStuff(); });
-    if (m_lesson)
-        runGuarded([this] { m_lesson->removeAllStuff(); });
+    if (m_loaderClass)
+        runGuarded([this] { m_loaderClass->removeAllStuff(); });
+    if (m_xmlload)
+        runGuarded([this] { m_xmlload->removeAllStuff(); });
 }
 
-void ContentFlow::launch(const ButtonRecord& record)
+void ContentFlow::StartGameAfterDownload(const ButtonRecord& record)
 {
     m_state = State::Launching;
     m_visit = Visit{.record = record};
     if (record.category.kind() != CategoryKind::Songs)
         mainScript().gameName = record.key;
     m_core.music.stop();
-    m_core.transition.AddTransitionScreen(record.category.transition(), m_scope.once<>([this] { load(); }));
+    m_core.transition.AddTransitionScreen(record.category.transition(), m_scope.once<>([this] { AfterGameStarted(); }));
 }
 
 void ContentFlow::cancelLaunch()
@@ -60,26 +60,26 @@ void ContentFlow::cancelLaunch()
 void ContentFlow::goBack()
 {
     if (m_core.currFrame == Screen::Songs)
-        leaveSong(nullptr);
+        gotoMain(nullptr);
     else
         end(false);
 }
 
-void ContentFlow::load()
+void ContentFlow::AfterGameStarted()
 {
     m_visit->requestedAt = now();
     if (m_visit->record.category.isDrawingLesson())
-        return start(nullptr);
+        return OnGameSWFLoaded(nullptr);
 
     const std::string path = m_visit->record.clipPath();
     const auto giveUp = [this] { end(false); };
     AssetLoaderAndroid::load(
-        m_scope, path, [this](const ClipPtr& clip) { start(clip); }, giveUp);
+        m_scope, path, [this](const ClipPtr& clip) { OnGameSWFLoaded(clip); }, giveUp);
     if (!AssetLoaderAndroid::exists(path))
         giveUp();
 }
 
-void ContentFlow::start(const ClipPtr& clip)
+void ContentFlow::OnGameSWFLoaded(const ClipPtr& clip)
 {
     m_handlers.starting();
     // Coming back to the foreground during the transition has started it again.
@@ -104,29 +104,29 @@ void ContentFlow::start(const ClipPtr& clip)
     if (!started)
         return end(false);
     m_visit->startedAt = now();
-    m_scope.onEvent(events::OnClickGameBackBtn, [this] { leaveGame(nullptr); });
+    m_scope.onEvent(events::OnClickGameBackBtn, [this] { OnClickGameBackButton(nullptr); });
     m_scope.onEvent(events::BackFromGames, [this] { end(false); });
 }
 
 bool ContentFlow::startGame(const ClipPtr& clip)
 {
     const ButtonRecord& record = m_visit->record;
-    m_game = m_games.create(record.ASFileName, stage());
-    if (!m_game)
+    m_loaderClass = m_games.create(record.ASFileName, stage());
+    if (!m_loaderClass)
         return false;
-    m_game->setHome(clip, record.category.style().passesSuffix ? suffixOf(record.key) : "");
-    m_scope.onTap(m_core.backButton.add(), [this] { leaveGame(backButtonSound); });
+    m_loaderClass->setHome(clip, record.category.style().passesSuffix ? suffixOf(record.key) : "");
+    m_scope.onTap(m_core.backButton.add(), [this] { OnClickGameBackButton(backButtonSound); });
     m_scope.onEvent(events::VictoryAnimation,
-                    [this] { m_victory.VictoryAnimation([this] { m_game->ReStartAfterVictory(); }); });
+                    [this] { m_victory.VictoryAnimation([this] { m_loaderClass->ReStartAfterVictory(); }); });
     return true;
 }
 
 bool ContentFlow::startLesson()
 {
-    m_lesson = m_games.createLesson(stage());
-    if (m_lesson)
-        m_lesson->init(m_visit->record.key);
-    return m_lesson != nullptr;
+    m_xmlload = m_games.createLesson(stage());
+    if (m_xmlload)
+        m_xmlload->init(m_visit->record.key);
+    return m_xmlload != nullptr;
 }
 
 bool ContentFlow::startSong(const ClipPtr& clip)
@@ -139,8 +139,8 @@ bool ContentFlow::startSong(const ClipPtr& clip)
     auto player = m_games.createSongPlayer(stage());
     if (!player)
         return false;
-    m_song.start(std::move(player), clip, *song, [this] { leaveSong(songClick); });
-    m_scope.onTap(m_core.backButton.add(), [this] { leaveSong(songClick); });
+    m_song.swfLoadComplete(std::move(player), clip, *song, [this] { gotoMain(songClick); });
+    m_scope.onTap(m_core.backButton.add(), [this] { gotoMain(songClick); });
     return true;
 }
 
@@ -156,11 +156,11 @@ bool ContentFlow::beginLeaving()
     return true;
 }
 
-void ContentFlow::leaveGame(const char* click)
+void ContentFlow::OnClickGameBackButton(const char* click)
 {
     if (!beginLeaving())
         return;
-    m_core.pacer.adsOnLeaving(m_scope, [this, click] {
+    m_core.pacer.forAdsDelay(m_scope, [this, click] {
         if (const Duration delay = m_core.category.style().leavingDelay; delay > 0ms) {
             m_scope.after(delay, [this, click] { end(true, click); });
         } else {
@@ -170,7 +170,7 @@ void ContentFlow::leaveGame(const char* click)
     });
 }
 
-void ContentFlow::leaveSong(const char* click)
+void ContentFlow::gotoMain(const char* click)
 {
     if (!beginLeaving())
         return;
@@ -199,8 +199,8 @@ void ContentFlow::takeDown()
     m_core.pacer.cancelSlot();
     m_victory.removeVictoryAnim();
     m_song.removeAllStuff();
-    dismiss(m_game);
-    dismiss(m_lesson);
+    dismiss(m_loaderClass);
+    dismiss(m_xmlload);
     m_scope.close();
     m_visit.reset();
 }

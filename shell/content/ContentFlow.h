@@ -31,8 +31,8 @@ public:
     ContentFlow(ShellCore& core, const GameRegistry& games, Handlers handlers);
     ~ContentFlow();
 
-    /// Through the category's transition, if it has one.
-    void launch(const ButtonRecord& record);
+    /// Launches content, through the category's transition, if it has one.
+    void StartGameAfterDownload(const ButtonRecord& record);
     /// Drops content that has been launched and has yet to start.
     void cancelLaunch();
     /// What the back key does in content.
@@ -48,16 +48,18 @@ public:
 private:
     enum class State { Idle, Launching, Running, Leaving };
 
-    void load();
-    void start(const ClipPtr& clip);
+    /// The transition has covered the screen: asks for the clip, whatever the kind of content.
+    void AfterGameStarted();
+    /// Starts the content. The drawing lesson has no clip.
+    void OnGameSWFLoaded(const ClipPtr& clip);
     bool startGame(const ClipPtr& clip);
     bool startLesson();
     bool startSong(const ClipPtr& clip);
 
     bool beginLeaving();
-    /// Each plays `click`, unless that is null, on arriving at the category screen.
-    void leaveGame(const char* click);
-    void leaveSong(const char* click);
+    /// The ways out of a game and out of a song. Each plays `click`, unless that is null, on arriving at the category screen.
+    void OnClickGameBackButton(const char* click);
+    void gotoMain(const char* click);
     void end(bool counts, const char* click = nullptr);
     void takeDown();
 
@@ -66,8 +68,10 @@ private:
     Handlers m_handlers;
     State m_state = State::Idle;
     std::optional<Visit> m_visit;
-    std::unique_ptr<GameModule> m_game;
-    std::unique_ptr<DrawingLesson> m_lesson;
+    /// The running game or story.
+    std::unique_ptr<GameModule> m_loaderClass;
+    /// The running drawing lesson.
+    std::unique_ptr<DrawingLesson> m_xmlload;
     SongControl m_song{m_core.transition};
     Victory m_victory;
     Scope m_scope;

@@ -17,20 +17,20 @@ constexpr double resumeButtonHeight = 0.22;
 
 } // namespace
 
-void SongControl::start(std::unique_ptr<SongPlayer> player, const ClipPtr& clip, const Song& song, Action ended)
+void SongControl::swfLoadComplete(std::unique_ptr<SongPlayer> player, const ClipPtr& clip, const Song& song, Action ended)
 {
-    m_player = std::move(player);
+    m_GenAS = std::move(player);
     m_state = State::Playing;
     m_leavesAtEnd = false;
     m_controls.after(pauseButtonDelay, [this] { addPauseButton(); });
     m_controls.after(openingTime, [this] { m_leavesAtEnd = true; });
 
-    m_player->loadRhyme(clip);
-    m_player->addLyrics(song.musicPath, song.lyrics, m_controls.once<>([this, ended = std::move(ended)] {
+    m_GenAS->loadRhyme(clip);
+    m_GenAS->addLyrics(song.musicPath, song.lyrics, m_controls.once<>([this, ended = std::move(ended)] {
         if (m_leavesAtEnd)
             ended();
         else
-            m_player->muteAll();
+            m_GenAS->muteAll();
     }));
     // The app may have gone to the background while the song was opening.
     if (!device().isActive())
@@ -48,10 +48,10 @@ void SongControl::release()
 void SongControl::removeAllStuff()
 {
     release();
-    if (!m_player)
+    if (!m_GenAS)
         return;
-    runGuarded([this] { m_player->removeAllStuff(); });
-    retire(m_player);
+    runGuarded([this] { m_GenAS->removeAllStuff(); });
+    retire(m_GenAS);
 }
 
 void SongControl::pauseSong()
@@ -60,8 +60,8 @@ void SongControl::pauseSong()
         return;
     m_state = State::Paused;
     m_pause.after(freezeDelay, [] { stage().setFrameRate(0); });
-    m_player->pause();
-    m_player->muteAll();
+    m_GenAS->pause();
+    m_GenAS->muteAll();
 }
 
 void SongControl::resumeSongs()
@@ -72,7 +72,7 @@ void SongControl::resumeSongs()
     m_leavesAtEnd = false;
     m_pause.close();
     stage().setFrameRate(frameRates::standard);
-    m_player->resume();
+    m_GenAS->resume();
 }
 
 void SongControl::addPauseButton()

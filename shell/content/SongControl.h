@@ -11,9 +11,9 @@ class SongControl {
 public:
     explicit SongControl(const Transition& transition) : m_transition(transition) {}
 
-    /// `ended` runs at the end of the music, unless the song was resumed after its first five seconds:
-    /// such a song stays on its last scene.
-    void start(std::unique_ptr<SongPlayer> player, const ClipPtr& clip, const Song& song, Action ended);
+    /// Starts the song. `ended` runs at the end of the music, unless the song was resumed after its first five
+    /// seconds: such a song stays on its last scene.
+    void swfLoadComplete(std::unique_ptr<SongPlayer> player, const ClipPtr& clip, const Song& song, Action ended);
     /// The song is being left: from now on nothing pauses, resumes or ends it.
     void release();
     void removeAllStuff();
@@ -29,7 +29,8 @@ private:
     void addResumeButton();
 
     const Transition& m_transition;
-    std::unique_ptr<SongPlayer> m_player;
+    /// The rhyme player; null between songs.
+    std::unique_ptr<SongPlayer> m_GenAS;
     State m_state = State::Released;
     bool m_leavesAtEnd = false;
     Scope m_controls;

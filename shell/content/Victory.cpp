@@ -33,7 +33,7 @@ void Victory::VictoryAnimation(Action ended)
     // The game is still in the call that asked, and may start sounds that the celebration must silence.
     m_scope.soon([this, name] {
         if (const ClipPtr clip = openShellClip(m_scope, name))
-            celebrate(clip);
+            onVictoryLoaded(clip);
         else
             removeVictoryAnim();
     });
@@ -45,14 +45,14 @@ void Victory::removeVictoryAnim()
     m_ended = nullptr;
 }
 
-void Victory::celebrate(const ClipPtr& clip)
+void Victory::onVictoryLoaded(const ClipPtr& clip)
 {
     const ClipPtr party = clip->child("bgameover");
     clip->setName("victory");
     m_scope.attach(clip, stage().handle());
     Utilities::fillScreen(party);
     party->gotoAndPlay(1);
-    m_scope.atFrame(party, party->totalFrames(), [this] { finish(); });
+    m_scope.atFrame(party, party->totalFrames(), [this] { LastFrameOfVictory(); });
     for (const ClipPtr& bubble : party->clips("mc"))
         release(bubble);
     m_scope.everyFrame([party] { hideOnceBurst(party->find("mc1")); });
@@ -67,13 +67,16 @@ void Victory::release(const ClipPtr& bubble)
     bubble->child("mc2")->gotoAndPlay(1);
     const ClipPtr burst = bubble->child("mc2.mc3");
     burst->gotoAndStop(1);
-    m_scope.onTap(bubble, m_scope.once<>([this, burst] {
-        burst->gotoAndPlay(1);
-        sounds().playSound(m_scope, "CommonSounds/other sounds/BubbleBurst1.mp3");
-    }));
+    m_scope.onTap(bubble, m_scope.once<>([this, burst] { popBubbles(burst); }));
 }
 
-void Victory::finish()
+void Victory::popBubbles(const ClipPtr& burst)
+{
+    burst->gotoAndPlay(1);
+    sounds().playSound(m_scope, "CommonSounds/other sounds/BubbleBurst1.mp3");
+}
+
+void Victory::LastFrameOfVictory()
 {
     const Action ended = std::move(m_ended);
     removeVictoryAnim();

@@ -14,9 +14,10 @@ public:
     bool isRunning() const { return m_ended != nullptr; }
 
 private:
-    void celebrate(const ClipPtr& clip);
+    void onVictoryLoaded(const ClipPtr& clip);
     void release(const ClipPtr& bubble);
-    void finish();
+    void popBubbles(const ClipPtr& burst);
+    void LastFrameOfVictory();
 
     Action m_ended;
     Scope m_scope;

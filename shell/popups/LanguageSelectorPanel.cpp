@@ -35,11 +35,11 @@ ClipPtr LanguageSelectorPanel::addLanguageSelector(ClipPtr layer)
     name.size = buttonTextSize;
     loadFont::initFont(button->textField("languageTextBox"), name);
     m_scope.attach(button, layer);
-    m_scope.onTap(button, [this, button] { openList(button); });
+    m_scope.onTap(button, [this, button] { show(button); });
     return button;
 }
 
-void LanguageSelectorPanel::openList(const ClipPtr& button)
+void LanguageSelectorPanel::show(const ClipPtr& button)
 {
     // The button may still be sliding in; the list belongs where it comes to rest.
     const ClipPtr layer = button->parent();

@@ -15,7 +15,8 @@ public:
     void destroyLanguageSelector() { m_scope.close(); }
 
 private:
-    void openList(const ClipPtr& button);
+    /// Opens the list in place of the button.
+    void show(const ClipPtr& button);
     ClipPtr makeRow(const std::string& code, const ClipPtr& layer);
 
     Action m_chosen;

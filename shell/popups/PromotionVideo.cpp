@@ -1,6 +1,5 @@
 #include "shell/popups/PromotionVideo.h"
 
-#include "services/Links.h"
 #include "services/adverts/AdsHandler.h"
 #include "shell/FrameRates.h"
 #include "shell/ShellClips.h"
@@ -56,31 +55,39 @@ void PromotionVideo::onClickMoreApps(const std::string& tile)
 
     const ClipPtr closeButton = m_layer->child("closeBtn");
     Utilities::layOut(closeButton, closeButtonHeight, Global::at(1, 0));
-    m_scope.onTap(closeButton, [this] { close(); });
+    m_scope.onTap(closeButton, [this] { onClickMoreAppCloseBtn(); });
 
+    startMoreAppVideo(promotion->video + std::string(".mp3"));
+    m_scope.onEvent(events::ParentalGateSuccess, [this, promotion] { openMoreAppLink(promotion->app); });
+}
+
+void PromotionVideo::startMoreAppVideo(const std::string& soundtrack)
+{
     const ClipPtr film = m_layer->child("clip");
     Utilities::fillScreen(film);
     film->gotoAndPlay(1);
-    sounds().playSound(m_scope, promotion->video + std::string(".mp3"));
+    sounds().playSound(m_scope, soundtrack);
     m_scope.atFrame(film, film->totalFrames(), [this, film] {
         film->stop();
-        m_scope.onTap(film, [this] { askGrownUp(); });
+        m_scope.onTap(film, [this] { SetParentalGateFun(); });
     });
-    m_scope.onEvent(events::ParentalGateSuccess, [this, promotion] {
-        Links::openStorePage(promotion->app, referrer);
-        close();
-    });
-}
+    }
 
-void PromotionVideo::askGrownUp()
+void PromotionVideo::openMoreAppLink(StoreApp app)
 {
-    sounds().stopSound(m_prompt);
-    if (Global::isEnglish())
-        m_prompt = sounds().playSound(m_scope, "SWFandMusic/ButtonSounds/VO/Ask a grown up to help you.mp3");
-    m_gate.AddParentalGate(m_prompt);
+    Links::openStorePage(app, referrer);
+    onClickMoreAppCloseBtn();
 }
 
-void PromotionVideo::close()
+void PromotionVideo::SetParentalGateFun()
+{
+    sounds().stopSound(m_soundIDParent);
+    if (Global::isEnglish())
+        m_soundIDParent = sounds().playSound(m_scope, "SWFandMusic/ButtonSounds/VO/Ask a grown up to help you.mp3");
+    m_SetParentalGate.AddParentalGate(m_soundIDParent);
+}
+
+void PromotionVideo::onClickMoreAppCloseBtn()
 {
     m_scope.close();
     m_layer = nullptr;

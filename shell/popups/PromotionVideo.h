@@ -2,13 +2,14 @@
 
 #include "services/SetParentalGate.h"
 #include "shell/shared/Prelude.h"
+#include "services/Links.h"
 
 namespace pipkinvale {
 
 /// A short film about one of our other apps. Its last frame leads, through the parental gate, to the store.
 class PromotionVideo {
 public:
-    PromotionVideo(SetParentalGate& gate, Action closed) : m_gate(gate), m_closed(std::move(closed)) {}
+    PromotionVideo(SetParentalGate& gate, Action closed) : m_SetParentalGate(gate), m_closed(std::move(closed)) {}
 
     static bool isPromotionTile(const std::string& name);
 
@@ -18,13 +19,17 @@ public:
     const ClipPtr& layer() const { return m_layer; }
 
 private:
-    void askGrownUp();
-    void close();
+    void startMoreAppVideo(const std::string& soundtrack);
+    /// Asks for a grown-up, and opens the gate.
+    void SetParentalGateFun();
+    void openMoreAppLink(StoreApp app);
+    void onClickMoreAppCloseBtn();
 
-    SetParentalGate& m_gate;
+    SetParentalGate& m_SetParentalGate;
     Action m_closed;
     ClipPtr m_layer;
-    SoundId m_prompt = 0;
+    /// The voice that asks for a grown-up.
+    SoundId m_soundIDParent = 0;
     Scope m_scope;
 };
 

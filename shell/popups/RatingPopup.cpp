@@ -36,9 +36,12 @@ void RatingPopup::OnClickRating()
     if (m_layer)
         return;
     sounds().playSound(backButtonSound);
-    const ClipPtr popup = openShellClip(m_scope, "InApp/RatingPopUp");
-    if (!popup)
-        return;
+    if (const ClipPtr popup = openShellClip(m_scope, "InApp/RatingPopUp"))
+        AddRatingPage(popup);
+}
+
+void RatingPopup::AddRatingPage(const ClipPtr& popup)
+{
     stage().setFrameRate(frameRates::standard);
     m_layer = AddNewCover(m_scope, "ratingPopup");
     m_layer->add(popup);
@@ -53,8 +56,8 @@ void RatingPopup::OnClickRating()
                                        {"FeedbackBtn.feedbackTxt", "Give Feedback"}})
         loadFont::initFont(panel->textField(field), Language::text(Language::RATEUS_POPUP, entry));
     Utilities::fillScreen(panel);
-    m_scope.onTap(panel->child("RateBtn"), [this] { rate(); });
-    m_scope.onTap(panel->child("FeedbackBtn"), [this] { writeFeedback(); });
+    m_scope.onTap(panel->child("RateBtn"), [this] { OnClickRateUS(); });
+    m_scope.onTap(panel->child("FeedbackBtn"), [this] { OnClickFeedback(); });
     offerStars(panel);
 }
 
@@ -63,14 +66,17 @@ void RatingPopup::offerStars(const ClipPtr& panel)
     m_stars = 0;
     for (int number = 1; number <= allStars; ++number) {
         star(panel, number)->gotoAndStop(emptyFrame);
-        m_scope.onTap(star(panel, number), [this, panel, number] {
-            while (m_stars < number)
-                star(panel, ++m_stars)->gotoAndStop(litFrame);
-        });
+        m_scope.onTap(star(panel, number), [this, panel, number] { Click_onStar(panel, number); });
     }
 }
 
-void RatingPopup::rate()
+void RatingPopup::Click_onStar(const ClipPtr& panel, int number)
+{
+    while (m_stars < number)
+        star(panel, ++m_stars)->gotoAndStop(litFrame);
+}
+
+void RatingPopup::OnClickRateUS()
 {
     close(Outcome::Answered);
     if (m_stars == allStars)
@@ -79,7 +85,7 @@ void RatingPopup::rate()
     FirebaseHandler::fireEvent(FirebaseHandler::USER_RATED, "Rate_US_Click");
 }
 
-void RatingPopup::writeFeedback()
+void RatingPopup::OnClickFeedback()
 {
     close(Outcome::Answered);
     FirebaseHandler::fireEvent(FirebaseHandler::FEEDBACK, "Feedback_taken");

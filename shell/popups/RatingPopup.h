@@ -17,9 +17,12 @@ public:
     const ClipPtr& layer() const { return m_layer; }
 
 private:
+    void AddRatingPage(const ClipPtr& popup);
     void offerStars(const ClipPtr& panel);
-    void rate();
-    void writeFeedback();
+    /// Lights the stars up to this one. A lit star stays lit.
+    void Click_onStar(const ClipPtr& panel, int number);
+    void OnClickRateUS();
+    void OnClickFeedback();
     void close(Outcome outcome);
 
     std::function<void(Outcome)> m_closed;

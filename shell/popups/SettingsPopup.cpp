@@ -44,9 +44,12 @@ void SettingsPopup::OnClickSettingButton()
         return;
     sounds().playSound("SWFandMusic/ButtonSounds/GVduvizevud_setting button.mp3");
     FirebaseHandler::fireEvent(FirebaseHandler::SETTING, "Settings_clicked");
-    const ClipPtr popup = openShellClip(m_scope, "InApp/SettingPopUpGP");
-    if (!popup)
-        return;
+    if (const ClipPtr popup = openShellClip(m_scope, "InApp/SettingPopUpGP"))
+        AddSettingPage(popup);
+}
+
+void SettingsPopup::AddSettingPage(const ClipPtr& popup)
+{
     AdsHandler::hideBannerAd_forTop();
     m_previousLanguage = Global::currentLanguage();
     m_isClosing = false;
@@ -59,7 +62,7 @@ void SettingsPopup::OnClickSettingButton()
     showSoundSwitch();
     m_panel->child("UMPBtn")->setVisible(RemoteConfigFirebase::showCountryAds() && UMPConsent::isFormLoaded());
     m_controls.tween(m_panel, slideInTime).moveFrom(aboveScreen()).then([this] { offerControls(); });
-    m_controls.tween(m_languages.addLanguageSelector(layer), slideInTime).moveFrom(aboveScreen());
+    m_controls.tween(m_languageSelector.addLanguageSelector(layer), slideInTime).moveFrom(aboveScreen());
 }
 
 void SettingsPopup::OnClickCloseSetting()
@@ -67,8 +70,8 @@ void SettingsPopup::OnClickCloseSetting()
     if (!isOpen() || std::exchange(m_isClosing, true))
         return;
     m_controls.close();
-    m_languages.destroyLanguageSelector();
-    m_scope.tween(m_panel, slideOutTime).moveTo(aboveScreen()).then([this] { remove(); });
+    m_languageSelector.destroyLanguageSelector();
+    m_scope.tween(m_panel, slideOutTime).moveTo(aboveScreen()).then([this] { UnloadandRemoveSettingPopUp(); });
     reportLanguage();
     m_handlers.closing();
 }
@@ -92,14 +95,11 @@ void SettingsPopup::offerControls()
         OnClickCloseSetting();
     });
     m_controls.onTap(m_panel->child("RateBtn"), [this] {
-        remove();
+        UnloadandRemoveSettingPopUp();
         reportLanguage();
         m_handlers.rateTapped();
     });
-    m_controls.onTap(m_panel->child("SoundBtn"), [this] {
-        m_music.flipSwitch();
-        showSoundSwitch();
-    });
+    m_controls.onTap(m_panel->child("SoundBtn"), [this] { OnClickSoundBtn(); });
     m_controls.onTap(m_panel->child("UMPBtn"), [] { UMPConsent::showForm(true); });
     for (const Link& link : links)
         m_controls.onTap(m_panel->child(link.button), [&link] {
@@ -108,15 +108,21 @@ void SettingsPopup::offerControls()
         });
 }
 
+void SettingsPopup::OnClickSoundBtn()
+{
+    m_music.flipSwitch();
+    showSoundSwitch();
+}
+
 void SettingsPopup::reportLanguage() const
 {
     if (Global::currentLanguage() != m_previousLanguage)
         m_handlers.languageChanged();
 }
 
-void SettingsPopup::remove()
+void SettingsPopup::UnloadandRemoveSettingPopUp()
 {
-    m_languages.destroyLanguageSelector();
+    m_languageSelector.destroyLanguageSelector();
     m_scope.close();
     m_panel = nullptr;
 }

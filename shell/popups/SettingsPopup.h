@@ -27,15 +27,17 @@ public:
     bool isOpen() const { return m_panel != nullptr; }
 
 private:
+    void AddSettingPage(const ClipPtr& popup);
     void writeLinks() const;
     void showSoundSwitch() const;
     void offerControls();
+    void OnClickSoundBtn();
     void reportLanguage() const;
-    void remove();
+    void UnloadandRemoveSettingPopUp();
 
     MenuMusic& m_music;
     Handlers m_handlers;
-    LanguageSelectorPanel m_languages{[this] { writeLinks(); }};
+    LanguageSelectorPanel m_languageSelector{[this] { writeLinks(); }};
     ClipPtr m_panel;
     std::string m_previousLanguage;
     bool m_isClosing = false;

@@ -47,15 +47,19 @@ void CategoryList::caption(const ClipPtr& tile, const std::string& categoryBlock
         loadFont::initFont(tile->textField("txt"), Language::text(categoryBlock, category.prefix()));
 }
 
-void CategoryList::addButtons(double homeInset)
+void CategoryList::AddHomeButton(double inset)
 {
     const ClipPtr home = cornerButton("homeBtn", "homeButton", 0);
-    home->setX(home->width() * homeInset);
+    home->setX(home->width() * inset);
     dropIn(home, m_handlers.homeTapped);
+    }
+
+void CategoryList::AddSettingButton()
+{
     dropIn(cornerButton("settingBtn", "settingButton", Global::width()), m_handlers.settingsTapped);
 }
 
-void CategoryList::offerTiles(const ClipPtr& strip, const ClipPtr& tiles, const Rect& viewport, double position)
+void CategoryList::AddSelectionScreenListeners(const ClipPtr& strip, const ClipPtr& tiles, const Rect& viewport, double position)
 {
     // Only touches on the screen's own clip drag the strip, so a popup over it holds it still.
     m_scroller = std::make_unique<Scroller>(

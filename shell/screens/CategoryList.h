@@ -35,16 +35,18 @@ public:
 
 protected:
     virtual const char* clipName() const = 0;
-    /// Lays out `m_screen`, and calls offerTiles() once the strip is in place.
+    /// Lays out `m_screen`, and calls AddSelectionScreenListeners() once the strip is in place.
     virtual void build(Entry entry) = 0;
 
     /// Shows the strip's art for the current language.
     static void showLanguageFrame(const ClipPtr& strip);
     /// Writes a tile's caption from one of two blocks. A song tile keeps the caption of its art.
     static void caption(const ClipPtr& tile, const std::string& categoryBlock, const std::string& promotionBlock);
-    /// `homeInset` is a fraction of the home button's width.
-    void addButtons(double homeInset);
-    void offerTiles(const ClipPtr& strip, const ClipPtr& tiles, const Rect& viewport, double position);
+    /// `inset` is a fraction of the button's width.
+    void AddHomeButton(double inset);
+    void AddSettingButton();
+    /// Lets the strip scroll from `position`, and its tiles take taps.
+    void AddSelectionScreenListeners(const ClipPtr& strip, const ClipPtr& tiles, const Rect& viewport, double position);
 
     ClipPtr m_screen;
     std::unique_ptr<Scroller> m_scroller;

@@ -58,17 +58,22 @@ bool CategoryScreen::show(Entry entry)
         coverScreen(background, backgroundHeight);
     if (const ClipPtr title = m_screen->find("title"))
         addTitle(title, entry);
-    for (const ClipPtr& button : addHolder(entry)->clips())
+    AddSubSelectionScreenListeners(addHolder(entry));
+    return true;
+}
+
+void CategoryScreen::AddSubSelectionScreenListeners(const ClipPtr& holder)
+{
+    for (const ClipPtr& button : holder->clips())
         if (const ButtonRecord* record = m_core.catalogue.find(m_core.category.key(), button->name()))
             offer(button, *record);
-    return true;
 }
 
 void CategoryScreen::remove()
 {
     if (!m_screen)
         return;
-    m_lastPosition = m_scroller ? m_scroller->position() : 0;
+    m_SubSelection_ScrollPoint = m_scroller ? m_scroller->position() : 0;
     m_scope.close();
     m_scroller = nullptr;
     m_screen = nullptr;
@@ -105,7 +110,7 @@ ClipPtr CategoryScreen::addHolder(Entry entry)
         Utilities::scalingHeight(holder, layout.fraction);
 
     if (layout.fit == HolderLayout::Fit::Scrolling) {
-        addScrollArea(holder, entry);
+        AddScrollOnMovieclip(holder, entry);
     } else {
         holder->setPosition(Global::stageCenter());
         if (entry == Entry::FromList)
@@ -114,7 +119,7 @@ ClipPtr CategoryScreen::addHolder(Entry entry)
     return holder;
 }
 
-void CategoryScreen::addScrollArea(const ClipPtr& holder, Entry entry)
+void CategoryScreen::AddScrollOnMovieclip(const ClipPtr& holder, Entry entry)
 {
     // The area slides and the holder scrolls in it, so the child may drag before the slide is over.
     const ClipPtr area = Clip::make("scrollArea");
@@ -131,7 +136,7 @@ void CategoryScreen::addScrollArea(const ClipPtr& holder, Entry entry)
     if (entry == Entry::FromList) {
         m_scope.tween(area, holderSlideTime).from(Property::X, viewport.width).then(settle);
     } else {
-        m_scroller->jumpTo(m_lastPosition);
+        m_scroller->jumpTo(m_SubSelection_ScrollPoint);
         settle();
     }
 }
@@ -152,11 +157,11 @@ void CategoryScreen::offer(const ClipPtr& button, const ButtonRecord& record)
     });
     m_listeners.on(button, Touch::Out, spring);
     m_listeners.onClose(spring);
-    m_listeners.onTap(button, [this, button, &record] { press(button, record); });
+    m_listeners.onTap(button, [this, button, &record] { OpenAndLoadGame(button, record); });
     addThumbnail(button);
 }
 
-void CategoryScreen::press(const ClipPtr& button, const ButtonRecord& record)
+void CategoryScreen::OpenAndLoadGame(const ClipPtr& button, const ButtonRecord& record)
 {
     RemoveSubSelectionScreenListeners();
     ParticleSystem::stopSystem();

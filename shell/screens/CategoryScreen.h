@@ -32,16 +32,19 @@ public:
 private:
     void addTitle(const ClipPtr& title, Entry entry);
     ClipPtr addHolder(Entry entry);
-    void addScrollArea(const ClipPtr& holder, Entry entry);
+    void AddScrollOnMovieclip(const ClipPtr& holder, Entry entry);
+    void AddSubSelectionScreenListeners(const ClipPtr& holder);
     void offer(const ClipPtr& button, const ButtonRecord& record);
-    void press(const ClipPtr& button, const ButtonRecord& record);
+    /// A button was tapped, be it of a game or of a song.
+    void OpenAndLoadGame(const ClipPtr& button, const ButtonRecord& record);
     void addThumbnail(const ClipPtr& button);
 
     ShellCore& m_core;
     Handlers m_handlers;
     ClipPtr m_screen;
     std::unique_ptr<Scroller> m_scroller;
-    double m_lastPosition = 0;
+    /// Where the buttons stood when the screen was last removed.
+    double m_SubSelection_ScrollPoint = 0;
     Scope m_scope;
     Scope m_listeners{m_scope};
 };

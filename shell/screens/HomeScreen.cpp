@@ -38,9 +38,9 @@ void HomeScreen::StopHomeScreen()
     m_phase.close();
     m_state = State::Resting;
     m_scene->gotoAndStop(restFrame);
-    m_phase.onTap(m_scene, [this] { leave(); });
+    m_phase.onTap(m_scene, [this] { OnClickHomeScreen(); });
     addRateUs();
-    addPromotions();
+    addDynamicMoreApps(addPromoClip());
 }
 
 void HomeScreen::RemoveHomeScreen()
@@ -74,7 +74,7 @@ void HomeScreen::addRateUs()
     m_phase.onTap(button, m_handlers.rateUsTapped);
 }
 
-void HomeScreen::addPromotions()
+ClipPtr HomeScreen::addPromoClip()
 {
     const ClipPtr promo = Library::create("tavvyPromo");
     promo->setName("tavvyPromo");
@@ -82,13 +82,18 @@ void HomeScreen::addPromotions()
     m_phase.attach(promo, m_screen);
     m_phase.onTap(promo, [] { Links::openStorePage(StoreApp::Rhymes, "utm_source%3DGVduvizevud-homescreenvideo"); });
 
-    if (MoreApps::isLoadingDone()) {
-        m_strip.emplace(promo);
-        m_phase.onClose([this] { m_strip.reset(); });
-    }
+    return promo;
 }
 
-void HomeScreen::leave()
+void HomeScreen::addDynamicMoreApps(const ClipPtr& promo)
+{
+    if (!MoreApps::isLoadingDone())
+        return;
+    m_strip.emplace(promo);
+    m_phase.onClose([this] { m_strip.reset(); });
+}
+
+void HomeScreen::OnClickHomeScreen()
 {
     m_phase.close();
     sounds().playSound("SWFandMusic/ButtonSounds/GVduvizevud_play button.mp3");

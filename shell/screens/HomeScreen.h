@@ -28,8 +28,10 @@ public:
 private:
     bool open();
     void addRateUs();
-    void addPromotions();
-    void leave();
+    ClipPtr addPromoClip();
+    /// The promotion strip, if its feed is ready. It lifts `promo` above itself.
+    void addDynamicMoreApps(const ClipPtr& promo);
+    void OnClickHomeScreen();
 
     Handlers m_handlers;
     State m_state = State::Absent;

@@ -16,8 +16,9 @@ void MainPanelGP::build(Entry entry)
     Utilities::layOut(tiles, 1, {});
     for (const ClipPtr& tile : tiles->clips())
         caption(tile, Language::BOX_LAYOUT, Language::BOX_LAYOUT);
-    addButtons(0);
-    offerTiles(tiles, tiles, Global::screen(), entry.position);
+    AddHomeButton(0);
+    AddSettingButton();
+    AddSelectionScreenListeners(tiles, tiles, Global::screen(), entry.position);
 }
 
 } // namespace pipkinvale

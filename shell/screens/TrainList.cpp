@@ -53,12 +53,13 @@ void TrainList::build(Entry entry)
     train->child("driver.smoke")->gotoAndStop(2);
     for (const ClipPtr& wagon : train->child("buttons")->clips())
         label(wagon);
-    addButtons(homeButtonInset);
+    AddHomeButton(homeButtonInset);
+    AddSettingButton();
 
     if (!entry.fromHomeScreen)
-        return arrive(train, entry.position);
+        return onSelectionTweenComplete(train, entry.position);
     mixer().play(m_scope, "train whistle.mp3");
-    m_scope.tween(train, slideTime).from(Property::X, Global::width()).then([this, train] { arrive(train, 0); });
+    m_scope.tween(train, slideTime).from(Property::X, Global::width()).then([this, train] { onSelectionTweenComplete(train, 0); });
 }
 
 void TrainList::label(const ClipPtr& wagon) const
@@ -71,24 +72,23 @@ void TrainList::label(const ClipPtr& wagon) const
     }
 }
 
-void TrainList::arrive(const ClipPtr& train, double position)
+void TrainList::onSelectionTweenComplete(const ClipPtr& train, double position)
 {
     const Point corner = Global::at(viewportSize, viewportSize);
-    offerTiles(train, train->child("buttons"), Rect::between({}, corner), position);
-    shiftLandscape();
-    m_scope.everyFrame([this, wheels = wheelsOf(train)] {
-        shiftLandscape();
-        if (const double speed = m_scroller->speed(); speed != 0)
-            for (const ClipPtr& wheel : wheels)
-                wheel->setRotation(wheel->rotation() - wheelSpin * speed);
-    });
+    AddSelectionScreenListeners(train, train->child("buttons"), Rect::between({}, corner), position);
+    const auto follow = [this, wheels = wheelsOf(train)] { parallexScroll(wheels); };
+    follow();
+    m_scope.everyFrame(follow);
     AdsHandler::check_n_showBannerAd_forTop();
 }
 
-void TrainList::shiftLandscape() const
+void TrainList::parallexScroll(const std::vector<ClipPtr>& wheels) const
 {
     for (const Layer& layer : layers)
         m_screen->child("bg")->child(layer.name)->setX(-position() / layer.distance);
+    if (const double speed = m_scroller->speed(); speed != 0)
+        for (const ClipPtr& wheel : wheels)
+            wheel->setRotation(wheel->rotation() - wheelSpin * speed);
 }
 
 } // namespace pipkinvale

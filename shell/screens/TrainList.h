@@ -16,8 +16,10 @@ private:
     const char* clipName() const override { return "MainFla/SelectionScreen"; }
     void build(Entry entry) override;
     void label(const ClipPtr& wagon) const;
-    void arrive(const ClipPtr& train, double position);
-    void shiftLandscape() const;
+    /// The train stands in its place, whether or not it slid there.
+    void onSelectionTweenComplete(const ClipPtr& train, double position);
+    /// Shifts the landscape and turns the wheels, to go with the train.
+    void parallexScroll(const std::vector<ClipPtr>& wheels) const;
 
     const Catalogue& m_catalogue;
 };

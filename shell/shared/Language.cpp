@@ -40,7 +40,7 @@ Caption Language::text(const std::string& block, const std::string& entry)
 
 Caption Language::textIn(const std::string& code, const std::string& block, const std::string& entry)
 {
-    const auto& blocks = current().m_blocks;
+    const auto& blocks = current().m_appTexts;
     const auto found = blocks.find({code, block});
     return found != blocks.end() && found->second.contains(entry) ? found->second.at(entry) : Caption{};
 }
@@ -59,7 +59,7 @@ bool Language::read()
                 Block entries;
                 for (const XmlElement* entry : block->all("Entry"))
                     entries[entry->attribute("name")] = captionOf(*entry, language);
-                m_blocks[{language.name, block->attribute("name")}] = std::move(entries);
+                m_appTexts[{language.name, block->attribute("name")}] = std::move(entries);
             }
         }
         return true;

@@ -40,7 +40,7 @@ private:
     bool read();
 
     /// By language code and name.
-    std::map<std::pair<std::string, std::string>, Block> m_blocks;
+    std::map<std::pair<std::string, std::string>, Block> m_appTexts;
 };
 
 } // namespace pipkinvale

@@ -10,8 +10,8 @@ void LoadingScreenGP::init()
     auto& self = current();
     self.m_count = 0;
     AssetLoaderAndroid::load(self.m_file, "LoadingScreen.clip", [&self](const ClipPtr& content) {
-        self.m_overlay = content->child("loadingScreen");
-        Utilities::fillScreen(self.m_overlay);
+        self.m_loaderMc = content->child("loadingScreen");
+        Utilities::fillScreen(self.m_loaderMc);
     });
 }
 
@@ -20,8 +20,8 @@ void LoadingScreenGP::addLoadingScreen()
     auto& self = current();
     stage().setFrameRate(24);
     ++self.m_count;
-    if (self.m_overlay)
-        stage().add(self.m_overlay);
+    if (self.m_loaderMc)
+        stage().add(self.m_loaderMc);
 }
 
 void LoadingScreenGP::removeLoadingScreen()
@@ -30,8 +30,8 @@ void LoadingScreenGP::removeLoadingScreen()
     if (self.m_count == 0 || --self.m_count > 0)
         return;
     stage().setFrameRate(60);
-    if (self.m_overlay)
-        self.m_overlay->removeFromParent();
+    if (self.m_loaderMc)
+        self.m_loaderMc->removeFromParent();
 }
 
 } // namespace pipkinvale

@@ -15,7 +15,8 @@ public:
     static void removeLoadingScreen();
 
 private:
-    ClipPtr m_overlay;
+    /// The overlay; null until it has loaded.
+    ClipPtr m_loaderMc;
     int m_count = 0;
     Scope m_file;
 };

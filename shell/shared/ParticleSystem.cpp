@@ -9,13 +9,13 @@ namespace pipkinvale {
 
 void ParticleSystem::startSystem()
 {
-    constexpr std::array kinds{"confetti", "sphere", "stars"};
+    constexpr std::array PARTICLES{"confetti", "sphere", "stars"};
     auto& self = current();
     self.m_trail.close();
     const auto container = Clip::make("particles");
     container->setIgnoresPointer(true);
     self.m_trail.attach(container, stage().handle());
-    self.m_trail.onMove([&self, container, kind = dice().pick(kinds)](const TouchEvent& move) {
+    self.m_trail.onMove([&self, container, kind = dice().pick(PARTICLES)](const TouchEvent& move) {
         self.emitAt(move.position, container, kind);
     });
 }

@@ -17,25 +17,25 @@ Channel playFile(Scope& scope, const std::string& path, Playback playback)
 SoundManagerAndroid::~SoundManagerAndroid()
 {
     stopBG();
-    for (const auto& [id, request] : m_sounds)
+    for (const auto& [id, request] : m_soundHolder)
         request.pending.cancel();
 }
 
 SoundId SoundManagerAndroid::playSound(Scope& owner, const std::string& path, Action ended, int times)
 {
-    std::erase_if(m_sounds, [](const auto& sound) {
+    std::erase_if(m_soundHolder, [](const auto& sound) {
         return !sound.second.pending.isActive() && !sound.second.channel.isPlaying();
     });
-    const SoundId id = ++m_lastId;
+    const SoundId id = ++m_soundID;
     const auto kept = std::make_shared<Action>(std::move(ended));
-    m_sounds[id] = {.owner = &owner, .path = path, .ended = kept};
-    m_sounds[id].pending = owner.soon([this, id, times, kept] { m_sounds[id].play(0ms, std::max(times, 1)); });
+    m_soundHolder[id] = {.owner = &owner, .path = path, .ended = kept};
+    m_soundHolder[id].pending = owner.soon([this, id, times, kept] { m_soundHolder[id].play(0ms, std::max(times, 1)); });
     return id;
 }
 
 void SoundManagerAndroid::stopSound(SoundId id)
 {
-    if (const auto sound = m_sounds.extract(id)) {
+    if (const auto sound = m_soundHolder.extract(id)) {
         sound.mapped().pending.cancel();
         sound.mapped().channel.stop();
     }
@@ -43,9 +43,9 @@ void SoundManagerAndroid::stopSound(SoundId id)
 
 void SoundManagerAndroid::pauseSound(SoundId id)
 {
-    if (!m_sounds.contains(id) || !m_sounds[id].channel.isPlaying())
+    if (!m_soundHolder.contains(id) || !m_soundHolder[id].channel.isPlaying())
         return;
-    Request& request = m_sounds[id];
+    SoundRqst& request = m_soundHolder[id];
     request.isPaused = true;
     request.pending = request.owner->onClose([kept = request.ended.lock()] {});
     request.channel.stop();
@@ -53,15 +53,15 @@ void SoundManagerAndroid::pauseSound(SoundId id)
 
 void SoundManagerAndroid::resumeSound(SoundId id)
 {
-    if (!m_sounds.contains(id) || !m_sounds[id].isPaused || !m_sounds[id].pending.isActive())
+    if (!m_soundHolder.contains(id) || !m_soundHolder[id].isPaused || !m_soundHolder[id].pending.isActive())
         return;
-    Request& request = m_sounds[id];
+    SoundRqst& request = m_soundHolder[id];
     request.isPaused = false;
     request.play(request.channel.position(), 1);
     request.pending.cancel();
 }
 
-void SoundManagerAndroid::Request::play(Duration start, int times)
+void SoundManagerAndroid::SoundRqst::play(Duration start, int times)
 {
     const auto report = [kept = ended.lock()] {
         if (*kept)
@@ -73,31 +73,31 @@ void SoundManagerAndroid::Request::play(Duration start, int times)
 void SoundManagerAndroid::playBG(Scope& owner, const std::string& path)
 {
     stopBG();
-    m_track.path = path;
-    m_track.lease = owner.onClose([this] {
+    m_bgData.path = path;
+    m_bgData.lease = owner.onClose([this] {
         m_trackScope.close();
-        m_track = {};
+        m_bgData = {};
     });
     m_trackScope.soon([this] { loopTrackFrom(0ms); });
 }
 
 void SoundManagerAndroid::pauseBG()
 {
-    if (!m_track.channel.isPlaying())
+    if (!m_bgData.channel.isPlaying())
         return;
-    m_track.pausedAt = m_track.channel.position();
-    m_track.channel.stop();
+    m_bgData.pausedAt = m_bgData.channel.position();
+    m_bgData.channel.stop();
 }
 
 void SoundManagerAndroid::resumeBG()
 {
-    if (const auto position = std::exchange(m_track.pausedAt, std::nullopt))
+    if (const auto position = std::exchange(m_bgData.pausedAt, std::nullopt))
         loopTrackFrom(*position);
 }
 
 void SoundManagerAndroid::stopBG()
 {
-    Handle(m_track.lease).cancel();
+    Handle(m_bgData.lease).cancel();
 }
 
 void SoundManagerAndroid::stopAllSounds()
@@ -107,7 +107,7 @@ void SoundManagerAndroid::stopAllSounds()
 
 void SoundManagerAndroid::loopTrackFrom(Duration position)
 {
-    m_track.channel = playFile(m_trackScope, m_track.path, {.start = position, .times = Playback::forever});
+    m_bgData.channel = playFile(m_trackScope, m_bgData.path, {.start = position, .times = Playback::forever});
 }
 
 } // namespace pipkinvale

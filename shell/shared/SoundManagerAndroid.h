@@ -41,7 +41,7 @@ public:
     void stopAllSounds();
 
 private:
-    struct Request {
+    struct SoundRqst {
         /// Active while the sound is waiting to start, or paused.
         Handle pending;
         Channel channel;
@@ -63,14 +63,14 @@ private:
 
     void loopTrackFrom(Duration position);
 
-    SoundId m_lastId = 0;
-    std::map<SoundId, Request> m_sounds;
-    Track m_track;
+    /// The last one given.
+    SoundId m_soundID = 0;
+    std::map<SoundId, SoundRqst> m_soundHolder;
+    /// The background track.
+    Track m_bgData;
     Scope m_trackScope;
     Scope m_app;
 };
-
-using SoundManager = SoundManagerAndroid;
 
 inline SoundManagerAndroid& sounds()
 {

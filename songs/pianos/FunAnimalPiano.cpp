@@ -27,36 +27,41 @@ ClipPtr selectorOf(const ClipPtr& piano, int voice)
 
 void FunAnimalPiano::setHome(const ClipPtr& clip, const std::string&)
 {
-    m_music = mixer().play(m_game, soundFile("FunAnimalPianoBG"), {.times = Playback::forever});
-    m_fade = m_game.everyFrame([this] { fadeMusic(); });
+    m_bgSndChan = mixer().play(m_game, soundFile("FunAnimalPianoBG"), {.times = Playback::forever});
+    m_fade = m_game.everyFrame([this] { fade_out_bgmusic(); });
 
     const ClipPtr background = clip->child("bg");
     Utilities::fillScreen(background);
     background->show();
     m_piano = clip->child("piano");
+    setLanes();
+}
+
+void FunAnimalPiano::setLanes()
+{
     Utilities::scalingwidth(m_piano, keyboardWidth);
     m_piano->setPosition(Global::at(0.5, 1) - Point{0, m_piano->height() / 2});
 
     m_keyCount = int(m_piano->clips("key").size());
-    armKeys(m_game, m_piano, m_keyCount, [this](int key) { sing(key); });
+    armKeys(m_game, m_piano, m_keyCount, [this](int key) { keyPressed(key); });
     for (int voice = 1; voice <= int(voices.size()); ++voice)
         m_game.onTap(selectorOf(m_piano, voice), [this, voice] {
-            choose(voice);
-            sing(1);
+            selectingAnimal(voice);
+            keyPressed(1);
         });
-    choose(1);
+    selectingAnimal(1);
 }
 
-void FunAnimalPiano::fadeMusic()
+void FunAnimalPiano::fade_out_bgmusic()
 {
-    m_music.setVolume(1 - double(++m_framesFaded) / fadeFrames);
+    m_bgSndChan.setVolume(1 - double(++m_framesFaded) / fadeFrames);
     if (m_framesFaded < fadeFrames)
         return;
     m_fade.cancel();
-    m_music.stop();
+    m_bgSndChan.stop();
 }
 
-void FunAnimalPiano::choose(int voice)
+void FunAnimalPiano::selectingAnimal(int voice)
 {
     m_voice = voice;
     for (int any = 1; any <= int(voices.size()); ++any)
@@ -66,7 +71,7 @@ void FunAnimalPiano::choose(int voice)
             singer->gotoAndStop(voice);
 }
 
-void FunAnimalPiano::sing(int key)
+void FunAnimalPiano::keyPressed(int key)
 {
     if (key > notesPerVoice)
         return;

@@ -13,15 +13,17 @@ public:
     void setHome(const ClipPtr& clip, const std::string& suffix) override;
 
 private:
-    void fadeMusic();
+    /// Lays out the keyboard, and arms its keys and buttons.
+    void setLanes();
+    void fade_out_bgmusic();
     /// Counted from 1, as the keys are.
-    void choose(int voice);
-    void sing(int key);
+    void selectingAnimal(int voice);
+    void keyPressed(int key);
 
     ClipPtr m_piano;
     int m_keyCount = 0;
     int m_voice = 1;
-    Channel m_music;
+    Channel m_bgSndChan;
     Handle m_fade;
     int m_framesFaded = 0;
 };

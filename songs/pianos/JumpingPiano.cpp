@@ -45,7 +45,7 @@ void JumpingPiano::setHome(const ClipPtr& clip, const std::string&)
     clip->gotoAndStop(1);
     Utilities::fillScreen(clip->child("bg"));
     layOutKeyboard();
-    armKeys(m_game, m_piano, m_variant.pianoKeyNum, [this](int key) { strike(key); });
+    armKeys(m_game, m_piano, m_variant.pianoKeyNum, [this](int key) { key_pressed(key); });
     for (const ClipPtr& animal : clip->clips("anim"))
         houseAnimal(animal);
     m_piano->raise();
@@ -83,11 +83,11 @@ void JumpingPiano::houseAnimal(const ClipPtr& clip)
         .callPath = index < m_variant.animSoundArr.size() ? m_variant.animSoundArr[index] : "",
         .layoutScale = clip->scaleX(),
     };
-    m_game.on(clip, Touch::FingerOver, [this, &den] { hold(den); });
+    m_game.on(clip, Touch::FingerOver, [this, &den] { zoomInTheAnimal(den); });
     m_game.on(clip, Touch::FingerOut, [this, &den, clip] {
         // A finger that still rests where an earlier animal was has no hold on this one.
         if (den.isHeld && den.out->clip == clip)
-            letGo(den);
+            zoomOutTheAnimal(den);
     });
 }
 
@@ -101,7 +101,7 @@ void JumpingPiano::beginLesson()
     m_lesson = Lesson::AwaitsKey;
 }
 
-void JumpingPiano::strike(int key)
+void JumpingPiano::key_pressed(int key)
 {
     playNote(key);
     if (m_lesson == Lesson::AwaitsTouch)
@@ -146,10 +146,10 @@ void JumpingPiano::jump(Den& den)
         clip->setY(std::lerp(from, to, exponentialOut(t)));
     };
     den.flight.cancel();
-    den.flight = m_game.tween(plan.time, rise).ease(Ease::Linear).then([this, &den] { reachTop(den); });
+    den.flight = m_game.tween(plan.time, rise).ease(Ease::Linear).then([this, &den] { at_top_of_trajectory_lite(den); });
 }
 
-void JumpingPiano::reachTop(Den& den)
+void JumpingPiano::at_top_of_trajectory_lite(Den& den)
 {
     if (m_lesson == Lesson::Learnt) {
         fall(den);
@@ -163,10 +163,10 @@ void JumpingPiano::reachTop(Den& den)
 void JumpingPiano::fall(Den& den)
 {
     den.flight =
-        m_game.tween(den.out->clip, fallTime).y(m_piano->y()).ease(Ease::QuadIn).then([this, &den] { comeHome(den); });
+        m_game.tween(den.out->clip, fallTime).y(m_piano->y()).ease(Ease::QuadIn).then([this, &den] { at_bottom_of_trajectory_lite(den); });
 }
 
-void JumpingPiano::comeHome(Den& den)
+void JumpingPiano::at_bottom_of_trajectory_lite(Den& den)
 {
     hideAndRewind(den.out->clip);
     den.out = nullptr;
@@ -174,7 +174,7 @@ void JumpingPiano::comeHome(Den& den)
         den.lastPick.clear();
 }
 
-void JumpingPiano::hold(Den& den)
+void JumpingPiano::zoomInTheAnimal(Den& den)
 {
     if (den.isHeld)
         return;
@@ -192,7 +192,7 @@ void JumpingPiano::hold(Den& den)
         animal.call = mixer().play(m_game, animal.callPath);
 }
 
-void JumpingPiano::letGo(Den& den)
+void JumpingPiano::zoomOutTheAnimal(Den& den)
 {
     den.isHeld = false;
     zoom(*den.out, 1);

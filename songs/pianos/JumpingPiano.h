@@ -62,15 +62,17 @@ private:
     void houseAnimal(const ClipPtr& clip);
     void beginLesson();
 
-    void strike(int key);
+    void key_pressed(int key);
     void playNote(int key);
     void launch(Den& den);
     void jump(Den& den);
-    void reachTop(Den& den);
+    void at_top_of_trajectory_lite(Den& den);
     void fall(Den& den);
-    void comeHome(Den& den);
-    void hold(Den& den);
-    void letGo(Den& den);
+    /// The animal is home again.
+    void at_bottom_of_trajectory_lite(Den& den);
+    /// A finger holds the animal that is out, and lets it go.
+    void zoomInTheAnimal(Den& den);
+    void zoomOutTheAnimal(Den& den);
     void zoom(const Animal& animal, double factor);
 
     const PianoVariant m_variant;
