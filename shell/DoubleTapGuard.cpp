@@ -1,6 +1,7 @@
 #include "shell/DoubleTapGuard.h"
 
 #include "shell/shared/Global.h"
+#include "shell/shared/Utilities.h"
 
 namespace pipkinvale {
 namespace {
@@ -23,8 +24,7 @@ void DoubleTapGuard::deafen(Point spot)
 {
     const double side = spotSize * Global::height();
     m_deafSpot.close();
-    m_deafSpot.attach(Shape::filled(Path::rectangle(Rect::around(spot, side, side)), Color{}.withAlpha(0)),
-                      stage().handle());
+    m_deafSpot.attach(Utilities::touchCatcher(Rect::around(spot, side, side)), stage().handle());
     m_deafSpot.after(doubleTapTime, [this] { m_deafSpot.close(); });
 }
 

@@ -5,8 +5,9 @@
 namespace pipkinvale {
 
 MainScript::MainScript(const GameRegistry& games)
-    : m_menus(m_core, {.contentChosen = [this](const ButtonRecord& record) { m_content.StartGameAfterDownload(record); },
-                       .categoryLeft = [this] { m_content.cancelLaunch(); }}),
+    : m_menus(m_core,
+              {.contentChosen = [this](const ButtonRecord& record) { m_content.StartGameAfterDownload(record); },
+               .categoryLeft = [this] { m_content.cancelLaunch(); }}),
       m_content(m_core, games,
                 {.starting = [this] { makeRoomForContent(); },
                  .ended = [this](bool counts) { m_menus.reopenCategory(counts); }})

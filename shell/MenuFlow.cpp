@@ -54,7 +54,8 @@ void MenuFlow::OnClickSubSelectionBackButton()
     AdsHandler::hideBannerAd();
     const auto leave = [this] {
         AdsHandler::followSwitch();
-        m_core.transition.AddTransitionScreen("transition2", [this] { AddSelectionScreenNew({.position = m_MainSelection_ScrollPoint}); });
+        m_core.transition.AddTransitionScreen(
+            "transition2", [this] { AddSelectionScreenNew({.position = m_MainSelection_ScrollPoint}); });
     };
     m_core.pacer.adsForGames(m_scope, leave, InterstitialPacer::roundsPerAdvert, m_core.category.style().frameRate);
 }

@@ -1,7 +1,6 @@
 #include "shell/ShellClips.h"
 
 #include "platform/display/ClipFile.h"
-#include "platform/display/Shape.h"
 #include "shell/shared/ContentLookup.h"
 #include "shell/shared/Library.h"
 #include "shell/shared/Utilities.h"
@@ -48,7 +47,7 @@ ClipPtr AddNewCover(Scope& owner, const std::string& instanceName)
 
 void addShield(const ClipPtr& layer)
 {
-    layer->addAt(Shape::filled(Path::rectangle(Global::screen()), Color{}.withAlpha(0)), 0);
+    layer->addAt(Utilities::touchCatcher(Global::screen()), 0);
 }
 
 void coverScreen(const NodePtr& backdrop, double heightFraction)
@@ -60,8 +59,7 @@ void coverScreen(const NodePtr& backdrop, double heightFraction)
 
 ClipPtr cornerButton(const std::string& symbol, const std::string& instanceName, double x)
 {
-    const ClipPtr button = Library::create(symbol);
-    button->setName(instanceName);
+    const ClipPtr button = Library::create(symbol, instanceName);
     Utilities::layOut(button, cornerButtonHeight, {x, 0});
     return button;
 }

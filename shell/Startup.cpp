@@ -1,9 +1,7 @@
 #include "shell/Startup.h"
 
-#include "platform/data/ParseError.h"
 #include "platform/data/Strings.h"
 #include "platform/device/Device.h"
-#include "platform/storage/Files.h"
 #include "services/Analytics.h"
 #include "services/RateBox.h"
 #include "services/RemoteConfigFirebase.h"
@@ -14,7 +12,8 @@
 #include "services/consent/UMPLoadingScene.h"
 #include "services/promotion/LanternfoxStyle_Moreapp.h"
 #include "services/promotion/PromotionFeed.h"
-#include "shell/FrameRates.h"
+#include "shell/shared/ContentLookup.h"
+#include "shell/shared/FrameRates.h"
 #include "shell/shared/LoadingScreenGP.h"
 #include "shell/shared/ParticleSystem.h"
 #include "shell/shared/StageEvents.h"
@@ -27,18 +26,10 @@ namespace {
 template <class Data>
 bool readInto(Data& data, const std::string& path)
 {
-    const auto text = files().read(path);
-    if (!text) {
-        logMissingFile(path);
-        return false;
-    }
-    try {
-        data = Data::parse(*text);
-        return true;
-    } catch (const ParseError& error) {
-        logError(path + ": " + error.what());
-        return false;
-    }
+    auto read = readAppFile(path, Data::parse);
+    if (read)
+        data = std::move(*read);
+    return read.has_value();
 }
 
 void Ads_init()

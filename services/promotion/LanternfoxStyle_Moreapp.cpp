@@ -4,6 +4,7 @@
 #include "services/ShellForServices.h"
 #include "services/promotion/PromotionFeed.h"
 #include "shell/shared/AssetLoaderAndroid.h"
+#include "shell/shared/FrameRates.h"
 #include "shell/shared/StageEvents.h"
 #include "shell/shared/Utilities.h"
 
@@ -49,7 +50,7 @@ void LanternfoxStyle_Moreapp::open(const ClipPtr& content)
     if (std::ranges::none_of(SplashScreenMoreApps::getLoadedImages(), belongsInGrid))
         return end();
     ShellForServices::current().promotionGridShown();
-    stage().setFrameRate(60);
+    stage().setFrameRate(frameRates::menu);
     m_screen.attach(content, stage().handle());
     Utilities::fillScreen(content->child("bg"));
     m_screen.onTap(content->child("bg.playClickableArea"), [this] { end(); });

@@ -1,14 +1,13 @@
 #include "shell/catalogue/Category.h"
 
 #include "platform/data/Strings.h"
+#include "shell/shared/Global.h"
 
 namespace pipkinvale {
 namespace {
 
 using enum HolderLayout::Fit;
 using enum Thumbnail;
-
-constexpr double wideAspect = 1.8;
 
 constexpr CategoryStyle::Layouts scrolling{};
 constexpr CategoryStyle::Layouts compact{{Height, 0.6}, {Height, 0.6}};
@@ -78,7 +77,7 @@ CategoryKind Category::kind() const
 
 const HolderLayout& Category::layoutOn(Size screen) const
 {
-    return screen.width / screen.height < wideAspect ? m_style->layouts.narrow : m_style->layouts.wide;
+    return Global::isWide(screen) ? m_style->layouts.wide : m_style->layouts.narrow;
 }
 
 std::string Category::transition() const

@@ -57,7 +57,8 @@ private:
     bool startSong(const ClipPtr& clip);
 
     bool beginLeaving();
-    /// The ways out of a game and out of a song. Each plays `click`, unless that is null, on arriving at the category screen.
+    /// The ways out of a game and out of a song. Each plays `click`, unless that is null, on arriving at the category
+    /// screen.
     void OnClickGameBackButton(const char* click);
     void gotoMain(const char* click);
     void end(bool counts, const char* click = nullptr);

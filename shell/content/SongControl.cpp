@@ -2,8 +2,8 @@
 
 #include "platform/core/Loop.h"
 #include "platform/device/Device.h"
-#include "shell/FrameRates.h"
 #include "shell/ShellClips.h"
+#include "shell/shared/FrameRates.h"
 #include "shell/shared/Library.h"
 #include "shell/shared/Utilities.h"
 
@@ -17,7 +17,8 @@ constexpr double resumeButtonHeight = 0.22;
 
 } // namespace
 
-void SongControl::swfLoadComplete(std::unique_ptr<SongPlayer> player, const ClipPtr& clip, const Song& song, Action ended)
+void SongControl::swfLoadComplete(std::unique_ptr<SongPlayer> player, const ClipPtr& clip, const Song& song,
+                                  Action ended)
 {
     m_GenAS = std::move(player);
     m_state = State::Playing;
@@ -87,8 +88,7 @@ void SongControl::addPauseButton()
 
 void SongControl::addResumeButton()
 {
-    const ClipPtr button = Library::create("btnResume");
-    button->setName("btnResume");
+    const ClipPtr button = Library::create("btnResume", "btnResume");
     Utilities::scalingHeight(button, resumeButtonHeight);
     button->moveBy(Global::stageCenter() - button->bounds().centre());
     AddNewCover(m_pause, "songPause")->add(button);

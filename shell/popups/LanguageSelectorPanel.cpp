@@ -13,8 +13,7 @@ constexpr double buttonTextSize = 80;
 
 ClipPtr makePart(const std::string& symbol, const std::string& instanceName)
 {
-    const ClipPtr part = EmbeddedAssets::create(symbol);
-    part->setName(instanceName);
+    const ClipPtr part = EmbeddedAssets::create(symbol, instanceName);
     Utilities::scalingwidth(part, panelWidth);
     return part;
 }

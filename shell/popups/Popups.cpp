@@ -1,7 +1,7 @@
 #include "shell/popups/Popups.h"
 
 #include "services/adverts/AdsHandler.h"
-#include "shell/FrameRates.h"
+#include "shell/shared/FrameRates.h"
 
 namespace pipkinvale {
 

@@ -1,8 +1,8 @@
 #include "shell/popups/PromotionVideo.h"
 
 #include "services/adverts/AdsHandler.h"
-#include "shell/FrameRates.h"
 #include "shell/ShellClips.h"
+#include "shell/shared/FrameRates.h"
 #include "shell/shared/SoundManagerAndroid.h"
 #include "shell/shared/StageEvents.h"
 #include "shell/shared/Utilities.h"
@@ -71,7 +71,7 @@ void PromotionVideo::startMoreAppVideo(const std::string& soundtrack)
         film->stop();
         m_scope.onTap(film, [this] { SetParentalGateFun(); });
     });
-    }
+}
 
 void PromotionVideo::openMoreAppLink(StoreApp app)
 {

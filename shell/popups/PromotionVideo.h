@@ -1,8 +1,8 @@
 #pragma once
 
+#include "services/Links.h"
 #include "services/SetParentalGate.h"
 #include "shell/shared/Prelude.h"
-#include "services/Links.h"
 
 namespace pipkinvale {
 

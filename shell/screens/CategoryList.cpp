@@ -1,9 +1,9 @@
 #include "shell/screens/CategoryList.h"
 
-#include "shell/FrameRates.h"
 #include "shell/ShellClips.h"
 #include "shell/catalogue/Category.h"
 #include "shell/popups/PromotionVideo.h"
+#include "shell/shared/FrameRates.h"
 #include "shell/shared/Global.h"
 #include "shell/shared/loadFont.h"
 
@@ -52,14 +52,15 @@ void CategoryList::AddHomeButton(double inset)
     const ClipPtr home = cornerButton("homeBtn", "homeButton", 0);
     home->setX(home->width() * inset);
     dropIn(home, m_handlers.homeTapped);
-    }
+}
 
 void CategoryList::AddSettingButton()
 {
     dropIn(cornerButton("settingBtn", "settingButton", Global::width()), m_handlers.settingsTapped);
 }
 
-void CategoryList::AddSelectionScreenListeners(const ClipPtr& strip, const ClipPtr& tiles, const Rect& viewport, double position)
+void CategoryList::AddSelectionScreenListeners(const ClipPtr& strip, const ClipPtr& tiles, const Rect& viewport,
+                                               double position)
 {
     // Only touches on the screen's own clip drag the strip, so a popup over it holds it still.
     m_scroller = std::make_unique<Scroller>(

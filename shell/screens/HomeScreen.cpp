@@ -3,8 +3,8 @@
 #include "services/Links.h"
 #include "services/RemoteConfigFirebase.h"
 #include "services/promotion/PromotionFeed.h"
-#include "shell/FrameRates.h"
 #include "shell/ShellClips.h"
+#include "shell/shared/FrameRates.h"
 #include "shell/shared/Library.h"
 #include "shell/shared/SoundManagerAndroid.h"
 #include "shell/shared/Utilities.h"
@@ -65,8 +65,7 @@ bool HomeScreen::open()
 
 void HomeScreen::addRateUs()
 {
-    const ClipPtr button = Library::create("rateUs");
-    button->setName("rateUs");
+    const ClipPtr button = Library::create("rateUs", "rateUs");
     Utilities::scalingHeight(button, rateUsHeight);
     button->setPosition(Point{button->width(), button->height()} * 0.75);
     loadFont::initFont(button->textField("txt"), Language::text(Language::RATEUS_POPUP, "Rate US Btn"));
@@ -76,8 +75,7 @@ void HomeScreen::addRateUs()
 
 ClipPtr HomeScreen::addPromoClip()
 {
-    const ClipPtr promo = Library::create("tavvyPromo");
-    promo->setName("tavvyPromo");
+    const ClipPtr promo = Library::create("tavvyPromo", "tavvyPromo");
     Utilities::layOut(promo, promoHeight, Global::at(0, 1));
     m_phase.attach(promo, m_screen);
     m_phase.onTap(promo, [] { Links::openStorePage(StoreApp::Rhymes, "utm_source%3DGVduvizevud-homescreenvideo"); });

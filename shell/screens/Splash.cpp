@@ -1,7 +1,7 @@
 #include "shell/screens/Splash.h"
 
 #include "platform/audio/Mixer.h"
-#include "shell/FrameRates.h"
+#include "shell/shared/FrameRates.h"
 #include "shell/shared/Library.h"
 #include "shell/shared/Utilities.h"
 
@@ -10,8 +10,7 @@ namespace pipkinvale {
 void Splash::AddSplashScreen(Action ended)
 {
     stage().setFrameRate(frameRates::menu);
-    const ClipPtr screen = Library::create("SplashScreen");
-    screen->setName("splashScreen");
+    const ClipPtr screen = Library::create("SplashScreen", "splashScreen");
     Utilities::fillScreen(screen);
     m_scope.attach(screen, stage().handle());
     mixer().play(m_scope, "tavvy_music.mp3");

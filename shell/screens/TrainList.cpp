@@ -59,7 +59,9 @@ void TrainList::build(Entry entry)
     if (!entry.fromHomeScreen)
         return onSelectionTweenComplete(train, entry.position);
     mixer().play(m_scope, "train whistle.mp3");
-    m_scope.tween(train, slideTime).from(Property::X, Global::width()).then([this, train] { onSelectionTweenComplete(train, 0); });
+    m_scope.tween(train, slideTime).from(Property::X, Global::width()).then([this, train] {
+        onSelectionTweenComplete(train, 0);
+    });
 }
 
 void TrainList::label(const ClipPtr& wagon) const

@@ -17,17 +17,7 @@ std::optional<FileRef> findContent(const std::string& path, std::initializer_lis
 
 std::optional<ClipDocument> readAppClip(const std::string& path)
 {
-    const auto bytes = files().read(path);
-    if (!bytes) {
-        logMissingFile(path);
-        return {};
-    }
-    try {
-        return readClip(*bytes);
-    } catch (const ClipFormatError& error) {
-        logError(path + ": " + error.what());
-        return {};
-    }
+    return readAppFile(path, [](const std::string& bytes) { return readClip(bytes); });
 }
 
 } // namespace pipkinvale

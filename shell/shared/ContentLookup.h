@@ -8,7 +8,25 @@ namespace pipkinvale {
 /// The file in the first of the roots that has it. The asset pack keeps a path without its first folder.
 std::optional<FileRef> findContent(const std::string& path, std::initializer_list<Root> roots);
 
-/// One of the app's own clip files, read at once. Logs why, where there is none.
+/// Reads one of the app's own files at once, and gives what `parse` makes of its bytes.
+/// A file that is missing, or that `parse` refuses by throwing, is logged and gives nothing.
+template <class Parse>
+auto readAppFile(const std::string& path, Parse parse) -> std::optional<decltype(parse(path))>
+{
+    const auto bytes = files().read(path);
+    if (!bytes) {
+        logMissingFile(path);
+        return {};
+    }
+    try {
+        return parse(*bytes);
+    } catch (const std::runtime_error& error) {
+        logError(path + ": " + error.what());
+        return {};
+    }
+}
+
+/// The same for a clip file.
 std::optional<ClipDocument> readAppClip(const std::string& path);
 
 } // namespace pipkinvale

@@ -18,7 +18,8 @@ public:
     static Point stageCenter() { return at(0.5, 0.5); }
     static Rect screen() { return {0, 0, width(), height()}; }
     /// A long phone's screen, for which some layouts have other numbers. 16:9 is not yet wide.
-    static bool isWideScreen() { return width() / height() >= 1.8; }
+    static bool isWide(Size screen) { return screen.width / screen.height >= 1.8; }
+    static bool isWideScreen() { return isWide({width(), height()}); }
 
     /// One of SupportedLanguages.
     static const std::string& currentLanguage() { return current().m_language; }

@@ -2,13 +2,11 @@
 
 #include "platform/data/Strings.h"
 #include "platform/data/Xml.h"
-#include "platform/storage/Files.h"
+#include "shell/shared/ContentLookup.h"
 #include "shell/shared/Global.h"
 
 namespace pipkinvale {
 namespace {
-
-const std::string languageFile = "langXML.xml";
 
 Caption captionOf(const XmlElement& entry, const XmlElement& language)
 {
@@ -47,26 +45,18 @@ Caption Language::textIn(const std::string& code, const std::string& block, cons
 
 bool Language::read()
 {
-    const auto bytes = files().read(languageFile);
-    if (!bytes) {
-        logMissingFile(languageFile);
+    const auto root = readAppFile("langXML.xml", [](const std::string& xml) { return readXml(xml); });
+    if (!root)
         return false;
-    }
-    try {
-        const XmlElement root = readXml(*bytes);
-        for (const XmlElement& language : root.children) {
-            for (const XmlElement* block : language.all("Block")) {
-                Block entries;
-                for (const XmlElement* entry : block->all("Entry"))
-                    entries[entry->attribute("name")] = captionOf(*entry, language);
-                m_appTexts[{language.name, block->attribute("name")}] = std::move(entries);
-            }
+    for (const XmlElement& language : root->children) {
+        for (const XmlElement* block : language.all("Block")) {
+            Block entries;
+            for (const XmlElement* entry : block->all("Entry"))
+                entries[entry->attribute("name")] = captionOf(*entry, language);
+            m_appTexts[{language.name, block->attribute("name")}] = std::move(entries);
         }
-        return true;
-    } catch (const ParseError& error) {
-        logError(languageFile + ": " + error.what());
-        return false;
     }
+    return true;
 }
 
 } // namespace pipkinvale

@@ -18,4 +18,11 @@ ClipPtr Library::create(const std::string& symbol)
     return file->create(symbol);
 }
 
+ClipPtr Library::create(const std::string& symbol, const std::string& instanceName)
+{
+    const ClipPtr clip = create(symbol);
+    clip->setName(instanceName);
+    return clip;
+}
+
 } // namespace pipkinvale

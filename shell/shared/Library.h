@@ -13,6 +13,7 @@ class Library : public Current<Library> {
 public:
     /// A new instance. Throws MissingPart.
     static ClipPtr create(const std::string& symbol);
+    static ClipPtr create(const std::string& symbol, const std::string& instanceName);
 
 private:
     std::shared_ptr<ClipFile> m_file;

@@ -1,6 +1,7 @@
 #include "shell/shared/LoadingScreenGP.h"
 
 #include "shell/shared/AssetLoaderAndroid.h"
+#include "shell/shared/FrameRates.h"
 #include "shell/shared/Utilities.h"
 
 namespace pipkinvale {
@@ -18,7 +19,7 @@ void LoadingScreenGP::init()
 void LoadingScreenGP::addLoadingScreen()
 {
     auto& self = current();
-    stage().setFrameRate(24);
+    stage().setFrameRate(frameRates::standard);
     ++self.m_count;
     if (self.m_loaderMc)
         stage().add(self.m_loaderMc);
@@ -29,7 +30,7 @@ void LoadingScreenGP::removeLoadingScreen()
     auto& self = current();
     if (self.m_count == 0 || --self.m_count > 0)
         return;
-    stage().setFrameRate(60);
+    stage().setFrameRate(frameRates::menu);
     if (self.m_loaderMc)
         self.m_loaderMc->removeFromParent();
 }

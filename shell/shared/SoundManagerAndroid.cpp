@@ -29,7 +29,8 @@ SoundId SoundManagerAndroid::playSound(Scope& owner, const std::string& path, Ac
     const SoundId id = ++m_soundID;
     const auto kept = std::make_shared<Action>(std::move(ended));
     m_soundHolder[id] = {.owner = &owner, .path = path, .ended = kept};
-    m_soundHolder[id].pending = owner.soon([this, id, times, kept] { m_soundHolder[id].play(0ms, std::max(times, 1)); });
+    m_soundHolder[id].pending =
+        owner.soon([this, id, times, kept] { m_soundHolder[id].play(0ms, std::max(times, 1)); });
     return id;
 }
 

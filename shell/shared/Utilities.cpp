@@ -13,12 +13,17 @@ void Utilities::fillScreen(const NodePtr& node, double heightFraction)
     layOut(node, heightFraction, Global::stageCenter());
 }
 
+NodePtr Utilities::touchCatcher(const Rect& box)
+{
+    return Shape::filled(Path::rectangle(box), Color{}.withAlpha(0));
+}
+
 std::shared_ptr<Scroller> Utilities::addScroll(Scope& owner, const ScrollSetup& setup)
 {
     const Rect whole{0, 0, setup.area.width, setup.area.height};
     const auto area = Clip::make();
     area->setPosition(setup.area.topLeft());
-    area->add(Shape::filled(Path::rectangle(whole), Color{}.withAlpha(0)));
+    area->add(touchCatcher(whole));
     owner.attach(area, setup.container);
     owner.attach(setup.content, area);
 

@@ -45,6 +45,9 @@ public:
         return list;
     }
 
+    /// A box that is unseen, and catches touches.
+    static NodePtr touchCatcher(const Rect& box);
+
     /// Closing `owner` takes the scroll area out of its container, and the content out of the area.
     static std::shared_ptr<Scroller> addScroll(Scope& owner, const ScrollSetup& setup);
 };

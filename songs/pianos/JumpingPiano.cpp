@@ -146,7 +146,8 @@ void JumpingPiano::jump(Den& den)
         clip->setY(std::lerp(from, to, exponentialOut(t)));
     };
     den.flight.cancel();
-    den.flight = m_game.tween(plan.time, rise).ease(Ease::Linear).then([this, &den] { at_top_of_trajectory_lite(den); });
+    den.flight =
+        m_game.tween(plan.time, rise).ease(Ease::Linear).then([this, &den] { at_top_of_trajectory_lite(den); });
 }
 
 void JumpingPiano::at_top_of_trajectory_lite(Den& den)
@@ -162,8 +163,9 @@ void JumpingPiano::at_top_of_trajectory_lite(Den& den)
 
 void JumpingPiano::fall(Den& den)
 {
-    den.flight =
-        m_game.tween(den.out->clip, fallTime).y(m_piano->y()).ease(Ease::QuadIn).then([this, &den] { at_bottom_of_trajectory_lite(den); });
+    den.flight = m_game.tween(den.out->clip, fallTime).y(m_piano->y()).ease(Ease::QuadIn).then([this, &den] {
+        at_bottom_of_trajectory_lite(den);
+    });
 }
 
 void JumpingPiano::at_bottom_of_trajectory_lite(Den& den)
