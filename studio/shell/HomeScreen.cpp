@@ -1,4 +1,4 @@
-// The front door, at 60 frames a second: the name drops in, the family hops up, and a play button waits.
+// The front door, at 60 frames a second: the name drops in, the family arrives, and a play button waits.
 
 #include "studio/kit/Recipe.h"
 #include "studio/kit/cast/Cast.h"
@@ -70,28 +70,49 @@ void addLogo(Clip& scene)
     }
 }
 
-void addFamily(Clip& scene)
+struct Greeter {
+    cast::Member member;
+    cast::Act act;
+    Point spot;
+    double size;
+
+    /// The way from its spot to beyond the nearer side of the screen.
+    Point offstage() const { return {std::copysign(1560.0, spot.x) - spot.x, 0}; }
+};
+
+/// Two hop up to the play button.
+void addHosts(Clip& scene)
 {
-    struct Greeter {
-        cast::Member member;
-        cast::Act act;
-        Point spot;
-        double size;
-    };
+    const Greeter hosts[] = {{cast::Plum, cast::Act::Wave, {-320, 318}, 0.84},
+                             {cast::Mango, cast::Act::Idle, {330, 318}, 0.84}};
+    for (int start = 80; const Greeter& host : hosts) {
+        scene.add(actAtSixty(host.member, host.act))
+            .at(host.spot)
+            .scaled(host.size)
+            .move(start, start + 84, moves::hop(host.offstage(), {}, 90, 4))
+            .move(outroFrame + 4, lastFrame, moves::hop({}, host.offstage(), 90, 2));
+        start += 10;
+    }
+}
+
+/// The others sail in on clouds. On the ground, the promotion tile would hide one of them whenever the strip lifts it.
+void addCloudRiders(Clip& scene)
+{
     using enum cast::Act;
-    const Greeter greeters[] = {
-        {cast::Berry, Wave, {-830, 280}, 0.5},   {cast::Pickle, Jump, {830, 280}, 0.5},
-        {cast::Rosie, Cheer, {-585, 280}, 0.64}, {cast::Minty, Clap, {585, 280}, 0.64},
-        {cast::Plum, Wave, {-320, 318}, 0.84},   {cast::Mango, Idle, {330, 318}, 0.84},
-    };
-    for (int i = 0; const Greeter& greeter : greeters) {
-        const Point offstage{std::copysign(1560.0, greeter.spot.x) - greeter.spot.x, 0};
+    const Greeter riders[] = {{cast::Berry, Wave, {-822, -62}, 0.46},
+                              {cast::Pickle, Jump, {822, -62}, 0.46},
+                              {cast::Rosie, Cheer, {-596, -52}, 0.5},
+                              {cast::Minty, Clap, {596, -52}, 0.5}};
+    for (int i = 0; const Greeter& rider : riders) {
+        Clip ride(180);
+        const Move afloat = moves::bob(6, 1, i / 4.0);
+        ride.add(scenery::cloud(palette::white).scaled(0.72)).loop(afloat);
+        ride.add(actAtSixty(rider.member, rider.act)).scaled(rider.size).loop(afloat);
         const int start = 40 + 10 * i++;
-        scene.add(actAtSixty(greeter.member, greeter.act))
-            .at(greeter.spot)
-            .scaled(greeter.size)
-            .move(start, start + 84, moves::hop(offstage, {}, 90, 4))
-            .move(outroFrame + 4, lastFrame, moves::hop({}, offstage, 90, 2));
+        scene.add(ride)
+            .at(rider.spot)
+            .move(start, start + 84, moves::slide(rider.offstage(), {}, Ease::CubicOut))
+            .move(outroFrame + 4, lastFrame, moves::slide({}, rider.offstage(), Ease::CubicIn));
     }
 }
 
@@ -113,7 +134,8 @@ const Recipe recipe{"home screen", [](Studio& studio) {
                         addLandscape(scene);
                         addHill(scene);
                         addLogo(scene);
-                        addFamily(scene);
+                        addCloudRiders(scene);
+                        addHosts(scene);
                         addPlayButton(scene);
                         studio.clip("MainFla/HomeScreen", Clip::holding("HomeScreen", scene));
                     }};
