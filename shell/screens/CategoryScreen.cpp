@@ -1,6 +1,5 @@
 #include "shell/screens/CategoryScreen.h"
 
-#include "platform/display/Shape.h"
 #include "platform/storage/Store.h"
 #include "services/Analytics.h"
 #include "services/adverts/AdsHandler.h"
@@ -34,7 +33,8 @@ bool holdsSomething(const Store& pages, const std::string& key)
     return value.isList() || value.isRecord() || value.boolean() || value.number() != 0 || !value.text().empty();
 }
 
-void frame(const ClipPtr& picture, const ClipPtr& blank, Thumbnail fit)
+/// Fits a saved page into the frame of its button.
+void OnSSLoaded(const ClipPtr& picture, const ClipPtr& blank, Thumbnail fit)
 {
     picture->scaleToWidth(blank->width());
     if (fit == Thumbnail::Stretched)
@@ -145,7 +145,7 @@ void CategoryScreen::offer(const ClipPtr& button, const ButtonRecord& record)
 {
     button->gotoAndStop(1);
     // Keeps the button under a finger near its edge while it is shrunk.
-    const NodePtr reach = Shape::filled(Path::rectangle(button->localBounds()), Color{}.withAlpha(0));
+    const NodePtr reach = Utilities::touchCatcher(button->localBounds());
     reach->setScale(button->scaleX() / pressedScale);
     const auto spring = [button, reach, atRest = button->matrix()] {
         button->setMatrix(atRest);
@@ -193,7 +193,7 @@ void CategoryScreen::addThumbnail(const ClipPtr& button)
         return;
     // Thumbnails are saved as large as their pages: a whole book of them would take more memory than all the rest.
     const int shownWidth = int(std::ceil(blank->stageBounds().width));
-    const auto show = [blank, fit](const ClipPtr& picture) { frame(picture, blank, fit); };
+    const auto show = [blank, fit](const ClipPtr& picture) { OnSSLoaded(picture, blank, fit); };
     AssetLoaderAndroid::load(m_scope, path, show, {}, shownWidth);
 }
 
