@@ -19,7 +19,7 @@ using widgets::Glyph;
 constexpr double languageWidth = 840;
 constexpr double languageHeight = 120;
 /// The row that is cut short shows that the list scrolls.
-constexpr double languagesInView = 3.6;
+constexpr double languagesInView = 3.5;
 
 Clip rateButton()
 {
