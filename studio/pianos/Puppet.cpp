@@ -33,7 +33,7 @@ Art mouth(Face face)
     if (face == Face::Smile || face == Face::Blink)
         return stroke(svg("M-17 0 Q0 17 17 0"), ink, 5.5);
     const Path open = face == Face::Sing ? ellipse({0, 9}, 15, 18) : svg("M-23 -3 Q0 2 23 -3 C23 34 -23 34 -23 -3z");
-    return fill(open, Color::rgb(0x6B2444)) + fill(intersect(open, circle({0, 27}, 15)), red);
+    return fill(open, throat) + fill(intersect(open, circle({0, 27}, 15)), red);
 }
 
 /// Sings four notes in the loop, laughing between the pairs.

@@ -51,7 +51,7 @@ Placement& addBed(Scene& scene, const Clip& sleeper, const std::string& sound)
 void sleepOn(Scene& scene, cast::Member caller, const std::string& call)
 {
     addBed(scene, scene.performance(john, {{1, Act::Sleep}}, nightwear()), "1_Snoring1");
-    scene.prop(snores()).at(bedX + 190, -60);
+    scene.prop(widgets::snores()).at(bedX + 190, -60);
     scene.monster(caller, {{1, Act::Walk}, {scene.at(0, 4), Act::PointRight}, {scene.at(1), Act::Wave}})
         .at(-400, floorLevel)
         .move(1, scene.at(0, 4), moves::slide({-400, 0}, {}, Ease::Linear));
@@ -109,7 +109,7 @@ void wakeUp(Scene& scene)
     const std::vector<Cue> cues{{1, Act::Sleep}, {scene.at(2, 6), Act::Surprised}, {awake, Act::Cheer}};
     addBed(scene, scene.performance(john, cues, nightwear()), "6_YipeeGirl1")
         .move(awake, awake + 8, moves::slide({}, {0, -70}));
-    scene.prop(snores()).at(bedX + 190, -60).during(1, ringing);
+    scene.prop(widgets::snores()).at(bedX + 190, -60).during(1, ringing);
     scene.monster(sister, {{1, Act::PointRight}, {scene.at(1), Act::Wave}, {awake, Act::Clap}}).at(-400, floorLevel);
     scene.animal({"clock", "14_CycleBell1"}, picture("alarm-clock", 170), scene.notesOf(2, 3)).at(610, 420);
     scene.confetti(3);

@@ -36,18 +36,6 @@ Art thinking(const Art& subject)
     return (widgets::thoughtCloud(320, 230, thinker) + subject.fitted(190, 140).centred()).at(-thinker.x, -thinker.y);
 }
 
-Clip snores()
-{
-    const Piece zed = rimmed(lettering("Z", 90, shade(purple, 0.1)), 6);
-    Clip clip(72);
-    for (const double phase : {0.0, 1.0 / 3, 2.0 / 3})
-        clip.add(zed).loop([phase](double t) {
-            const double age = std::fmod(t + phase, 1.0);
-            return Pose{.x = 170 * age, .y = -230 * age, .scale = 0.4 + age, .alpha = std::min(1.0, 4 * (1 - age))};
-        });
-    return clip;
-}
-
 Clip waves(Color color, double depth, int direction)
 {
     constexpr double length = 200;

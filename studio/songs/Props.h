@@ -14,8 +14,6 @@ Art letterBlock(char letter, Color color);
 Art saying(const std::string& words);
 /// A thought cloud whose trail ends at the origin.
 Art thinking(const Art& subject);
-/// Zs that rise from the origin for ever.
-Clip snores();
 /// A strip of rolling water as wide as any screen, with its crests at y = 0.
 Clip waves(Color color, double depth, int direction = 1);
 

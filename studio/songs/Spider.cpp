@@ -1,4 +1,5 @@
 #include "studio/kit/scenery/Scene.h"
+#include "studio/kit/things/Eyes.h"
 #include "studio/songs/Props.h"
 #include "studio/songs/Show.h"
 
@@ -30,8 +31,7 @@ Art legs(Color color, int pair)
 Art body(Color color, bool hairy)
 {
     const Art hair = hairy ? fill(star({}, 108, 80, 18, 5), shade(color, 0.15)) : Art();
-    const Art eye =
-        fill(circle({31, -14}, 27), white) + fill(circle({28, -13}, 14), ink) + fill(circle({24, -18}, 5), white);
+    const Art eye = things::openEye(27).at(31, -14);
     return hair + fill(ellipse({}, 88, 82), color) + face().at(0, 8) + withMirrorImage(eye);
 }
 

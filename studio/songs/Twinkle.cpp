@@ -131,7 +131,7 @@ void fallAsleep(Scene& scene)
         .at(-40, floorLevel + 20)
         .scaled(1.15);
     scene.animal({"teddy", "2_Mouse"}, picture("teddy-bear", 210)).at(310, floorLevel + 20);
-    scene.prop(snores()).at(130, -60).from(scene.endOf(1));
+    scene.prop(widgets::snores()).at(130, -60).from(scene.endOf(1));
 }
 
 void stage(Show& show)

@@ -10,6 +10,15 @@ Path discs(std::initializer_list<Disc> list)
     return all;
 }
 
+Path beadsAlong(const Path& line, double spacing, double radius)
+{
+    Path all;
+    const int count = int(lengthOf(line) / spacing);
+    for (int i = 0; i < count; ++i)
+        all.append(circle(pointAlong(line, (i + 0.5) / count), radius));
+    return all;
+}
+
 Art withMirrorImage(const Art& half)
 {
     return half.flipped() + half;

@@ -25,6 +25,8 @@ inline constexpr Color wood = Color::rgb(0xE2AE74);
 inline constexpr Color brown = Color::rgb(0xA9714B);
 /// A green that is deep enough to carry white.
 inline constexpr Color emerald = Color::rgb(0x40C463);
+/// The inside of a mouth.
+inline constexpr Color throat = Color::rgb(0x6B2545);
 /// Unseen, yet it is measured and catches touches.
 inline constexpr Color clear = white.withAlpha(0);
 

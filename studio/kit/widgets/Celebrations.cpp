@@ -1,4 +1,5 @@
 #include "platform/core/Random.h"
+#include "studio/kit/art/Looks.h"
 #include "studio/kit/widgets/Widgets.h"
 
 namespace studio::widgets {
@@ -95,6 +96,19 @@ Clip sparkles(double radius)
             .loop(glint)
             .deaf();
     }
+    return clip;
+}
+
+Clip snores()
+{
+    constexpr int count = 3;
+    const Piece zed = rimmed(lettering("Z", 90, shade(purple, 0.1)), 6);
+    const Move rise = [](double t) {
+        return Pose{.x = 170 * t, .y = -230 * t, .scale = 0.4 + t, .alpha = std::min(1.0, 4 * (1 - t))};
+    };
+    Clip clip(72);
+    for (int i = 0; i < count; ++i)
+        clip.add(zed).loop(moves::recurring(rise, 1, double(i) / count)).deaf();
     return clip;
 }
 

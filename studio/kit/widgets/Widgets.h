@@ -99,6 +99,8 @@ Clip tappingHand();
 Clip draggingHand(Point from, Point to, int frames = 48);
 /// Twinkles for ever within this radius.
 Clip sparkles(double radius = 160);
+/// Zs that rise up and to the right from the origin, for ever.
+Clip snores();
 /// Falls for ever through the area.
 Clip confettiRain(const Rect& area, int pieces = 60);
 

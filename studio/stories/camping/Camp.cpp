@@ -216,26 +216,4 @@ Art marshmallowOnStick(double roasted)
     return stroke(svg("M0 0 V250"), wood, 15) + marshmallow(roasted) + stroke(svg("M0 -44 V-84"), wood, 11);
 }
 
-Art musicNote(Color color)
-{
-    return picture("musical-note", 80).tinted(color, 1);
-}
-
-Clip snores(Color color)
-{
-    Clip clip(60);
-    for (int i = 0; i < 3; ++i)
-        clip.add(stroke(svg("M-20 -22 H20 L-20 22 H20"), color, 12))
-            .loop([i](double t) {
-                const double risen = std::fmod(t + i / 3.0, 1);
-                return Pose{.x = 90 * risen,
-                            .y = -150 * risen,
-                            .scale = 0.4 + 0.8 * risen,
-                            .rotation = 12,
-                            .alpha = std::min(1.0, 2 * std::sin(pi * risen))};
-            })
-            .deaf();
-    return clip;
-}
-
 } // namespace studio::stories::camping

@@ -44,9 +44,5 @@ Art firewood();
 Art marshmallow(double roasted);
 /// The stick reaches 250 below the marshmallow.
 Art marshmallowOnStick(double roasted);
-Art musicNote(Color color);
-
-/// Letters that float up and to the right from the origin, for ever.
-Clip snores(Color color);
 
 } // namespace studio::stories::camping

@@ -1,6 +1,8 @@
 #include "studio/stories/camping/Dinosaurs.h"
 
 #include "studio/kit/scenery/Scene.h"
+#include "studio/kit/things/Eyes.h"
+#include "studio/kit/widgets/Widgets.h"
 #include "studio/stories/camping/Camp.h"
 
 namespace studio::stories::camping {
@@ -30,17 +32,17 @@ Art plate(Point root, double degrees, double size, Color color)
 
 Art eye(Mood mood, Color skin)
 {
+    constexpr double radius = 32;
     if (mood == Mood::Happy)
-        return stroke(svg("M-22 8 Q0 -22 22 8"), ink, 8);
+        return things::laughingEye(radius);
     if (mood == Mood::Asleep || mood == Mood::Yawning)
-        return stroke(svg("M-22 0 Q0 22 22 0"), ink, 8);
-    const Art open = fill(circle({}, 32), white) + fill(circle({-5, 4}, 17), ink) + fill(circle({-11, -3}, 6), white);
+        return things::sleepingEye(radius);
+    const Art open = things::openEye(radius);
     return mood == Mood::Drowsy ? open + fill(svg("M-34 3 C-34 -45 34 -45 34 3z"), shade(skin, 0.14)) : open;
 }
 
 Art mouth(Mood mood)
 {
-    const Color throat = Color::rgb(0x6B2545);
     if (mood == Mood::Yawning)
         return fill(ellipse({-66, -222}, 38, 34), throat) + fill(ellipse({-66, -202}, 22, 12), red);
     const Art teeth = fill(polygon({{-108, -228}, {-84, -224}, {-98, -203}}, 3), white) +
@@ -162,8 +164,7 @@ Art bagFront(Dino dino, double closed)
     art += stroke(polyline({corner + Point{14, 8}, {side - 14, bag.y + 8}}), tint(color, 0.6), 40);
     const Path track = polyline({corner, zip, {0, foot - 12}});
     art += stroke(track, shade(color, 0.25), 20);
-    for (int teeth = int(lengthOf(track) / 22), tooth = 0; tooth < teeth; ++tooth)
-        art += fill(circle(pointAlong(track, (tooth + 0.5) / teeth), 6), cream);
+    art += fill(beadsAlong(track, 22, 6), cream);
     return withMirrorImage(art);
 }
 
@@ -185,7 +186,7 @@ Clip tuckedIn(Dino dino)
     clip.add(bedding(dino));
     clip.add(dinosaurInBed(dino, Mood::Asleep)).loop(moves::bob(6));
     clip.add(bagFront(dino, 1) + zipPull().at(zipPlace(1)));
-    clip.add(snores(blue)).at(170, -310);
+    clip.add(widgets::snores()).scaled(0.62).at(170, -310);
     return clip;
 }
 

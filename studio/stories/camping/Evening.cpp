@@ -28,7 +28,8 @@ Cartoon singing()
     lightFire(scene);
     scene.play(plumAt().does(Act::Sing, rumble).does(Act::Surprised, 20).does(Act::Hungry));
     scene.play(mangoAt().does(Act::Sway, rumble).does(Act::Surprised, 16).says("I'm hungry!", 40, Act::Hungry));
-    floatUp(scene, {musicNote(yellow), musicNote(pink), musicNote(teal), musicNote(white), musicNote(orange)},
+    using widgets::musicNote;
+    floatUp(scene, {musicNote(yellow), musicNote(pink, 1), musicNote(teal), musicNote(white, 1), musicNote(orange)},
             {-120, 20}, 4, 12);
     const Sound la = voice("[l aa1]", Speaker::RoundMonster);
     for (int frame = 2; int pitch : {0, 2, 4, 0, 4, 7}) {

@@ -106,7 +106,7 @@ Cartoon sweetDreams()
 Cartoon goodNight()
 {
     Cartoon scene = byTheFire(144);
-    scene.add(snores(white)).at(tentPlace + Point{60, -330});
+    scene.add(widgets::snores()).scaled(0.62).at(tentPlace + Point{60, -330});
     scene.play(Role(plum, plumsPlace, {.hat = cast::nightcap()}).does(Act::Sleep));
     scene.play(Role(mango, mangosPlace, {.hat = cast::nightcap(teal)}).does(Act::Wave));
     const Art shootingStar =

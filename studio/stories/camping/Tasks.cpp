@@ -191,7 +191,7 @@ Clip dozingOff(Dino dino)
     clip.add(dinosaurInBed(dino, Mood::Yawning)).during(1, 24).loop(moves::bob(8));
     clip.add(dinosaurInBed(dino, Mood::Drowsy)).during(25, sleep - 2);
     clip.add(Clip::looping(dinosaurInBed(dino, Mood::Asleep), 60, moves::bob(6))).from(sleep - 1);
-    clip.add(snores(blue)).at(170, -310).from(sleep - 1).deaf();
+    clip.add(widgets::snores()).scaled(0.62).at(170, -310).from(sleep - 1).deaf();
     return clip.label(sleep, "sleep");
 }
 

@@ -2,6 +2,7 @@
 
 #include "studio/kit/art/Arrange.h"
 #include "studio/kit/art/Looks.h"
+#include "studio/kit/things/Eyes.h"
 #include "studio/kit/widgets/Widgets.h"
 
 namespace studio::dots {
@@ -23,12 +24,10 @@ enum class Look { Asleep, Awake, Laughing };
 
 Art facesOf(const Subject& subject, Look look)
 {
-    const Color throat = Color::rgb(0x6B2545);
-    const Art openEye =
-        fill(ellipse({}, 27, 31), white) + fill(circle({-2, 3}, 18), ink) + fill(circle({-8, -5}, 6), white);
-    const Art eye = look == Look::Awake    ? openEye
-                    : look == Look::Asleep ? stroke(svg("M-22 0 Q0 24 22 0"), ink, 9)
-                                           : stroke(svg("M-22 8 Q0 -22 22 8"), ink, 9);
+    constexpr double radius = 30;
+    const Art eye = look == Look::Awake    ? things::openEye(radius)
+                    : look == Look::Asleep ? things::sleepingEye(radius)
+                                           : things::laughingEye(radius);
     const Art mouth = look == Look::Asleep ? stroke(svg("M-18 44 Q0 60 18 44"), ink, 8)
                                            : fill(svg("M-34 34 Q0 42 34 34 C32 88 -32 88 -34 34z"), throat) +
                                                  fill(ellipse({0, 64}, 16, 9), pink);
@@ -39,11 +38,6 @@ Art facesOf(const Subject& subject, Look look)
     return faces;
 }
 
-Art musicNote(Color color)
-{
-    return fill(ellipse({-14, 26}, 22, 17), color) + stroke(svg("M3 24 V-42 Q14 -20 32 -14"), color, 10);
-}
-
 /// One of the things that a flourish sends out, and where it flies.
 std::pair<Art, Point> particle(Flourish flourish, int number)
 {
@@ -52,7 +46,7 @@ std::pair<Art, Point> particle(Flourish flourish, int number)
     case Flourish::Calls:
         return {stroke(arc({50, 0}, 70, 140, 220), nth(number * 3 + 1), 14), {-170, -30}};
     case Flourish::Notes:
-        return {musicNote(nth(number * 3)), {-170 + 110 * fan, -190}};
+        return {widgets::musicNote(nth(number * 3), number).scaled(1.15), {-170 + 110 * fan, -190}};
     case Flourish::Hearts:
         return {fill(heart({}, 76), number % 2 ? pink : red), polar({}, 500, -90 + 80 * fan)};
     case Flourish::Puffs:

@@ -1,6 +1,7 @@
 // The animals and the birds.
 
 #include "studio/kit/art/Arrange.h"
+#include "studio/kit/things/Eyes.h"
 #include "studio/tracing/dots/Acts.h"
 
 namespace studio::dots {
@@ -73,12 +74,6 @@ std::vector<Part> penguin()
             {picture("penguin", 1000).clippedTo(trunk)}};
 }
 
-Art birdEye(Point centre)
-{
-    return (fill(circle({}, 50), white) + fill(circle({-8, 2}, 30), ink) + fill(circle({-18, -10}, 10), white))
-        .at(centre);
-}
-
 /// A plump bird that can beat its wings.
 std::vector<Part> perching(Color feathers, Color breast, const Art& beak, const Art& tail)
 {
@@ -89,7 +84,7 @@ std::vector<Part> perching(Color feathers, Color breast, const Art& beak, const 
         "M-90 -20 C0 -100 180 -40 330 20 C300 70 280 80 250 84 C250 120 210 140 170 140 C100 230 -150 170 -90 -20z");
     return {{tail, {260, 0}, wobble(8, 4)},
             {leg.at(-120, 0) + leg.at(40, 0) + fill(body, feathers) +
-             fill(intersect(body, ellipse({-260, 170}, 260, 280)), breast) + beak + birdEye({-220, -250})},
+             fill(intersect(body, ellipse({-260, 170}, 260, 280)), breast) + beak + things::openEye(50).at(-220, -250)},
             {fill(wing, shade(feathers, 0.2)), {-50, 20}, lift(-70, 8)}};
 }
 
@@ -120,7 +115,7 @@ std::vector<Part> dove()
     return {{fill(wing, shade(feathers, 0.25)).rotated(-24).at(-40, 0), shoulder, beat},
             {fanTail(shade(feathers, 0.1), 380).at(0, 150), {260, 150}, wobble(8, 4)},
             {beak + fill(body, feathers) + fill(intersect(body, ellipse({-220, 270}, 300, 170)), tint(feathers, 0.65)) +
-             birdEye({-330, -30})},
+             things::openEye(50).at(-330, -30)},
             {fill(wing, shade(feathers, 0.1)), shoulder, beat}};
 }
 

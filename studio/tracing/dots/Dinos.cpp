@@ -2,6 +2,7 @@
 
 #include "studio/kit/art/Arrange.h"
 #include "studio/kit/cast/Cast.h"
+#include "studio/kit/things/Eyes.h"
 #include "studio/tracing/dots/Acts.h"
 
 namespace studio::dots {
@@ -100,18 +101,13 @@ Art onHead(const Dino& dino)
     }
 }
 
-Art eye()
-{
-    return fill(circle({}, 42), white) + fill(circle({-8, 4}, 24), ink) + fill(circle({-16, -6}, 8), white);
-}
-
 /// About the middle of the skull.
 Art headOf(const Dino& dino)
 {
     const Art skull = fill(svg("M10 -135 C90 -135 140 -75 140 0 C140 80 90 125 0 125 H-110 C-185 125 -220 80 -220 30 "
                                "C-220 -30 -170 -58 -105 -62 C-85 -110 -45 -135 10 -135z"),
                            dino.skin);
-    const Art features = eye().at(-2, -42) + fill(circle({-172, -6}, 11), shade(dino.skin, 0.5)) +
+    const Art features = things::openEye(42).at(-2, -42) + fill(circle({-172, -6}, 11), shade(dino.skin, 0.5)) +
                          fill(ellipse({72, 40}, 32, 22), pink.withAlpha(0.7)) +
                          stroke(svg("M-196 60 Q-60 84 8 44"), shade(dino.skin, 0.7), 12);
     return behindHead(dino) + skull + features + onHead(dino);
@@ -227,9 +223,10 @@ Subject pterosaur(const Dino& dino)
         stroke(svg("M40 -470 L330 -630 L650 -405"), dino.skin, 46);
     const Art body = withMirrorImage(stroke(svg("M56 -160 L76 -26 H130"), dino.far(), 50)) +
                      fill(ellipse({0, -330}, 135, 220), dino.skin) + fill(ellipse({0, -290}, 82, 140), dino.belly());
-    const Art head =
-        spike({70, -50}, 56, 230, 130, dino.skin) + fill(polygon({{-60, -50}, {-340, 60}, {-40, 100}}, 20), yellow) +
-        fill(circle({}, 125), dino.skin) + eye().at(-16, -22) + fill(ellipse({44, 50}, 28, 20), pink.withAlpha(0.7));
+    const Art head = spike({70, -50}, 56, 230, 130, dino.skin) +
+                     fill(polygon({{-60, -50}, {-340, 60}, {-40, 100}}, 20), yellow) +
+                     fill(circle({}, 125), dino.skin) + things::openEye(42).at(-16, -22) +
+                     fill(ellipse({44, 50}, 28, 20), pink.withAlpha(0.7));
     return {{{wing, {40, -400}, wobble(22, 7)},
              {wing.flipped(), {-40, -400}, wobble(-22, 7)},
              {body},

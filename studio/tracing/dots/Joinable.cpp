@@ -1,5 +1,6 @@
 #include "studio/tracing/dots/Joinable.h"
 
+#include "studio/kit/art/Arrange.h"
 #include "studio/kit/art/Looks.h"
 #include "studio/kit/clip/Screen.h"
 #include "studio/kit/scenery/Scenery.h"
@@ -34,11 +35,7 @@ Art touchableDot(int number, Point place, const Rect& picture)
 
 Art dottedLine(const Path& line)
 {
-    Path specks;
-    const int count = int(lengthOf(line) / 20);
-    for (int speck = 0; speck < count; ++speck)
-        specks.append(circle(pointAlong(line, (speck + 0.5) / count), 4.5));
-    return fill(specks, ink.withAlpha(0.55));
+    return fill(beadsAlong(line, 20, 4.5), ink.withAlpha(0.55));
 }
 
 Clip growingLine(const Path& stretch, Color color)
