@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Scope.h"
+#include "platform/geometry/Color.h"
 
 #include <string>
 

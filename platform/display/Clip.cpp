@@ -271,13 +271,6 @@ int Clip::indexForTrack(std::size_t track) const
     return 0;
 }
 
-void Clip::stopAll()
-{
-    stop();
-    for (const ClipPtr& clip : clips())
-        clip->stopAll();
-}
-
 void Clip::setHook(int frame, const std::shared_ptr<ActionTask>& hook)
 {
     if (const auto replaced = std::exchange(m_hooks[frame], hook).lock())

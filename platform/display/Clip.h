@@ -67,15 +67,12 @@ public:
     bool isPlaying() const { return m_playing; }
     void play() { m_playing = true; }
     void stop() { m_playing = false; }
-    /// Stops the clips inside too.
-    void stopAll();
     void gotoAndPlay(int frame) { go(frame, true); }
     void gotoAndStop(int frame) { go(frame, false); }
     /// To the first frame with that label. Throws MissingPart.
     void gotoAndPlay(std::string_view label) { go(frameOf(label), true); }
     void gotoAndStop(std::string_view label) { go(frameOf(label), false); }
     void nextFrame() { gotoAndStop(m_frame + 1); }
-    void previousFrame() { gotoAndStop(m_frame - 1); }
 
     /// The label on this very frame, or an empty text.
     const std::string& frameLabel() const;

@@ -22,11 +22,6 @@ Point Stage::pointer() const
     return Input::current().pointer();
 }
 
-bool Stage::isPointerDown() const
-{
-    return Input::current().isPointerDown();
-}
-
 void Stage::dispatch(const std::string& event)
 {
     listenersOf(event).run();

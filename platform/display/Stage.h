@@ -21,7 +21,6 @@ public:
 
     /// Where the primary pointer is, or was last.
     Point pointer() const;
-    bool isPointerDown() const;
 
     /// Calls the event's listeners (Scope::onEvent) before it returns.
     void dispatch(const std::string& event);

@@ -26,12 +26,6 @@ void TextField::setStyle(TextStyle style)
     layOut();
 }
 
-void TextField::setBox(const Rect& box)
-{
-    m_text.box = box;
-    layOut();
-}
-
 void TextField::layOut()
 {
     TextLayout layout = m_text.text.empty() ? TextLayout{} : layOutText(m_text);

@@ -14,10 +14,6 @@ public:
     void setText(std::string text);
     const TextStyle& style() const { return m_text.style; }
     void setStyle(TextStyle style);
-    const Rect& box() const { return m_text.box; }
-    void setBox(const Rect& box);
-    /// The room that the lines of text take, in the field's own coordinates.
-    const Rect& textBounds() const { return m_textBounds; }
 
     Rect boundsUnder(const Matrix& matrix) const override { return matrix.map(extent()); }
     bool covers(Point local) const override { return extent().contains(local); }

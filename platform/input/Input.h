@@ -30,7 +30,6 @@ public:
     void cancelAll();
 
     Point pointer() const { return m_pointer; }
-    bool isPointerDown() const { return m_primary.has_value(); }
     /// The press that the primary pointer is making will not become a tap.
     void cancelTap() { m_pressed.clear(); }
 

@@ -37,12 +37,6 @@ double inOut(double (*in)(double), double t)
     return t < 0.5 ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
 }
 
-double elasticOut(double t)
-{
-    constexpr double period = 0.3;
-    return 1 - std::exp2(-10 * t) * std::cos(2 * pi * t / period);
-}
-
 /// A fall that takes one unit of time, then three rebounds, each half as long as the one before.
 double bounceOut(double t)
 {
@@ -70,7 +64,6 @@ double eased(Ease ease, double t)
     case Ease::QuadInOut:  return inOut(quad, t);
     case Ease::CubicIn:    return cubic(t);
     case Ease::CubicOut:   return out(cubic, t);
-    case Ease::CubicInOut: return inOut(cubic, t);
     case Ease::QuintIn:    return quint(t);
     case Ease::QuintOut:   return out(quint, t);
     case Ease::QuintInOut: return inOut(quint, t);
@@ -79,8 +72,6 @@ double eased(Ease ease, double t)
     case Ease::SineInOut:  return inOut(sine, t);
     case Ease::BackIn:     return back(t);
     case Ease::BackOut:    return out(back, t);
-    case Ease::BackInOut:  return inOut(back, t);
-    case Ease::ElasticOut: return elasticOut(t);
     case Ease::BounceOut:  return bounceOut(t);
     }
     // clang-format on

@@ -9,7 +9,6 @@ enum class Ease {
     QuadInOut,
     CubicIn,
     CubicOut,
-    CubicInOut,
     QuintIn,
     QuintOut,
     QuintInOut,
@@ -18,8 +17,6 @@ enum class Ease {
     SineInOut,
     BackIn,
     BackOut,
-    BackInOut,
-    ElasticOut,
     BounceOut,
 };
 

@@ -11,13 +11,12 @@ namespace {
 double valueOf(const Node& node, Property property)
 {
     switch (property) {
-    case Property::X:          return node.x();
-    case Property::Y:          return node.y();
-    case Property::ScaleX:     return node.scaleX();
-    case Property::ScaleY:     return node.scaleY();
-    case Property::Rotation:   return node.rotation();
-    case Property::Alpha:      return node.alpha();
-    case Property::TintAmount: return node.tint().amount;
+    case Property::X:        return node.x();
+    case Property::Y:        return node.y();
+    case Property::ScaleX:   return node.scaleX();
+    case Property::ScaleY:   return node.scaleY();
+    case Property::Rotation: return node.rotation();
+    case Property::Alpha:    return node.alpha();
     }
     return 0;
 }
@@ -25,13 +24,12 @@ double valueOf(const Node& node, Property property)
 void setValue(Node& node, Property property, double value)
 {
     switch (property) {
-    case Property::X:          return node.setX(value);
-    case Property::Y:          return node.setY(value);
-    case Property::ScaleX:     return node.setScaleX(value);
-    case Property::ScaleY:     return node.setScaleY(value);
-    case Property::Rotation:   return node.setRotation(value);
-    case Property::Alpha:      return node.setAlpha(value);
-    case Property::TintAmount: return node.setTint(node.tint().color, value);
+    case Property::X:        return node.setX(value);
+    case Property::Y:        return node.setY(value);
+    case Property::ScaleX:   return node.setScaleX(value);
+    case Property::ScaleY:   return node.setScaleY(value);
+    case Property::Rotation: return node.setRotation(value);
+    case Property::Alpha:    return node.setAlpha(value);
     }
 }
 // clang-format on
@@ -52,7 +50,7 @@ void edit(const std::weak_ptr<Task>& task, Edit change)
         change(static_cast<TweenTask&>(*tween));
 }
 
-Node& nodeOf(const TweenTask& tween)
+Node& requireNode(const TweenTask& tween)
 {
     if (!tween.node)
         throw std::logic_error("a tween of a plain value has no properties");
@@ -99,8 +97,6 @@ void TweenTask::begin()
     for (Change& change : changes) {
         if (!change.from)
             change.from = valueOf(*node, change.property);
-        if (change.property == Property::TintAmount)
-            tintFrom = node->tint().amount > 0 ? node->tint().color : tintTo;
         forEachTweenOf(*node, [&](TweenTask& older) {
             const auto isTaken = [&](const Change& other) { return other.property == change.property; };
             if (older.hasBegun && std::erase_if(older.changes, isTaken) > 0 && older.changes.empty())
@@ -112,13 +108,8 @@ void TweenTask::begin()
 
 void TweenTask::show(double progress)
 {
-    for (const Change& change : changes) {
-        const double value = std::lerp(*change.from, change.to, progress);
-        if (change.property == Property::TintAmount)
-            node->setTint(tintFrom.mixed(tintTo, std::clamp(progress, 0.0, 1.0)), value);
-        else
-            setValue(*node, change.property, value);
-    }
+    for (const Change& change : changes)
+        setValue(*node, change.property, std::lerp(*change.from, change.to, progress));
     if (apply)
         apply(progress);
 }
@@ -126,9 +117,7 @@ void TweenTask::show(double progress)
 Tween Tween::to(Property property, double value) const
 {
     edit(m_task, [&](TweenTask& tween) {
-        const Node& node = nodeOf(tween);
-        if (property == Property::TintAmount)
-            tween.tintTo = node.tint().color;
+        requireNode(tween);
         const auto planned = std::ranges::find(tween.changes, property, &TweenTask::Change::property);
         if (planned != tween.changes.end())
             planned->to = value;
@@ -141,19 +130,12 @@ Tween Tween::to(Property property, double value) const
 Tween Tween::from(Property property, double value) const
 {
     edit(m_task, [&](TweenTask& tween) {
-        Node& node = nodeOf(tween);
+        Node& node = requireNode(tween);
         if (std::ranges::count(tween.changes, property, &TweenTask::Change::property) == 0)
             to(property, valueOf(node, property));
         std::ranges::find(tween.changes, property, &TweenTask::Change::property)->from = value;
         setValue(node, property, value);
     });
-    return *this;
-}
-
-Tween Tween::tintTo(Color color, double amount) const
-{
-    to(Property::TintAmount, amount);
-    edit(m_task, [&](TweenTask& tween) { tween.tintTo = color; });
     return *this;
 }
 
@@ -203,13 +185,6 @@ void Tween::resume() const
 void killTweens(const Node& node)
 {
     forEachTweenOf(node, [](TweenTask& tween) { tween.cancel(); });
-}
-
-bool isTweening(const Node& node)
-{
-    bool found = false;
-    forEachTweenOf(node, [&](TweenTask&) { found = true; });
-    return found;
 }
 
 } // namespace platform

@@ -2,7 +2,6 @@
 
 #include "platform/core/Task.h"
 #include "platform/core/Time.h"
-#include "platform/geometry/Color.h"
 #include "platform/geometry/Geometry.h"
 #include "platform/motion/Easing.h"
 
@@ -12,7 +11,7 @@ namespace platform {
 
 class Node;
 
-enum class Property { X, Y, ScaleX, ScaleY, Rotation, Alpha, TintAmount };
+enum class Property { X, Y, ScaleX, ScaleY, Rotation, Alpha };
 
 /// An animation by the clock, made by Scope::tween and described by a chain of calls:
 ///
@@ -37,9 +36,6 @@ public:
     Tween scaleFrom(double scale) const { return from(Property::ScaleX, scale).from(Property::ScaleY, scale); }
     Tween rotateTo(double degrees) const { return to(Property::Rotation, degrees); }
     Tween fadeTo(double alpha) const { return to(Property::Alpha, alpha); }
-    Tween fadeFrom(double alpha) const { return from(Property::Alpha, alpha); }
-    /// Blends from the tint that the node has.
-    Tween tintTo(Color color, double amount = 1) const;
 
     Tween ease(Ease ease) const;
     Tween delay(Duration delay) const;
@@ -57,6 +53,5 @@ public:
 
 /// Cancels every tween of the node, whatever its scope, and leaves the node as it stands.
 void killTweens(const Node& node);
-bool isTweening(const Node& node);
 
 } // namespace platform

@@ -25,8 +25,6 @@ struct TweenTask : ActionTask {
 
     NodePtr node;
     std::vector<Change> changes;
-    Color tintFrom;
-    Color tintTo;
     std::function<void(double)> apply;
     std::function<void()> completion;
     Duration duration{};

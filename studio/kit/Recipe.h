@@ -47,7 +47,6 @@ struct Cover {
     /// For every button of the category that has no cover of its own.
     Cover(std::string category, Draw draw, std::source_location where = std::source_location::current());
 
-    static bool exists(const std::string& category, const std::string& button);
     /// Throws when no cover was defined.
     static Art of(const std::string& category, const std::string& button);
 };

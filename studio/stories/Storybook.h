@@ -32,8 +32,7 @@ public:
     /// A mini-game, labelled "game". What the cartoon hears is played as the game starts.
     Storybook& game(const std::string& name, const Cartoon& cartoon);
     /// Puts one more child of the story clip on the frame that was written last.
-    Storybook& with(const std::string& name, const Piece& piece);
-    /// The same for a child that waits, hidden, until the game shows it.
+    /// It waits, hidden, until the game shows it.
     Storybook& withHidden(const std::string& name, const Piece& piece);
 
     void write(Studio& studio) const;

@@ -43,10 +43,10 @@ TEST(Cast, AnatomyAndCostumeFollowTheStance)
 
 TEST(Cast, EachFrameOfAnActShowsThePortraitOfItsStance)
 {
-    const Clip clip = act(Berry, Act::SadThenHappy, {.shadow = false});
+    const Clip clip = act(Berry, Act::Hungry, {.shadow = false});
     for (int frame = 1; frame <= clip.frames(); frame += 5) {
         const Art shown = clip.still(frame);
-        const Art wanted = portrait(Berry, actingOf(Act::SadThenHappy)((frame - 1.0) / clip.frames()));
+        const Art wanted = portrait(Berry, actingOf(Act::Hungry)((frame - 1.0) / clip.frames()));
         EXPECT_EQ(shown.figures().size(), wanted.figures().size()) << frame;
         EXPECT_LT(distance(shown.bounds().topLeft(), wanted.bounds().topLeft()), 1) << frame;
     }

@@ -8,10 +8,10 @@ namespace {
 TEST(Scenery, EveryPlaceMeasuresTheFrameAndChangesWithItsVariant)
 {
     int index = 0;
-    for (auto place :
-         {meadow, garden,  farm,       orchard, forest, pond,    campsite, campsiteAtNight, night,    jungle,
-          beach,  sea,     desert,     snow,    space,  sky,     town,     candyLand,       road,     park,
-          room,   kitchen, fairground, bakery,  stage,  bedroom, bathroom, classroom,       partyRoom}) {
+    for (auto place : {meadow,          garden, farm,      orchard, forest,   pond,      campsite,
+                       campsiteAtNight, night,  jungle,    beach,   sea,      desert,    snow,
+                       space,           town,   candyLand, road,    park,     room,      kitchen,
+                       fairground,      bakery, stage,     bedroom, bathroom, classroom, partyRoom}) {
         SCOPED_TRACE(index++);
         const Clip first = place(0);
         const Clip second = place(1);

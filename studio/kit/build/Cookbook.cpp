@@ -44,11 +44,6 @@ Cover::Cover(std::string category, Draw draw, std::source_location where)
     Cookbook::defined().covers.push_back({std::move(category), std::nullopt, folderOf(where), std::move(draw)});
 }
 
-bool Cover::exists(const std::string& category, const std::string& button)
-{
-    return CoverShelf::find(category, button) != nullptr;
-}
-
 Art Cover::of(const std::string& category, const std::string& button)
 {
     const Cookbook::CoverEntry* cover = CoverShelf::find(category, button);

@@ -316,18 +316,6 @@ Stance surprised(double t)
     return leaping(blend({}, startled, ramp(t, 0.05, 0.25, Ease::BackOut)), std::min(t * 2, 1.0), 1, 56);
 }
 
-Stance sadThenHappy(double t)
-{
-    const Stance sad{.leftArm = 12,
-                     .rightArm = 12,
-                     .mouth = Mouth::Frown,
-                     .eyes = Eyes::Sad,
-                     .gaze = {0, 0.7},
-                     .lean = -3,
-                     .squash = 0.06 + 0.012 * swing(t, 6)};
-    return blend(sad, cheer(ramp(t, 0.55, 1, Ease::Linear)), ramp(t, 0.48, 0.58));
-}
-
 struct Script {
     int frames;
     Stance (*acting)(double t);
@@ -360,7 +348,6 @@ Script scriptOf(Act act)
         {Act::OpenMouth, {8, openMouth}},
         {Act::Chew, {48, chew}},
         {Act::Surprised, {28, surprised}},
-        {Act::SadThenHappy, {84, sadThenHappy}},
     };
     return scripts.at(act);
 }

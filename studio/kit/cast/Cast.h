@@ -113,7 +113,6 @@ enum class Act {
     OpenMouth,
     Chew,
     Surprised,
-    SadThenHappy,
 };
 
 /// How far down a monster waits before it pops up. Something in front of it has to hide it.

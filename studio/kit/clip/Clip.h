@@ -49,7 +49,6 @@ public:
     Placement& height(double height);
     Placement& rotated(double degrees);
     Placement& flipped();
-    Placement& alpha(double alpha);
     Placement& tinted(Color color, double amount = 1);
 
     /// By default it is there on every frame.

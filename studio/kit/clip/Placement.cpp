@@ -88,12 +88,6 @@ Placement& Placement::flipped()
     return scaled(-1, 1);
 }
 
-Placement& Placement::alpha(double alpha)
-{
-    m_place.alpha = alpha;
-    return *this;
-}
-
 Placement& Placement::tinted(Color color, double amount)
 {
     m_place.tint = {color, float(amount)};

@@ -240,20 +240,6 @@ Clip space(int variant)
     return scene.finish();
 }
 
-Clip sky(int variant)
-{
-    Scene scene(variant);
-    scene.daylight();
-    scene.putFarAway(rainbow(), 560, 980, 1.3);
-    scene.paint(cloudBank(white.withAlpha(0.55), 790, 110) + cloudBank(white, 900, 20));
-    const Path envelope = svg("M-18 0 C-110 -90 -60 -160 0 -160 C60 -160 110 -90 18 0z");
-    scene.animate((stroke(svg("M-16 0 L-12 26 M16 0 L12 26"), brown, 3) + fill(envelope, red) +
-                   fill(envelope, cream).scaled(0.42, 1) + fill(box({-17, 22, 34, 26}, 7), wood))
-                      .tinted(white, 0.2),
-                  1940, 580, moves::bob(16, 2));
-    return scene.finish();
-}
-
 Clip candyLand(int variant)
 {
     Scene scene(variant);

@@ -68,8 +68,6 @@ Path wallpaper(Pattern pattern)
         return staggered(star({}, 32, 17, 5, 4), 256, 154);
     case Pattern::Hearts:
         return staggered(heart({}, 52), 256, 154);
-    case Pattern::Checks:
-        return staggered(box({0, 0, 128, 120}), 256, 120);
     case Pattern::Waves:
         return waves();
     case Pattern::Rays:

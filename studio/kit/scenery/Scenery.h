@@ -7,10 +7,8 @@
 /// changes the colours and moves the details, so that two screens need not look alike.
 namespace studio::scenery {
 
-/// Wide enough for a 21:9 screen.
+/// Wide enough for a 21:9 screen. A 4:3 screen shows the 1440 in its middle.
 inline constexpr Rect frame{0, 0, 2560, 1080};
-/// What a 4:3 screen shows of it.
-inline constexpr Rect safe{560, 0, 1440, 1080};
 /// The ground or the floor covers everything below this line.
 inline constexpr double horizon = 800;
 /// Where feet look right.
@@ -36,8 +34,6 @@ Clip sea(int variant = 0);
 Clip desert(int variant = 0);
 Clip snow(int variant = 0);
 Clip space(int variant = 0);
-/// Above the clouds; it has no ground.
-Clip sky(int variant = 0);
 Clip candyLand(int variant = 0);
 
 // The town.
@@ -57,7 +53,7 @@ Clip classroom(int variant = 0);
 Clip partyRoom(int variant = 0);
 Clip stage(int variant = 0);
 
-enum class Pattern { Bubbles, Dots, Stripes, Stars, Hearts, Checks, Waves, Rays };
+enum class Pattern { Bubbles, Dots, Stripes, Stars, Hearts, Waves, Rays };
 /// No place, only a pale wash of the colour with a soft pattern: for screens that a page or a board fills.
 Clip backdrop(Color color, Pattern pattern = Pattern::Bubbles);
 

@@ -23,22 +23,14 @@ Color usualColor(Glyph glyph)
     case Plus:
         return Color::rgb(0x51CF66);
     case Close:
-    case Bin:
-    case Stop:
         return red;
     case Settings:
     case Lock:
-    case Grid:
-    case Gallery:
         return purple;
-    case Eraser:
-    case Heart:
     case Music:
     case MusicOff:
         return pink;
     case Broom:
-    case Brush:
-    case Repeat:
         return teal;
     default:
         return blue;
