@@ -1,27 +1,11 @@
 #include "studio/kit/cast/Cast.h"
+#include "studio/kit/cast/Dances.h"
+#include "studio/kit/cast/Rhythm.h"
 
 #include <algorithm>
 
 namespace studio::cast {
 namespace {
-
-/// Swings between -1 and 1.
-double swing(double t, double cycles, double phase = 0)
-{
-    return std::sin(2 * pi * (t * cycles + phase));
-}
-
-/// Rises from 0 to 1 and falls back, like a ball.
-double beat(double t, double beats)
-{
-    return std::abs(std::sin(pi * t * beats));
-}
-
-/// 0 until `from`, 1 after `to`.
-double ramp(double t, double from, double to, Ease ease = Ease::SineInOut)
-{
-    return eased(ease, std::clamp((t - from) / (to - from), 0.0, 1.0));
-}
 
 Eyes blinking(double t, double moment, double length = 0.05)
 {
@@ -31,22 +15,6 @@ Eyes blinking(double t, double moment, double length = 0.05)
 Mouth mouthAt(double t, std::initializer_list<Mouth> shapes)
 {
     return shapes.begin()[std::min(std::size_t(t * double(shapes.size())), shapes.size() - 1)];
-}
-
-/// Crouches, leaps and lands, `leaps` times over.
-Stance leaping(Stance stance, double t, int leaps, double height)
-{
-    constexpr double crouch = 0.3;
-    const double moment = std::fmod(t * leaps, 1.0);
-    if (moment < crouch) {
-        stance.squash = 0.11 * beat(moment / crouch, 1);
-        return stance;
-    }
-    const double flight = (moment - crouch) / (1 - crouch);
-    stance.hop = height * 4 * flight * (1 - flight);
-    stance.squash = -0.06 * beat(flight, 1);
-    stance.leftFoot = stance.rightFoot = 14 * beat(flight, 1);
-    return stance;
 }
 
 Stance idle(double t)
@@ -195,82 +163,6 @@ Stance drive(double t)
             .squash = 0.016 * swing(t, 6)};
 }
 
-Stance sway(double t)
-{
-    const double side = swing(t, 2);
-    return {.leftArm = 125 + 28 * swing(t, 2, -0.1),
-            .rightArm = 125 - 28 * swing(t, 2, -0.1),
-            .mouth = Mouth::Grin,
-            .eyes = Eyes::Happy,
-            .turn = 0.6 * side,
-            .lean = 9 * side,
-            .squash = 0.04 - 0.07 * beat(t, 4),
-            .step = 14 * side,
-            .leftFoot = 18 * std::max(0.0, side),
-            .rightFoot = 18 * std::max(0.0, -side)};
-}
-
-Stance jump(double t)
-{
-    const double arms = 90 - 55 * swing(t, 3, 0.1);
-    return leaping(
-        {.leftArm = arms, .rightArm = arms, .mouth = Mouth::Grin, .gaze = {0, -0.3}, .lean = 5 * swing(t, 1)}, t, 3,
-        84);
-}
-
-Stance twist(double t)
-{
-    const double side = swing(t, 4);
-    return {.leftArm = 70 + 36 * side,
-            .rightArm = 70 - 36 * side,
-            .mouth = t < 0.5 ? Mouth::Grin : Mouth::Oh,
-            .gaze = {0.8 * side, 0},
-            .turn = side,
-            .lean = -6 * side,
-            .squash = 0.12 * beat(t, 1) * beat(t, 1),
-            .step = 18 * side};
-}
-
-Stance stomp(double t)
-{
-    const double side = swing(t, 2);
-    return {.leftArm = 80 + 50 * side,
-            .rightArm = 80 - 50 * side,
-            .mouth = Mouth::Open,
-            .jaw = 0.65 + 0.25 * beat(t, 4),
-            .gaze = {-0.5 * side, 0.4},
-            .lean = 11 * side,
-            .squash = 0.08 - 0.12 * beat(t, 4),
-            .leftFoot = 48 * std::max(0.0, side),
-            .rightFoot = 48 * std::max(0.0, -side)};
-}
-
-Stance disco(double t)
-{
-    const double side = 2 * (ramp(t, 0.42, 0.54) - ramp(t, 0.88, 1)) - 1;
-    const double reach = 112 + 40 * beat(t, 4);
-    return {.leftArm = std::lerp(reach, 20.0, (side + 1) / 2),
-            .rightArm = std::lerp(20.0, reach, (side + 1) / 2),
-            .mouth = Mouth::Grin,
-            .gaze = {0.7 * side, -0.7},
-            .turn = 0.8 * side,
-            .lean = side * (3 + 6 * beat(t, 4)),
-            .squash = 0.06 - 0.1 * beat(t, 4),
-            .step = 20 * side};
-}
-
-Stance flap(double t)
-{
-    const double arms = 85 + 42 * swing(t, 8);
-    return leaping({.leftArm = arms,
-                    .rightArm = arms,
-                    .mouth = Mouth::Ah,
-                    .eyes = Eyes::Happy,
-                    .lean = 6 * swing(t, 1, 0.25),
-                    .step = 40 * swing(t, 1)},
-                   t, 4, 32);
-}
-
 Stance popUp(double t)
 {
     const Stance rising{.leftArm = 150, .rightArm = 150, .mouth = Mouth::Grin, .eyes = Eyes::Happy, .squash = -0.1};
@@ -337,12 +229,12 @@ Script scriptOf(Act act)
         {Act::PointRight, {48, [](double t) { return point(t, 1); }}},
         {Act::Carry, {16, carry}},
         {Act::Drive, {48, drive}},
-        {Act::Sway, {48, sway}},
-        {Act::Jump, {48, jump}},
-        {Act::Twist, {48, twist}},
-        {Act::Stomp, {48, stomp}},
-        {Act::Disco, {48, disco}},
-        {Act::Flap, {48, flap}},
+        {Act::Sway, {48, dances::sway}},
+        {Act::Jump, {48, dances::jump}},
+        {Act::Twist, {48, dances::twist}},
+        {Act::Stomp, {48, dances::stomp}},
+        {Act::Disco, {48, dances::disco}},
+        {Act::Flap, {48, dances::flap}},
         {Act::PopUp, {20, popUp}},
         {Act::Retreat, {32, retreat}},
         {Act::OpenMouth, {8, openMouth}},
@@ -382,8 +274,8 @@ Clip act(Member member, Act act, const Costume& costume)
 
 Clip dance(Member member, int which, const Costume& costume)
 {
-    constexpr std::array dances{Act::Sway, Act::Jump, Act::Twist, Act::Stomp, Act::Disco, Act::Flap};
-    return act(member, dances[std::size_t(which) % dances.size()], costume);
+    constexpr std::array all{Act::Sway, Act::Jump, Act::Twist, Act::Stomp, Act::Disco, Act::Flap};
+    return act(member, all[std::size_t(which) % all.size()], costume);
 }
 
 } // namespace studio::cast

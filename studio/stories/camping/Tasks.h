@@ -11,4 +11,7 @@ Cartoon roastingGame();
 Cartoon supperGame();
 Cartoon bedtimeGame();
 
+/// Adds what they all have: the spoken instruction, and the confetti for the end.
+Cartoon asTask(Cartoon game, const std::string& instruction);
+
 } // namespace studio::stories::camping
