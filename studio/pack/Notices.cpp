@@ -34,6 +34,8 @@ void writeNotices(Studio& studio)
     studio.file("licences/fluent-emoji.txt", pictureSetNotice);
     for (const std::string package : packages)
         studio.file("licences/" + package + ".txt", readFile(PIPKINVALE_PACKAGE_DOCS "/" + package + "/copyright"));
+    // The Thai font's licence has to travel with it, and its notice only refers to it.
+    studio.file("licences/GPL-2.txt", readFile(PIPKINVALE_PACKAGE_DOCS "/../common-licenses/GPL-2"));
 }
 
 const Recipe recipe{"notices", writeNotices};
