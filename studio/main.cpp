@@ -118,7 +118,9 @@ int listen(Arguments& arguments, const fs::path& pack)
     if (const int status = tell(report, pack))
         return status;
 
-    const SoundFindings findings = checkSounds(report.sounds);
+    const SoundFindings findings = checkSounds(report.sounds, options.jobs);
+    for (const std::string& line : findings.unchecked)
+        std::cout << "unchecked: " << line << '\n';
     for (const std::string& line : findings.misheard)
         std::cout << "misheard: " << line << '\n';
     for (const std::string& fault : findings.faults)

@@ -1,5 +1,6 @@
 #include "studio/kit/sound/check/SoundCheck.h"
 
+#include "studio/kit/sound/Workbench.h"
 #include "studio/kit/sound/check/Recogniser.h"
 #include "studio/kit/sound/music/LeadSheet.h"
 #include "studio/kit/sound/signal/Level.h"
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace studio {
 namespace {
@@ -39,7 +41,16 @@ std::vector<std::string> faultsOfLoop(const Score& score, const Wave& wave)
     return faults;
 }
 
-std::vector<std::string> faultsOfLevel(const Wave& wave, bool isTune)
+/// A tune may open with a rest, and a scene's soundtrack waits for its first cue.
+bool mayStartLate(const Sound& sound)
+{
+    const auto& kind = sound.description().kind;
+    if (const auto* pair = std::get_if<Pair>(&kind))
+        return mayStartLate(pair->first);
+    return std::holds_alternative<Score>(kind) || std::holds_alternative<Silence>(kind);
+}
+
+std::vector<std::string> faultsOfLevel(const Sound& sound, const Wave& wave)
 {
     constexpr double LatestStart = 0.06;
     std::vector<std::string> faults;
@@ -47,21 +58,61 @@ std::vector<std::string> faultsOfLevel(const Wave& wave, bool isTune)
         faults.push_back("clips");
     if (const double level = loudness(wave); level > VoiceLevel + 3 || level < MusicLevel - 8)
         faults.push_back("has a loudness of " + std::to_string(std::lround(level)) + " dB");
-    if (!isTune && wave.seconds() - wave.trimmedStart().seconds() > LatestStart)
+    if (!mayStartLate(sound) && wave.seconds() - wave.trimmedStart().seconds() > LatestStart)
         faults.push_back("starts with silence");
     return faults;
+}
+
+void measure(const SoundOrder& order, SoundFindings& findings)
+{
+    const auto note = [&](const std::vector<std::string>& faults) {
+        for (const std::string& fault : faults)
+            findings.faults.push_back(order.file.string() + ' ' + fault);
+    };
+    const Wave wave = readWave(order.file);
+    note(faultsOfLevel(order.sound, wave));
+    if (const auto* score = std::get_if<Score>(&order.sound.description().kind); score && score->arrangement.loop) {
+        note(faultsOfLoop(*score, wave));
+        ++findings.loops;
+    }
+}
+
+struct Line {
+    Speech speech;
+    /// The first file in which it is spoken.
+    std::string file;
+    /// The line alone, without what that file joins to it.
+    std::filesystem::path recording;
+};
+
+/// Each different line that is spoken anywhere in these sounds.
+std::vector<Line> recordLines(const std::vector<SoundOrder>& orders, const Workbench& bench, int jobs)
+{
+    std::vector<Line> lines;
+    std::vector<SoundOrder> recordings;
+    std::set<std::pair<std::string, Speaker>> known;
+    for (const SoundOrder& order : orders) {
+        for (const Speech& speech : speechIn(order.sound)) {
+            if (!known.emplace(speech.words, speech.speaker).second)
+                continue;
+            lines.push_back({speech, order.file, bench.path(std::to_string(lines.size()) + ".mp3")});
+            recordings.push_back({order.recipe, lines.back().recording, voice(speech.words, speech.speaker)});
+        }
+    }
+    renderSounds(recordings, {.jobs = jobs});
+    return lines;
 }
 
 /// Lines that the recogniser has to tell from each other.
 class Quiz {
 public:
-    void add(const SoundOrder& order, const Speech& line, const std::string& pronunciation, const Wave& wave)
+    void add(const Line& line, const std::string& pronunciation)
     {
         // The recogniser knows only grown people, so small and big speakers are brought to the narrator's size.
-        const double semitones = smallnessOf(Speaker::Narrator) - smallnessOf(line.speaker);
-        m_takes.push_back({pronunciation, wave.resampled(intervalOf(semitones))});
-        m_files.push_back(order.file);
-        m_words.emplace(pronunciation, line.words);
+        const double semitones = smallnessOf(Speaker::Narrator) - smallnessOf(line.speech.speaker);
+        m_takes.push_back({pronunciation, readWave(line.recording).resampled(intervalOf(semitones))});
+        m_files.push_back(line.file);
+        m_words.emplace(pronunciation, line.speech.words);
     }
 
     void mark(const Recogniser& recogniser, SoundFindings& findings)
@@ -85,31 +136,29 @@ bool namesLetter(const Speech& line)
     return line.words.size() == 3 && line.words.front() == '{';
 }
 
-} // namespace
-
-SoundFindings checkSounds(const std::vector<SoundOrder>& orders)
+void recognise(const std::vector<Line>& lines, SoundFindings& findings)
 {
-    SoundFindings findings;
     const Recogniser recogniser;
     Quiz letters, words;
-    for (const SoundOrder& order : orders) {
-        const Wave wave = readWave(order.file);
-        const auto note = [&](const std::vector<std::string>& faults) {
-            for (const std::string& fault : faults)
-                findings.faults.push_back(order.file.string() + ' ' + fault);
-        };
-        const auto* score = std::get_if<Score>(&order.sound.description().kind);
-        note(faultsOfLevel(wave, score != nullptr));
-        if (score && score->arrangement.loop) {
-            note(faultsOfLoop(*score, wave));
-            ++findings.loops;
-        }
-        if (const auto* line = std::get_if<Speech>(&order.sound.description().kind))
-            if (const auto pronunciation = recogniser.pronunciationOf(line->words))
-                (namesLetter(*line) ? letters : words).add(order, *line, *pronunciation, wave);
+    for (const Line& line : lines) {
+        if (const auto pronunciation = recogniser.pronunciationOf(line.speech.words))
+            (namesLetter(line.speech) ? letters : words).add(line, *pronunciation);
+        else
+            findings.unchecked.push_back(line.file + ": \"" + line.speech.words + '"');
     }
     letters.mark(recogniser, findings);
     words.mark(recogniser, findings);
+}
+
+} // namespace
+
+SoundFindings checkSounds(const std::vector<SoundOrder>& orders, int jobs)
+{
+    SoundFindings findings;
+    for (const SoundOrder& order : orders)
+        measure(order, findings);
+    const Workbench bench;
+    recognise(recordLines(orders, bench, jobs), findings);
     return findings;
 }
 

@@ -9,12 +9,14 @@ struct SoundFindings {
     std::vector<std::string> faults;
     /// Lines that the speech recogniser took for another. It errs too, so these are for a person to listen to.
     std::vector<std::string> misheard;
+    /// Lines with a word that the recogniser does not know.
+    std::vector<std::string> unchecked;
     std::size_t loops = 0;
-    /// The files that hold just one line, in words that the recogniser knows.
+    /// The different lines that the recogniser heard.
     std::size_t lines = 0;
 };
 
 /// Examines the files that `renderSounds` wrote for these orders.
-SoundFindings checkSounds(const std::vector<SoundOrder>& orders);
+SoundFindings checkSounds(const std::vector<SoundOrder>& orders, int jobs);
 
 } // namespace studio
