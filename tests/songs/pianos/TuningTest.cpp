@@ -11,15 +11,13 @@ namespace {
 
 constexpr int majorScale[]{0, 2, 4, 5, 7, 9, 11, 12, 14, 16, 17};
 // Hundredths of a semitone.
-constexpr double steadyTolerance = 10;
-/// A bleat swings 70 to either side of its note, so its middle is hard to pin down.
-constexpr double bleatTolerance = 20;
+constexpr double tolerance = 10;
 
 void expectInTune(const std::string& folder, const std::string& stem, int midi)
 {
     const Wave wave = readWave(pipkinvale::builtContentFolder() + "/" + folder + "/" + stem + ".mp3");
     const double cents = 1200 * std::log2(PitchTrack(wave, 100, 1300).usualHertz() / hertzOf(midi));
-    EXPECT_NEAR(cents, 0, stem.starts_with("sheep") ? bleatTolerance : steadyTolerance) << stem;
+    EXPECT_NEAR(cents, 0, tolerance) << stem;
     ::testing::Test::RecordProperty(stem, std::to_string(cents));
 }
 

@@ -146,6 +146,7 @@ Wave sungCallOf(Animal animal, int midi)
     cry.breath = std::min(cry.breath, 0.4);
     cry.roughness = std::min(cry.roughness, 0.25);
     cry.flutterDepth = std::min(cry.flutterDepth, cry.flutter > 20 ? 0.15 : 0.45);
+    cry.flutterBend = 0.02;
     return Foley(0).cry(cry);
 }
 

@@ -31,6 +31,8 @@ struct Cry {
     double flutter = 0;
     double flutterDepth = 0;
     double drive = 1;
+    /// How far the deepest flutter bends the pitch, as a share of it.
+    double flutterBend = 0.09;
 };
 
 /// The sounds that need chance. Each has a peak of 1.
