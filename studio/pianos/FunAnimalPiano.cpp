@@ -147,7 +147,7 @@ void cook(Studio& studio)
     root.add("piano", piano()).at(960, 690);
     studio.clip(folder + "SWF/FunAnimalPiano", root);
 
-    studio.sound(folder + "Music/FunAnimalPianoBG.mp3", music::backing(Tune::Farmyard, Instrument::Xylophone));
+    studio.sound(folder + "Music/FunAnimalPianoBG.mp3", music::backing(Tune::Barn));
     for (const Voice& voice : voices())
         for (int key = 1; const int step : majorScale)
             studio.sound(folder + "Music/" + voice.stem + std::to_string(key++) + ".mp3",

@@ -13,17 +13,17 @@ Sound flapping(int variant, int beats)
 void plainCalls(Studio& studio)
 {
     const std::vector<Row> rows{
-        {"Bear", call(Bear)},         {"Bee", call(Bee)},           {"Bird", call(Bird)},
+                 {"Bee", call(Bee)},           {"Bird", call(Bird)},
         {"Cat", call(Cat)},           {"Chick", call(Chick)},       {"Cow", call(Cow)},
-        {"Crow", call(Crow)},         {"Dinosaur", call(Dinosaur)}, {"Dog", call(Dog)},
-        {"Dolphin", call(Dolphin)},   {"Donkey", call(Donkey)},     {"Duck", call(Duck)},
-        {"Elephant", call(Elephant)}, {"Frog", call(Frog)},         {"Goat", call(Goat)},
-        {"Goose", call(Goose)},       {"Hen", call(Hen)},           {"Horse", call(Horse)},
+                 {"Dinosaur", call(Dinosaur)}, {"Dog", call(Dog)},
+                {"Duck", call(Duck)},
+        {"Elephant", call(Elephant)},          
+        {"Goose", call(Goose)},                  
         {"Lion", call(Lion)},         {"Monkey", call(Monkey)},     {"Mouse", call(Mouse)},
         {"Owl", call(Owl)},           {"Parrot", call(Parrot)},     {"Pig", call(Pig)},
-        {"Rooster", call(Rooster)},   {"Seal", call(Seal)},         {"Sheep", call(Sheep)},
-        {"Snake", call(Snake)},       {"Tiger", call(Tiger)},       {"Turkey", call(Turkey)},
-        {"Whale", call(Whale)},       {"Wolf", call(Wolf)},
+        {"Rooster", call(Rooster)},            {"Sheep", call(Sheep)},
+        {"Snake", call(Snake)},              
+        {"Whale", call(Whale)},       
     };
     fill(studio, "CommonSounds/animals", rows);
 }

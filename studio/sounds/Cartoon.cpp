@@ -16,7 +16,6 @@ void boings(Studio& studio)
         {"Boing13", effect(Boing, 8)},
         {"Boing15", effect(Boing, 9)},
         {"Boing18", effect(Boing, 11).then(effect(Boing, 6), -0.2)},
-        {"boing hit", effect(Hammer, 4).with(effect(Boing, 7), 0.03)},
         {"boing hit3", effect(Thud, 3).with(effect(Boing, 5), 0.04)},
     };
     fill(studio, "CommonSounds/boing", rows);
@@ -75,14 +74,12 @@ void extras(Studio& studio)
 void activities(Studio& studio)
 {
     const std::vector<Row> rows{
-        {"11_SfxWindChime3 - twinkle", effect(Sparkle, 1)},
         {"victorySound", jingle(Jingle::Fanfare).then(jingle(Jingle::Win), -0.6).with(effect(Cheer).quieter(3), 0.3)},
         {"whackdown", effect(Jump, 2).then(effect(Drop, 2), -0.05)},
         {"win", effect(Jump, 1)},
         {"Wrong", effect(Wrong, 6)},
-        {"Activities Tune 4", music::backing(Tune::Seaside)},
-        {"places6", music::backing(Tune::Painting)},
-        {"Rhyme 10 BG", music::backing(Tune::Race)},
+        {"Activities Tune 4", music::backing(Tune::Harbour)},
+        {"Rhyme 10 BG", music::backing(Tune::Road)},
     };
     fill(studio, "CommonSounds/y_activities", rows);
 }

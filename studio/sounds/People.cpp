@@ -38,13 +38,8 @@ void eating(Studio& studio)
 void emotions(Studio& studio)
 {
     const std::vector<Row> rows{
-        {"AhhaBoy1", voice("[aa0 hh aa1]!", Child)},
         {"Cheerkids1", effect(Cheer).with(voice("Hooray!", Child).quieter(4), 0.1)},
-        {"Cheerkids2", effect(Cheer, 1).with(voice("[y ey1]!", Child).quieter(4), 0.1)},
         {"HmmmMan1", voice("Yum!", Man)},
-        {"OuchBoy1", voice("Ouch!", Child)},
-        {"UhohBaby1", voice("[ah1]", SmallAnimal).pitched(2).then(voice("[ow1]", SmallAnimal).pitched(-1), 0.05)},
-        {"UhohLady1", voice("[ah1]").pitched(2).then(voice("[ow1]").pitched(-1), 0.05)},
         {"WooHooCartoon3", voice("[w uw0 hh uw1]!", TinyMonster)},
         {"YipeeBaby2", voice("[y ih0 p iy1]!", SmallAnimal)},
         {"YipeeGirl1", voice("[y ih0 p iy1]!", Child)},

@@ -14,14 +14,12 @@ Sound sadTrombone()
 void sfx(Studio& studio)
 {
     const std::vector<Row> rows{
-        {"Sfx downnew", effect(SlideDown, 1).pitched(2).quieter(3)},
         {"Sfx pick", effect(PickUp)},
         {"Sfx Plungepop", effect(Pop, 4).with(effect(Bubble, 4), 0.03)},
         {"Sfx stick", effect(Snap)},
         {"Sfx wrong", effect(Wrong, 1)},
         {"Sfx4", effect(Correct, 2)},
         {"SfxBeep1", effect(Beep, 1).repeated(2, 0.04)},
-        {"SfxBeep3", effect(Coin)},
         {"SfxBeep4", effect(Correct)},
         {"SfxCartoonfall", effect(SlideDown, 2).then(effect(Thud), -0.05)},
         {"SfxCartoonTrombone", sadTrombone()},
@@ -35,7 +33,6 @@ void sfx(Studio& studio)
         {"SfxHunterWipeFast2", effect(Swish, 1)},
         {"SfxMechanicalPull6", effect(Zip, 3).lasting(0.2).then(effect(Click), -0.03)},
         {"Sfxmouthclick", effect(Tap, 3).quieter(3)},
-        {"SfxSnowHit4", effect(Thud, 1).with(effect(Crunch, 4).lasting(0.25))},
         {"SfxSwipeDryLeaves1", effect(Whoosh, 1).with(effect(PageTurn))},
         {"SfxSwipeDryLeaves2", effect(Brush, 1).with(effect(PageTurn, 2), 0.2)},
         {"SfxWindChime1", effect(Magic)},
@@ -43,14 +40,6 @@ void sfx(Studio& studio)
         {"SfxWindChime4", effect(Sparkle)},
         {"SfxWindChime8", effect(Sparkle, 2).with(effect(Ding, 2).quieter(4))},
         {"SfxWindChime11", effect(Chime, 2)},
-        {"SfxWindChime16", effect(Sparkle, 4)},
-        {"SfxWindChime17", effect(Magic, 1)},
-        {"Super Duper", voice("Super duper!", Speaker::Child)},
-        {"Woodcutter", effect(Saw).repeated(2, 0)},
-        {"cotton candy machine", effect(Spin, 8).repeated(3, -0.25).with(effect(Engine, 9).quieter(8))},
-        {"flavour", effect(Rattle, 2)},
-        {"inductionswitch", effect(Click, 4).then(effect(Beep, 3), 0)},
-        {"wrong", effect(Wrong, 3)},
     };
     fill(studio, "CommonSounds/Sfx", rows);
 }

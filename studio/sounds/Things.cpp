@@ -16,15 +16,11 @@ void oddments(Studio& studio)
     const std::vector<Row> rows{
         {"BalloonBlow", effect(Inflate)},
         {"BalloonBurst2", effect(BalloonBurst)},
-        {"BalloonBurst5", effect(BalloonBurst, 1)},
-        {"BalloonBurst6", effect(BalloonBurst, 2)},
         {"BalloonBurst8", effect(BalloonBurst, 3)},
         {"BubbleBurst1", effect(Pop, 1)},
         {"BubblePop1", effect(Bubble)},
         {"BubblesBoiling2", effect(Bubbles)},
         {"CameraClick1", effect(Camera)},
-        {"coinsdrag", effect(Coin, 3).with(effect(Coin, 9).quieter(5), 0.05)},
-        {"common laugh orange(HB_Sc3 Orange_part2)", effect(Giggle, 4)},
         {"fire_Flames",
          effect(Fire).then(effect(Fire, 5), -0.4).then(effect(Fire, 6), -0.4).then(effect(Fire, 1), -0.4).quieter(7)},
         {"FireIgnition1", effect(Whoosh, 10).with(effect(Fire, 2), 0.2).lasting(1.8)},
@@ -45,7 +41,6 @@ void house(Studio& studio)
 void instruments(Studio& studio)
 {
     const std::vector<Row> rows{
-        {"Banjo1", music::backing(Tune::Farmyard)},
         {"Drum4",
          sequence({drum(Drum::HighTom).lasting(0.15), drum(Drum::MidTom).lasting(0.15), drum(Drum::LowTom)}, 0)},
         {"Drum7", effect(DrumRoll)},

@@ -55,10 +55,7 @@ void vehicles(Studio& studio)
 
 void praise(Studio& studio)
 {
-    say(studio,
-        "Bravo!, brilliant, excellent, fantastic, Good Job!, keep it up, Nice Work!, Perfect!, that's awesome, "
-        "wonderful, You're right!",
-        "_Morwin");
+    say(studio, "Bravo!, excellent, fantastic, Good Job!, Nice Work!, Perfect!, wonderful", "_Morwin");
 }
 
 /// Those whose names are not quite what they say.
@@ -71,7 +68,6 @@ void others(Studio& studio)
         {"Hotairbaloon Quorin", voice("Hot air balloon!")},
         {"Icrcreamtruck Quorin", voice("Ice cream truck!")},
         {"Schoolbus Quorin", voice("School bus!")},
-        {"lets decorate Quorin", voice("Let's decorate!")},
         {"jointhedots", voice("You joined the dots!")},
         {"monster1", voice("Yum yum!", Speaker::RoundMonster)},
         {"monster2", voice("Yummy!", Speaker::LittleMonster)},

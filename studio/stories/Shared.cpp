@@ -57,16 +57,8 @@ void cook(Studio& studio)
     studio.clip("victoryAnim", Clip::holding("confity", fullVictory()));
     studio.clip("victory", Clip::holding("confity", shortVictory()));
 
-    const std::pair<std::string, Sound> tracks[] = {
-        {"BgMusic1", music::backing(Tune::Seaside, Instrument::Glockenspiel, 2)},
-        {"BgMusic2", music::backing(Tune::Picnic, Instrument::Harmonica, -2)},
-        {"BgMusic3", music::backing(Tune::Circus, Instrument::Accordion, 1)},
-        {"BgMusic4", music::backing(Tune::Space, Instrument::Celesta, 2)},
-        {"BgMusic5", music::backing(Tune::Playground, Instrument::Clarinet, -1)},
-        {"storybg", music::backing(Tune::Parade, Instrument::Piccolo, 2)},
-    };
-    for (const auto& [name, track] : tracks)
-        studio.sound("SWFandMusic/StoryGames/Music/" + name + ".mp3", track);
+    studio.sound("SWFandMusic/StoryGames/Music/BgMusic2.mp3", music::backing(Tune::Campfire));
+    studio.sound("SWFandMusic/StoryGames/Music/BgMusic5.mp3", music::backing(Tune::Party));
 }
 
 const Recipe recipe{"stories", cook};

@@ -87,7 +87,7 @@ void cookMonsterNumbers(Studio& studio)
                         .frame = byWidthFrame,
                         .celebrates = false};
     studio.clip("SWFandMusic/MonsterTracing/SWF/GrubblingMonsterTracing1to10", tracingClip(course));
-    studio.sound("SWFandMusic/DownloadSounds/Bg25.mp3", music::backing(Tune::Tiptoe, Instrument::Xylophone, 2));
+    studio.sound("SWFandMusic/DownloadSounds/Bg25.mp3", music::backing(Tune::Castle, Instrument::Xylophone, 2));
     studio.sound("SWFandMusic/DownloadSounds/trace the numbers_Morwin.mp3", voice("Trace the numbers!"));
 }
 

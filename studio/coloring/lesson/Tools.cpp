@@ -99,7 +99,7 @@ Clip confetti()
 void recordSounds(Studio& studio)
 {
     const std::map<std::string, Sound> sounds{
-        {"LearnToDraw_BgMusic", music::backing(Tune::Storybook, Instrument::Vibraphone, 2).repeated(3, 0)},
+        {"LearnToDraw_BgMusic", music::backing(Tune::Doodle).repeated(3, 0)},
         {"ButtonClick", effect(Effect::Tap, 2)},
         {"confetti chime", effect(Effect::Pop, 2).with(effect(Effect::Magic, 3), 0.05).quieter(3)},
         {"Good", effect(Effect::Ding, 1).quieter(4).lasting(0.3).then(voice("Good!"), 0)},

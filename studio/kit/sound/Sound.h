@@ -182,11 +182,13 @@ enum class Style {
 // clang-format off
 enum class Jingle { Start, Success, Win, Fanfare, LevelUp, Reveal, Sticker, TryAgain, Goodbye, Lullaby };
 
-/// The ready background tunes, each 20 seconds or more.
+/// The ready background tunes, each 20 seconds or more. No two games share one.
 enum class Tune {
     Picnic, Parade, Train, Kitchen, Workshop, Playground, Circus, Farmyard, // lively
-    Jungle, Seaside, Market, Race,                                          // on the move
+    Hopscotch, Toybox, Bakery, Party, Barn, Wiggle,                         // playful
+    Jungle, Seaside, Market, Race, Safari, Stomp, Road, Harbour,            // on the move
     Meadow, Painting, Puzzle, Storybook, Snowfall, Underwater,              // calm
+    Treetops, Orchard, Campfire, Doodle, Clouds,                            // easy-going
     Tiptoe, Space, Bedtime, Castle,                                         // mysterious or sleepy
 };
 // clang-format on

@@ -56,7 +56,7 @@ void cook(Studio& studio)
 
     const std::string folder = "SWFandMusic/JoinDotsGVMonster_Purchase/";
     studio.clip(folder + "SWF/JoinDotsGVMonster", root);
-    studio.sound(folder + "Music/JointheDotsDinosBG.mp3", music::backing(Tune::Circus, Instrument::Xylophone, -2));
+    studio.sound(folder + "Music/JointheDotsDinosBG.mp3", music::backing(Tune::Wiggle));
 }
 
 const Recipe recipe{"dots: Monsters", cook};

@@ -114,12 +114,12 @@ const Listing listings[]{
              [] {
                  return std::vector{meadow(1), farm(2), forest(0)};
              },
-             purple, backing(Tune::Farmyard, Clarinet, 2), 7}),
+             purple, backing(Tune::Safari), 7}),
     Listing({"Birds", birds,
              [] {
                  return std::vector{garden(1), park(0), beach(0)};
              },
-             shade(blue, 0.1), backing(Tune::Meadow, Piccolo, -1), 6}),
+             shade(blue, 0.1), backing(Tune::Treetops), 6}),
     Listing({"Vehicles", vehicles,
              [] {
                  return std::vector{road(0), space(1)};
@@ -129,22 +129,22 @@ const Listing listings[]{
              [] {
                  return std::vector{orchard(0), orchard(3), kitchen(1)};
              },
-             purple, backing(Tune::Market, SteelDrum, 1), 0}),
+             purple, backing(Tune::Orchard), 0}),
     Listing({"Toys", toys,
              [] {
                  return std::vector{room(1), bedroom(0), room(2)};
              },
-             shade(teal, 0.15), backing(Tune::Workshop, Glockenspiel, 1), 8}),
+             shade(teal, 0.15), backing(Tune::Toybox), 8}),
     Listing({"Desserts", desserts,
              [] {
                  return std::vector{candyLand(0), bakery(1), partyRoom(2)};
              },
-             shade(blue, 0.1), backing(Tune::Picnic, Celesta, 3), 1}),
+             shade(blue, 0.1), backing(Tune::Bakery), 1}),
     Listing({"Dinos", dinos,
              [] {
                  return std::vector{volcanoes(0), jungle(1), volcanoes(1)};
              },
-             red, backing(Tune::Jungle, Bassoon, -3), 2}),
+             red, backing(Tune::Stomp), 2}),
 };
 
 } // namespace

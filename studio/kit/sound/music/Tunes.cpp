@@ -115,6 +115,63 @@ Backing backingOf(Tune tune)
     case Tune::Castle: return {Oboe, Style::Folk, "6/8", 126, "Dm", R"(
         "Dm"D2A A2G | F2G A3 | "C"G2E C2E | G2A G3 | "Dm"D2A A2c | "F"c2A F2A | "C"GFE C2E | "Dm"D3 z3 |
         "F"A2c f2c | "C"e2c G3 | "Bb"B2d f2d | "A"^c2A E3 | "Dm"DEF A2d | "Gm"d2B G2B | "A"A2G E2^C | "Dm"D3 z3 |])"};
+    case Tune::Hopscotch: return {Ocarina, Style::Bouncy, "4/4", 122, "D", R"(
+        "D"D2 F2 A2 AA | "G"B2 G2 "D"A4 | "Em"E2 G2 B2 BB | "A"c2 B2 A4 |
+        "D"d2 A2 F2 FA | "G"G2 B2 d4 | "A"ce dc A2 E2 | "D"F2 D2 D2 z2 |
+        "Bm"FF B2 FF B2 | "G"GG d2 B4 | "Em"EE G2 "A"AB c2 | "D"d2 A2 d2 z2 |])"};
+    case Tune::Safari: return {Clarinet, Style::Island, "4/4", 112, "G", R"(
+        "G"G3 B z d B2 | "Em"e3 B z G E2 | "C"EG z c e2 c2 | "D"d2 A2 z4 |
+        "G"G3 B z d g2 | "Em"e2 dB G4 | "Am"Ac z A "D"F2 D2 | "G"G4 z4 |
+        "C"c2 z c eg e2 | "G"d2 z B GB d2 | "D"A2 z F DF A2 | "G"B2 G2 z4 |])"};
+    case Tune::Treetops: return {Piccolo, Style::Gentle, "6/8", 114, "C", R"(
+        "C"cec G2E | "F"AcA F3 | "C"GcG E2C | "G"D2G B3 | "C"cec G2c | "Am"e2c A3 | "G"Bdc B2G | "C"c3 z3 |
+        "Em"B2G B2e | "F"c2A c2f | "C"e2c GEG | "G"d3 z3 | "Am"ecA ecA | "F"cAF A3 | "G"GAB d2B | "C"c3 z3 |])"};
+    case Tune::Orchard: return {SteelDrum, Style::Folk, "3/4", 138, "F", R"(
+        "F"c2 A2 c2 | f4 c2 | "Bb"d2 B2 d2 | "F"c6 | "Gm"B2 G2 B2 | "F"A2 F2 A2 | "C"G2 E2 G2 | c4 z2 |
+        "Dm"d2 A2 d2 | f4 d2 | "Am"e2 c2 A2 | "Bb"B4 d2 | "F"cB A2 F2 | "C"GA B2 E2 | "F"F6- | F2 z4 |])"};
+    case Tune::Toybox: return {Glockenspiel, Style::March, "4/4", 110, "C", R"(
+        "C"c2 cc G2 GG | E2 G2 c4 | "G"d2 dd B2 BB | G2 B2 d4 |
+        "C"e2 c2 "F"f2 A2 | "C"G2 c2 "Am"e4 | "Dm"fe dc "G"B2 G2 | "C"c2 cc c2 z2 |
+        "F"A2 AA c2 A2 | "C"G2 GG E4 | "G"DE FG B2 d2 | "C"c2 G2 c2 z2 |])"};
+    case Tune::Bakery: return {Celesta, Style::Bouncy, "3/4", 132, "G", R"(
+        "G"d2 B2 B2 | d2 G2 G2 | "C"E2 G2 c2 | e6 | "D"d2 A2 A2 | d2 F2 F2 | "G"G2 A2 B2 | d6 |
+        "Em"e2 B2 B2 | g2 e2 B2 | "Am"c2 e2 c2 | A6 | "G"BA G2 B2 | "D"AG F2 A2 | "G"G2 B2 D2 | G2 z4 |])"};
+    case Tune::Stomp: return {Bassoon, Style::March, "4/4", 100, "Em", R"(
+        "Em"E2 E2 B,2 B,2 | E2 FG E4 | "D"D2 D2 A,2 A,2 | D2 EF D4 |
+        "C"C2 E2 G2 E2 | "G"D2 G2 B4 | "Am"A2 GE "B"F2 B,2 | "Em"E4 z4 |
+        "G"G2 G2 DE G2 | "Am"A2 A2 EG A2 | "B"B2 F2 ^D2 B,2 | "Em"E2 E2 E2 z2 |])"};
+    case Tune::Wiggle: return {Xylophone, Style::Sneaky, "4/4", 124, "C", R"(
+        "C"E^D EG c z G z | "F"A^G Ac f z c z | "C"e z c z G^F GE | "G"D z G z B2 z2 |
+        "C"E^D EG c z e z | "F"f z c z A^G AF | "G"G z B z d^c dB | "C"c2 z6 |
+        "Am"A z c z e^d ec | "Dm"d z A z F2 z2 | "G"G^F GB d z G z | "C"c z G z C2 z2 |])"};
+    case Tune::Campfire: return {Harmonica, Style::Folk, "4/4", 104, "D", R"(
+        "D"A,2 D2 F3 E | D2 F2 A4 | "G"B3 A G2 B2 | "D"A4 F4 |
+        "Bm"B,2 D2 F3 E | "G"D2 G2 B4 | "D"A2 F2 "A"E3 C | "D"D6 z2 |
+        "G"G2 B2 d3 B | "D"A2 F2 D4 | "Em"E2 G2 B3 G | "A"A6 z2 |
+        "D"d3 A F2 A2 | "G"B3 G D4 | "A"E2 A2 G2 E2 | "D"D6 z2 |])"};
+    case Tune::Party: return {Clarinet, Style::Bouncy, "6/8", 150, "F", R"(
+        "F"FAc c2A | "Bb"Bdf d3 | "F"c2A FGA | "C"G2E C3 | "F"FAc c2f | "Bb"d2B F2B | "C"cBG E2G | "F"F3 z3 |
+        "Dm"A2A d2d | "Am"c2c A3 | "Bb"B2B dcB | "C"c2G c3 | "F"fcA fcA | "Gm"B2d G3 | "C"EFG c2E | "F"F3 z3 |
+        "Bb"d3 B3 | "F"c3 A3 | "C"GAB c2C | "F"F3 z3 |])"};
+    case Tune::Barn: return {Xylophone, Style::Folk, "4/4", 128, "C", R"(
+        "C"GG E2 GG E2 | cB cG E4 | "F"AA F2 AA F2 | "G"GA Bc d4 |
+        "C"ee c2 GG E2 | "F"FG Ac A4 | "G"Bd BG DE FD | "C"E2 C2 C2 z2 |
+        "Am"A2 ce c2 A2 | "Em"G2 Be B4 | "F"Ac AF "G"GB dB | "C"c2 G2 c2 z2 |])"};
+    case Tune::Doodle: return {Vibraphone, Style::Gentle, "4/4", 92, "G", R"(
+        "G"B2 d2 B2 AG | "Em"E2 G2 B4 | "Am"c2 e2 c2 BA | "D"F2 A2 d4 |
+        "C"e3 c G2 c2 | "G"d3 B G4 | "Am"A2 c2 "D"F2 A2 | "G"G6 z2 |
+        "Bm"F2 B2 d3 B | "C"E2 G2 c4 | "G"D2 G2 B2 d2 | "D"A6 z2 |
+        "C"c2 e2 g2 e2 | "G"d2 B2 G4 | "D"AB c2 A2 F2 | "G"G6 z2 |])"};
+    case Tune::Road: return {SteelGuitar, Style::Bouncy, "4/4", 136, "G", R"(
+        "G"B2 B2 dB G2 | D2 G2 B4 | "C"c2 c2 ec G2 | "G"B2 d2 G4 |
+        "Em"e2 e2 BG E2 | "Am"A2 c2 e4 | "D"d2 A2 FG A2 | d4 z4 |
+        "G"g2 d2 BA G2 | "C"E2 G2 c2 e2 | "D"dc A2 F2 D2 | "G"G2 G2 z4 |])"};
+    case Tune::Harbour: return {Accordion, Style::Folk, "6/8", 120, "D", R"(
+        "D"A2F D2F | A2d A3 | "G"B2G D2G | "D"F2A F3 | "Em"G2E B,2E | "A"C2E A3 | "G"BAG "A"E2C | "D"D3 z3 |
+        "Bm"F2B d2B | "F#m"c2A F3 | "G"G2B d2e | "A"c3 A3 | "D"d2A F2A | "G"B2d B2G | "A"A2E GFE | "D"D3 z3 |])"};
+    case Tune::Clouds: return {Whistle, Style::Gentle, "3/4", 120, "C", R"(
+        "C"E2 G2 c2 | e6 | "Em"B2 e2 B2 | G6 | "F"F2 A2 c2 | f4 c2 | "G"d3 c B2 | G6 |
+        "Am"A2 c2 e2 | "F"f3 e c2 | "C"e4 G2 | "Dm"A4 d2 | "C"c2 G2 E2 | "G"D2 G2 B2 | "C"c6- | c2 z4 |])"};
     }
     // clang-format on
     throw std::logic_error("unknown tune");
