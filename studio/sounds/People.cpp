@@ -51,7 +51,7 @@ void emotions(Studio& studio)
 void laughs(Studio& studio)
 {
     const std::vector<Row> rows{
-        {"hohoho", voice("[hh ow1] [hh ow1] [hh ow1]!", BigMonster)},
+        {"hohoho", voice("Ho, ho, ho!", BigMonster)},
         {"LaughBoy1", effect(Giggle)},
         {"LaughBoy3", effect(Giggle, 2)},
         {"LaughBoy7", laughter("[hh aa1]", Child)},

@@ -102,7 +102,7 @@ void recordSounds(Studio& studio)
         {"LearnToDraw_BgMusic", music::backing(Tune::Doodle).repeated(3, 0)},
         {"ButtonClick", effect(Effect::Tap, 2)},
         {"confetti chime", effect(Effect::Pop, 2).with(effect(Effect::Magic, 3), 0.05).quieter(3)},
-        {"Good", effect(Effect::Ding, 1).quieter(4).lasting(0.3).then(voice("Good!"), 0)},
+        {"Good", effect(Effect::Ding, 1).quieter(4).lasting(0.3).then(voice("Very good!"), 0)},
         {"Lovely", effect(Effect::Ding, 2).quieter(4).lasting(0.3).then(voice("Lovely!"), 0)},
         {"Tick", effect(Effect::Correct, 1).quieter(3).lasting(0.5)},
         {"Amazing_Velko", voice("Amazing!")},

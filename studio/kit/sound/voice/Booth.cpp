@@ -64,15 +64,29 @@ Wave inCharacter(const Wave& take, const Character& character)
     return spoken.above(70).add(spoken.band(4500, 0.6), 0, 0.7).trembling(GrowlHertz, character.growl);
 }
 
-/// Said alone, a few short words lose their ends.
+/// Out of silence the synthesiser starts a D with the hiss of a J, so it says a vowel first, which is then muffled.
+constexpr const char* LoneD = "{D}";
+constexpr const char* VowelAndD = "[ax0 d iy1 y]";
+
+/// Leaves only a hum of the first vowel, such as a speaker makes before the tongue lets go.
+Wave withHummedStart(Wave take)
+{
+    constexpr double VowelSeconds = 0.09;
+    const Wave hum = take.below(250).times(0.3);
+    std::copy_n(hum.samples.begin(), std::min(samplesIn(VowelSeconds), hum.samples.size()), take.samples.begin());
+    return take;
+}
+
+/// Said alone, a few short words lose their ends, or their vowels open until they are other words.
 std::string clearer(const std::string& words)
 {
     static const std::map<std::string, std::string> mends{
-        {"1|one", "[w ah1 n n]"}, {"8|eight", "[ey1 t t]"}, {"heart", "[hh aa1 aa0 r t]"}, {"ship", "[sh ih1 p p]"}};
+        {"1|one", "[w ah1 n n]"}, {"8|eight", "[ey1 t t]"}, {"bun", "[b b ah1 uh0 n]"}, {"corn", "[k uh1 r n]"},
+        {"fig", "[f ih1 ih0 g]"}, {"heart", "[hh aa1 r t hh]"}, {"ship", "[sh ih1 p p]"}};
     for (const auto& [word, spelledOut] : mends)
         if (std::regex_match(words, std::regex('(' + word + ")[.!]?", std::regex::icase)))
             return spelledOut;
-    return words;
+    return words == LoneD ? VowelAndD : words;
 }
 
 /// Festival's script for one line. Each spelled-out pronunciation enters its lexicon as a made-up word.
@@ -145,7 +159,8 @@ Wave Booth::say(const Speech& line)
     const std::pair key{line.words, line.speaker};
     if (!m_takes.contains(key))
         record({line});
-    return inCharacter(m_takes.at(key).trimmedStart().trimmedEnd(), characterOf(line.speaker));
+    const Wave take = m_takes.at(key).trimmedStart().trimmedEnd();
+    return inCharacter(line.words == LoneD ? withHummedStart(take) : take, characterOf(line.speaker));
 }
 
 } // namespace studio::sound
