@@ -13,17 +13,11 @@ Sound flapping(int variant, int beats)
 void plainCalls(Studio& studio)
 {
     const std::vector<Row> rows{
-                 {"Bee", call(Bee)},           {"Bird", call(Bird)},
-        {"Cat", call(Cat)},           {"Chick", call(Chick)},       {"Cow", call(Cow)},
-                 {"Dinosaur", call(Dinosaur)}, {"Dog", call(Dog)},
-                {"Duck", call(Duck)},
-        {"Elephant", call(Elephant)},          
-        {"Goose", call(Goose)},                  
-        {"Lion", call(Lion)},         {"Monkey", call(Monkey)},     {"Mouse", call(Mouse)},
-        {"Owl", call(Owl)},           {"Parrot", call(Parrot)},     {"Pig", call(Pig)},
-        {"Rooster", call(Rooster)},            {"Sheep", call(Sheep)},
-        {"Snake", call(Snake)},              
-        {"Whale", call(Whale)},       
+        {"Bee", call(Bee)},           {"Bird", call(Bird)},         {"Cat", call(Cat)},       {"Chick", call(Chick)},
+        {"Cow", call(Cow)},           {"Dinosaur", call(Dinosaur)}, {"Dog", call(Dog)},       {"Duck", call(Duck)},
+        {"Elephant", call(Elephant)}, {"Goose", call(Goose)},       {"Lion", call(Lion)},     {"Monkey", call(Monkey)},
+        {"Mouse", call(Mouse)},       {"Owl", call(Owl)},           {"Parrot", call(Parrot)}, {"Pig", call(Pig)},
+        {"Rooster", call(Rooster)},   {"Sheep", call(Sheep)},       {"Snake", call(Snake)},   {"Whale", call(Whale)},
     };
     fill(studio, "CommonSounds/animals", rows);
 }

@@ -95,7 +95,7 @@ void cookSounds(Studio& studio)
 {
     studio.sound("CommonSounds/Tracing/traced.mp3", jingle(Jingle::Success, 2).with(effect(Effect::Cheer).quieter(8)));
     studio.sound("CommonSounds/Tracing/curtain.mp3", effect(Effect::Whoosh, 3));
-    studio.sound("CommonSounds/Tracing/board.mp3", effect(Effect::Boing, 2).quieter(3));
+    studio.sound("CommonSounds/Tracing/board.mp3", effect(Effect::Boing, 7).quieter(3));
 }
 
 const Recipe uppercase{"UppercaseLetters", cookUppercase};

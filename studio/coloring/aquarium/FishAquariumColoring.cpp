@@ -209,7 +209,7 @@ void cook(Studio& studio)
     studio.clip(folder + "SWF/FishAquariumColoring", game());
     const std::pair<const char*, Sound> sounds[]{
         {"FishAquariumColoring", music()},
-        {"click menu", effect(Effect::Tap, 2)},
+        {"click menu", effect(Effect::Tap, 1)},
         {"click fish", effect(Effect::Bubble, 1)},
         {"next button", jingle(Jingle::Success, 2)},
         {"Drag The fish to theaqua ON DLOAD", voice("Drag the fish to the aquarium!")},

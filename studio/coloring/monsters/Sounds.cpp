@@ -49,7 +49,7 @@ constexpr std::array<Singer, 11> singers{{
     {"Monster1", LittleMonster, {{{"Tarvik Monster Laugh 2", ha}, {"Tarvik Monster Toungue Sputter 1", nullptr},
                                   {"Tarvik Monster Heh 1", "Hey!"}}}, Glockenspiel, Style::Island,
      R"("C"Gc ec Gc e2 | "F"Ac fc Ac f2 | "C"eg ec "G"d2 G2 | "C"ce ge c4)", "Tarvik Monster Playanimation"},
-    {"Monster6", BigMonster, {{{"eh", eh}, {"Laugh", "Ho, ho, ho!"}, {"ooh", "[uw1]!"}}}, Trombone, Style::March,
+    {"Monster6", BigMonster, {{{"eh", eh}, {"Laugh", "Ho, ho, ho, ho!"}, {"ooh", "[uw1]!"}}}, Trombone, Style::March,
      R"("C"C2 C2 E2 G,2 | "F"A,2 C2 "C"G,4 | "C"C2 CD E2 G2 | "G"D2 G,2 "C"C4)"},
     {"Monster11", WobblyMonster, {{{"ae 1", "[ae1]!"}, {"Laugh 1", hee}, {"brumo 1", "[b r uw1 m ow0]!"}}}, Banjo, Style::Folk,
      R"("C"EGAG EGAG | "C"c2 A2 G4 | "F"AcAF "C"GEC2 | "G"DEDB, "C"C4)", "PLAY ANIMATION 2"},
@@ -77,7 +77,7 @@ void cook(Studio& studio)
 {
     studio.sound(folder + "ColorTheMonstersBG.mp3", music());
     std::set<Speaker> taken;
-    for (int variant = 0; const Singer& singer : singers) {
+    for (int variant = 4; const Singer& singer : singers) {
         // Two monsters with one voice are told apart by its height.
         const double height = taken.insert(singer.speaker).second ? 0 : 2;
         const std::string own = folder + singer.folder + "/";

@@ -42,7 +42,7 @@ void cook(Studio& studio)
     studio.sound(folder + "AreYouSleeping_Instr.mp3", areYouSleeping());
     studio.sound(folder + "Activities Tune 8.mp3", music::backing(Tune::Space, Instrument::Vibraphone, 2));
     studio.sound(folder + "Activities Tune 6.mp3", music::backing(Tune::Clouds));
-    studio.sound(folder + "colorclick.mp3", effect(Bubble, 2));
+    studio.sound(folder + "colorclick.mp3", effect(Bubble, 3));
     studio.sound(folder + "OnColoring.mp3", effect(Squish, 1).with(effect(Sparkle, 4).quieter(5), 0.05));
     studio.sound(folder + "BusStop.mp3", effect(Spray, 1).then(effect(Ding, 1)));
     // The submarine's.

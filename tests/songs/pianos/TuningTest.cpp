@@ -11,7 +11,7 @@ namespace {
 
 constexpr int majorScale[]{0, 2, 4, 5, 7, 9, 11, 12, 14, 16, 17};
 // Hundredths of a semitone.
-constexpr double tolerance = 10;
+constexpr double tolerance = 8;
 
 void expectInTune(const std::string& folder, const std::string& stem, int midi)
 {

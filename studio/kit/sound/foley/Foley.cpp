@@ -118,7 +118,8 @@ Wave Foley::bubbling(double seconds, int bubbles, double lowHertz, double highHe
 Wave Foley::cry(const Cry& cry)
 {
     const double flutters = cry.flutter * cry.seconds;
-    const Curve hertz = cry.hertz.wavering(flutters, cry.flutterDepth * cry.flutterBend).wavering(cry.seconds * 23, 0.004);
+    const Curve hertz =
+        cry.hertz.wavering(flutters, cry.flutterDepth * cry.flutterBend).wavering(cry.seconds * 23, 0.004);
     const auto finish = [&](const Wave& wave) {
         return wave.driven(cry.drive).trembling(cry.flutter, cry.flutterDepth).shaped(cry.level).full();
     };

@@ -81,7 +81,7 @@ Wave withHummedStart(Wave take)
 std::string clearer(const std::string& words)
 {
     static const std::map<std::string, std::string> mends{
-        {"1|one", "[w ah1 n n]"}, {"8|eight", "[ey1 t t]"}, {"bun", "[b b ah1 uh0 n]"}, {"corn", "[k uh1 r n]"},
+        {"1|one", "[w ah1 n n]"}, {"8|eight", "[ey1 t t]"},     {"bun", "[b b ah1 uh0 n]"}, {"corn", "[k uh1 r n]"},
         {"fig", "[f ih1 ih0 g]"}, {"heart", "[hh aa1 r t hh]"}, {"ship", "[sh ih1 p p]"}};
     for (const auto& [word, spelledOut] : mends)
         if (std::regex_match(words, std::regex('(' + word + ")[.!]?", std::regex::icase)))
