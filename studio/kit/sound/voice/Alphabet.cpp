@@ -17,7 +17,7 @@ struct Letter {
 constexpr std::array<Letter, 26> Letters{{
     {"ey1 ih0", "ae1"},
     {"b b iy1 y", "b ah1"},
-    {"s s iy1 y", "k ah1"},
+    {"s s iy1", "k ah1"},
     {"d iy1", "d ah1"},
     {"iy1 y", "eh1"},
     {"eh1 f", "f ah1"},

@@ -66,7 +66,7 @@ Wave inCharacter(const Wave& take, const Character& character)
 
 /// Out of silence the synthesiser starts a D with the hiss of a J, so it says a vowel first, which is then muffled.
 constexpr const char* LoneD = "{D}";
-constexpr const char* VowelAndD = "[ax0 d iy1 y]";
+constexpr const char* VowelAndD = "[ax0 d iy1]";
 
 /// Leaves only a hum of the first vowel, such as a speaker makes before the tongue lets go.
 Wave withHummedStart(Wave take)
