@@ -117,7 +117,7 @@ Sketch crab()
 
 Sketch giraffeAtNoon()
 {
-    return sky() + sun().at(150, 150, 0.9) + cloud().at(930, 120, 0.9) + hill(600, 560) + acacia().at(910, 690) +
+    return sky() + sun().at(970, 140, 0.9) + cloud().at(660, 140, 0.85) + hill(600, 560) + acacia().at(910, 690) +
            hill(740, 770, 30) + giraffe().at(520, 820, 1.06) + tulip().at(140, 820) + tuft().at(880, 830) +
            tuft().at(1010, 810);
 }

@@ -38,27 +38,14 @@ std::vector<Line> linesOf(const std::string& color)
             {"artist", "You are an artist!"}};
 }
 
-Path sheet(double scale)
-{
-    return box(Rect::around({}, scale * sheetSize.width, scale * sheetSize.height), scale * 36);
-}
-
-Sketch centred(const Sketch& scene, double scale)
-{
-    return scene.at(-scale * sheetSize.width / 2, -scale * sheetSize.height / 2, scale);
-}
-
 Clip pictureClip(const Sketch& scene)
 {
-    const Path paper = grow(sheet(1), 14);
+    const Path paper = grow(sheet(), 14);
     Clip clip(2);
-    // The sheet lies high in its box, clear of the buttons below.
-    clip.add(touchArea(box(Rect::around({}, 100, 972 * unit)))).deaf();
-    const double lift = -16 * unit;
-    clip.add((fill(paper, ink.withAlpha(0.14)).at(0, 7) + fill(paper, white)).scaled(unit).at(0, lift)).deaf();
-    centred(scene, unit)
-        .at(0, lift)
-        .addTo(clip, sheet(unit).transformed(Matrix::translation({0, lift})), lineWidth * unit);
+    // The sheet is lower than the box that the game measures, which keeps it clear of the buttons.
+    clip.add(touchArea(box(Rect::around({}, 100, 1090 * unit)))).deaf();
+    clip.add((fill(paper, ink.withAlpha(0.14)).at(0, 7) + fill(paper, white)).scaled(unit)).deaf();
+    centred(scene).at(0, 0, unit).addTo(clip, sheet().transformed(Matrix::scaling(unit, unit)), lineWidth * unit);
     return clip;
 }
 
@@ -180,7 +167,7 @@ void cook(Studio& studio)
 
 Art coverArt()
 {
-    return centred(giraffeAtNoon(), 1).blank(sheet(1), 1.5 * lineWidth) +
+    return centred(giraffeAtNoon()).blank(sheet(), 1.5 * lineWidth) +
            Pencil(paints[4]).resting().still().scaled(2.3).at(170, 330);
 }
 

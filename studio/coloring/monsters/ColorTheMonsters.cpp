@@ -3,6 +3,7 @@
 #include "studio/coloring/Desk.h"
 #include "studio/coloring/Photo.h"
 #include "studio/coloring/monsters/Model.h"
+#include "studio/coloring/pages/Props.h"
 #include "studio/kit/Kit.h"
 
 namespace studio::coloring::monsters {
@@ -61,7 +62,7 @@ const Recipe recipe{"ColorTheMonsters", [](Studio& studio) {
                         studio.clip("SWFandMusic/Games019_New_Purchase/SWF/ColorTheMonsters", game());
                     }};
 const Cover covers{"ColoringMonster_games", [](const std::string& button) {
-                       return Model(std::stoi(button.substr(button.find('_') + 1))).cover();
+                       return Model(int(pages::pageIndexOf(button)) + 1).cover();
                    }};
 const Cover cover{"Coloring_games", "ColorTheMonsters", [] { return Model(1).cover(); }};
 

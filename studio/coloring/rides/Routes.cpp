@@ -70,7 +70,7 @@ Route highStreet()
             clouds() + pale(row(things, 8, verge)),
             rollingStrip(tint(green, 0.3)),
             street(tarmac, cream),
-            {"house-with-garden", "school", "fire-engine", "fountain", "delivery-truck"},
+            {"house-with-garden", "school", "fire-engine", "tractor", "delivery-truck"},
             {"kite", "helicopter", "balloon"},
             0.6};
 }
@@ -88,7 +88,7 @@ Route ocean()
             within(strip, fill(box({0, 130, strip.width, 86}), tint(water, 0.4))),
             speckled(water, {stroke(svg("M-60 0 q20 16 40 0 q20 16 40 0 q20 16 40 0"), tint(water, 0.6), 8)}),
             {"desert-island", "spouting-whale", "ship", "sailboat", "dolphin"},
-            {"parrot", "sun-with-face", "small-airplane"}};
+            {"parrot", "kite", "small-airplane"}};
 }
 
 Route moonscape()
@@ -105,7 +105,7 @@ Route moonscape()
                 row({rock(dust), mountain(dust).scaled(0.45)}, 5, verge),
             rollingStrip(Color::rgb(0x7468B8)),
             speckled(dust, {crater, crater.scaled(0.6)}),
-            {"robot", "telescope", "gem-stone", "satellite-antenna", "rocket"},
+            {"volcano", "telescope", "gem-stone", "satellite-antenna", "rocket"},
             {"ringed-planet", "flying-saucer", "glowing-star", "crescent-moon"},
             0.6};
 }
@@ -123,7 +123,7 @@ Route heights()
             within(frame, pale(row({mountain(purple), mountain(blue).scaled(0.8)}, 6, 1000)) +
                               scenery::hills(tint(green, 0.3), 960)),
             {},
-            {"helicopter", "kite", "rainbow", "sun-with-face", "umbrella", "parrot", "small-airplane", "balloon"},
+            {"helicopter", "kite", "rainbow", "butterfly", "umbrella", "parrot", "small-airplane", "balloon"},
             0.6};
 }
 
@@ -140,8 +140,8 @@ Route seabed()
             within(strip, ripples),
             speckled(sand, {picture("spiral-shell", 44), fill(star({}, 24, 12, 5, 4), orange),
                             fill(ellipse({}, 22, 9), shade(sand, 0.1))}),
-            {"crab", "octopus", "anchor", "spiral-shell", "lobster"},
-            {"tropical-fish", "blowfish", "shark", "fish"}};
+            {"crab", "turtle", "anchor", "spiral-shell", "lobster"},
+            {"tropical-fish", "dolphin", "shark", "fish"}};
 }
 
 Route savanna()
@@ -159,7 +159,7 @@ Route savanna()
             within(frame,
                    fill(box({0, 756, frame.width, 324}), earth) + row({grass(), rock(wood).scaled(0.4)}, 14, 850, 40)),
             {"elephant", "hippopotamus", "camel", "rhinoceros", "hut", "palm-tree"},
-            {"parrot", "sun-with-face", "honeybee"}};
+            {"parrot", "butterfly", "honeybee"}};
 }
 
 Route kingdom()
@@ -175,7 +175,7 @@ Route kingdom()
             within(frame, scenery::hills(tint(lawn, 0.35), 970, 40)),
             within(frame, fill(box({0, 756, frame.width, 324}), lawn) + fill(box({0, 790, frame.width, 86}), sand) +
                               row({flower(), tulip(yellow), mushroom()}, 15, 960, 14)),
-            {"castle", "mushroom", "crown", "unicorn", "sunflower"},
+            {"castle", "mushroom", "crown", "swan", "sunflower"},
             {"glowing-star", "butterfly", "heart-with-ribbon"},
             0.6};
 }

@@ -1,6 +1,7 @@
 // Eight rides past things to colour, each a clip file of its own.
 
 #include "studio/coloring/Desk.h"
+#include "studio/coloring/pages/Props.h"
 #include "studio/coloring/rides/Routes.h"
 #include "studio/coloring/rides/Vehicles.h"
 #include "studio/kit/Kit.h"
@@ -120,7 +121,7 @@ void cook(Studio& studio)
 /// The vehicle in a window on its route.
 Art coverOf(const std::string& button)
 {
-    const Route route = routeOf(std::stoi(button.substr(button.find('_') + 1)));
+    const Route route = routeOf(int(pages::pageIndexOf(button)) + 1);
     const Art vehicle = route.vehicle().still();
     const Rect view{-420, -320, 840, 620};
     const Art place = fill(box(view), linearGradient({0, view.y}, route.skyTop, {0, 150}, route.skyBottom)) +
