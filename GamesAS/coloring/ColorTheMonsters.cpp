@@ -76,10 +76,8 @@ void ColorTheMonsters::bringMonster()
 
     const auto entries = m_saved.records<BodyStroke>(m_number);
     const auto lastClearing = std::find_if(entries.rbegin(), entries.rend(), std::mem_fn(&BodyStroke::erase));
-    for (auto entry = lastClearing.base(); entry != entries.end(); ++entry) {
+    for (auto entry = lastClearing.base(); entry != entries.end(); ++entry)
         drawStroke(m_monster->body(), entry->stroke);
-        drawStroke(m_monster->dancingBody(), entry->stroke);
-    }
 
     const ClipPtr arrow = m_clip->child("directionArrow");
     Utilities::layOut(arrow, 0.2, {spot.x, 1.1 * spot.y});
@@ -146,7 +144,6 @@ void ColorTheMonsters::beginStroke()
 void ColorTheMonsters::keepStroke(const Stroke& stroke)
 {
     m_monster->watchFinger(false);
-    drawStroke(m_monster->dancingBody(), stroke);
     m_lastStart = {stroke.points.front()};
     m_saved.append(m_number, BodyStroke{stroke});
 }
@@ -154,8 +151,7 @@ void ColorTheMonsters::keepStroke(const Stroke& stroke)
 void ColorTheMonsters::clear()
 {
     m_clip->child("tapHand")->hide();
-    wipeStrokes(m_monster->body());
-    wipeStrokes(m_monster->dancingBody());
+    m_monster->wipe();
     if (m_saved.has(m_number))
         m_saved.append(m_number, BodyStroke{{{m_color, BodyStroke::width}, m_lastStart}, true});
 }

@@ -2,6 +2,8 @@
 
 #include "GamesAS/kit/ClipWatch.h"
 #include "GamesAS/kit/Eyes.h"
+#include "GamesAS/kit/StrokeTool.h"
+#include "platform/display/Bitmap.h"
 #include "shell/shared/Utilities.h"
 
 #include <array>
@@ -66,6 +68,13 @@ PaintedMonster::PaintedMonster(Scope& owner, const ClipPtr& clip, int number, Po
     rest();
 }
 
+void PaintedMonster::wipe()
+{
+    wipeStrokes(body());
+    if (m_coat)
+        m_coat->removeFromParent();
+}
+
 void PaintedMonster::watchFinger(bool watches)
 {
     m_idle->child("ogEyes")->setVisible(!watches);
@@ -84,6 +93,7 @@ void PaintedMonster::dance(Action done)
 {
     m_doing.close();
     m_sounding.close();
+    dressDancer();
     hideAndRewind(m_idle);
     sounds().playSound(m_sounding, monsterOf(m_number).path(monsterOf(m_number).danceTrack));
     playThrough(m_doing, m_dancer, [this, done = std::move(done)] {
@@ -98,6 +108,20 @@ const Clip& PaintedMonster::pose()
     watchFinger(false);
     m_idle->child("ogEyes")->gotoAndPlay(1);
     return *m_idle;
+}
+
+void PaintedMonster::dressDancer()
+{
+    if (m_coat)
+        m_coat->removeFromParent();
+    // Strokes that turn are all drawn again on every frame. A picture of them costs the same however many they are.
+    const Rect box = body()->boundsUnder({});
+    const double scale = body()->stageBounds().height / box.height;
+    m_coat = platform::Bitmap::make(Image::capture(*body(), int(std::ceil(scale * box.width)), int(std::ceil(scale * box.height)),
+                                         Matrix::scaling(scale, scale) * Matrix::translation(-box.topLeft())));
+    m_coat->setScale(1 / scale);
+    m_coat->setPosition(box.topLeft());
+    m_dancer->child("body")->add(m_coat);
 }
 
 void PaintedMonster::rest()

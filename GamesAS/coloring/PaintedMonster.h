@@ -13,9 +13,10 @@ public:
     /// Takes "idleN" and "danceN" of the clip, and shows the first at rest.
     PaintedMonster(Scope& owner, const ClipPtr& clip, int number, Point position);
 
-    /// The two take strokes in the same coordinates.
+    /// Takes the strokes.
     ClipPtr body() const { return m_idle->child("body"); }
-    ClipPtr dancingBody() const { return m_dancer->child("body"); }
+    /// Also in the middle of a dance.
+    void wipe();
 
     /// Swaps its resting eyes for those that can be turned, or back.
     void watchFinger(bool watches);
@@ -25,6 +26,7 @@ public:
     const Clip& pose();
 
 private:
+    void dressDancer();
     void rest();
     void doTurn();
     void followTurn();
@@ -32,6 +34,8 @@ private:
     int m_number;
     ClipPtr m_idle;
     ClipPtr m_dancer;
+    /// The picture of the strokes that the dancer wears.
+    NodePtr m_coat;
     int m_lastTurn = 1;
     Scope m_life;
     /// The rest, turn or dance under way.

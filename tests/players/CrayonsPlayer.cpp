@@ -23,6 +23,7 @@ void colorMonster(Child& child, const ButtonRecord&)
     constexpr std::size_t bands = 5;
     const ClipPtr body = child.waitToReach("body");
     const Rect box = body->stageBounds();
+    const std::size_t linesBefore = linesOn(body);
     for (std::size_t band = 0; band < bands; ++band) {
         child.tap("btn" + std::to_string(band + 2));
         child.press(body);
@@ -38,8 +39,8 @@ void colorMonster(Child& child, const ButtonRecord&)
     child.wait(2600ms);
     child.admire("dance");
     const ClipPtr dancer = Child::see("body");
-    if (dancer == body || linesOn(dancer) != bands || linesOn(body) != bands)
-        throw Stuck("The monster does not dance in its colours");
+    if (dancer == body || linesOn(body) != linesBefore + bands)
+        throw Stuck("The monster did not take every stroke, or does not dance");
     child.waitToReach("playBtn");
     takePhoto(child, "savebtn");
     child.waitFor(

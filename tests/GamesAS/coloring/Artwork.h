@@ -1,7 +1,11 @@
 #pragma once
 
+#include "GamesAS/kit/StrokeTool.h"
 #include "platform/device/PhotoLibrary.h"
 #include "platform/storage/Files.h"
+#include "shell/shared/Game.h"
+
+#include <ctime>
 
 namespace pipkinvale::coloring {
 
@@ -15,6 +19,23 @@ inline platform::Image lastPhoto()
 {
     using namespace platform;
     return Image::decode(files().read({Root::Pictures, photoLibrary().saved().back()}).value()).value();
+}
+
+/// A line of 200 points that wanders about in the box.
+inline Stroke doodle(const Rect& box)
+{
+    Stroke stroke{{Color::rgb(0x3D9DF6)}, {{dice().real(box.x, box.right()), dice().real(box.y, box.bottom())}}};
+    while (stroke.points.size() < 200)
+        stroke.points.push_back(box.clamp(stroke.points.back() + Point{dice().real(-20, 20), dice().real(-20, 20)}));
+    return stroke;
+}
+
+/// The processor's time, which other programs do not lengthen.
+inline Duration timeOf(const Action& work)
+{
+    const std::clock_t start = std::clock();
+    work();
+    return Duration(1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC);
 }
 
 } // namespace pipkinvale::coloring

@@ -1,6 +1,9 @@
 #include "GamesAS/kit/PageStore.h"
 #include "platform/audio/Mixer.h"
+#include "platform/device/Dialogs.h"
 #include "platform/device/PhotoLibrary.h"
+#include "platform/storage/Store.h"
+#include "tests/GamesAS/coloring/Artwork.h"
 #include "tests/players/ColoringPagesPlayer.h"
 #include "tests/support/AppFixture.h"
 
@@ -20,7 +23,8 @@ struct MonsterColoring : AppFixture {
         scribbleOn(child, body());
     }
     static ClipPtr body() { return Child::see("body"); }
-    static ClipPtr dancingBody() { return body()->parent()->parent()->child("dance3.body"); }
+    /// Of the body that shows, in its own coordinates.
+    static Color colorAt(Point spot) { return Image::capture(*body(), 1, 1, Matrix::translation(-spot)).pixel(0, 0); }
     static std::optional<std::string> thumbnail() { return files().read({Root::Storage, "ColoringMonster/3.jpg"}); }
 };
 
@@ -35,14 +39,17 @@ TEST_F(MonsterColoring, WhatWasDrawnSinceTheLastClearingComesBackOnBothBodiesAft
     reopen();
 
     EXPECT_EQ(PageStore("ColoringMonster").records<BodyStroke>(3).size(), 4u);
-    for (const ClipPtr& surface : {body(), dancingBody()}) {
-        ASSERT_EQ(linesOn(surface), 1u);
-        const StrokeLayer::Line& line = strokesOn(surface)->lines().front();
-        EXPECT_EQ(line.color, Color::rgb(0x00CC00));
-        ASSERT_EQ(line.points.size(), drawn.points.size());
-        EXPECT_LT(distance(line.points.back(), drawn.points.back()), 0.01);
-        EXPECT_NEAR(surface->stageBounds().height, body()->stageBounds().height, 1);
-    }
+    ASSERT_EQ(linesOn(body()), 1u);
+    const StrokeLayer::Line& line = strokesOn(body())->lines().front();
+    ASSERT_EQ(line.points.size(), drawn.points.size());
+    EXPECT_LT(distance(line.points.back(), drawn.points.back()), 0.01);
+
+    const Point spot = drawn.points.front();
+    EXPECT_EQ(colorAt(spot), Color::rgb(0x00CC00));
+    child.tap("playBtn");
+    EXPECT_EQ(colorAt(spot), Color::rgb(0x00CC00));
+    child.tap("clrBtn");
+    EXPECT_EQ(colorAt(spot), Color::rgb(0xFFFFFF));
 }
 
 TEST_F(MonsterColoring, OnlyAColouredMonsterGetsAThumbnailEvenWhenItIsLeftDancing)
@@ -84,6 +91,60 @@ TEST_F(MonsterColoring, AFullDiskLosesNothingStoredAndReportsNoSuccess)
     EXPECT_EQ(thumbnail(), before);
     ASSERT_EQ(linesOn(body()), 1u);
     EXPECT_EQ(strokesOn(body())->lines().front().color, Color::rgb(0xFF00B6));
+}
+
+TEST_F(MonsterColoring, APhotoIsAFileWithoutThePaletteAndItsQuestionGoesWithTheGame)
+{
+    open();
+    child.tap("savebtn");
+    child.tap("yes");
+    ASSERT_TRUE(dialogs().showing());
+    app.leave();
+    EXPECT_FALSE(dialogs().showing());
+
+    open();
+    paint("btn6");
+    const Point painted = body()->toStage(strokesOn(body())->lines().at(0).points.front() + Point{0, 25});
+    const Point redPot = Child::see("btn1")->toStage({});
+    const Color onScreen = Image::capture(stage(), 1, 1, Matrix::translation(-painted)).pixel(0, 0);
+    takePhoto(child, "savebtn");
+    const Image photo = coloring::lastPhoto();
+    EXPECT_EQ(photo.width(), 1920);
+    EXPECT_TRUE(coloring::looksLike(photo.pixel(int(painted.x), int(painted.y)), onScreen));
+    EXPECT_FALSE(coloring::looksLike(photo.pixel(int(redPot.x), int(redPot.y)), Color::rgb(0xFF0000)));
+}
+
+TEST_F(MonsterColoring, With20000PointsItReopensQuicklyAndDancesAsSmoothlyAsABlankOne)
+{
+    const auto dancingTime = [&] {
+        child.tap("playBtn");
+        return coloring::timeOf([&] {
+            for (int step = 0; step < 120; ++step) {
+                app.host().step();
+                app.host().paint();
+            }
+        });
+    };
+    open();
+    const Duration blank = dancingTime();
+    for (int number = 0; number < 100; ++number)
+        store("ColoringMonster").edit("ColoringMonster_3").append(BodyStroke{coloring::doodle({-180, -360, 360, 360})}.toValue());
+    store("ColoringMonster").flush();
+    app.restart();
+    const Duration reopening = coloring::timeOf([&] {
+        open();
+        app.host().paint();
+    });
+    ASSERT_EQ(linesOn(body()), 100u);
+    const Duration full = dancingTime();
+
+    RecordProperty("reopeningMs", int(reopening.count()));
+    RecordProperty("blankDanceMs", int(blank.count()));
+    RecordProperty("fullDanceMs", int(full.count()));
+    EXPECT_LT(full, 2 * blank);
+#ifndef __SANITIZE_ADDRESS__
+    EXPECT_LT(reopening, 200ms);
+#endif
 }
 
 TEST_F(MonsterColoring, EveryMonsterHasThreeVoicesAndNeverRepeatsOne)

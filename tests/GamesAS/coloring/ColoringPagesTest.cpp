@@ -8,8 +8,6 @@
 #include "tests/players/ColoringPagesPlayer.h"
 #include "tests/support/AppFixture.h"
 
-#include <ctime>
-
 namespace pipkinvale::coloring {
 namespace {
 
@@ -204,11 +202,6 @@ TEST_F(ColoringPages, TheOwnQuestionComesUntilTheSystemHasAnsweredOnce)
 
 TEST_F(ColoringPages, InABookOf20000PointsAPageDrawingSavingAndReopeningStayQuick)
 {
-    const auto timeOf = [](const Action& work) {
-        const std::clock_t start = std::clock();
-        work();
-        return Duration(1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC);
-    };
     const auto drawingTime = [&] {
         app.host().paint();
         app.stepper = [](HeadlessHost& host) {
@@ -223,13 +216,8 @@ TEST_F(ColoringPages, InABookOf20000PointsAPageDrawingSavingAndReopeningStayQuic
     const Duration onEmptyPage = drawingTime();
     child.lift();
 
-    for (int number = 0; number < 100; ++number) {
-        Stroke stroke{{blue}, {{dice().real(-500, 500), dice().real(-400, 400)}}};
-        while (stroke.points.size() < 200)
-            stroke.points.push_back(Rect{-560, -440, 1120, 880}.clamp(
-                stroke.points.back() + Point{dice().real(-20, 20), dice().real(-20, 20)}));
-        store("ColoringPage").edit("ColoringPage_1").append(PartStroke{"part1", stroke}.toValue());
-    }
+    for (int number = 0; number < 100; ++number)
+        store("ColoringPage").edit("ColoringPage_1").append(PartStroke{"part1", doodle({-560, -440, 1120, 880})}.toValue());
     for (int page = 2; page <= FunColoringPages::pageCount; ++page)
         store("ColoringPage").set("ColoringPage_" + std::to_string(page), store("ColoringPage").get("ColoringPage_1"));
     app.restart();
