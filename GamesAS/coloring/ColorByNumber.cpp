@@ -77,7 +77,7 @@ void ColorByNumber::createGame()
     if (m_blankBlocks.empty())
         offerResetAndPhoto();
     else if (mainScript().colorNumberBool)
-        pointAt(m_palettes->child("palette")->clips().front());
+        handAnimOnColor(m_palettes->child("palette")->clips().front());
 }
 
 void ColorByNumber::addGameImage()
@@ -129,9 +129,9 @@ void ColorByNumber::onColorSelected(const ClipPtr& swatch)
     sounds().playSound(m_game, selectSound);
 
     const ClipPtr twin = m_pictures->child("color_image")->find(swatch->name());
-    if (guided && !m_handHasMoved && twin && swatch->name().ends_with("_1")) {
-        m_handHasMoved = true;
-        pointAt(twin);
+    if (guided && !m_firstColorNotClicked && twin && swatch->name().ends_with("_1")) {
+        m_firstColorNotClicked = true;
+        handAnimOnColor(twin);
     }
 }
 
@@ -188,7 +188,7 @@ void ColorByNumber::shakeTween()
     });
 }
 
-void ColorByNumber::pointAt(const ClipPtr& target)
+void ColorByNumber::handAnimOnColor(const ClipPtr& target)
 {
     m_hand->setPosition(target->toStage({}) + handOffset);
     showAndPlay(m_hand);
@@ -198,7 +198,7 @@ void ColorByNumber::celebrate()
 {
     const auto next = [this] {
         m_history.writeThumbnail(m_gameNo, *m_pictures);
-        putPictureAway();
+        resetGame();
         m_gameNo = m_gameNo % m_pictures->totalFrames() + 1;
         createGame();
     };
@@ -220,7 +220,7 @@ void ColorByNumber::offerResetAndPhoto()
     const ClipPtr undo = m_clip->child("undo");
     undo->show();
     m_picture.onTap(undo, [this] {
-        putPictureAway();
+        resetGame();
         m_history.forget(m_gameNo);
         createGame();
     });
@@ -234,7 +234,7 @@ void ColorByNumber::offerResetAndPhoto()
     m_photo->armCamera(m_picture, camera);
 }
 
-void ColorByNumber::putPictureAway()
+void ColorByNumber::resetGame()
 {
     AdsHandler::hideBannerAd_forTop();
     m_picture.close();

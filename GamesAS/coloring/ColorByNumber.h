@@ -30,11 +30,12 @@ private:
     bool accepts(const ClipPtr& block) const;
     void paint(const ClipPtr& block);
     void shakeTween();
-    void pointAt(const ClipPtr& target);
+    void handAnimOnColor(const ClipPtr& target);
 
     void celebrate();
     void offerResetAndPhoto();
-    void putPictureAway();
+    /// Puts the picture away, before the next one or a fresh start.
+    void resetGame();
 
     ClipPtr m_clip;
     ClipPtr m_pictures;
@@ -46,7 +47,8 @@ private:
     ClipPtr m_selectedColorMc;
     /// The blocks that are not filled yet.
     std::vector<ClipPtr> m_blankBlocks;
-    bool m_handHasMoved = false;
+    /// True once the hand has moved from the first swatch to its block.
+    bool m_firstColorNotClicked = false;
     PageStore m_history{"ColorByNumber"};
 
     Scope m_picture{m_game};

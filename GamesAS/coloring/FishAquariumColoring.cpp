@@ -207,7 +207,11 @@ void FishAquariumColoring::fishDown()
             m_fish->setScale(m_fish->scaleX() - shrinkStep);
         m_fish->setPosition(finger);
     });
-    m_step.onRelease([this, scale = m_fish->scaleX()] {
+    m_step.onRelease([this, scale = m_fish->scaleX()] { stageUp(scale); });
+}
+
+void FishAquariumColoring::stageUp(double scale)
+{
         m_step.close();
         if (m_fish->hitTestObject(*part("star")) || m_fish->hitTestObject(*part("tank")))
             putIntoTank();
@@ -215,7 +219,6 @@ void FishAquariumColoring::fishDown()
             m_step.tween(m_fish, 500ms).moveTo(m_restingPlace).scaleTo(scale).ease(Ease::QuintInOut).then([this] {
                 offerDrag();
             });
-    });
 }
 
 void FishAquariumColoring::putIntoTank()

@@ -32,6 +32,8 @@ private:
 
     void offerDrag();
     void fishDown();
+    /// The drop. A fish that misses the tank goes back to its place, and to this scale.
+    void stageUp(double scale);
     void putIntoTank();
 
     void offerButtons();

@@ -45,7 +45,7 @@ void FishTank::takeIn(const ClipPtr& fish, Action settled)
     const Rect area = swimArea();
     const double margin = 0.8 * fish->height();
     const Point lane{area.centre().x, dice().real(area.y + margin, area.bottom() - margin)};
-    m_swimmers.insert(m_swimmers.begin(), {fish, -speedOf(numberOf(*fish))});
+    m_tankArray.insert(m_tankArray.begin(), {fish, -speedOf(numberOf(*fish))});
 
     fish->setPosition(m_tank->fromStage(fish->toStage({})));
     const int depth = m_tank->indexOf(*m_tank->child("last")) + 1;
@@ -59,8 +59,8 @@ void FishTank::takeIn(const ClipPtr& fish, Action settled)
 
 ClipPtr FishTank::takeOutOldest()
 {
-    const ClipPtr fish = m_swimmers.back().fish;
-    m_swimmers.pop_back();
+    const ClipPtr fish = m_tankArray.back().fish;
+    m_tankArray.pop_back();
     fish->removeFromParent();
     return fish;
 }
@@ -77,7 +77,7 @@ void FishTank::feed(Action onBite, Action onEaten)
 
 FishTank::Swimmer& FishTank::swimmerOf(const ClipPtr& fish)
 {
-    return *std::ranges::find(m_swimmers, fish, &Swimmer::fish);
+    return *std::ranges::find(m_tankArray, fish, &Swimmer::fish);
 }
 
 Rect FishTank::swimArea() const
@@ -88,7 +88,7 @@ Rect FishTank::swimArea() const
 void FishTank::swim()
 {
     const Rect area = swimArea();
-    for (Swimmer& swimmer : m_swimmers) {
+    for (Swimmer& swimmer : m_tankArray) {
         if (!swimmer.free)
             continue;
         // Only the edge ahead counts, or a fish beyond one would turn on every frame and never get back.
@@ -103,7 +103,7 @@ void FishTank::moveFishToEat(Action onBite, Action onEaten)
 {
     const Point food = m_food->position();
     Swimmer& eater = *std::ranges::min_element(
-        m_swimmers, {}, [food](const Swimmer& swimmer) { return distance(swimmer.fish->position(), food); });
+        m_tankArray, {}, [food](const Swimmer& swimmer) { return distance(swimmer.fish->position(), food); });
     const ClipPtr fish = eater.fish;
     if ((food.x - fish->x()) * eater.speed <= 0)
         eater.turn();

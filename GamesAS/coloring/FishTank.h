@@ -39,7 +39,7 @@ private:
     ClipPtr m_tank;
     ClipPtr m_food;
     /// The newest first, which is also from back to front.
-    std::vector<Swimmer> m_swimmers;
+    std::vector<Swimmer> m_tankArray;
     Scope m_life;
 };
 

@@ -31,7 +31,7 @@ void MonsterPencilColoring::setHome(const ClipPtr& clip, const std::string&)
     m_clip = clip;
     m_clip->gotoAndStop(deskFrame);
     m_desk = Desk::layOut(
-        m_game, m_clip, [this] { clear(); }, [this] { OnClickNextBtn(); });
+        m_game, m_clip, [this] { clear_scr(); }, [this] { OnClickNextBtn(); });
 
     const ClipPtr arrow = m_clip->child("directionArrow");
     Utilities::layOut(arrow, 0.15, {m_desk.boardWidth / 2, Global::height() / 2});
@@ -40,7 +40,7 @@ void MonsterPencilColoring::setHome(const ClipPtr& clip, const std::string&)
     m_pencil.emplace(m_game, m_clip->child("pencil"), soundFolder);
     bringCrayons();
     bringCamera();
-    openPicture();
+    setGame();
 }
 
 void MonsterPencilColoring::removeAllStuff()
@@ -52,11 +52,11 @@ void MonsterPencilColoring::removeAllStuff()
 void MonsterPencilColoring::OnClickNextBtn()
 {
     m_crayons->tool().finish();
-    clear();
+    clear_scr();
     m_picture->hide();
     m_ct = (m_ct + 1) % m_totalObjArr.size();
     m_crayons->takeAnyPencil();
-    openPicture();
+    setGame();
 }
 
 void MonsterPencilColoring::bringCrayons()
@@ -109,7 +109,7 @@ void MonsterPencilColoring::bringCamera()
     m_photo->armCamera(m_game, m_clip->child("saveBtn"));
 }
 
-void MonsterPencilColoring::openPicture()
+void MonsterPencilColoring::setGame()
 {
     const Point centre{m_desk.boardWidth / 2, Global::height() / 2};
     m_picture = m_clip->child("o" + std::to_string(m_totalObjArr[m_ct]));
@@ -149,7 +149,7 @@ void MonsterPencilColoring::beginStroke(Point finger)
     m_pencil->startTalking();
 }
 
-void MonsterPencilColoring::clear()
+void MonsterPencilColoring::clear_scr()
 {
     m_stage.dispatch(events::CameraPopUpEnded);
     mixer().play(m_game, soundFolder + "clear.mp3");

@@ -25,11 +25,11 @@ public:
 private:
     void bringCrayons();
     void bringCamera();
-    void openPicture();
+    void setGame();
 
     void takeTool();
     void beginStroke(Point finger);
-    void clear();
+    void clear_scr();
     void hideArrow();
 
     ClipPtr m_clip;

@@ -35,8 +35,8 @@ void MusicalColoring::setHome(const ClipPtr& clip, const std::string&)
     const ClipPtr page = clip->child("page"), palette = clip->child("pallet");
     Utilities::fillScreen(page);
     Utilities::scalingHeight(palette, 1.01);
-    m_drawingWidth = Global::width() - palette->width();
-    palette->setPosition({m_drawingWidth + palette->width() / 2, Global::height() / 2});
+    m_wdth = Global::width() - palette->width();
+    palette->setPosition({m_wdth + palette->width() / 2, Global::height() / 2});
 
     m_tool.drawOn(m_game, page);
     bringColors(palette->width());
@@ -58,7 +58,7 @@ void MusicalColoring::bringColors(double paletteWidth)
     m_game.attach(column, m_clip);
     const auto scroller = Utilities::addScroll(m_game, {.content = icons,
                                                         .container = column,
-                                                        .area = {m_drawingWidth, 0, paletteWidth, Global::height()},
+                                                        .area = {m_wdth, 0, paletteWidth, Global::height()},
                                                         .axis = Axis::Vertical});
     scroller->setSuspended(true);
     mixer().play(m_game, entranceSound);
@@ -69,7 +69,7 @@ void MusicalColoring::bringButtons(double paletteWidth)
 {
     const ClipPtr clearButton = m_clip->child("clrBtn"), camera = m_clip->child("picBtn");
     Utilities::scalingHeight(clearButton, buttonHeight);
-    Utilities::placing(clearButton, m_drawingWidth - 0.6 * clearButton->width(),
+    Utilities::placing(clearButton, m_wdth - 0.6 * clearButton->width(),
                        Global::height() - clearButton->height() / 2 - 0.1 * clearButton->width());
     m_game.onPress(clearButton, [this] {
         mixer().play(m_game, clearSound);
@@ -98,13 +98,13 @@ void MusicalColoring::bringButtons(double paletteWidth)
                                 .onEnd = [icons](bool) { icons->show(); },
                             });
     Utilities::scalingHeight(camera, buttonHeight);
-    Utilities::placing(camera, m_drawingWidth - 0.6 * camera->width(), 0.6 * camera->height());
+    Utilities::placing(camera, m_wdth - 0.6 * camera->width(), 0.6 * camera->height());
     m_photo->armCamera(m_game, camera);
 }
 
 void MusicalColoring::playNoteAt(Point finger)
 {
-    const std::string note = noteAt(finger, {m_drawingWidth, Global::height()});
+    const std::string note = noteAt(finger, {m_wdth, Global::height()});
     if (note.empty() || note == m_lastNote)
         return;
     m_lastNote = note;

@@ -20,7 +20,8 @@ private:
     void playNoteAt(Point finger);
 
     ClipPtr m_clip;
-    double m_drawingWidth = 0;
+    /// The width left of the palette.
+    double m_wdth = 0;
     /// Of the stroke under way.
     std::string m_lastNote;
     std::optional<SwatchGroup> m_colors;

@@ -31,7 +31,7 @@ void SurpriseColoringGrubblingMonsters::setHome(const ClipPtr& clip, const std::
     }
     m_pageNumber = pageNumberOf(suffix, m_pageCount);
     sounds().playBG(m_game, musicSound);
-    layOut();
+    callSetGame();
     bringPalette();
     bringCamera();
     setGame();
@@ -39,11 +39,11 @@ void SurpriseColoringGrubblingMonsters::setHome(const ClipPtr& clip, const std::
 
 void SurpriseColoringGrubblingMonsters::removeAllStuff()
 {
-    m_history.writeThumbnail(m_pageNumber, *m_page);
+    m_history.writeThumbnail(m_pageNumber, *m_curGame);
     m_game.close();
 }
 
-void SurpriseColoringGrubblingMonsters::layOut()
+void SurpriseColoringGrubblingMonsters::callSetGame()
 {
     for (const char* name : {"duroririzLogo", "stars", "dragHand", "sparkle"})
         hideAndRewind(m_clip->child(name));
@@ -112,22 +112,22 @@ void SurpriseColoringGrubblingMonsters::bringCamera()
 
 void SurpriseColoringGrubblingMonsters::setGame()
 {
-    m_page = m_clip->child(pageName(m_pageNumber));
-    Utilities::layOut(m_page, 1.01, {m_boardWidth / 2, Global::height() / 2});
-    m_page->show();
+    m_curGame = m_clip->child(pageName(m_pageNumber));
+    Utilities::layOut(m_curGame, 1.01, {m_boardWidth / 2, Global::height() / 2});
+    m_curGame->show();
     sparkle();
 
-    const std::vector<ClipPtr> regions = m_page->child("colorItem")->clips();
+    const std::vector<ClipPtr> regions = m_curGame->child("colorItem")->clips();
     for (const ClipPtr& region : regions)
         region->setTint(black);
     tapToTint(
-        m_onPage, regions, [this] { return m_swatches->color(); }, [this](const TintTap& tap) { keep(tap); });
+        m_onPage, regions, [this] { return m_swatches->color(); }, [this](const TintTap& tap) { changecolor(tap); });
     checkForHistory();
 }
 
 void SurpriseColoringGrubblingMonsters::checkForHistory()
 {
-    const ClipPtr regions = m_page->child("colorItem");
+    const ClipPtr regions = m_curGame->child("colorItem");
     for (const BlockFill& entry : m_history.records<BlockFill>(m_pageNumber)) {
         const ClipPtr region = regions->find(entry.blockName);
         const std::optional<Color> color = colorOfName(entry.colorBlock);
@@ -138,7 +138,7 @@ void SurpriseColoringGrubblingMonsters::checkForHistory()
     }
 }
 
-void SurpriseColoringGrubblingMonsters::keep(const TintTap& tap)
+void SurpriseColoringGrubblingMonsters::changecolor(const TintTap& tap)
 {
     m_history.append(m_pageNumber, BlockFill{tap.part->name(), "0" + nameOfColor(m_swatches->color())});
     hideAndRewind(m_clip->child("tapArrow"));
@@ -151,12 +151,12 @@ void SurpriseColoringGrubblingMonsters::keep(const TintTap& tap)
 
 void SurpriseColoringGrubblingMonsters::nextGame()
 {
-    if (!m_page->isVisible())
+    if (!m_curGame->isVisible())
         return;
-    m_history.writeThumbnail(m_pageNumber, *m_page);
+    m_history.writeThumbnail(m_pageNumber, *m_curGame);
     sparkle();
     m_onPage.close();
-    m_page->hide();
+    m_curGame->hide();
     m_pageNumber = m_pageNumber % m_pageCount + 1;
     mainScript().adsForGames(
         m_game, [this] { setGame(); }, ++m_countGames);

@@ -18,13 +18,14 @@ public:
     void removeAllStuff() override;
 
 private:
-    void layOut();
+    /// Lays out what stays from page to page.
+    void callSetGame();
     void bringPalette();
     void bringCamera();
 
     void setGame();
     void checkForHistory();
-    void keep(const TintTap& tap);
+    void changecolor(const TintTap& tap);
     void nextGame();
 
     void sparkle();
@@ -35,8 +36,8 @@ private:
     double m_boardWidth = 0;
     int m_pageCount = 0;
     int m_pageNumber = 1;
-    /// Hidden between two pages.
-    ClipPtr m_page;
+    /// The page. Hidden between two pages.
+    ClipPtr m_curGame;
     int m_countGames = 0;
     PageStore m_history{"SurpriseColoring"};
 

@@ -22,7 +22,7 @@ TalkingPencil::TalkingPencil(Scope& owner, ClipPtr clip, std::string voiceFolder
 
 void TalkingPencil::appearAs(const std::string& crayon)
 {
-    m_crayon = crayon;
+    m_colourSelected = crayon;
     stopTalking();
     m_clip->show();
     m_clip->setScale(0);
@@ -35,12 +35,12 @@ void TalkingPencil::startTalking()
     int talk = 0;
     do
         talk = dice().range(firstTalk, lastTalk);
-    while (talk == m_lastTalk && lastTalk > firstTalk);
-    m_lastTalk = talk;
+    while (talk == m_previousRandomValue && lastTalk > firstTalk);
+    m_previousRandomValue = talk;
 
     showFrame(talk);
     m_chat.close();
-    m_chat.everyFrame([this] { followTalk(); });
+    m_chat.everyFrame([this] { onEnter(); });
 }
 
 void TalkingPencil::stopTalking()
@@ -55,17 +55,21 @@ void TalkingPencil::showFrame(int frame)
     m_clip->gotoAndStop(frame);
     for (const ClipPtr& colour : m_clip->clips())
         hideAndRewind(colour);
-    showAndPlay(m_clip->child(m_crayon));
+    showAndPlay(m_clip->child(m_colourSelected));
 }
 
-void TalkingPencil::followTalk()
+void TalkingPencil::onEnter()
 {
-    const ClipPtr talker = m_clip->child(m_crayon);
+    const ClipPtr talker = m_clip->child(m_colourSelected);
     const std::string& label = talker->frameLabel();
     if (label.starts_with("PS_"))
         m_voice = mixer().play(m_life, m_voiceFolder + label.substr(label.rfind('_') + 1) + ".mp3");
-    if (talker->currentFrame() < talker->totalFrames() - 1)
-        return;
+    if (talker->currentFrame() >= talker->totalFrames() - 1)
+        animalSoundLoop();
+}
+
+void TalkingPencil::animalSoundLoop()
+{
     m_chat.close();
     showFrame(restFrame);
     m_chat.after(dice().range(1, 3) * 1s, [this] { startTalking(); });

@@ -21,13 +21,17 @@ public:
 
 private:
     void showFrame(int frame);
-    void followTalk();
+    /// On every frame of a talk.
+    void onEnter();
+    /// Rests a little, and then talks again.
+    void animalSoundLoop();
 
     ClipPtr m_clip;
     std::string m_voiceFolder;
     double m_fullScale;
-    std::string m_crayon;
-    int m_lastTalk = 0;
+    std::string m_colourSelected;
+    /// The frame of the last talk.
+    int m_previousRandomValue = 0;
     Channel m_voice;
     Scope m_life;
     /// The talk, or the pause before the next one.

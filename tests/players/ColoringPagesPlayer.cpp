@@ -11,12 +11,6 @@ namespace {
 
 constexpr std::size_t colorsInSight = 5;
 
-void tapColor(Child& child, std::size_t turn)
-{
-    const auto colors = Child::seeAll([](const ClipPtr& clip) { return colorOfName(clip->name()).has_value(); });
-    child.tap(colors.at(turn % colorsInSight));
-}
-
 void admirePhoto(Child& child, const std::string& camera, Duration untilShown)
 {
     takePhoto(child, camera);
@@ -72,6 +66,12 @@ const Player pagesPlayer{{"FunColoringPages"}, colorPage};
 const Player canvasPlayer{{"MusicalColoring"}, drawTune};
 
 } // namespace
+
+void tapColor(Child& child, std::size_t turn)
+{
+    const auto colors = Child::seeAll([](const ClipPtr& clip) { return colorOfName(clip->name()).has_value(); });
+    child.tap(colors.at(turn % colorsInSight));
+}
 
 ClipPtr seeColoringPage()
 {

@@ -4,6 +4,8 @@
 
 namespace pipkinvale {
 
+/// Takes the first few colours in turn.
+void tapColor(Child& child, std::size_t turn);
 /// The coloring page that shows.
 ClipPtr seeColoringPage();
 /// How many lines lie on the surfaces inside the clip.

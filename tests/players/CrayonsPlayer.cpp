@@ -10,14 +10,6 @@
 namespace pipkinvale {
 namespace {
 
-constexpr std::size_t colorsInSight = 7;
-
-void tapColor(Child& child, std::size_t turn)
-{
-    const auto colors = Child::seeAll([](const ClipPtr& clip) { return colorOfName(clip->name()).has_value(); });
-    child.tap(colors.at(turn % colorsInSight));
-}
-
 void colorMonster(Child& child, const ButtonRecord&)
 {
     constexpr std::size_t bands = 5;

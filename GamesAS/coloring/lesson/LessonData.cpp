@@ -28,9 +28,9 @@ LessonEntry LessonEntry::find(const XmlElement& lessons, const std::string& name
     for (const XmlElement* character : lessons.all("character")) {
         if (character->attribute("name") != name)
             continue;
-        entry.m_zooms = listAt(*character, 0);
-        entry.m_prompts = listAt(*character, 1);
-        entry.m_praises = listAt(*character, 2);
+        entry.m_parts_scale = listAt(*character, 0);
+        entry.m_parts_start_voiceover = listAt(*character, 1);
+        entry.m_parts_end_voiceover = listAt(*character, 2);
         entry.m_hasMusic = !character->attribute("bgSound").empty();
         break;
     }
@@ -39,18 +39,18 @@ LessonEntry LessonEntry::find(const XmlElement& lessons, const std::string& name
 
 double LessonEntry::zoom(int part) const
 {
-    const double zoom = toDouble(entryAt(m_zooms, part - 1)).value_or(0);
+    const double zoom = toDouble(entryAt(m_parts_scale, part - 1)).value_or(0);
     return zoom > 0 ? zoom : 1;
 }
 
 std::string LessonEntry::prompt(int part) const
 {
-    return entryAt(m_prompts, part);
+    return entryAt(m_parts_start_voiceover, part);
 }
 
 std::string LessonEntry::praise(int part) const
 {
-    return entryAt(m_praises, part);
+    return entryAt(m_parts_end_voiceover, part);
 }
 
 std::string lessonClip(const std::string& name)

@@ -18,9 +18,9 @@ public:
     bool hasMusic() const { return m_hasMusic; }
 
 private:
-    std::vector<std::string> m_zooms;
-    std::vector<std::string> m_prompts;
-    std::vector<std::string> m_praises;
+    std::vector<std::string> m_parts_scale;
+    std::vector<std::string> m_parts_start_voiceover;
+    std::vector<std::string> m_parts_end_voiceover;
     bool m_hasMusic = false;
 };
 

@@ -79,7 +79,7 @@ void Step_By_Step_Coloring::collectParts()
         child->hide();
         if (!child->nameContains("part")) {
             child->setIgnoresPointer(true);
-            m_faceParts.push_back(child);
+            m_face_parts.push_back(child);
         }
     }
     for (std::size_t number = 1, count = drawing->clips("part").size(); number <= count; ++number)
@@ -153,9 +153,9 @@ void Step_By_Step_Coloring::followFinger(Point finger)
 void Step_By_Step_Coloring::awaitRest()
 {
     armButtons();
-    m_framesOfRest = 0;
+    m_mouseTime = 0;
     m_rest.everyFrame([this] {
-        if (m_framesOfRest++ == (currentPart().isVisited() ? revisitRestFrames : restFrames))
+        if (m_mouseTime++ == (currentPart().isVisited() ? revisitRestFrames : restFrames))
             judgePart();
     });
 }
@@ -197,7 +197,7 @@ void Step_By_Step_Coloring::beginFinale()
     m_step.close();
     m_tools->next->hide();
     m_tools->previous->hide();
-    for (const ClipPtr& facePart : m_faceParts)
+    for (const ClipPtr& facePart : m_face_parts)
         facePart->show();
     m_finale.emplace(m_game, *m_tools,
                      LessonFinale::Setup{m_lesson.drawing, m_finaleFraming, m_overlay, m_lesson.onFinished});

@@ -55,10 +55,11 @@ private:
     const ClipPtr m_overlay = Clip::make();
     ClipPtr m_tableTop;
     std::vector<LessonPart> m_parts;
-    std::vector<ClipPtr> m_faceParts;
+    std::vector<ClipPtr> m_face_parts;
     Framing m_finaleFraming;
     int m_currentIndex = 0;
-    int m_framesOfRest = 0;
+    /// Frames since the finger was lifted.
+    int m_mouseTime = 0;
 
     Scope m_game;
     Scope m_tutorial{m_game};
