@@ -212,13 +212,13 @@ void FishAquariumColoring::fishDown()
 
 void FishAquariumColoring::stageUp(double scale)
 {
-        m_step.close();
-        if (m_fish->hitTestObject(*part("star")) || m_fish->hitTestObject(*part("tank")))
-            putIntoTank();
-        else
-            m_step.tween(m_fish, 500ms).moveTo(m_restingPlace).scaleTo(scale).ease(Ease::QuintInOut).then([this] {
-                offerDrag();
-            });
+    m_step.close();
+    if (m_fish->hitTestObject(*part("star")) || m_fish->hitTestObject(*part("tank")))
+        putIntoTank();
+    else
+        m_step.tween(m_fish, 500ms).moveTo(m_restingPlace).scaleTo(scale).ease(Ease::QuintInOut).then([this] {
+            offerDrag();
+        });
 }
 
 void FishAquariumColoring::putIntoTank()

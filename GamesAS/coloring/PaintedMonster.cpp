@@ -117,8 +117,9 @@ void PaintedMonster::dressDancer()
     // Strokes that turn are all drawn again on every frame. A picture of them costs the same however many they are.
     const Rect box = body()->boundsUnder({});
     const double scale = body()->stageBounds().height / box.height;
-    m_coat = platform::Bitmap::make(Image::capture(*body(), int(std::ceil(scale * box.width)), int(std::ceil(scale * box.height)),
-                                         Matrix::scaling(scale, scale) * Matrix::translation(-box.topLeft())));
+    m_coat = platform::Bitmap::make(
+        Image::capture(*body(), int(std::ceil(scale * box.width)), int(std::ceil(scale * box.height)),
+                       Matrix::scaling(scale, scale) * Matrix::translation(-box.topLeft())));
     m_coat->setScale(1 / scale);
     m_coat->setPosition(box.topLeft());
     m_dancer->child("body")->add(m_coat);

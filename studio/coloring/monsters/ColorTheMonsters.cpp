@@ -61,9 +61,8 @@ Clip game()
 const Recipe recipe{"ColorTheMonsters", [](Studio& studio) {
                         studio.clip("SWFandMusic/Games019_New_Purchase/SWF/ColorTheMonsters", game());
                     }};
-const Cover covers{"ColoringMonster_games", [](const std::string& button) {
-                       return Model(int(pages::pageIndexOf(button)) + 1).cover();
-                   }};
+const Cover covers{"ColoringMonster_games",
+                   [](const std::string& button) { return Model(int(pages::pageIndexOf(button)) + 1).cover(); }};
 const Cover cover{"Coloring_games", "ColorTheMonsters", [] { return Model(1).cover(); }};
 
 } // namespace

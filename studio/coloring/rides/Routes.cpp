@@ -175,7 +175,7 @@ Route kingdom()
             within(frame, scenery::hills(tint(lawn, 0.35), 970, 40)),
             within(frame, fill(box({0, 756, frame.width, 324}), lawn) + fill(box({0, 790, frame.width, 86}), sand) +
                               row({flower(), tulip(yellow), mushroom()}, 15, 960, 14)),
-            {"castle", "mushroom", "crown", "swan", "sunflower"},
+            {"castle", "mushroom", "crown", "tulip", "sunflower"},
             {"glowing-star", "butterfly", "heart-with-ribbon"},
             0.6};
 }

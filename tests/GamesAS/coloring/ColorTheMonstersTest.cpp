@@ -99,7 +99,8 @@ TEST_F(MonsterColoring, APhotoIsAFileWithoutThePaletteAndItsQuestionGoesWithTheG
     child.tap("savebtn");
     child.tap("yes");
     ASSERT_TRUE(dialogs().showing());
-    app.leave();
+    stage().dispatch(events::OnClickGameBackBtn);
+    child.waitFor("the category screen", [&] { return app.isOn(Screen::SubSelectionScreen); });
     EXPECT_FALSE(dialogs().showing());
 
     open();
@@ -128,7 +129,9 @@ TEST_F(MonsterColoring, With20000PointsItReopensQuicklyAndDancesAsSmoothlyAsABla
     open();
     const Duration blank = dancingTime();
     for (int number = 0; number < 100; ++number)
-        store("ColoringMonster").edit("ColoringMonster_3").append(BodyStroke{coloring::doodle({-180, -360, 360, 360})}.toValue());
+        store("ColoringMonster")
+            .edit("ColoringMonster_3")
+            .append(BodyStroke{coloring::doodle({-180, -360, 360, 360})}.toValue());
     store("ColoringMonster").flush();
     app.restart();
     const Duration reopening = coloring::timeOf([&] {

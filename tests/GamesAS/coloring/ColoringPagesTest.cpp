@@ -217,7 +217,9 @@ TEST_F(ColoringPages, InABookOf20000PointsAPageDrawingSavingAndReopeningStayQuic
     child.lift();
 
     for (int number = 0; number < 100; ++number)
-        store("ColoringPage").edit("ColoringPage_1").append(PartStroke{"part1", doodle({-560, -440, 1120, 880})}.toValue());
+        store("ColoringPage")
+            .edit("ColoringPage_1")
+            .append(PartStroke{"part1", doodle({-560, -440, 1120, 880})}.toValue());
     for (int page = 2; page <= FunColoringPages::pageCount; ++page)
         store("ColoringPage").set("ColoringPage_" + std::to_string(page), store("ColoringPage").get("ColoringPage_1"));
     app.restart();
