@@ -120,6 +120,7 @@ Outcome visit(const TestApp::Setup& setup, const ButtonRecord& record, const std
         app.child.wait(1500ms);
         app.child.admire("start");
         Player::play(app.child, record);
+        app.child.wait(1s); // for a camera's flash to fade
         app.child.admire("end");
         app.stepper = &HeadlessHost::step;
         app.leave();
