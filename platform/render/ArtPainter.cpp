@@ -1,6 +1,7 @@
 #include "platform/render/ArtPainter.h"
 
 #include "platform/display/Bitmap.h"
+#include "platform/raster/Picture.h"
 #include "platform/render/QtConvert.h"
 
 #include <QPainter>
@@ -95,15 +96,12 @@ const Path& ArtPainter::strokeOutline(const DrawItem& item, std::size_t index)
 
 void ArtPainter::drawBitmap(const Canvas& canvas, const DrawItem& item, unsigned alpha)
 {
-    const PixelRect area = canvas.area();
-    QImage target(reinterpret_cast<uchar*>(canvas.at(area.left, area.top)), area.width(), area.height(),
-                  canvas.stride() * qsizetype(sizeof(Pixel)), QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&target);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    painter.translate(-area.left, -area.top);
-    painter.setTransform(toQt(item.matrix), true);
-    painter.setOpacity(double(alpha) / opaque);
-    painter.drawImage(toQt(item.as<Bitmap>().localBounds()), picture(item).pixels());
+    const Image& original = item.as<Bitmap>().image();
+    const QImage& shown = picture(item).pixels();
+    const Matrix toOriginal =
+        Matrix::scaling(double(original.width()) / shown.width(), double(original.height()) / shown.height());
+    Picture(reinterpret_cast<const Pixel*>(shown.constBits()), shown.width(), shown.height())
+        .drawOn(canvas, item.matrix * toOriginal, alpha);
 }
 
 const Image& ArtPainter::picture(const DrawItem& item)

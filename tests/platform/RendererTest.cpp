@@ -78,6 +78,28 @@ protected:
     Renderer renderer{side, side};
 };
 
+TEST_F(Rendering, ABitmapAtAnyScaleAndAngleLooksAsQtDrawsIt)
+{
+    const Gradient glow{Gradient::Kind::Radial, {20, 15}, {70, 15}, {{0, red}, {1, blue}}};
+    const Image picture = Image::capture(*shapeOf({{Path::rectangle({0, 0, 60, 40}), glow}}), 60, 40);
+    for (const Matrix& matrix : {Matrix::translation({250, -10}), Matrix::placing({20, 30}, 4, 0.75, 0),
+                                 Matrix::placing({150, 20}, 3, 2, 30), Matrix::placing({200, 200}, -1, 1.5, 90)}) {
+        QImage expected(side, side, QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        QPainter painter(&expected);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        painter.setTransform(toQt(matrix));
+        painter.drawImage(0, 0, picture.pixels());
+        painter.end();
+
+        const auto holder = Clip::make();
+        holder->add(Bitmap::make(picture));
+        // Slanting edges are smoothed a little differently.
+        EXPECT_TRUE(alike(Image::capture(*holder, side, side, matrix), Image(expected),
+                          std::abs(matrix.a * matrix.b) > 0.01 ? 70 : 3));
+    }
+}
+
 TEST_F(Rendering, FillsPathsAsQtDoes)
 {
     const Path ring = Path::circle({100, 100}, 150).append(Path::circle({110, 90}, 40));
