@@ -1,8 +1,8 @@
 // A night sky to draw on in glowing colours, while a little choir sings along.
 
 #include "studio/coloring/Desk.h"
-#include "studio/coloring/Photo.h"
 #include "studio/kit/Kit.h"
+#include "studio/kit/widgets/Photo.h"
 
 namespace studio::coloring {
 namespace {
@@ -98,8 +98,8 @@ void cook(Studio& studio)
     game.add("colorIcons", colorIcons());
     game.add("clrBtn", toolButton(Glyph::Broom)).stopped();
     game.add("picBtn", toolButton(Glyph::Camera));
-    game.add("savepop", savedMessage()).hidden();
-    game.add("errormsg", errorMessage()).hidden();
+    game.add("savepop", widgets::savedMessage()).hidden();
+    game.add("errormsg", widgets::errorMessage()).hidden();
     studio.clip("SWFandMusic/Games012_New_Purchase/SWF/MusicalColoring", game);
 }
 

@@ -56,4 +56,12 @@ Art sprout()
            fill(leaf, emerald).flipped().scaled(0.78).at(0, -28);
 }
 
+Art watermark()
+{
+    Art name;
+    for (const LogoLetter& letter : logoLetters())
+        name += letter.art.at(letter.spot);
+    return name.centred().height(86);
+}
+
 } // namespace studio::shell

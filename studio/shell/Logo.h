@@ -12,6 +12,8 @@ struct LogoLetter {
 
 /// The app's name in bouncing letters, about 1200 wide, centred on x = 0 with its baseline near y = 0.
 std::vector<LogoLetter> logoLetters();
+/// The same, small and centred, for the corner of a photo.
+Art watermark();
 
 /// The mascot, a smiling pip that stands on the origin and is 200 high.
 Art pip();

@@ -1,10 +1,11 @@
 // Fish to colour, and the tank on the sideboard in which they live.
 
 #include "studio/coloring/Desk.h"
-#include "studio/coloring/Photo.h"
 #include "studio/coloring/aquarium/Fish.h"
 #include "studio/kit/Kit.h"
 #include "studio/kit/art/Arrange.h"
+#include "studio/kit/widgets/Photo.h"
+#include "studio/shell/Logo.h"
 
 namespace studio::coloring::aquarium {
 namespace {
@@ -185,10 +186,10 @@ Clip game()
     arrow.add(pointingArrow()).at(-80, 0);
     clip.add("tapArrow", arrow);
     clip.add("buck", picture("bucket")).hidden();
-    clip.add("duroririzLogo", watermark()).hidden();
-    clip.add("noTapArea", photoBlocker()).hidden();
-    clip.add("savePop", savedMessage()).hidden();
-    clip.add("errorMsg", errorMessage("tick")).hidden();
+    clip.add("duroririzLogo", shell::watermark()).hidden();
+    clip.add("noTapArea", widgets::photoBlocker()).hidden();
+    clip.add("savePop", widgets::savedMessage()).hidden();
+    clip.add("errorMsg", widgets::errorMessage("tick")).hidden();
     return clip;
 }
 

@@ -1,10 +1,10 @@
 // Ten pictures to colour with a pencil that talks.
 
 #include "studio/coloring/Desk.h"
-#include "studio/coloring/Photo.h"
 #include "studio/coloring/crayons/Pictures.h"
 #include "studio/kit/Kit.h"
 #include "studio/kit/art/Arrange.h"
+#include "studio/kit/widgets/Photo.h"
 
 namespace studio::coloring::crayons {
 namespace {
@@ -136,7 +136,7 @@ Clip game()
     clip.add("directionArrow", hint).deaf();
     clip.add("pencil", talkingPencil()).stopped();
     clip.add("eraserPointer", eraserPointer()).hidden();
-    addPhotoParts(clip);
+    widgets::addPhotoParts(clip);
     return clip;
 }
 

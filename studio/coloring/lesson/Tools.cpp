@@ -1,9 +1,10 @@
 #include "platform/core/Random.h"
 #include "studio/coloring/Desk.h"
-#include "studio/coloring/Photo.h"
 #include "studio/coloring/lesson/Folder.h"
 #include "studio/coloring/lesson/TableTop.h"
 #include "studio/kit/Kit.h"
+#include "studio/kit/widgets/Photo.h"
+#include "studio/shell/Logo.h"
 
 namespace studio::lesson {
 namespace {
@@ -66,9 +67,9 @@ Clip tools()
     root.add("home", widgets::button(Glyph::Home));
     root.add("camera_button", widgets::button(Glyph::Camera));
     // It is placed one width and one height away from the screen's corner.
-    root.add("Logo", coloring::watermark().anchored(0.06, 0.2));
+    root.add("Logo", shell::watermark().anchored(0.06, 0.2));
     root.add("cover", cover());
-    root.add("permission_popup", coloring::errorMessage("close"));
+    root.add("permission_popup", widgets::errorMessage("close"));
     root.add("play_button", Clip::ofFrames({widgets::button(Glyph::Play), widgets::button(Glyph::Pause)}));
     return root;
 }

@@ -1,10 +1,10 @@
 // Eleven monsters to colour and to set dancing.
 
 #include "studio/coloring/Desk.h"
-#include "studio/coloring/Photo.h"
 #include "studio/coloring/monsters/Model.h"
 #include "studio/coloring/pages/Props.h"
 #include "studio/kit/Kit.h"
+#include "studio/kit/widgets/Photo.h"
 
 namespace studio::coloring::monsters {
 namespace {
@@ -54,7 +54,7 @@ Clip game()
     clip.add("savebtn", toolButton(Glyph::Camera, {1, 0}));
     clip.add("tapHand", widgets::tappingHand()).hidden();
     clip.add("directionArrow", scribbleHint()).hidden().deaf();
-    addPhotoParts(clip);
+    widgets::addPhotoParts(clip);
     return clip;
 }
 

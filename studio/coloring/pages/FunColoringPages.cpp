@@ -1,10 +1,10 @@
 // Eighteen pages to colour free-hand, with a strip of crayons.
 
 #include "studio/coloring/Desk.h"
-#include "studio/coloring/Photo.h"
 #include "studio/coloring/pages/Scenes.h"
 #include "studio/kit/Recipe.h"
 #include "studio/kit/scenery/Props.h"
+#include "studio/kit/widgets/Photo.h"
 
 namespace studio::coloring::pages {
 namespace {
@@ -84,7 +84,7 @@ Clip game()
     clip.add("directionArrow", scribbleHint()).deaf();
     clip.add("dragHand", widgets::stillHand()).hidden();
     clip.add("eraserPointer", eraserPointer()).hidden();
-    addPhotoParts(clip);
+    widgets::addPhotoParts(clip);
     return clip;
 }
 

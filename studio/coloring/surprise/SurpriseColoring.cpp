@@ -1,10 +1,11 @@
 // Black pages with chalk lines. A colour brings out a pattern that the black was hiding.
 
 #include "studio/coloring/Desk.h"
-#include "studio/coloring/Photo.h"
 #include "studio/coloring/surprise/Scenes.h"
 #include "studio/kit/Recipe.h"
 #include "studio/kit/scenery/Scenery.h"
+#include "studio/kit/widgets/Photo.h"
+#include "studio/shell/Logo.h"
 
 #include <algorithm>
 
@@ -125,11 +126,11 @@ Clip game()
     clip.add("tapArrow", pointingArrow()).deaf();
     clip.add("stars", stars()).deaf();
     clip.add("sparkle", sparkleSweep()).deaf();
-    clip.add("duroririzLogo", watermark()).hidden();
+    clip.add("duroririzLogo", shell::watermark()).hidden();
     clip.add("dragHand", widgets::stillHand()).hidden();
-    clip.add("noTapArea", photoBlocker()).hidden();
-    clip.add("savepop", savedMessage()).hidden();
-    clip.add("errormsg", errorMessage()).hidden();
+    clip.add("noTapArea", widgets::photoBlocker()).hidden();
+    clip.add("savepop", widgets::savedMessage()).hidden();
+    clip.add("errormsg", widgets::errorMessage()).hidden();
     return clip;
 }
 

@@ -1,8 +1,8 @@
 #include "studio/stories/birthday/Cake.h"
 
-#include "studio/coloring/Photo.h"
 #include "studio/kit/Kit.h"
 #include "studio/kit/art/Arrange.h"
+#include "studio/kit/widgets/Photo.h"
 #include "studio/stories/birthday/Furniture.h"
 
 namespace studio::stories::birthday {
@@ -303,8 +303,8 @@ Cartoon cakeGame()
     carried.add("hittingArea", touchArea(circle({}, 20)));
     game.add("dragsticker_1", carried).hidden().deaf();
     game.add("tapHand", widgets::tappingHand()).hidden();
-    game.add("noTapArea", coloring::photoBlocker()).hidden();
-    game.add("errormsg", coloring::errorMessage()).hidden();
+    game.add("noTapArea", widgets::photoBlocker()).hidden();
+    game.add("errormsg", widgets::errorMessage()).hidden();
     return game.hear(1, voice("Decorate the cake!"));
 }
 

@@ -1,8 +1,8 @@
 #include "studio/stories/birthday/Card.h"
 
-#include "studio/coloring/Photo.h"
 #include "studio/kit/Kit.h"
 #include "studio/kit/art/Arrange.h"
+#include "studio/kit/widgets/Photo.h"
 #include "studio/stories/birthday/Cake.h"
 #include "studio/stories/birthday/Furniture.h"
 
@@ -122,7 +122,7 @@ Clip desk()
 /// The game fits it to the whole screen.
 Clip refusal()
 {
-    Clip message = coloring::errorMessage();
+    Clip message = widgets::errorMessage();
     return message.pinBounds(wholeScreen);
 }
 
@@ -211,9 +211,9 @@ void writeCardGame(Storybook& book)
     // The hand glides up the list's left edge, so it is drawn reaching in from there.
     book.withHidden("dragHand", widgets::hand().at(150, 0));
     Clip backdrop;
-    backdrop.add(coloring::photoBlocker()).deaf();
-    book.withHidden("savepopbg", backdrop).withHidden("savepop", coloring::savedMessage());
-    book.withHidden("noTapArea", coloring::photoBlocker()).withHidden("errormsg", refusal());
+    backdrop.add(widgets::photoBlocker()).deaf();
+    book.withHidden("savepopbg", backdrop).withHidden("savepop", widgets::savedMessage());
+    book.withHidden("noTapArea", widgets::photoBlocker()).withHidden("errormsg", refusal());
 }
 
 } // namespace studio::stories::birthday

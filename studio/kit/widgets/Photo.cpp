@@ -1,14 +1,12 @@
-#include "studio/coloring/Photo.h"
+#include "studio/kit/widgets/Photo.h"
 
 #include "studio/kit/cast/Cast.h"
 #include "studio/kit/widgets/Widgets.h"
-#include "studio/shell/Logo.h"
 
-namespace studio::coloring {
+namespace studio::widgets {
 namespace {
 
 using namespace palette;
-using widgets::Glyph;
 
 constexpr Rect popUpBounds{-470, -350, 940, 700};
 
@@ -28,11 +26,11 @@ Art snapshot()
 Clip photoQuestion()
 {
     Clip popUp;
-    popUp.add(widgets::panel(920, 620, blue).at(0, -20) + snapshot().rotated(-8).at(40, -140).scaled(0.92) +
+    popUp.add(panel(920, 620, blue).at(0, -20) + snapshot().rotated(-8).at(40, -140).scaled(0.92) +
               picture("camera", 190).rotated(8).at(235, -95) + lettering("Save this picture to Photos?", 56).at(0, 80));
     popUp.add(cast::act(cast::Plum, cast::Act::PointRight)).scaled(0.68).at(-245, 5);
-    popUp.add("no", widgets::button(Glyph::Close).height(176)).at(-150, 255);
-    popUp.add("yes", widgets::button(Glyph::Tick).height(176)).at(150, 255);
+    popUp.add("no", button(Glyph::Close).height(176)).at(-150, 255);
+    popUp.add("yes", button(Glyph::Tick).height(176)).at(150, 255);
     popUp.pinBounds(popUpBounds);
     return popUp;
 }
@@ -40,39 +38,31 @@ Clip photoQuestion()
 Clip photoBlocker()
 {
     Clip blocker;
-    blocker.add(widgets::veil(Rect::around({}, 2560, 1080)));
+    blocker.add(veil(Rect::around({}, 2560, 1080)));
     return blocker;
 }
 
 Clip savedMessage()
 {
     Clip message;
-    message.add(widgets::panel(820, 290, green) + snapshot().rotated(-9).scaled(1.04).at(-240, -4) +
-                widgets::button(Glyph::Tick).height(110).at(-120, 90) + lettering("Saved", 104).at(140, -52) +
+    message.add(panel(820, 290, green) + snapshot().rotated(-9).scaled(1.04).at(-240, -4) +
+                button(Glyph::Tick).height(110).at(-120, 90) + lettering("Saved", 104).at(140, -52) +
                 lettering("to Photos", 62, shade(green, 0.45)).at(140, 52));
     return message;
 }
 
-Clip errorMessage(const std::string& button)
+Clip errorMessage(const std::string& closer)
 {
     Clip popUp;
-    popUp.add(widgets::panel(920, 620, orange).at(0, -20) + snapshot().rotated(7).scaled(0.8).at(120, -170) +
-              widgets::button(Glyph::Lock).height(110).at(225, -95) +
+    popUp.add(panel(920, 620, orange).at(0, -20) + snapshot().rotated(7).scaled(0.8).at(120, -170) +
+              button(Glyph::Lock).height(110).at(225, -95) +
               cast::portrait(cast::Mango, {.mouth = cast::Mouth::Oh, .gaze = {0.8, 0}}).height(250).at(-170, -45) +
               lettering("The picture was not saved", 56).at(0, 20) +
               lettering("Ask a grown-up to check that this app may use", 34, shade(orange, 0.55)).at(0, 88) +
               lettering("Photos, and that there is room for it.", 34, shade(orange, 0.55)).at(0, 132));
-    popUp.add(button, widgets::button(Glyph::Tick).height(170)).at(0, 260);
+    popUp.add(closer, button(Glyph::Tick).height(170)).at(0, 260);
     popUp.pinBounds(popUpBounds);
     return popUp;
-}
-
-Art watermark()
-{
-    Art name;
-    for (const shell::LogoLetter& letter : shell::logoLetters())
-        name += letter.art.at(letter.spot);
-    return name.centred().height(86);
 }
 
 void addPhotoParts(Clip& game)
@@ -83,4 +73,4 @@ void addPhotoParts(Clip& game)
     game.add("requestPopUp", photoQuestion()).hidden();
 }
 
-} // namespace studio::coloring
+} // namespace studio::widgets
