@@ -40,13 +40,6 @@ Clip board(Color color)
     return clip;
 }
 
-Clip centredPlace(const Clip& place)
-{
-    Clip clip;
-    clip.add(place).at(-place.bounds().centre());
-    return clip;
-}
-
 Art paletteColumn(Color color, double width)
 {
     const Rect column = Rect::around({}, width, 1080);

@@ -19,8 +19,6 @@ std::string swatchName(Color color);
 
 /// A pale wash to lie behind a page, which bears stretching. The origin is its top-left corner.
 Clip board(Color color);
-/// A place of the scenery, with its origin moved to its middle.
-Clip centredPlace(const Clip& place);
 /// The column at the right edge: centred on the origin, and 1080 high.
 Art paletteColumn(Color color, double width = 240);
 

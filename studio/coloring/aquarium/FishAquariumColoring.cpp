@@ -126,7 +126,7 @@ Clip room()
               scenery::books().at(2400, 950) + scenery::pottedPlant(teal).at(190, 950));
     place.add(cast::act(cast::Minty, cast::Act::Sway)).scaled(0.46).at(440, 960);
     place.pinBounds(scenery::frame);
-    return centredPlace(place);
+    return aboutMiddle(place);
 }
 
 Clip button(const Art& face, Color color)

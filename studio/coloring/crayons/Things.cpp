@@ -3,11 +3,6 @@
 namespace studio::coloring::crayons {
 namespace {
 
-Sketch wheel(double radius)
-{
-    return area(circle({}, radius)) + area(circle({}, radius * 0.46));
-}
-
 Sketch cog()
 {
     std::vector<Path> shapes{circle({}, 76)};

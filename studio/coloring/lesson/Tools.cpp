@@ -78,7 +78,6 @@ Clip tools()
 Clip confetti()
 {
     constexpr int frames = 200, fall = 130;
-    constexpr Rect screen{-1280, -540, 2560, 1080};
     const std::array<Art, 3> scraps{fill(box({-15, -9, 30, 18}, 4), white), fill(circle({}, 12), white),
                                     fill(star({}, 21, 10, 5, 2), white)};
     platform::Random random(7);
@@ -87,13 +86,13 @@ Clip confetti()
         const int start = random.range(1, frames - fall);
         const double phase = random.unit();
         clip.add(scraps[i % scraps.size()].tinted(nth(i), 1).rotated(360 * phase))
-            .at(screen.x + screen.width * random.unit(), screen.y - 30)
+            .at(wholeScreen.x + wholeScreen.width * random.unit(), wholeScreen.y - 30)
             .deaf()
             .during(start, start + fall)
-            .move(start, start + fall, moves::slide({}, {0, screen.height + 60}, Ease::Linear))
+            .move(start, start + fall, moves::slide({}, {0, wholeScreen.height + 60}, Ease::Linear))
             .loop(moves::drift(30, 2, phase));
     }
-    clip.pinBounds(screen);
+    clip.pinBounds(wholeScreen);
     return clip;
 }
 

@@ -3,6 +3,7 @@
 #include "studio/coloring/Desk.h"
 #include "studio/coloring/numbers/Pictures.h"
 #include "studio/kit/Recipe.h"
+#include "studio/kit/clip/Screen.h"
 #include "studio/kit/scenery/Scenery.h"
 
 #include <algorithm>
@@ -90,7 +91,7 @@ Clip swatches(const Picture& picture)
 Clip confetti()
 {
     Clip shower(66);
-    shower.pinBounds(Rect::around({}, 2560, 1080));
+    shower.pinBounds(wholeScreen);
     int start = 2;
     for (const Point spot : {Point{0, -120}, {-480, -200}, {480, -200}, {-260, 60}, {300, 20}}) {
         shower.add(widgets::confettiBurst(520)).at(spot).during(start, start + 35).deaf();
@@ -114,7 +115,7 @@ Clip game()
     Clip hand;
     hand.add(widgets::tappingHand()).flipped().rotated(30).deaf();
     Clip clip;
-    clip.add("bg", centredPlace(scenery::meadow(2)));
+    clip.add("bg", aboutMiddle(scenery::meadow(2)));
     clip.add("gameImages", images).stopped();
     clip.add("colorPallete", palettes).stopped();
     clip.add("undo", widgets::button(widgets::Glyph::Replay));

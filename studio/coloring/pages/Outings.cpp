@@ -20,11 +20,6 @@ Sketch planet()
     return area(globe) + area(subtract(ring, intersect(globe, box({-110, -110, 220, 100}))));
 }
 
-Sketch wheel(double radius)
-{
-    return area(circle({}, radius)) + area(circle({}, radius * 0.46));
-}
-
 Sketch engine()
 {
     return area("M-206 -250 L-230 -380 H-110 L-134 -250z") + area(box({-248, -424, 156, 54}, 22)) +

@@ -83,6 +83,11 @@ Sketch bubble(double radius)
     return area(circle({}, radius)) + line(arc({}, radius * 0.6, 200, 250));
 }
 
+Sketch wheel(double radius)
+{
+    return area(circle({}, radius)) + area(circle({}, radius * 0.46));
+}
+
 Sketch littleFish()
 {
     return area(polygon({{40, 0}, {128, -58}, {128, 58}}, 14)) + area(ellipse({}, 80, 56)) + eye(-38, -12, 9) +

@@ -27,6 +27,7 @@ Sketch moon();
 Sketch cloud();
 Sketch twinkle();
 Sketch bubble(double radius);
+Sketch wheel(double radius);
 Sketch littleFish();
 
 // Standing on the origin.

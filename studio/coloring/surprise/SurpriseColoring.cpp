@@ -3,6 +3,7 @@
 #include "studio/coloring/Desk.h"
 #include "studio/coloring/surprise/Scenes.h"
 #include "studio/kit/Recipe.h"
+#include "studio/kit/clip/Screen.h"
 #include "studio/kit/scenery/Scenery.h"
 #include "studio/kit/widgets/Photo.h"
 #include "studio/shell/Logo.h"
@@ -117,7 +118,7 @@ Clip stars()
 Clip game()
 {
     Clip clip;
-    clip.add("bg", centredPlace(scenery::candyLand(1)));
+    clip.add("bg", aboutMiddle(scenery::candyLand(1)));
     for (std::size_t i = 0; i < book.size(); ++i)
         clip.add("game" + std::to_string(i + 1), pageClip(i)).hidden();
     clip.add("pallet", pallet());

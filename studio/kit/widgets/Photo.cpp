@@ -1,6 +1,7 @@
 #include "studio/kit/widgets/Photo.h"
 
 #include "studio/kit/cast/Cast.h"
+#include "studio/kit/clip/Screen.h"
 #include "studio/kit/widgets/Widgets.h"
 
 namespace studio::widgets {
@@ -38,7 +39,7 @@ Clip photoQuestion()
 Clip photoBlocker()
 {
     Clip blocker;
-    blocker.add(veil(Rect::around({}, 2560, 1080)));
+    blocker.add(veil(wholeScreen));
     return blocker;
 }
 

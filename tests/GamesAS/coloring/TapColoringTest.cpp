@@ -44,9 +44,7 @@ protected:
     /// With an advert ready for the game's next slot.
     void openWithAdverts(int page)
     {
-        child.tap("I agree");
-        child.tap("playClickableArea");
-        child.waitToReach("promotedApp");
+        app.agreeToAdverts();
         open(page);
         child.wait(90s);
     }
