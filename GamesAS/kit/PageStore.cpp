@@ -128,8 +128,7 @@ bool PageStore::writeThumbnail(int page, const Node& picture, std::optional<Rect
         return false;
     const Image image = Image::capture(picture, int(box.width), int(box.height),
                                        Matrix::translation(-box.topLeft()) * picture.stageMatrix());
-    return files().write({Root::Storage, m_prefix + "/" + std::to_string(page) + ".jpg"},
-                         image.toJpeg(thumbnailQuality));
+    return files().write({Root::Storage, placeOf(page).path()}, image.toJpeg(thumbnailQuality));
 }
 
 int pageNumberOf(const std::string& suffix, int pageCount)

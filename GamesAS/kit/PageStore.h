@@ -2,6 +2,7 @@
 
 #include "GamesAS/kit/StrokeTool.h"
 #include "platform/data/Value.h"
+#include "shell/shared/PageThumbnail.h"
 
 namespace pipkinvale {
 
@@ -81,7 +82,8 @@ public:
     bool writeThumbnail(int page, const Node& picture, std::optional<Rect> region = {}) const;
 
 private:
-    std::string keyOf(int page) const { return m_prefix + "_" + std::to_string(page); }
+    PageThumbnail placeOf(int page) const { return {m_prefix, std::to_string(page)}; }
+    std::string keyOf(int page) const { return placeOf(page).key(); }
     const Value::List& list(int page) const;
     bool appendValue(int page, Value record);
 

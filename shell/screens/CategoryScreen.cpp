@@ -6,6 +6,7 @@
 #include "shell/ShellClips.h"
 #include "shell/shared/AssetLoaderAndroid.h"
 #include "shell/shared/FrameRates.h"
+#include "shell/shared/PageThumbnail.h"
 #include "shell/shared/ParticleSystem.h"
 #include "shell/shared/SoundManagerAndroid.h"
 #include "shell/shared/Utilities.h"
@@ -186,15 +187,13 @@ void CategoryScreen::addThumbnail(const ClipPtr& button)
     const ClipPtr blank = button->find("blankMc");
     if (fit == Thumbnail::None || !blank)
         return;
-    const std::string prefix = m_core.category.prefix();
-    const std::string page = suffixOf(button->name());
-    const std::string path = prefix + "/" + page + ".jpg";
-    if (!holdsSomething(store(prefix), prefix + "_" + page) || !AssetLoaderAndroid::exists(path))
+    const PageThumbnail saved{m_core.category.prefix(), suffixOf(button->name())};
+    if (!holdsSomething(store(saved.prefix), saved.key()) || !AssetLoaderAndroid::exists(saved.path()))
         return;
     // Thumbnails are saved as large as their pages: a whole book of them would take more memory than all the rest.
     const int shownWidth = int(std::ceil(blank->stageBounds().width));
     const auto show = [blank, fit](const ClipPtr& picture) { OnSSLoaded(picture, blank, fit); };
-    AssetLoaderAndroid::load(m_scope, path, show, {}, shownWidth);
+    AssetLoaderAndroid::load(m_scope, saved.path(), show, {}, shownWidth);
 }
 
 } // namespace pipkinvale
