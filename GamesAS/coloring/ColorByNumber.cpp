@@ -64,7 +64,7 @@ void ColorByNumber::setHome(const ClipPtr& clip, const std::string& suffix)
 
 void ColorByNumber::removeAllStuff()
 {
-    m_history.writeThumbnail(m_gameNo, *m_pictures);
+    subSelectionScreenSS();
     m_game.close();
 }
 
@@ -197,7 +197,7 @@ void ColorByNumber::handAnimOnColor(const ClipPtr& target)
 void ColorByNumber::celebrate()
 {
     const auto next = [this] {
-        m_history.writeThumbnail(m_gameNo, *m_pictures);
+        subSelectionScreenSS();
         resetGame();
         m_gameNo = m_gameNo % m_pictures->totalFrames() + 1;
         createGame();
@@ -239,6 +239,11 @@ void ColorByNumber::resetGame()
     AdsHandler::hideBannerAd_forTop();
     m_picture.close();
     m_clip->child("undo")->hide();
+}
+
+void ColorByNumber::subSelectionScreenSS() const
+{
+    m_history.writeThumbnail(m_gameNo, *m_pictures);
 }
 
 } // namespace pipkinvale::coloring

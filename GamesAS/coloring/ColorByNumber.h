@@ -36,6 +36,8 @@ private:
     void offerResetAndPhoto();
     /// Puts the picture away, before the next one or a fresh start.
     void resetGame();
+    /// Writes the thumbnail that the category screen shows.
+    void subSelectionScreenSS() const;
 
     ClipPtr m_clip;
     ClipPtr m_pictures;

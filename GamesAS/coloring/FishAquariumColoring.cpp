@@ -55,9 +55,9 @@ void FishAquariumColoring::setHome(const ClipPtr& clip, const std::string&)
                                                   .onPick = [this](const ClipPtr&) { play("click menu.mp3"); }});
     for (const ClipPtr& fish : m_clip->clips("mc_")) {
         hideAndRewind(fish);
-        m_queue.push_back(fish);
+        m_mcArray.push_back(fish);
     }
-    dice().shuffle(m_queue);
+    dice().shuffle(m_mcArray);
     strtGame();
     m_music.play();
 }
@@ -71,7 +71,7 @@ void FishAquariumColoring::layOut()
         Utilities::layOut(parked, height, Global::stageCenter());
         parked->setX(parkingX(parked));
     }
-    m_parkedTankScale = part("tank")->scaleX();
+    m_tnkScaleX = part("tank")->scaleX();
 
     const ClipPtr addFish = part("addFish");
     Utilities::layOut(addFish, buttonHeight, Global::at(1, 0.8 * buttonHeight));
@@ -134,8 +134,8 @@ void FishAquariumColoring::strtGame()
 void FishAquariumColoring::playGame()
 {
     m_isFirstHalf = true;
-    m_fish = m_queue.front();
-    m_queue.pop_front();
+    m_fish = m_mcArray.front();
+    m_mcArray.pop_front();
     const std::vector<ClipPtr> parts = bodyPartsOf(m_fish);
     for (const ClipPtr& bodyPart : parts)
         bodyPart->setTint(white);
@@ -178,7 +178,7 @@ void FishAquariumColoring::bringTank()
     const ClipPtr tank = part("tank");
     m_step.tween(tank, 1s)
         .moveTo(Global::at(0.5, tankY) + Point{tank->width() / 2, 0})
-        .scaleTo(tankGrowth * m_parkedTankScale)
+        .scaleTo(tankGrowth * m_tnkScaleX)
         .then([this, tank] {
             part("star")->setPosition(tank->position() - Point{tank->width() / 8, tank->width() / 4});
             showAndPlay(part("star"));
@@ -274,10 +274,10 @@ void FishAquariumColoring::addNewFish()
     for (const char* button : {"addFish", "feed", "savebtn"})
         part(button)->hide();
     const ClipPtr tank = part("tank");
-    m_step.tween(tank, 2s).x(parkingX(tank)).scaleTo(m_parkedTankScale).then([this] {
-        if (m_queue.empty()) {
-            m_queue.push_back(m_tank->takeOutOldest());
-            m_clip->add(m_queue.back());
+    m_step.tween(tank, 2s).x(parkingX(tank)).scaleTo(m_tnkScaleX).then([this] {
+        if (m_mcArray.empty()) {
+            m_mcArray.push_back(m_tank->takeOutOldest());
+            m_clip->add(m_mcArray.back());
         }
         strtGame();
     });

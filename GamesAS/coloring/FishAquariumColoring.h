@@ -25,8 +25,10 @@ private:
     void bringCamera();
     void poseForPhoto(Scope& capture);
 
+    /// A go begins: the palette slides in, and `playGame` shows the next fish.
     void strtGame();
     void playGame();
+    /// The child is done with colouring.
     void palleteOut();
     void bringTank();
 
@@ -48,11 +50,12 @@ private:
 
     ClipPtr m_clip;
     /// The fish that are not in the tank; a go takes the first.
-    std::deque<ClipPtr> m_queue;
+    std::deque<ClipPtr> m_mcArray;
     ClipPtr m_fish;
     /// Where the small fish waits to be carried.
     Point m_restingPlace;
-    double m_parkedTankScale = 1;
+    /// The tank's scale while it is parked off the screen.
+    double m_tnkScaleX = 1;
     /// From the start of a go to the drop into the tank.
     bool m_isFirstHalf = true;
     /// The arrow gives its hints until the child first asks for another fish.

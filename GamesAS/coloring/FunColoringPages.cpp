@@ -110,7 +110,7 @@ void FunColoringPages::openPage()
     m_page->show();
 
     m_pencilCase->tool().drawOn(m_onPage, m_desk.board);
-    for (const ClipPtr& area : areasOf(m_page))
+    for (const ClipPtr& area : makeColorAreaArray(m_page))
         m_pencilCase->tool().drawOn(m_onPage, area);
     m_sparkles.emplace(m_onPage, "Particle", m_page);
 
@@ -135,7 +135,7 @@ void FunColoringPages::putPageAway()
 void FunColoringPages::wipePage()
 {
     wipeStrokes(m_desk.board);
-    for (const ClipPtr& area : areasOf(m_page))
+    for (const ClipPtr& area : makeColorAreaArray(m_page))
         wipeStrokes(area);
 }
 

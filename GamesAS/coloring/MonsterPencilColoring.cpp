@@ -117,10 +117,11 @@ void MonsterPencilColoring::setGame()
     Utilities::layOut(m_picture, 0.9, centre);
     m_picture->gotoAndStop(pictureFrame);
     m_picture->show();
+    m_colorAreaArray = makeColorAreaArray(m_picture);
 
     m_onPicture.close();
     m_crayons->tool().drawOn(m_onPicture, m_desk.board);
-    for (const ClipPtr& area : areasOf(m_picture))
+    for (const ClipPtr& area : m_colorAreaArray)
         m_crayons->tool().drawOn(m_onPicture, area);
 
     m_pencil->clip()->setPosition(centre);
@@ -154,7 +155,7 @@ void MonsterPencilColoring::clear_scr()
     m_stage.dispatch(events::CameraPopUpEnded);
     mixer().play(m_game, soundFolder + "clear.mp3");
     wipeStrokes(m_desk.board);
-    for (const ClipPtr& area : areasOf(m_picture))
+    for (const ClipPtr& area : m_colorAreaArray)
         wipeStrokes(area);
 }
 

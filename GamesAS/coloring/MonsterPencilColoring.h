@@ -35,6 +35,8 @@ private:
     ClipPtr m_clip;
     Desk m_desk;
     ClipPtr m_picture;
+    /// The picture's regions, which take the strokes.
+    std::vector<ClipPtr> m_colorAreaArray;
     /// The pictures' numbers, and the place of the one that shows.
     std::array<int, 10> m_totalObjArr{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     std::size_t m_ct = 0;

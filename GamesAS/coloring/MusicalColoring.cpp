@@ -18,16 +18,7 @@ constexpr double messageFraction = 0.4;
 
 } // namespace
 
-MusicalColoring::MusicalColoring(Stage& stage)
-    : GameModule(stage), m_tool(m_game, {.pen =
-                                             [this](const ClipPtr&) {
-                                                 return Pen{m_colors->color(), lineWidth, true};
-                                             },
-                                         .onBegin = [this](const ClipPtr&, Point finger) { playNoteAt(finger); },
-                                         .onMove = [this](Point finger) { playNoteAt(finger); },
-                                         .onEnd = [this](const ClipPtr&, const Stroke&) { m_lastNote.clear(); }})
-{
-}
+MusicalColoring::MusicalColoring(Stage& stage) : GameModule(stage), m_tool(m_game, singingPen()) {}
 
 void MusicalColoring::setHome(const ClipPtr& clip, const std::string&)
 {
@@ -41,6 +32,15 @@ void MusicalColoring::setHome(const ClipPtr& clip, const std::string&)
     m_tool.drawOn(m_game, page);
     bringColors(palette->width());
     bringButtons(palette->width());
+}
+
+StrokeTool::Setup MusicalColoring::singingPen()
+{
+    const auto pen = [this](const ClipPtr&) { return Pen{m_colors->color(), lineWidth, true}; };
+    return {.pen = pen,
+            .onBegin = [this](const ClipPtr&, Point finger) { playNoteAt(finger); },
+            .onMove = [this](Point finger) { playNoteAt(finger); },
+            .onEnd = [this](const ClipPtr&, const Stroke&) { m_lastNote.clear(); }};
 }
 
 void MusicalColoring::bringColors(double paletteWidth)

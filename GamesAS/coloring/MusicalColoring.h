@@ -15,6 +15,7 @@ public:
     void setHome(const ClipPtr& clip, const std::string& suffix) override;
 
 private:
+    StrokeTool::Setup singingPen();
     void bringColors(double paletteWidth);
     void bringButtons(double paletteWidth);
     void playNoteAt(Point finger);

@@ -11,7 +11,7 @@ constexpr Pen eraserPen{Color::rgb(0xFFFFFF), PartStroke::eraserWidth};
 
 } // namespace
 
-std::vector<ClipPtr> areasOf(const ClipPtr& page)
+std::vector<ClipPtr> makeColorAreaArray(const ClipPtr& page)
 {
     std::vector<ClipPtr> areas;
     for (const ClipPtr& part : page->clips("part"))

@@ -6,7 +6,7 @@
 namespace pipkinvale::coloring {
 
 /// The "area" of every child of a page whose name contains "part".
-std::vector<ClipPtr> areasOf(const ClipPtr& page);
+std::vector<ClipPtr> makeColorAreaArray(const ClipPtr& page);
 
 /// Shows the node through a circle that opens from its centre in half a second.
 void openIris(Scope& scope, const NodePtr& node);

@@ -14,22 +14,17 @@ constexpr const char* newColorSound = "CommonSounds/Sfx/SfxWindChime4.mp3";
 constexpr const char* firstSwatch = "xFFE000";
 constexpr Color black = Color::rgb(0x000000);
 
-std::string pageName(int number)
-{
-    return "game" + std::to_string(number);
-}
-
 } // namespace
 
 void SurpriseColoringGrubblingMonsters::setHome(const ClipPtr& clip, const std::string& suffix)
 {
     m_clip = clip;
     m_clip->gotoAndStop(1);
-    while (const ClipPtr page = m_clip->find(pageName(m_pageCount + 1))) {
+    while (const ClipPtr page = m_clip->find("game" + std::to_string(m_gameHoler.size() + 1))) {
         hideAndRewind(page);
-        ++m_pageCount;
+        m_gameHoler.push_back(page);
     }
-    m_pageNumber = pageNumberOf(suffix, m_pageCount);
+    m_curGameNumber = std::size_t(pageNumberOf(suffix, int(m_gameHoler.size())) - 1);
     sounds().playBG(m_game, musicSound);
     callSetGame();
     bringPalette();
@@ -39,7 +34,7 @@ void SurpriseColoringGrubblingMonsters::setHome(const ClipPtr& clip, const std::
 
 void SurpriseColoringGrubblingMonsters::removeAllStuff()
 {
-    m_history.writeThumbnail(m_pageNumber, *m_curGame);
+    subSelectionScreenSS();
     m_game.close();
 }
 
@@ -112,7 +107,7 @@ void SurpriseColoringGrubblingMonsters::bringCamera()
 
 void SurpriseColoringGrubblingMonsters::setGame()
 {
-    m_curGame = m_clip->child(pageName(m_pageNumber));
+    m_curGame = m_gameHoler.at(m_curGameNumber);
     Utilities::layOut(m_curGame, 1.01, {m_boardWidth / 2, Global::height() / 2});
     m_curGame->show();
     sparkle();
@@ -128,7 +123,7 @@ void SurpriseColoringGrubblingMonsters::setGame()
 void SurpriseColoringGrubblingMonsters::checkForHistory()
 {
     const ClipPtr regions = m_curGame->child("colorItem");
-    for (const BlockFill& entry : m_history.records<BlockFill>(m_pageNumber)) {
+    for (const BlockFill& entry : m_history.records<BlockFill>(pageNumber())) {
         const ClipPtr region = regions->find(entry.blockName);
         const std::optional<Color> color = colorOfName(entry.colorBlock);
         if (region && color && m_swatches->chooseNamed(nameOfColor(*color))) {
@@ -140,7 +135,7 @@ void SurpriseColoringGrubblingMonsters::checkForHistory()
 
 void SurpriseColoringGrubblingMonsters::changecolor(const TintTap& tap)
 {
-    m_history.append(m_pageNumber, BlockFill{tap.part->name(), "0" + nameOfColor(m_swatches->color())});
+    m_history.append(pageNumber(), BlockFill{tap.part->name(), "0" + nameOfColor(m_swatches->color())});
     hideAndRewind(m_clip->child("tapArrow"));
     if (!tap.changed)
         return;
@@ -153,11 +148,11 @@ void SurpriseColoringGrubblingMonsters::nextGame()
 {
     if (!m_curGame->isVisible())
         return;
-    m_history.writeThumbnail(m_pageNumber, *m_curGame);
+    subSelectionScreenSS();
     sparkle();
     m_onPage.close();
     m_curGame->hide();
-    m_pageNumber = m_pageNumber % m_pageCount + 1;
+    m_curGameNumber = (m_curGameNumber + 1) % m_gameHoler.size();
     mainScript().adsForGames(
         m_game, [this] { setGame(); }, ++m_countGames);
 }
@@ -172,6 +167,11 @@ void SurpriseColoringGrubblingMonsters::playOnce(const ClipPtr& effect)
 {
     showAndPlay(effect);
     m_game.atFrame(effect, effect->totalFrames(), [effect] { hideAndRewind(effect); });
+}
+
+void SurpriseColoringGrubblingMonsters::subSelectionScreenSS() const
+{
+    m_history.writeThumbnail(pageNumber(), *m_curGame);
 }
 
 } // namespace pipkinvale::coloring

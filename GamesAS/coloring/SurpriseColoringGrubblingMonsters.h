@@ -23,6 +23,8 @@ private:
     void bringPalette();
     void bringCamera();
 
+    /// As the buttons and the store count, from 1.
+    int pageNumber() const { return int(m_curGameNumber) + 1; }
     void setGame();
     void checkForHistory();
     void changecolor(const TintTap& tap);
@@ -30,12 +32,15 @@ private:
 
     void sparkle();
     void playOnce(const ClipPtr& effect);
+    /// Writes the thumbnail that the category screen shows.
+    void subSelectionScreenSS() const;
 
     ClipPtr m_clip;
     /// The part of the screen left of the palette.
     double m_boardWidth = 0;
-    int m_pageCount = 0;
-    int m_pageNumber = 1;
+    /// All the pages, and the place among them of the one that shows.
+    std::vector<ClipPtr> m_gameHoler;
+    std::size_t m_curGameNumber = 0;
     /// The page. Hidden between two pages.
     ClipPtr m_curGame;
     int m_countGames = 0;

@@ -85,10 +85,10 @@ PhotoSnapshot::PhotoSnapshot(Scope& owner, PhotoOptions options) : m_options(std
 void PhotoSnapshot::armCamera(Scope& scope, const ClipPtr& button)
 {
     m_camera = button;
-    armButton(scope, button, [this] { take(); });
+    armButton(scope, button, [this] { takePhoto(); });
 }
 
-void PhotoSnapshot::take()
+void PhotoSnapshot::takePhoto()
 {
     if (m_busy.isActive())
         return;

@@ -17,7 +17,7 @@ public:
     /// A tap on the button takes a photo. The button is never in it, and shows its frame 2 while it is held.
     void armCamera(Scope& scope, const ClipPtr& button);
     /// Does nothing while an earlier photo waits for its permission or its capture.
-    void take();
+    void takePhoto();
     /// Abandons a photo under way, and takes every message away.
     void cancel();
 

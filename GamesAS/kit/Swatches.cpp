@@ -39,7 +39,7 @@ SwatchGroup::SwatchGroup(Scope& scope, Setup setup) : m_setup(std::move(setup))
         m_setup.look = [](const ClipPtr& swatch, bool chosen) { swatch->gotoAndStop(chosen ? 2 : 1); };
     for (const ClipPtr& swatch : m_setup.swatches) {
         swatch->setAnswersForChildren(true);
-        scope.on(swatch, m_setup.pickedBy, [this, swatch] { pick(swatch); });
+        scope.on(swatch, m_setup.pickedBy, [this, swatch] { selectColor(swatch); });
     }
     choose(nullptr);
 }
@@ -65,7 +65,7 @@ Color SwatchGroup::color() const
     return colorOfName(m_chosen ? m_chosen->name() : "").value_or(Color::rgb(0xFFFFFF));
 }
 
-void SwatchGroup::pick(const ClipPtr& swatch)
+void SwatchGroup::selectColor(const ClipPtr& swatch)
 {
     if (swatch == m_chosen && !m_setup.picksAgain)
         return;

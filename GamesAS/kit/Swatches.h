@@ -46,7 +46,7 @@ public:
     Color color() const;
 
 private:
-    void pick(const ClipPtr& swatch);
+    void selectColor(const ClipPtr& swatch);
 
     Setup m_setup;
     ClipPtr m_chosen;

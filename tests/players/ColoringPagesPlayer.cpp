@@ -25,7 +25,7 @@ void colorPage(Child& child, const ButtonRecord&)
     constexpr std::size_t partsToColor = 8;
     child.waitToReach("eraser");
     const ClipPtr page = seeColoringPage();
-    const std::vector<ClipPtr> areas = coloring::areasOf(page);
+    const std::vector<ClipPtr> areas = coloring::makeColorAreaArray(page);
     const auto linesBefore = linesOn(page);
     for (std::size_t turn = 0; turn < partsToColor; ++turn) {
         tapColor(child, turn + 2);

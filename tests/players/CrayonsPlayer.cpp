@@ -48,7 +48,7 @@ void colorEveryPicture(Child& child, const ButtonRecord&)
         const ClipPtr picture = seeColoringPage();
         seen.insert(picture);
         std::size_t strokes = 0;
-        const std::vector<ClipPtr> areas = coloring::areasOf(picture);
+        const std::vector<ClipPtr> areas = coloring::makeColorAreaArray(picture);
         for (std::size_t turn = 1; turn <= partsToColor; ++turn) {
             const ClipPtr& area = areas[turn * areas.size() / (partsToColor + 1)];
             tapColor(child, number + turn);

@@ -100,7 +100,7 @@ void LessonFinale::offerButtons()
     m_tools.playButton->show();
     m_tools.playButton->gotoAndStop(whilePlaying);
     m_scope.onTap(m_tools.playButton, [this] { togglePause(); });
-    m_scope.onTap(m_tools.camera, [this] { m_photo.take(); });
+    m_scope.onTap(m_tools.camera, [this] { m_photo.takePhoto(); });
 }
 
 void LessonFinale::togglePause()

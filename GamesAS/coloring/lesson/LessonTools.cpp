@@ -58,7 +58,7 @@ void LessonTools::slidePaletteOut(Action then)
     m_scope.tween(m_slider, slideTime).x(m_slider->x() + m_paletteWidth).then(std::move(then));
 }
 
-bool LessonTools::isErasing() const
+bool LessonTools::eraser_used() const
 {
     return m_swatches.chosen() == m_palette->child("eraser");
 }

@@ -14,7 +14,8 @@ public:
     void slidePaletteOut(Action then);
     /// White for the eraser.
     Color selectedColor() const { return m_swatches.color(); }
-    bool isErasing() const;
+    /// Whether the eraser is the chosen tool.
+    bool eraser_used() const;
     void click();
 
     const ClipPtr next;

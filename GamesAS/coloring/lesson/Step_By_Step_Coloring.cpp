@@ -6,7 +6,6 @@
 namespace pipkinvale::coloring {
 namespace {
 
-constexpr double brushSize = 15;
 constexpr Duration framingTime = 1s;
 /// For how many frames the finger stays lifted before a part is judged, and before one seen earlier is left again.
 constexpr int restFrames = 210;
@@ -21,13 +20,7 @@ void Step_By_Step_Coloring::setHome(Lesson lesson)
     m_lesson = std::move(lesson);
     takeOverScreen();
     m_tools.emplace(m_game, m_lesson.tools, m_desk);
-    m_crayon.emplace(m_step, StrokeTool::Setup{.pen =
-                                                   [this](const ClipPtr&) {
-                                                       return Pen{m_tools->selectedColor(), brushSize};
-                                                   },
-                                               .onBegin = [this](const ClipPtr&, Point finger) { beginStroke(finger); },
-                                               .onMove = [this](Point finger) { followFinger(finger); },
-                                               .onEnd = [this](const ClipPtr&, const Stroke&) { awaitRest(); }});
+    bringCrayon();
     collectParts();
     planFramings();
     if (m_lesson.entry.hasMusic())
@@ -61,6 +54,15 @@ void Step_By_Step_Coloring::takeOverScreen()
     Utilities::layOut(m_tableTop, 1.01, Global::at(0.4, 0.5));
     m_desk->add(m_tableTop);
     m_desk->add(m_lesson.drawing);
+}
+
+void Step_By_Step_Coloring::bringCrayon()
+{
+    const auto pen = [this](const ClipPtr&) { return Pen{m_tools->selectedColor(), m_brush_size}; };
+    m_crayon.emplace(m_step, StrokeTool::Setup{.pen = pen,
+                                               .onBegin = [this](const ClipPtr&, Point finger) { beginStroke(finger); },
+                                               .onMove = [this](Point finger) { followFinger(finger); },
+                                               .onEnd = [this](const ClipPtr&, const Stroke&) { awaitRest(); }});
 }
 
 void Step_By_Step_Coloring::playMusic()
@@ -140,7 +142,7 @@ void Step_By_Step_Coloring::beginStroke(Point finger)
 {
     m_rest.close();
     m_buttons.close();
-    currentPart().beginStroke(m_tools->isErasing());
+    currentPart().beginStroke(m_tools->eraser_used());
     m_tools->hitCheck->setPosition(finger);
 }
 

@@ -29,7 +29,10 @@ public:
     const ClipPtr& tableTop() const { return m_tableTop; }
 
 private:
+    static constexpr double m_brush_size = 15;
+
     void takeOverScreen();
+    void bringCrayon();
     void playMusic();
     void collectParts();
     void planFramings();

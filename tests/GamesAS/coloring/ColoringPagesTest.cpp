@@ -102,7 +102,7 @@ TEST_F(ColoringPages, NextGoesRoundTheBookAndEveryPartCanBeReached)
     dabTheSky();
     for (int page = 1; page <= FunColoringPages::pageCount; ++page) {
         ASSERT_EQ(seeColoringPage()->name(), "o" + std::to_string(page));
-        for (const ClipPtr& area : areasOf(seeColoringPage()))
+        for (const ClipPtr& area : makeColorAreaArray(seeColoringPage()))
             EXPECT_TRUE(Child::reach(area)) << "page " << page << ", " << area->parent()->name();
         child.tap("nextBtn");
         EXPECT_EQ(thumbnail(page).has_value(), page == 1);

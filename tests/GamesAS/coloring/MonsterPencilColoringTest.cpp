@@ -14,7 +14,7 @@ struct CrayonPictures : AppFixture {
         child.wait(1s);
     }
 
-    static ClipPtr sky() { return coloring::areasOf(seeColoringPage()).front(); }
+    static ClipPtr sky() { return coloring::makeColorAreaArray(seeColoringPage()).front(); }
     static ClipPtr pencil() { return Child::see("pencil"); }
 };
 
