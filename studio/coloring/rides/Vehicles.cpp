@@ -178,13 +178,17 @@ Clip carriage()
     coach.add(fill(window, glass));
     seat(coach, cast::Pixie, {0, 82}, 0.38, cast::Act::Wave);
     coach.add(fill(subtract(cabin, window), pink) + stroke(window, yellow, 13) +
-              cast::crown().height(60).standing().at(0, -116) + stroke(svg("M-130 104 H130 L190 76 H250"), orange, 14));
+              cast::crown().height(60).standing().at(0, -116) +
+              stroke(svg("M-130 104 H130 L160 100 H210"), orange, 14));
 
+    // Small enough to run one behind the other.
+    constexpr double horseScale = 0.68;
     // The game lets a tenth of this box hang off the screen.
     Clip clip = chassis(700, 2);
-    clip.add("horse2", horse(wood, brown)).flipped().scaled(0.94).at(-200, 184).stopped();
+    clip.add(stroke(svg("M-230 102 Q-156 128 -80 102"), orange, 9));
+    clip.add("horse2", horse(wood, brown)).flipped().scaled(horseScale).at(-234, 198).stopped();
     clip.add(coach).flipped().at(130, -4);
-    clip.add("horse1", horse(white, purple)).flipped().at(-150, 198).stopped();
+    clip.add("horse1", horse(white, purple)).flipped().scaled(horseScale).at(-80, 198).stopped();
     clip.add("tyre1", wheel).at(212, 136);
     clip.add("tyre2", wheel).at(56, 136);
     clip.add(Clip::looping(scenery::cloud(cream).width(70), 8, moves::pulse(0.2))).at(300, 172).onFrame(2);

@@ -20,7 +20,7 @@ Clip thingToColor(const Art& art, double boxHeight)
 {
     const LineArt page = lineArt(art, {.lineWidth = 7, .fingerWidth = 24});
     Clip clip;
-    clip.add(touchArea(box(Rect::around({}, art.bounds().width, boxHeight)))).deaf();
+    clip.add(touchArea(box({art.bounds().x, -boxHeight / 2, art.bounds().width, boxHeight}))).deaf();
     for (int number = 1; const FillRegion& region : page.regions)
         clip.add("part" + std::to_string(number++), fill(region.path, white));
     clip.add(page.ink()).deaf();
@@ -30,13 +30,16 @@ Clip thingToColor(const Art& art, double boxHeight)
 void addThings(Clip& clip, const Route& route)
 {
     constexpr double standingBox = 702, lineRoom = 6;
+    // On a 4:3 screen, a thing that reached further left of its origin would come to rest against the vehicle.
+    constexpr double leftRoom = 240;
     const double flyingBox = 1080 * route.flyingHeight, flyingSize = route.standing.empty() ? 580 : 430;
     for (int number = 1; const std::string& name : route.flying) {
         const Art art = picture(name, flyingSize).anchored(0.5, 0).at(0, lineRoom - flyingBox / 2);
         clip.add("flyobj" + std::to_string(number++), thingToColor(art, flyingBox)).at(wings);
     }
     for (int number = 1; const std::string& name : route.standing) {
-        const Art art = picture(name, 640).standing().at(0, standingBox / 2 - lineRoom);
+        const Art thing = picture(name, 640).standing();
+        const Art art = thing.at(std::max(0.0, thing.bounds().width / 2 - leftRoom), standingBox / 2 - lineRoom);
         clip.add("grobj" + std::to_string(number++), thingToColor(art, standingBox)).at(wings);
     }
 }

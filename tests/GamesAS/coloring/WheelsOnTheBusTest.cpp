@@ -47,6 +47,20 @@ TEST_F(Rides, ThingsComeRoundInOneOrderWithTheirColours)
     EXPECT_EQ(part->tint(), (Tint{Color::rgb(0xFF6600), 1}));
 }
 
+struct NarrowRides : AppFixture {
+    NarrowRides() : AppFixture({.screen = {1024, 768}}) {}
+};
+
+TEST_F(NarrowRides, EveryThingComesToRestBetweenTheBusAndTheEdge)
+{
+    app.open("AdventureColoring_games", "AdvColoring_1");
+    for (int stop = 1; stop <= 5; ++stop) {
+        const Rect thing = driveToNextThing(child)->stageBounds();
+        EXPECT_GT(thing.x, Child::see("bus")->stageBounds().right());
+        EXPECT_LT(thing.right(), 1024);
+    }
+}
+
 TEST_F(Rides, TheAeroplaneNeverStopsByItselfAndItsTilesLeaveNoGap)
 {
     open(4);
