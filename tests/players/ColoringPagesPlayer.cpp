@@ -13,9 +13,7 @@ constexpr std::size_t colorsInSight = 5;
 
 void admirePhoto(Child& child, const std::string& camera, Duration untilShown)
 {
-    takePhoto(child, camera);
-    child.waitFor(
-        "the saved message", [] { return Child::see("savepop") != nullptr; }, 1s);
+    savePhoto(child, camera);
     child.wait(untilShown);
     child.admire("saved");
 }
@@ -111,6 +109,13 @@ void takePhoto(Child& child, const std::string& camera)
     if (dialogs().showing())
         child.tap(dialogs().button(PhotoLibrary::allowLabel));
     child.wait(100ms);
+}
+
+void savePhoto(Child& child, const std::string& camera)
+{
+    takePhoto(child, camera);
+    const auto saved = [] { return Child::see("savepop") != nullptr; };
+    child.waitFor("the saved message", saved, 1s);
 }
 
 } // namespace pipkinvale

@@ -14,5 +14,7 @@ std::size_t linesOn(const ClipPtr& clip);
 void scribbleOn(Child& child, const ClipPtr& surface, double reach = 60);
 /// Taps the camera, and says yes to whatever is asked.
 void takePhoto(Child& child, const std::string& camera);
+/// The same, and returns when "savepop" says that it was saved.
+void savePhoto(Child& child, const std::string& camera);
 
 } // namespace pipkinvale

@@ -34,9 +34,7 @@ void colorMonster(Child& child, const ButtonRecord&)
     if (dancer == body || linesOn(body) != linesBefore + bands)
         throw Stuck("The monster did not take every stroke, or does not dance");
     child.waitToReach("playBtn");
-    takePhoto(child, "savebtn");
-    child.waitFor(
-        "the saved message", [] { return Child::see("savepop") != nullptr; }, 1s);
+    savePhoto(child, "savebtn");
 }
 
 void colorEveryPicture(Child& child, const ButtonRecord&)
@@ -66,9 +64,7 @@ void colorEveryPicture(Child& child, const ButtonRecord&)
     }
     if (seen.size() != pictures)
         throw Stuck("A picture came twice");
-    takePhoto(child, "saveBtn");
-    child.waitFor(
-        "the saved message", [] { return Child::see("savepop") != nullptr; }, 1s);
+    savePhoto(child, "saveBtn");
 }
 
 void colorAlongTheRide(Child& child, const ButtonRecord&)
