@@ -1,5 +1,5 @@
 #include "platform/audio/Mixer.h"
-#include "tests/players/CrayonsPlayer.h"
+#include "tests/players/RidePlayer.h"
 #include "tests/support/AppFixture.h"
 
 namespace pipkinvale {
