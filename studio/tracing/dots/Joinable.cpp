@@ -53,17 +53,16 @@ Clip growingLine(const Path& stretch, Color color)
     return segment;
 }
 
-/// Fades along a bell curve, since the rim of an even fade shows as a ring.
-Art glow()
+/// It changes only from top to bottom, which costs next to nothing to paint; a round glow took several frames.
+Art haze()
 {
-    constexpr double radius = 780;
-    constexpr int steps = 10;
-    platform::Gradient fade{platform::Gradient::Kind::Radial, {}, {radius, 0}, {}};
-    for (int step = 0; step <= steps; ++step) {
-        const double out = double(step) / steps;
-        fade.stops.push_back({float(out), white.withAlpha(0.85 * std::pow(std::cos(out * pi / 2), 2))});
-    }
-    return fill(circle({}, radius), fade);
+    const auto mist = [](float offset, double alpha) {
+        return platform::Gradient::Stop{offset, white.withAlpha(alpha)};
+    };
+    return fill(box(wholeScreen), platform::Gradient{platform::Gradient::Kind::Linear,
+                                                     {0, wholeScreen.y},
+                                                     {0, wholeScreen.bottom()},
+                                                     {mist(0, 0.1), mist(0.25, 0.42), mist(0.7, 0.42), mist(1, 0.1)}});
 }
 
 } // namespace
@@ -78,7 +77,7 @@ Clip joinable(const Art& art, const DottedContour& contour, const Clip& done, Co
     // The given segment shows for just as long as the child is joining, so it carries the pale art too. The
     // child's line lies beneath, and has to show through.
     Clip given(3);
-    given.add(seeThrough(art, 0.46) + dottedLine(contour.contour) +
+    given.add(seeThrough(art.tinted(white, 0.36), 0.68) + dottedLine(contour.contour) +
               stroke(contour.stretches.back(), lineColor, lineWidth));
     picture.add("tar" + std::to_string(count), given).deaf();
     for (int number = 1; number < count; ++number)
@@ -110,10 +109,10 @@ Art halfJoined(const Art& art, Color lineColor)
     return cover;
 }
 
-Clip litPlace(const Clip& place, Point light)
+Clip hazyPlace(const Clip& place)
 {
     Clip clip = screenClip(place);
-    clip.add(glow().at(light));
+    clip.add(haze());
     return clip;
 }
 

@@ -18,7 +18,7 @@ Clip joinable(const Art& art, const DottedContour& contour, const Clip& done, Co
 /// The picture half joined, for a button.
 Art halfJoined(const Art& art, Color lineColor);
 
-/// A place about its centre, with a light in the middle against which pale art and a thin line can be seen.
-Clip litPlace(const Clip& place, Point light);
+/// A place about its centre, in a haze against which pale art and a thin line can be seen.
+Clip hazyPlace(const Clip& place);
 
 } // namespace studio::dots

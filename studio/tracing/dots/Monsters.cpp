@@ -49,7 +49,7 @@ void cook(Studio& studio)
         monsters.add("monster" + std::to_string(number), monster(member, number)).hidden();
         ++number;
     }
-    Clip background = litPlace(scenery::fairground(1), {0, 30});
+    Clip background = hazyPlace(scenery::fairground(1));
     background.add("monsters", monsters);
     Clip root;
     root.add("bg", background);

@@ -56,7 +56,7 @@ void cook(Studio& studio, const Set& set)
 {
     std::vector<Piece> places;
     for (const Clip& place : set.places())
-        places.emplace_back(litPlace(place, {0, 50 + set.sunk}));
+        places.emplace_back(hazyPlace(place));
 
     Clip root;
     root.add("bg", Clip::ofFrames(places));
