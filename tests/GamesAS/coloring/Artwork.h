@@ -30,7 +30,7 @@ inline Stroke doodle(const Rect& box)
     return stroke;
 }
 
-/// The processor's time, which other programs do not lengthen.
+/// The processor's time, for the figures in a test's report (--gtest_output). It varies too much to be asserted.
 inline Duration timeOf(const Action& work)
 {
     const std::clock_t start = std::clock();
