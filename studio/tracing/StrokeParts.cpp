@@ -74,8 +74,14 @@ Clip reveal(const Glyph& glyph, std::size_t index)
         const int tail = int(1.5 * pieceLength / revealStep) + 1;
         clip.add(stroke(polyline({before.end() - tail, before.end()}), ink, penWidth)).from(2);
     }
-    for (int frame = 2; frame <= clip.frames(); ++frame)
-        clip.add(stroke(polyline({points.begin(), points.begin() + frame}), ink, penWidth)).onFrame(frame);
+    // In stretches that stay once they are whole: the entire line on every frame would make the clip slow to load.
+    constexpr int stepsPerStretch = 12;
+    for (int frame = 2; frame <= clip.frames(); ++frame) {
+        const int first = (frame - 2) / stepsPerStretch * stepsPerStretch;
+        const bool isWhole = frame - 1 == first + stepsPerStretch;
+        clip.add(stroke(polyline({points.begin() + first, points.begin() + frame}), ink, penWidth))
+            .during(frame, isWhole ? clip.frames() : frame);
+    }
     return clip;
 }
 
