@@ -1,5 +1,6 @@
 #include "shell/MenuFlow.h"
 
+#include "platform/core/Memory.h"
 #include "services/Analytics.h"
 #include "services/RateBox.h"
 #include "services/RemoteConfigFirebase.h"
@@ -93,6 +94,7 @@ void MenuFlow::AddSelectionScreenNew(CategoryList::Entry entry)
     m_home.RemoveHomeScreen();
     m_categoryScreen.remove();
     RemoveSelectionScreenAndButtons();
+    platform::returnFreeMemory();
     m_core.currFrame = Screen::SelectionScreen;
     m_core.music.keepPlaying();
     if (RemoteConfigFirebase::isOldSelectionScreenActive_GP())
