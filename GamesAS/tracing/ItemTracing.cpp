@@ -120,7 +120,7 @@ void ItemTracing::followFinger()
     const double before = m_progress->fraction();
     m_progress->follow(finger);
     m_playTracingSoundFlag = !isBehind && (m_playTracingSoundFlag || m_progress->fraction() > before);
-    stroke().revealUpTo(m_progress->fraction());
+    stroke().revealUpTo(m_progress->revealedFrame(stroke().reveal->totalFrames()));
     m_tracer.standAt(m_progress->position());
     checkStrokeEnd();
 }
@@ -149,7 +149,7 @@ void ItemTracing::eat()
     m_isEating = true;
     ++m_onSegnum;
 
-    done.revealUpTo(1);
+    done.revealAll();
     done.food->hide();
     playonce(done.foodBackdrop);
     m_tracer.standAt(done.food->position());

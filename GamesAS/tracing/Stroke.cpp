@@ -62,9 +62,9 @@ void Stroke::announce() const
         clip->show();
 }
 
-void Stroke::revealUpTo(double fraction) const
+void Stroke::revealUpTo(int frame) const
 {
-    reveal->gotoAndStop(std::max(reveal->currentFrame(), int(std::ceil(fraction * reveal->totalFrames()))));
+    reveal->gotoAndStop(std::max(reveal->currentFrame(), frame));
 }
 
 bool Stroke::startsAtEndOf(const Stroke& before) const

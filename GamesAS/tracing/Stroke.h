@@ -15,7 +15,8 @@ struct Stroke {
     /// Shows the way: the guide line and the food at its end.
     void announce() const;
     /// Never takes back what has been revealed.
-    void revealUpTo(double fraction) const;
+    void revealUpTo(int frame) const;
+    void revealAll() const { revealUpTo(reveal->totalFrames()); }
     /// Whether this stroke starts where the other one's food was.
     bool startsAtEndOf(const Stroke& before) const;
 

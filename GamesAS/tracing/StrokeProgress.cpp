@@ -1,5 +1,6 @@
 #include "GamesAS/tracing/StrokeProgress.h"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace pipkinvale::tracing {
@@ -20,7 +21,7 @@ StrokeProgress::StrokeProgress(std::vector<Point> controlPoints) : m_points(std:
 bool StrokeProgress::isBehind(Point finger) const
 {
     // Whole distances, with ties going to the later piece, give the child the benefit of the doubt.
-    const auto awayFrom = [&](std::size_t piece) { return int(distance(pointOn(piece, stepsPerPiece / 2), finger)); };
+    const auto awayFrom = [&](std::size_t piece) { return int(distance(pointOn(piece, 0.5), finger)); };
     std::size_t nearest = 0;
     for (std::size_t piece = 1; piece < pieceCount(); ++piece)
         if (awayFrom(piece) <= awayFrom(nearest))
@@ -34,20 +35,28 @@ void StrokeProgress::follow(Point finger)
         ++m_onSubsegnum;
         m_onPercent = 0;
     }
-    for (int step = m_onPercent + 1; step < stepsPerPiece; ++step)
-        if (distance(pointOn(m_onSubsegnum, step), finger) < distance(position(), finger))
-            m_onPercent = step;
+    // The first of equally near values wins, so that the character does not run ahead of the finger.
+    double nearest = distance(position(), finger);
+    for (double t = m_onPercent + step; t <= 1; t += step)
+        if (const double away = distance(pointOn(m_onSubsegnum, t), finger); away < nearest) {
+            nearest = away;
+            m_onPercent = t;
+        }
 }
 
 double StrokeProgress::fraction() const
 {
-    return (double(m_onSubsegnum) + double(m_onPercent) / stepsPerPiece) / double(pieceCount());
+    return (double(m_onSubsegnum) + m_onPercent) / double(pieceCount());
 }
 
-Point StrokeProgress::pointOn(std::size_t piece, int step) const
+int StrokeProgress::revealedFrame(int frameCount) const
 {
-    return interpolatedPosition2({m_points[piece], m_points[piece + 1], m_points[piece + 2], m_points[piece + 3]},
-                                 double(step) / stepsPerPiece);
+    return int(std::ceil((double(m_onSubsegnum) + m_onPercent) * frameCount / double(pieceCount())));
+}
+
+Point StrokeProgress::pointOn(std::size_t piece, double t) const
+{
+    return interpolatedPosition2({m_points[piece], m_points[piece + 1], m_points[piece + 2], m_points[piece + 3]}, t);
 }
 
 } // namespace pipkinvale::tracing

@@ -27,19 +27,25 @@ public:
     Point position() const { return pointOn(m_onSubsegnum, m_onPercent); }
     /// From 0 to just under 1, every piece counting alike.
     double fraction() const;
-    bool isAtEndOfPiece() const { return m_onPercent == stepsPerPiece - 1; }
+    /// The frame of a reveal clip of that many frames, each piece owning an equal share, that the character has
+    /// uncovered: the ceiling of (piece + t) x frames / pieces, with t as the steps left it.
+    int revealedFrame(int frameCount) const;
+    bool isAtEndOfPiece() const { return m_onPercent > lastStep; }
     bool isOnLastPiece() const { return m_onSubsegnum == pieceCount() - 1; }
 
 private:
-    static constexpr int stepsPerPiece = 100;
+    /// t runs over 0, 0.01, 0.02 and on, each value the one before plus 0.01, and so a hair off the hundredths. The
+    /// last of them lies just above 0.99, and 1 is never reached.
+    static constexpr double step = 0.01;
+    static constexpr double lastStep = 0.99;
 
     std::size_t pieceCount() const { return m_points.size() - 3; }
-    Point pointOn(std::size_t piece, int step) const;
+    Point pointOn(std::size_t piece, double t) const;
 
     std::vector<Point> m_points;
-    /// The index of the piece that the character is on, and its steps along that piece.
+    /// The index of the piece that the character is on, and its t along that piece.
     std::size_t m_onSubsegnum = 0;
-    int m_onPercent = 0;
+    double m_onPercent = 0;
 };
 
 } // namespace pipkinvale::tracing

@@ -38,6 +38,27 @@ TEST(StrokeProgress, NeverGoesBackAndGivesATieToTheLaterPiece)
     EXPECT_TRUE(progress.isBehind({97, 30}));
 }
 
+TEST(StrokeProgress, RevealsUpToTheFrameThatItsSummedStepsReach)
+{
+    // Steps of 0.01 added one to another reach a hair above 0.2 and 0.3 after 20 and 30 steps, but a hair below 0.1
+    // after 10; a frame boundary that the exact hundredths would meet lies on one side or the other.
+    const auto revealedAfter = [](std::vector<Point> points, std::initializer_list<double> fingers, int frames) {
+        StrokeProgress progress(std::move(points));
+        for (const double x : fingers)
+            progress.follow({x, 0});
+        return progress.revealedFrame(frames);
+    };
+    const std::vector<Point> onePiece{{-100, 0}, {0, 0}, {100, 0}, {200, 0}};
+    const std::vector<Point> threePieces{{-100, 0}, {0, 0}, {100, 0}, {200, 0}, {300, 0}, {400, 0}};
+    EXPECT_EQ(revealedAfter(onePiece, {10}, 10), 1);
+    EXPECT_EQ(revealedAfter(onePiece, {20}, 10), 3);
+    EXPECT_EQ(revealedAfter(onePiece, {50}, 24), 13);
+    EXPECT_EQ(revealedAfter(threePieces, {30}, 20), 3);
+    EXPECT_EQ(revealedAfter(threePieces, {105, 105}, 20), 7);
+    EXPECT_EQ(revealedAfter(threePieces, {400, 400, 400}, 20), 20);
+    EXPECT_EQ(revealedAfter(threePieces, {}, 20), 0);
+}
+
 TEST(Variety, InterleavedCharactersTakeTurnsAndKeepTheirOwnRows)
 {
     const auto sorted = [](const PairTable& table) {
