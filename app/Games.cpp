@@ -3,6 +3,7 @@
 #include "GamesAS/assemble/Games.h"
 #include "GamesAS/coloring/Games.h"
 #include "GamesAS/feeding/Games.h"
+#include "GamesAS/sorting/Games.h"
 #include "GamesAS/stories/Games.h"
 #include "GamesAS/tracing/Games.h"
 #include "songs/GeneralDocClassAndroid.h"
@@ -19,6 +20,7 @@ GameRegistry allGames()
     pianos::registerGames(games);
     tracing::registerGames(games);
     stories::registerGames(games);
+    sorting::registerGames(games);
     games.setSongPlayer([](Stage& stage) { return std::make_unique<songs::GeneralDocClassAndroid>(stage); });
     return games;
 }

@@ -1,6 +1,6 @@
 #include "GamesAS/stories/StoryHost.h"
 
-#include "GamesAS/kit/ClipWatch.h"
+#include "GamesAS/kit/RoundFrame.h"
 #include "platform/core/Loop.h"
 #include "platform/device/Device.h"
 #include "services/adverts/AdsHandler.h"
@@ -195,7 +195,7 @@ void StoryHost::loadAnim(const ClipPtr& clip, const std::vector<std::string>& cu
     Utilities::fillScreen(confetti);
     for (const std::string& cue : cues)
         sounds().playSound(m_game, cue);
-    playThrough(m_frame, confetti, [this, clip] {
+    playConfettiThrough(m_frame, confetti, [this, clip] {
         clip->removeFromParent();
         reached_Last_Frame_Of_Victory_Animation();
     });

@@ -1,6 +1,6 @@
 #include "GamesAS/stories/StoryMiniGame.h"
 
-#include "GamesAS/kit/ClipWatch.h"
+#include "GamesAS/kit/RoundFrame.h"
 #include "shell/shared/Game.h"
 
 #include <utility>
@@ -36,13 +36,7 @@ void StoryMiniGame::finishWithConfetti(const ClipPtr& confetti, const std::vecto
 {
     for (const std::string& cue : cues)
         play(cue);
-    playThrough(m_step, confetti, [this, confetti] { EndConfityAnim(confetti); });
-}
-
-void StoryMiniGame::EndConfityAnim(const ClipPtr& confetti)
-{
-    hideAndRewind(confetti);
-    finish();
+    playConfettiThrough(m_step, confetti, [this] { finish(); });
 }
 
 void StoryMiniGame::play(const std::string& sound)

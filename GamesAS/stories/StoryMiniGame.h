@@ -45,7 +45,6 @@ protected:
     Scope m_step;
 
 private:
-    void EndConfityAnim(const ClipPtr& confetti);
     void report(const char* event);
 
     Scope* m_wholeStory = nullptr;

@@ -1,0 +1,7 @@
+#include "GamesAS/sorting/Games.h"
+
+namespace pipkinvale::sorting {
+
+void registerGames(GameRegistry&) {}
+
+} // namespace pipkinvale::sorting
