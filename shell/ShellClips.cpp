@@ -57,6 +57,30 @@ void coverScreen(const NodePtr& backdrop, double heightFraction)
         backdrop->setWidth(width);
 }
 
+bool stretchesPictures(Size screen)
+{
+    constexpr Size smallest{1218, 563}, largest{2436, 1125};
+    return screen.width >= smallest.width && screen.width <= largest.width && screen.height >= smallest.height &&
+           screen.height <= largest.height;
+}
+
+Size stretchedSize(Size size, Size screen, Stretch stretch, double heightFraction)
+{
+    if (stretchesPictures(screen))
+        size = {screen.width, stretch == Stretch::ToScreen ? screen.height : size.height};
+    const double height = heightFraction * screen.height;
+    return {size.width * height / size.height, height};
+}
+
+void stretchOverScreen(const NodePtr& picture, Stretch stretch, double heightFraction)
+{
+    const Size size = stretchedSize({picture->width(), picture->height()}, {Global::width(), Global::height()}, stretch,
+                                    heightFraction);
+    picture->setWidth(size.width);
+    picture->setHeight(size.height);
+    picture->setPosition(Global::stageCenter());
+}
+
 ClipPtr cornerButton(const std::string& symbol, const std::string& instanceName, double x)
 {
     const ClipPtr button = Library::create(symbol, instanceName);

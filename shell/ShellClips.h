@@ -23,6 +23,24 @@ void addShield(const ClipPtr& layer);
 /// Centres a backdrop at that fraction of the screen's height, and stretches one that would leave the sides bare.
 void coverScreen(const NodePtr& backdrop, double heightFraction);
 
+/// What a full-screen picture is stretched to, before it is scaled to the screen's height with its aspect kept.
+enum class Stretch {
+    /// As wide as the screen, as high as it was: category screens.
+    ToWidth,
+    /// As wide and as high as the screen: transitions.
+    ToScreen,
+};
+
+/// The screens on which full-screen pictures are stretched: from 1218 x 563 to 2436 x 1125, both ends included.
+/// Elsewhere they keep their aspect.
+bool stretchesPictures(Size screen);
+
+/// The size that a picture of `size` takes on `screen`, at `heightFraction` of its height.
+Size stretchedSize(Size size, Size screen, Stretch stretch, double heightFraction);
+
+/// Sizes a full-screen picture by `stretchedSize` and centres it on the screen.
+void stretchOverScreen(const NodePtr& picture, Stretch stretch, double heightFraction);
+
 /// A library button that hangs from a point of the top edge, at the size of all such buttons.
 ClipPtr cornerButton(const std::string& symbol, const std::string& instanceName, double x);
 

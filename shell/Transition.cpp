@@ -19,7 +19,7 @@ void Transition::AddTransitionScreen(const std::string& name, const Action& foll
     const ClipPtr animation = clip->child("mc");
     m_clip = clip;
     clip->setName("transition");
-    coverScreen(animation, transitionHeight);
+    stretchOverScreen(animation, Stretch::ToScreen, transitionHeight);
     addShield(clip);
     m_scope.attach(clip, stage().handle());
 

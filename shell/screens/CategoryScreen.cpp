@@ -56,7 +56,7 @@ bool CategoryScreen::show(Entry entry)
     m_listeners.onTap(m_core.backButton.add(), m_handlers.backTapped);
 
     if (const ClipPtr background = m_screen->find("bg"))
-        coverScreen(background, backgroundHeight);
+        stretchOverScreen(background, Stretch::ToWidth, backgroundHeight);
     if (const ClipPtr title = m_screen->find("title"))
         addTitle(title, entry);
     AddSubSelectionScreenListeners(addHolder(entry));

@@ -2,6 +2,7 @@
 
 #include "platform/audio/Mixer.h"
 #include "services/adverts/AdsHandler.h"
+#include "shell/ShellClips.h"
 #include "shell/shared/Utilities.h"
 #include "shell/shared/loadFont.h"
 
@@ -43,7 +44,13 @@ std::vector<ClipPtr> wheelsOf(const ClipPtr& train)
 void TrainList::build(Entry entry)
 {
     AdsHandler::hideBannerAd();
-    Utilities::layOut(m_screen->child("bg"), landscapeHeight, {});
+    const ClipPtr landscape = m_screen->child("bg");
+    Utilities::layOut(landscape, landscapeHeight, {});
+    if (const Size screen{Global::width(), Global::height()}; stretchesPictures(screen)) {
+        const ClipPtr sky = landscape->child("background");
+        sky->setWidth(screen.width);
+        sky->setHeight(screen.height);
+    }
 
     const ClipPtr train = m_screen->child("mc");
     showLanguageFrame(train);

@@ -158,11 +158,28 @@ Clip title(const CategoryLook& look)
     return sign;
 }
 
+/// The shell makes a backdrop as wide as the screen on most screens, and then scales it to the screen's height, keeping
+/// that aspect. At this width a 16:9 screen squeezes it by a ninth and a 19.5:9 one widens it by an eighth, which the
+/// cast takes in their stride; at this height it reaches past the sides of the lowest screen that stretches it.
+constexpr Rect stretchedBounds{-1080, -270, 2160, 540};
+constexpr double placeScale = stretchedBounds.height / wholeScreen.height;
+
 Clip background(const Category& category, int index)
 {
-    Clip clip = screenClip(category.look.place(0));
-    clip.add(cast::act(cast::nth(index + 1), cast::Act::Wave)).scaled(0.5).at(590, 515);
-    clip.add(cast::act(cast::nth(index + 7), cast::Act::Sway)).scaled(0.4).at(-600, 510);
+    const Clip place = category.look.place(0);
+    const double halfWidth = wholeScreen.width / 2 * placeScale, top = stretchedBounds.y;
+    Clip clip;
+    clip.add(place).at(-halfWidth, top).scaled(placeScale);
+    // On each side the place goes on in its mirror image, which meets it without a seam.
+    clip.add(place).at(-halfWidth, top).scaled(-placeScale, placeScale);
+    clip.add(place).at(3 * halfWidth, top).scaled(-placeScale, placeScale);
+    clip.add(cast::act(cast::nth(index + 1), cast::Act::Wave))
+        .scaled(0.5 * placeScale)
+        .at(Point{590, 515} * placeScale);
+    clip.add(cast::act(cast::nth(index + 7), cast::Act::Sway))
+        .scaled(0.4 * placeScale)
+        .at(Point{-600, 510} * placeScale);
+    clip.pinBounds(stretchedBounds);
     return clip;
 }
 

@@ -124,9 +124,16 @@ Clip landscape(double trainLength)
     floor.add(valley::meadows(reach(0.5)));
     floor.add(valley::railway(reach(0.5)));
 
+    // The shell stretches the background to the screen, so the sun moves with the clouds and stays round.
+    constexpr Point sun{1100, 160};
+    Clip clouds;
+    clouds.add(valley::sun()).at(sun);
+    clouds.add(valley::clouds(reach(0.1)));
+
     Clip clip;
-    clip.add("background", valley::sky({1100, 160}));
-    clip.add("clouds", valley::clouds(reach(0.1)));
+    clip.add(valley::blueSky());
+    clip.add("background", valley::sunlight(sun));
+    clip.add("clouds", clouds);
     clip.add("mountain", valley::mountains(reach(1.0 / 9)));
     clip.add("floor", floor);
     clip.pinBounds(scenery::frame);

@@ -24,9 +24,17 @@ constexpr Timing toContent{33, 14, 20};
 constexpr Timing toCategory{42, 19, 26};
 constexpr Timing toList{40, 17, 28};
 
+/// The shell stretches a wipe to the screen, on most screens, as it measures it on its first frame. At this aspect a
+/// 16:9 screen squeezes it by a tenth and a 19.5:9 one widens it by a tenth, which leaves the medallion round enough.
+constexpr Rect stretchedBounds{-1060, -540, 2120, 1080};
+
 class Wipe {
 public:
-    explicit Wipe(Timing timing = toContent) : m_timing(timing), m_clip(screenClip(timing.frames)) {}
+    explicit Wipe(Timing timing = toContent) : m_timing(timing), m_clip(timing.frames)
+    {
+        // The pieces come in after the first frame, and may reach past these bounds to cover a wider screen.
+        m_clip.add(touchArea(box(stretchedBounds))).deaf();
+    }
 
     /// A piece that slides to its spot from one offset, and away to another. `lag` runs from 0 to 1.
     void pass(const Piece& piece, Point spot, Point from, Point to, double lag = 0)
@@ -36,6 +44,7 @@ public:
         const int in = int(std::lround(lag * closingSpread));
         const int out = int(std::lround(lag * openingSpread));
         m_clip.add(piece)
+            .from(2)
             .at(spot)
             .move(1 + in, m_timing.closed - closingSpread + in, moves::slide(from, {}, Ease::SineOut))
             .move(m_timing.opening + out, m_timing.frames - openingSpread + out, moves::slide({}, to, Ease::SineIn));

@@ -47,13 +47,31 @@ Art hotAirBalloon(Color color)
 
 } // namespace
 
+Art blueSky()
+{
+    return fill(box(scenery::frame), linearGradient({}, Color::rgb(0x74C0FC), {0, 760}, Color::rgb(0xDDF2FF)));
+}
+
+Art sun()
+{
+    return scenery::sun().scaled(0.9);
+}
+
 Clip sky(Point sun)
 {
     Clip clip;
-    clip.add(fill(box(scenery::frame), linearGradient({}, Color::rgb(0x74C0FC), {0, 760}, Color::rgb(0xDDF2FF))));
-    clip.add(scenery::sun().scaled(0.9).at(sun));
-
+    clip.add(blueSky());
+    clip.add(valley::sun().at(sun));
     return clip;
+}
+
+Clip sunlight(Point sun)
+{
+    // It is gone before the right edge, so that wherever the stretched light ends the blue goes on unbroken.
+    constexpr double reach = 1400;
+    const Color light = tint(yellow, 0.85);
+    return Clip::holding(
+        fill(box(scenery::frame), radialGradient(sun, reach, light.withAlpha(0.55), light.withAlpha(0))));
 }
 
 Clip clouds(double width)

@@ -11,6 +11,10 @@ inline constexpr double railTop = 915;
 
 /// One screen wide.
 Clip sky(Point sun);
+Art blueSky();
+Art sun();
+/// A soft light about the sun, one screen wide. It can be stretched to any size, so long as the blue lies below it.
+Clip sunlight(Point sun);
 Clip clouds(double width);
 Clip mountains(double width);
 /// Hills with trees and houses, and the grass in front of them.
