@@ -3,6 +3,7 @@
 #include "GamesAS/assemble/Games.h"
 #include "GamesAS/coloring/Games.h"
 #include "GamesAS/feeding/Games.h"
+#include "GamesAS/matching/Games.h"
 #include "GamesAS/sorting/Games.h"
 #include "GamesAS/stories/Games.h"
 #include "GamesAS/tracing/Games.h"
@@ -21,6 +22,7 @@ GameRegistry allGames()
     tracing::registerGames(games);
     stories::registerGames(games);
     sorting::registerGames(games);
+    matching::registerGames(games);
     games.setSongPlayer([](Stage& stage) { return std::make_unique<songs::GeneralDocClassAndroid>(stage); });
     return games;
 }

@@ -65,6 +65,14 @@ Art halfColoured(const Art& art)
     return halfDone(page.coloured(), page.blank());
 }
 
+/// Two cards of a memory game: one face down, one turned over.
+Art turnedCard()
+{
+    const Art back = widgets::slab(150, 190, blue, 20) + fill(star({}, 40, 17, 5, 4), white).at(0, -10);
+    const Art face = widgets::card(150, 190, teal, picture("dog-face", 110));
+    return back.rotated(-10).at(-55, 10) + face.rotated(8).at(60, -5);
+}
+
 std::vector<CategoryLook> allLooks()
 {
     using enum Layout;
@@ -94,6 +102,9 @@ std::vector<CategoryLook> allLooks()
          {}, true},
         {"Coloring", emerald, scenery::sea, Strip, {picture("tropical-fish"), upright(widgets::paintbrush(purple))},
          {"artist-palette", "rainbow", "tropical-fish"}},
+        {"Memory", teal, scenery::park, BandOrStrip, {turnedCard(), picture("glowing-star")}},
+        {"FindTheDifference", purple, scenery::forest, Strip,
+         {picture("magnifying-glass-tilted-left"), cast::portrait(cast::Berry, {.mouth = cast::Mouth::Oh, .eyes = cast::Eyes::Wide})}},
         {"AdventureColoring", red, scenery::road, Band, {halfColoured(picture("bus")), upright(widgets::crayon(yellow))}},
     };
     // clang-format on

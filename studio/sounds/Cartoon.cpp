@@ -76,6 +76,7 @@ void activities(Studio& studio)
     const std::vector<Row> rows{
         {"victorySound", jingle(Jingle::Fanfare).then(jingle(Jingle::Win), -0.6).with(effect(Cheer).quieter(3), 0.3)},
         {"whackdown", effect(Jump, 2).then(effect(Drop, 2), -0.05)},
+        {"11_SfxWindChime3 - twinkle", effect(Sparkle, 1).with(effect(Chime, 1).quieter(3), 0.05)},
         {"win", effect(Jump, 1)},
         {"Wrong", effect(Wrong, 6)},
         {"Activities Tune 4", music::backing(Tune::Harbour)},

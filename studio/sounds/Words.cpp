@@ -55,7 +55,10 @@ void vehicles(Studio& studio)
 
 void praise(Studio& studio)
 {
-    say(studio, "Bravo!, excellent, fantastic, Good Job!, Nice Work!, Perfect!, wonderful", "_Morwin");
+    say(studio,
+        "Bravo!, brilliant, excellent, fantastic, Good Job!, keep it up, Nice Work!, Perfect!, that's awesome, "
+        "wonderful, You're right!",
+        "_Morwin");
 }
 
 /// Those whose names are not quite what they say.

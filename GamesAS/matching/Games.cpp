@@ -1,0 +1,14 @@
+#include "GamesAS/matching/Games.h"
+
+#include "GamesAS/matching/Puzzles_MemoryFlip.h"
+#include "GamesAS/matching/SpotTheDifferenceGrubblingMonsters.h"
+
+namespace pipkinvale::matching {
+
+void registerGames(GameRegistry& games)
+{
+    games.add<Puzzles_MemoryFlip>("Puzzles_MemoryFlip");
+    games.add<SpotTheDifferenceGrubblingMonsters>("SpotTheDifferenceGrubblingMonsters");
+}
+
+} // namespace pipkinvale::matching
