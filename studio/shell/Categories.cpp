@@ -106,6 +106,7 @@ std::vector<CategoryLook> allLooks()
         {"FindTheDifference", purple, scenery::forest, Strip,
          {picture("magnifying-glass-tilted-left"), cast::portrait(cast::Berry, {.mouth = cast::Mouth::Oh, .eyes = cast::Eyes::Wide})}},
         {"AdventureColoring", red, scenery::road, Band, {halfColoured(picture("bus")), upright(widgets::crayon(yellow))}},
+        {"Popping", pink, scenery::fairground, Strip, {widgets::balloon(red).scaled(1.1), widgets::bubble(70)}},
     };
     // clang-format on
 }

@@ -40,6 +40,7 @@ void sfx(Studio& studio)
         {"SfxWindChime4", effect(Sparkle)},
         {"SfxWindChime8", effect(Sparkle, 2).with(effect(Ding, 2).quieter(4))},
         {"SfxWindChime11", effect(Chime, 2)},
+        {"SfxWindChime16", effect(Chime, 3).with(effect(Whoosh, 2).quieter(8))},
     };
     fill(studio, "CommonSounds/Sfx", rows);
 }

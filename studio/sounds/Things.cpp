@@ -16,6 +16,8 @@ void oddments(Studio& studio)
     const std::vector<Row> rows{
         {"BalloonBlow", effect(Inflate)},
         {"BalloonBurst2", effect(BalloonBurst)},
+        {"BalloonBurst5", effect(BalloonBurst, 1)},
+        {"BalloonBurst6", effect(BalloonBurst, 2).with(effect(Pop, 3).quieter(6), 0.03)},
         {"BalloonBurst8", effect(BalloonBurst, 3)},
         {"BubbleBurst1", effect(Pop, 1)},
         {"BubblePop1", effect(Bubble)},

@@ -19,6 +19,7 @@ void lettersAndNumbers(Studio& studio)
 {
     for (char name = 'A'; name <= 'Z'; ++name)
         fill(studio, Folder, {{std::string{name} + " Tolsy", letter(name)}});
+    fill(studio, Folder, {{"0 Tolsy", voice("Zero!")}});
     for (int number = 1; number <= 20; ++number)
         for (const char* ending : {" Tolsy", "_Morwin"})
             say(studio, std::to_string(number), ending);
