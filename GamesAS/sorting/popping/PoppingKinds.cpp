@@ -1,4 +1,5 @@
 #include "GamesAS/kit/Voices.h"
+#include "GamesAS/sorting/SortingSounds.h"
 #include "GamesAS/sorting/popping/PopTheObjects.h"
 
 #include "shell/shared/Utilities.h"
@@ -56,7 +57,7 @@ std::string shapeName(const std::string& label)
 
 std::string colourName(const std::string& label)
 {
-    return label.empty() ? std::string() : folder + label + "_Zabrin.mp3";
+    return label.empty() ? std::string() : nameByZabrin(label);
 }
 
 } // namespace
