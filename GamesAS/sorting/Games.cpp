@@ -2,6 +2,7 @@
 
 #include "GamesAS/sorting/popping/PopTheABC.h"
 #include "GamesAS/sorting/popping/PopTheObjects.h"
+#include "GamesAS/sorting/popping/Pop_HotAirBalloon.h"
 
 namespace pipkinvale::sorting {
 
@@ -10,6 +11,7 @@ void registerGames(GameRegistry& games)
     games.add<PopTheObjects>("PopTheObjects", risingObjects());
     games.add<PopTheObjects>("PopTheObjectsSplash", fallingObjects());
     games.add<PopTheABC>("PopTheABC");
+    games.add<Pop_HotAirBalloon>("Pop_HotAirBalloon");
 }
 
 } // namespace pipkinvale::sorting

@@ -71,5 +71,33 @@ const Player letters{{"PopTheABC"}, [](Child& child, const ButtonRecord&) {
                          popWhatComes(child, "bub2_27");
                      }};
 
+/// A balloon of the house that is whole.
+ClipPtr balloonInReach()
+{
+    const std::vector<ClipPtr> found = Child::seeAll([](const ClipPtr& clip) {
+        return clip->name().size() == 2 && clip->name()[0] == 'o' && clip->currentFrame() == 1 && Child::reach(clip);
+    });
+    return found.empty() ? nullptr : found.front();
+}
+
+const Player balloonHouse{{"Pop_HotAirBalloon"}, [](Child& child, const ButtonRecord&) {
+                              child.wait(1s);
+                              child.admire("hint");
+                              for (int pop = 1; pop <= 6; ++pop) {
+                                  const ClipPtr balloon = child.waitToReach("o" + std::to_string(pop));
+                                  child.tap(balloon);
+                                  child.waitFor(
+                                      "it to burst", [&] { return balloon->currentFrame() != 1; }, 1s);
+                                  child.wait(250ms);
+                                  if (pop == 3)
+                                      child.admire("sinking");
+                              }
+                              child.waitFor(
+                                  "balloons to come back", [] { return balloonInReach() != nullptr; }, 5s);
+                              child.wait(300ms);
+                              child.admire();
+                              child.tap(balloonInReach());
+                          }};
+
 } // namespace
 } // namespace pipkinvale
