@@ -1,5 +1,6 @@
 #include "GamesAS/sorting/Games.h"
 
+#include "GamesAS/sorting/BasketSortGame.h"
 #include "GamesAS/sorting/popping/PopTheABC.h"
 #include "GamesAS/sorting/popping/PopTheObjects.h"
 #include "GamesAS/sorting/popping/Pop_HotAirBalloon.h"
@@ -12,6 +13,8 @@ void registerGames(GameRegistry& games)
     games.add<PopTheObjects>("PopTheObjectsSplash", fallingObjects());
     games.add<PopTheABC>("PopTheABC");
     games.add<Pop_HotAirBalloon>("Pop_HotAirBalloon");
+    games.add<BasketSortGame>("SortByCategory_FruitsVeggies", fruitsAndVegetables());
+    games.add<BasketSortGame>("SortByShape", shapes());
 }
 
 } // namespace pipkinvale::sorting

@@ -107,6 +107,8 @@ std::vector<CategoryLook> allLooks()
          {picture("magnifying-glass-tilted-left"), cast::portrait(cast::Berry, {.mouth = cast::Mouth::Oh, .eyes = cast::Eyes::Wide})}},
         {"AdventureColoring", red, scenery::road, Band, {halfColoured(picture("bus")), upright(widgets::crayon(yellow))}},
         {"Popping", pink, scenery::fairground, Strip, {widgets::balloon(red).scaled(1.1), widgets::bubble(70)}},
+        {"SortbyCategory", green, scenery::farm, BandOrStrip, {picture("basket"), picture("red-apple")}},
+        {"Sorting", yellow, scenery::room, Block, {picture("basket"), picture("star")}},
     };
     // clang-format on
 }

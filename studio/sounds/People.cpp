@@ -40,6 +40,7 @@ void emotions(Studio& studio)
     const std::vector<Row> rows{
         {"Cheerkids1", effect(Cheer).with(voice("Hooray!", Child).quieter(4), 0.1)},
         {"HmmmMan1", voice("Yum!", Man)},
+        {"UhohLady1", voice("Uh oh!", Narrator).pitched(-1)},
         {"WooHooCartoon3", voice("[w uw0 hh uw1]!", TinyMonster)},
         {"YipeeBaby2", voice("[y ih0 p iy1]!", SmallAnimal)},
         {"YipeeGirl1", voice("[y ih0 p iy1]!", Child)},

@@ -88,18 +88,6 @@ Clip swatches(const Picture& picture)
     return column;
 }
 
-Clip confetti()
-{
-    Clip shower(66);
-    shower.pinBounds(wholeScreen);
-    int start = 2;
-    for (const Point spot : {Point{0, -120}, {-480, -200}, {480, -200}, {-260, 60}, {300, 20}}) {
-        shower.add(widgets::confettiBurst(520)).at(spot).during(start, start + 35).deaf();
-        start += 7;
-    }
-    return shower;
-}
-
 Clip game()
 {
     Clip images(int(book.size())), palettes(int(book.size()));
@@ -119,7 +107,7 @@ Clip game()
     clip.add("gameImages", images).stopped();
     clip.add("colorPallete", palettes).stopped();
     clip.add("undo", widgets::button(widgets::Glyph::Replay));
-    clip.add("confety", confetti()).deaf();
+    clip.add("confety", widgets::confettiShower()).deaf();
     clip.add("tapHand", hand).deaf();
     clip.add("directionArrow", widgets::arrow()).hidden();
     return clip;

@@ -1,5 +1,6 @@
 #include "platform/core/Random.h"
 #include "studio/kit/art/Looks.h"
+#include "studio/kit/clip/Screen.h"
 #include "studio/kit/widgets/Widgets.h"
 
 namespace studio::widgets {
@@ -143,6 +144,18 @@ Clip confettiBurst(double radius, int frames)
     Clip clip(frames);
     addBurst(clip, confetti(), {.count = 48, .radius = radius, .fall = radius * 0.5, .spin = 600, .nearest = 0.25});
     return clip;
+}
+
+Clip confettiShower()
+{
+    Clip shower(66);
+    shower.pinBounds(wholeScreen);
+    int start = 2;
+    for (const Point spot : {Point{0, -120}, {-480, -200}, {480, -200}, {-260, 60}, {300, 20}}) {
+        shower.add(confettiBurst(520)).at(spot).during(start, start + 35).deaf();
+        start += 7;
+    }
+    return shower;
 }
 
 Clip starBurst(double radius, int frames)

@@ -93,6 +93,8 @@ Clip confettiRain(const Rect& area, int pieces = 60);
 
 // Bursts show nothing on their first and last frames. They repeat unless the recipe stops them.
 Clip confettiBurst(double radius = 420, int frames = 36);
+/// Bursts one after another over the whole screen, which it measures; it ends empty on its last frame.
+Clip confettiShower();
 Clip starBurst(double radius = 220, int frames = 20);
 Clip splash(Color color, double radius = 160, int frames = 14);
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "studio/kit/Kit.h"
+
+// What the recipes of the sorting and matching games share.
+
+namespace studio::sorting {
+
+inline constexpr const char* sortByCategory = "SWFandMusic/Sort By Category/";
+inline constexpr const char* sortingGames = "SWFandMusic/Sorting Games/";
+inline constexpr const char* matchingGames = "SWFandMusic/Matching Games/";
+
+/// A picture of the set, the label that the games read off the art and what the voice says.
+struct Thing {
+    std::string picture;
+    std::string label;
+    std::string spoken;
+};
+
+std::vector<Thing> fruits();
+std::vector<Thing> vegetables();
+std::vector<Thing> fruitsAndVegetables();
+
+/// The file in which Zabrin says what a thing is called.
+inline std::string zabrinSays(const std::string& label)
+{
+    return "SWFandMusic/Popping Games/Music/" + label + "_Zabrin.mp3";
+}
+
+/// The pieces that every round game of the family has: a hand for the hint, the star of a right drop and the
+/// confetti of a won round, all hidden.
+void addRoundPieces(Clip& clip, const std::string& handName = "hand");
+
+} // namespace studio::sorting
