@@ -1,5 +1,6 @@
 #include "app/Games.h"
 
+#include "GamesAS/adventure/Games.h"
 #include "GamesAS/assemble/Games.h"
 #include "GamesAS/coloring/Games.h"
 #include "GamesAS/feeding/Games.h"
@@ -23,6 +24,7 @@ GameRegistry allGames()
     stories::registerGames(games);
     sorting::registerGames(games);
     matching::registerGames(games);
+    adventure::registerGames(games);
     games.setSongPlayer([](Stage& stage) { return std::make_unique<songs::GeneralDocClassAndroid>(stage); });
     return games;
 }

@@ -109,6 +109,7 @@ std::vector<CategoryLook> allLooks()
         {"Popping", pink, scenery::fairground, Strip, {widgets::balloon(red).scaled(1.1), widgets::bubble(70)}},
         {"SortbyCategory", green, scenery::farm, BandOrStrip, {picture("basket"), picture("red-apple")}},
         {"Sorting", yellow, scenery::room, Block, {picture("basket"), picture("star")}},
+        {"TravelAndCollect", teal, scenery::park, BandOrStrip, {picture("delivery-truck"), picture("glowing-star")}},
     };
     // clang-format on
 }

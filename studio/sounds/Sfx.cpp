@@ -20,6 +20,7 @@ void sfx(Studio& studio)
         {"Sfx wrong", effect(Wrong, 1)},
         {"Sfx4", effect(Correct, 2)},
         {"SfxBeep1", effect(Beep, 1).repeated(2, 0.04)},
+        {"SfxBeep3", effect(Beep, 2).with(effect(Coin).quieter(4))},
         {"SfxBeep4", effect(Correct)},
         {"SfxCartoonfall", effect(SlideDown, 2).then(effect(Thud), -0.05)},
         {"SfxCartoonTrombone", sadTrombone()},
@@ -41,6 +42,7 @@ void sfx(Studio& studio)
         {"SfxWindChime8", effect(Sparkle, 2).with(effect(Ding, 2).quieter(4))},
         {"SfxWindChime11", effect(Chime, 2)},
         {"SfxWindChime16", effect(Chime, 3).with(effect(Whoosh, 2).quieter(8))},
+        {"SfxWindChime17", effect(Sparkle, 3).then(effect(Chime, 3), -0.1)},
     };
     fill(studio, "CommonSounds/Sfx", rows);
 }

@@ -1,0 +1,12 @@
+#include "GamesAS/adventure/Games.h"
+
+#include "GamesAS/adventure/TravelAndCollect.h"
+
+namespace pipkinvale::adventure {
+
+void registerGames(GameRegistry& games)
+{
+    games.add<TravelAndCollect>("TravelAndCollect");
+}
+
+} // namespace pipkinvale::adventure

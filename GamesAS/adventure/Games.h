@@ -1,0 +1,9 @@
+#pragma once
+
+#include "shell/shared/GameRegistry.h"
+
+namespace pipkinvale::adventure {
+
+void registerGames(GameRegistry& games);
+
+} // namespace pipkinvale::adventure
