@@ -1,6 +1,7 @@
 #include "GamesAS/sorting/Games.h"
 
 #include "GamesAS/sorting/BasketSortGame.h"
+#include "GamesAS/sorting/hidden/HiddenStars.h"
 #include "GamesAS/sorting/popping/PopTheABC.h"
 #include "GamesAS/sorting/popping/PopTheObjects.h"
 #include "GamesAS/sorting/popping/Pop_HotAirBalloon.h"
@@ -15,6 +16,7 @@ void registerGames(GameRegistry& games)
     games.add<Pop_HotAirBalloon>("Pop_HotAirBalloon");
     games.add<BasketSortGame>("SortByCategory_FruitsVeggies", fruitsAndVegetables());
     games.add<BasketSortGame>("SortByShape", shapes());
+    games.add<HiddenStars>("HiddenStars");
 }
 
 } // namespace pipkinvale::sorting

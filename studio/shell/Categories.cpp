@@ -106,6 +106,7 @@ std::vector<CategoryLook> allLooks()
         {"FindTheDifference", purple, scenery::forest, Strip,
          {picture("magnifying-glass-tilted-left"), cast::portrait(cast::Berry, {.mouth = cast::Mouth::Oh, .eyes = cast::Eyes::Wide})}},
         {"AdventureColoring", red, scenery::road, Band, {halfColoured(picture("bus")), upright(widgets::crayon(yellow))}},
+        {"HiddenObjects", green, scenery::forest, Block, {picture("magnifying-glass-tilted-left"), widgets::goldStar()}},
         {"Popping", pink, scenery::fairground, Strip, {widgets::balloon(red).scaled(1.1), widgets::bubble(70)}},
         {"SortbyCategory", green, scenery::farm, BandOrStrip, {picture("basket"), picture("red-apple")}},
         {"Sorting", yellow, scenery::room, Block, {picture("basket"), picture("star")}},
