@@ -3,6 +3,7 @@
 #include "GamesAS/adventure/Games.h"
 #include "GamesAS/assemble/Games.h"
 #include "GamesAS/coloring/Games.h"
+#include "GamesAS/decoration/Games.h"
 #include "GamesAS/feeding/Games.h"
 #include "GamesAS/matching/Games.h"
 #include "GamesAS/sorting/Games.h"
@@ -25,6 +26,7 @@ GameRegistry allGames()
     sorting::registerGames(games);
     matching::registerGames(games);
     adventure::registerGames(games);
+    decoration::registerGames(games);
     games.setSongPlayer([](Stage& stage) { return std::make_unique<songs::GeneralDocClassAndroid>(stage); });
     return games;
 }

@@ -34,7 +34,15 @@ struct SavedNotice {
         None,
     };
 
+    enum class When {
+        /// Once the library has the picture.
+        Saved,
+        /// As the picture is handed over. It goes again should the library fail to take it.
+        Captured,
+    };
+
     Style style = Style::Slide;
+    When when = When::Saved;
     double height = 0.32;
     /// Where it comes to rest.
     double y = 0.5;

@@ -134,7 +134,7 @@ void PhotoSnapshot::answered(bool granted)
 {
     if (m_options.asksFirst)
         store(answerStore).set(granted ? grantedKey : deniedKey, true);
-    m_afterglow.close();
+    m_notice.close();
     if (!granted) {
         report(m_options.whenRefused);
         end(false);
@@ -172,6 +172,8 @@ void PhotoSnapshot::capture()
         sounds().playSound(m_flow, m_options.clickSound);
     if (m_options.onCapture)
         m_options.onCapture(picture);
+    if (m_options.notice.when == SavedNotice::When::Captured)
+        showNotice();
     end(true);
 }
 
@@ -179,7 +181,7 @@ void PhotoSnapshot::end(bool granted)
 {
     using enum PhotoOptions::Flash;
     if (m_options.flash == AlsoWhenRefused || (granted && m_options.flash == AtCapture))
-        CamFlash::show(m_afterglow);
+        CamFlash::show(m_flash);
     m_step.close();
     if (m_options.onEnd)
         m_options.onEnd(granted);
@@ -188,35 +190,38 @@ void PhotoSnapshot::end(bool granted)
 void PhotoSnapshot::stored(bool saved)
 {
     if (!saved) {
+        m_notice.close();
         report(m_options.whenFailed);
         return;
     }
     if (m_options.banner == PhotoOptions::Banner::HiddenUntilSaved)
         AdsHandler::check_n_showBannerAd_forTop();
-    showNotice();
+    if (m_options.notice.when == SavedNotice::When::Saved)
+        showNotice();
 }
 
 void PhotoSnapshot::showNotice()
 {
     const SavedNotice& notice = m_options.notice;
     const ClipPtr message = m_options.parts.saved;
+    m_notice.close();
     if (notice.style == SavedNotice::Style::Toast)
-        Toast::showToast(m_afterglow, "Saved to Photos", 0, Global::width(), 2ms);
+        Toast::showToast(m_notice, "Saved to Photos", 0, Global::width(), 2ms);
     if (!message || notice.style == SavedNotice::Style::Toast || notice.style == SavedNotice::Style::None)
         return;
 
-    showOnTopDuring(m_afterglow, m_options.parts.savedBackdrop);
-    showOnTopDuring(m_afterglow, message);
-    const auto gone = [this] { m_afterglow.close(); };
+    showOnTopDuring(m_notice, m_options.parts.savedBackdrop);
+    showOnTopDuring(m_notice, message);
+    const auto gone = [this] { m_notice.close(); };
     if (notice.style == SavedNotice::Style::Fade) {
         message->setAlpha(1);
-        m_afterglow.tween(message, notice.leaving).delay(notice.resting).fadeTo(0).then(gone);
+        m_notice.tween(message, notice.leaving).delay(notice.resting).fadeTo(0).then(gone);
         return;
     }
     const double above = -message->height();
     message->setY(above);
-    m_afterglow.tween(message, notice.arriving).y(notice.y * Global::height()).ease(notice.ease).then([=, this] {
-        m_afterglow.tween(message, notice.leaving).delay(notice.resting).y(above).ease(notice.ease).then(gone);
+    m_notice.tween(message, notice.arriving).y(notice.y * Global::height()).ease(notice.ease).then([=, this] {
+        m_notice.tween(message, notice.leaving).delay(notice.resting).y(above).ease(notice.ease).then(gone);
     });
 }
 

@@ -43,8 +43,8 @@ private:
     /// Closing it brings the controls back.
     Scope m_posing{m_step};
     Scope m_popUp{m_flow};
-    /// The flash and the saved notice.
-    Scope m_afterglow{m_flow};
+    Scope m_flash{m_flow};
+    Scope m_notice{m_flow};
 };
 
 } // namespace pipkinvale

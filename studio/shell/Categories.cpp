@@ -111,6 +111,7 @@ std::vector<CategoryLook> allLooks()
         {"SortbyCategory", green, scenery::farm, BandOrStrip, {picture("basket"), picture("red-apple")}},
         {"Sorting", yellow, scenery::room, Block, {picture("basket"), picture("star")}},
         {"TravelAndCollect", teal, scenery::park, BandOrStrip, {picture("delivery-truck"), picture("glowing-star")}},
+        {"Decoration", green, scenery::winterRoom, Band, {picture("christmas-tree"), picture("wrapped-gift")}},
     };
     // clang-format on
 }

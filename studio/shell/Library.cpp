@@ -74,6 +74,7 @@ void cook(Studio& studio)
     std::map<std::string, Clip> symbols{
         {"backBtn", Clip::holding(cornerButton(Glyph::Back, TopLeft))},
         {"homeBtn", Clip::holding(cornerButton(Glyph::Home, TopLeft))},
+        {"btnhome2", Clip::holding(cornerButton(Glyph::Back, TopLeft))},
         {"settingBtn", Clip::holding(cornerButton(Glyph::Settings, TopRight))},
         {"btnPause", Clip::holding(cornerButton(Glyph::Pause, TopRight))},
         {"nextBtn", Clip::holding(cornerButton(Glyph::Next, BottomRight))},

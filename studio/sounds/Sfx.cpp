@@ -17,6 +17,7 @@ void sfx(Studio& studio)
         {"Sfx pick", effect(PickUp)},
         {"Sfx Plungepop", effect(Pop, 4).with(effect(Bubble, 4), 0.03)},
         {"Sfx stick", effect(Snap)},
+        {"Sfx downnew", effect(Whoosh, 2).lasting(0.25).then(effect(Thud, 1).quieter(4), -0.04)},
         {"Sfx wrong", effect(Wrong, 1)},
         {"Sfx4", effect(Correct, 2)},
         {"SfxBeep1", effect(Beep, 1).repeated(2, 0.04)},

@@ -96,7 +96,55 @@ Art balloons(int firstColor)
     return (bunch + picture("wrapped-gift", 130).standing()).tinted(white, 0.28);
 }
 
+Art fireplace(Color bricks)
+{
+    Path joints;
+    for (int row = 0; row < 6; ++row)
+        for (double x = -230 + (row % 2) * 45; x < 230; x += 90)
+            joints.append(box({x, -380 + row * 64.0, 4, 60}));
+    const Path opening = svg("M-130 0 V-150 Q-130 -230 0 -230 Q130 -230 130 -150 V0z");
+    const Art fire = fill(svg("M-70 -10 Q-90 -90 -40 -140 Q-30 -90 -10 -100 Q-20 -170 30 -200 Q30 -130 60 -120 "
+                              "Q90 -90 70 -10z"),
+                          orange) +
+                     fill(svg("M-40 -10 Q-50 -60 -20 -90 Q-10 -60 10 -70 Q10 -110 40 -130 Q50 -80 50 -10z"), yellow);
+    const Art logs = fill(box({-90, -34, 180, 30}, 15), brown) + fill(box({-70, -24, 150, 26}, 13), shade(brown, 0.15));
+    return fill(box({-240, -390, 480, 390}, 12), bricks) + fill(joints, shade(bricks, 0.1)) +
+           fill(opening, shade(ink, 0.1)) + logs + fire + fill(box({-280, -420, 560, 44}, 14), cream) +
+           fill(box({-280, -384, 560, 8}), ink.withAlpha(0.08));
+}
+
+Art stocking(Color color)
+{
+    return fill(svg("M-26 0 V70 Q-26 100 10 104 H40 Q58 100 56 82 Q52 68 22 64 V0z"), color) +
+           fill(box({-34, -6, 64, 30}, 12), white) + fill(circle({30, 92}, 8), tint(color, 0.4));
+}
+
 } // namespace
+
+Clip winterRoom(int variant)
+{
+    Scene scene(variant);
+    const Color wall = scene.pick({blue, purple, teal});
+    paperWall(scene, wall, Pattern::Stars);
+    scene.paint(floorboards() + skirting());
+    scene.put(rug(tint(red, 0.45), 1200), 1280, 960);
+    for (double x : {420.0, 2140.0}) {
+        Art outside = window(true);
+        for (Point flake : {Point{-120, -90}, {40, -120}, {130, -20}, {-60, 20}, {90, 80}, {-140, 90}})
+            outside += fill(circle(flake, 9), white);
+        scene.put(outside + stroke(svg("M-190 150 Q0 120 190 150"), white, 26), x, 340);
+    }
+    scene.put(bunting(700, variant), 930, 40);
+    scene.put(fireplace(scene.pick({Color::rgb(0xD9735B), Color::rgb(0xC9826B)})), 1280, 800);
+    for (int sock = 0; sock < 3; ++sock)
+        scene.put(stocking(std::array{red, green, blue}[std::size_t(sock)]), 1140 + sock * 140.0, 412);
+    scene.stand(picture("wrapped-gift", 140), 1040, 880);
+    scene.stand(picture("teddy-bear", 150), 1560, 870);
+    const Art flake = rosette(stroke(svg("M0 0 V-26 M-8 -22 L0 -14 L8 -22"), white, 5), 6);
+    scene.animate(flake, 350, 300, moves::spin(0.4));
+    scene.animate(flake.scaled(0.8), 2200, 380, moves::spin(-0.4));
+    return scene.finish();
+}
 
 Clip kitchen(int variant)
 {

@@ -51,6 +51,8 @@ Clip bedroom(int variant = 0);
 Clip bathroom(int variant = 0);
 Clip classroom(int variant = 0);
 Clip partyRoom(int variant = 0);
+/// A snowy evening in the windows, and a fire in the grate.
+Clip winterRoom(int variant = 0);
 Clip stage(int variant = 0);
 
 enum class Pattern { Bubbles, Dots, Stripes, Stars, Hearts, Waves, Rays };

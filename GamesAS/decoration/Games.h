@@ -1,0 +1,9 @@
+#pragma once
+
+#include "shell/shared/GameRegistry.h"
+
+namespace pipkinvale::decoration {
+
+void registerGames(GameRegistry& games);
+
+} // namespace pipkinvale::decoration

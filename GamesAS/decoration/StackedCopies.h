@@ -1,0 +1,99 @@
+#pragma once
+
+#include "shell/shared/Prelude.h"
+
+#include <map>
+
+namespace pipkinvale::decoration {
+
+/// The stacks of identical copies from which a decoration is dressed. The category bar stands at the right edge,
+/// and a tap on one of its buttons slides in the item panel, on which each of that category's stacks shows its top
+/// copy. What a press on a copy does, and where a copy may stay, is up to the game.
+///
+/// In the screen clip, "shape" followed by the category c, "_", the stack s, "_" and the copy k is copy k of stack s;
+/// "shape", c, "_", s and "_tint" is the stack's empty sign, and "shape" and c the category's button.
+class StackedCopies {
+public:
+    struct Category {
+        /// Of the copies, as a fraction of the screen's height.
+        double copyHeight = 0.15;
+        /// Its copies never leave the panel, and stand in one column.
+        bool tapOnly = false;
+    };
+
+    struct Setup {
+        ClipPtr screen;
+        std::vector<Category> categories;
+        /// Where the middle of the open panel comes to rest.
+        std::function<double(const Node& bar, const Node& panel)> panelStop;
+        /// A category button was tapped and the panel starts to slide.
+        std::function<void(int category)> onTap;
+        /// The panel has arrived and shows the category's stacks.
+        std::function<void(int category)> onShow;
+        /// A press on a copy that stands in the panel or that the game has let out.
+        std::function<void(const ClipPtr& copy)> onPress;
+    };
+
+    struct Stack {
+        /// Still in the stack; the first is the top copy.
+        std::vector<ClipPtr> copies;
+        ClipPtr sign;
+        double scale = 1;
+        bool topShown = true;
+        Point home;
+    };
+
+    /// Fits and hides every copy, and slides the bar in. Closing `owner` forgets everything.
+    StackedCopies(Scope& owner, Setup setup);
+
+    /// 0 until the first tap.
+    int openCategory() const { return m_open; }
+    /// Numbers count from 1.
+    const Stack& stack(int category, int number) const { return stackOf(category, number); }
+    int stackCount(int category) const { return int(m_stacks.at(std::size_t(category - 1)).size()); }
+    /// Of a copy, or {0, 0} for anything else.
+    std::pair<int, int> whereFrom(const Node& copy) const;
+    ClipPtr button(int category) const;
+    NodePtr panel() const { return m_panel; }
+    NodePtr bar() const { return m_bar; }
+
+    /// Takes the copy out of its stack, if it is in one.
+    void take(const ClipPtr& copy);
+    /// Puts the copy at the back of its stack, hidden, where its stack shows it when its turn comes.
+    void putBack(const ClipPtr& copy);
+    /// Shows the next top copy, or the empty sign, of a stack of the open category; other categories wait for their
+    /// next opening.
+    void refresh(const ClipPtr& copy);
+    /// While locked, presses on copies that can be dragged do nothing.
+    void lock(bool locked) { m_locked = locked; }
+    /// Every button takes taps again, the open one too, as after a photo.
+    void wakeButtons();
+    /// Closes the panel's slide, so that nothing shows without it.
+    void stopSliding() { m_slide.close(); }
+
+private:
+    Stack& stackOf(int category, int number) const;
+    void scan();
+    void armButtons();
+    void open(int category);
+    void show(int category);
+    void popIn(Stack& stack, const ClipPtr& copy);
+    void showSign(Stack& stack, int category);
+    double copyHeight(int category) const;
+
+    Setup m_setup;
+    ClipPtr m_bar;
+    ClipPtr m_panel;
+    std::vector<ClipPtr> m_buttons;
+    mutable std::vector<std::vector<Stack>> m_stacks;
+    /// The category and the stack of each copy.
+    std::map<const Node*, std::pair<int, int>> m_places;
+    std::vector<bool> m_homesSet;
+    int m_open = 0;
+    bool m_locked = false;
+    Scope m_owner;
+    Scope m_buttonTaps{m_owner};
+    Scope m_slide{m_owner};
+};
+
+} // namespace pipkinvale::decoration

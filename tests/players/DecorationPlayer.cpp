@@ -1,0 +1,103 @@
+#include "tests/players/DecorationPlayer.h"
+
+#include "tests/players/ColoringPagesPlayer.h"
+#include "tests/support/Player.h"
+
+namespace pipkinvale {
+namespace {
+
+/// At these fractions of the tree's box: high on the middle of its branches, and at its tip.
+Point onBranches(const ClipPtr& tree, double across, double down)
+{
+    const Rect box = tree->stageBounds();
+    return {box.x + across * box.width, box.y + down * box.height};
+}
+
+ClipPtr seeTree()
+{
+    const auto trees = Child::seeAll([](const ClipPtr& clip) {
+        return clip->name().starts_with("tree") && clip->parent()->name() != "treecontainer" && clip->find("leaves1");
+    });
+    return trees.empty() ? nullptr : trees.back();
+}
+
+void dressTree(Child& child, const ButtonRecord&)
+{
+    child.waitFor("the swipe hint", [] { return Child::see("dragHand") != nullptr; });
+    child.admire("trees");
+    child.tap(child.waitToReach("tree2"));
+    child.waitFor("the tree to dress", [] { return seeTree() != nullptr; });
+    child.waitToReach("shape5");
+    const ClipPtr tree = seeTree();
+    child.waitUntilStill(tree);
+
+    openCategory(child, 2);
+    for (const auto& [across, down] : {std::pair{0.4, 0.55}, {0.62, 0.62}, {0.5, 0.35}})
+        placeItem(child, 2, onBranches(tree, across, down));
+    openCategory(child, 1);
+    const ClipPtr star = placeItem(child, 1, onBranches(tree, 0.5, 0.06));
+    openCategory(child, 5);
+    placeItem(child, 5, onBranches(tree, 0.35, 0.72));
+    const ClipPtr stray = placeItem(child, 5, onBranches(tree, 0.66, 0.74));
+    openCategory(child, 3);
+    placeItem(child, 3, onBranches(tree, 0.45, 0.45));
+
+    // A gift taken off the tree and let go on the floor falls away.
+    child.drag(stray, Point{0.08 * stage().size().width, 0.5 * stage().size().height});
+    child.waitFor(
+        "the gift to fall away", [&] { return !stray->isVisible(); }, 2s);
+
+    openCategory(child, 4);
+    child.tap(child.waitToReach("shape4_3_1"));
+    child.waitFor(
+        "the lights to shine", [&] { return tree->child("lights")->isVisible(); }, 1s);
+    if (!star->isVisible() || !star->hitTestObject(*tree))
+        throw Stuck("The star did not stay on the tree");
+    child.admire();
+
+    savePhoto(child, "savebtn");
+    child.wait(3s);
+    child.admire("saved");
+    child.tap("btnhome2");
+    child.waitToReach("treecontainer");
+}
+
+const Player treePlayer{{"ChristmasTreeDecoration"}, dressTree};
+
+} // namespace
+
+std::vector<ClipPtr> seeItemsOf(int category)
+{
+    const std::string stem = "shape" + std::to_string(category) + "_";
+    const ClipPtr panel = Child::see("shpContainer");
+    if (!panel)
+        return {};
+    const Rect board = panel->stageBounds();
+    return Child::seeAll([&](const ClipPtr& clip) {
+        return clip->name().starts_with(stem) && !clip->name().ends_with("_tint") && clip->scaleX() > 0.01 &&
+               board.contains(clip->stageBounds().centre());
+    });
+}
+
+void openCategory(Child& child, int category)
+{
+    const std::string button = "shape" + std::to_string(category);
+    child.waitUntilStill(child.waitToReach(button));
+    child.tap(button);
+    child.waitFor(
+        "the items of " + button, [&] { return child.see(button)->currentFrame() == 2; }, 2s);
+    child.wait(400ms);
+}
+
+ClipPtr placeItem(Child& child, int category, Point spot)
+{
+    const auto items = seeItemsOf(category);
+    if (items.empty())
+        throw Stuck("No item of category " + std::to_string(category) + " to take");
+    const ClipPtr item = items.front();
+    child.drag(item, spot);
+    child.wait(500ms);
+    return item;
+}
+
+} // namespace pipkinvale
