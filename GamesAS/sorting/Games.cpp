@@ -1,6 +1,7 @@
 #include "GamesAS/sorting/Games.h"
 
 #include "GamesAS/sorting/BasketSortGame.h"
+#include "GamesAS/sorting/ShadowMatching.h"
 #include "GamesAS/sorting/hidden/HiddenStars.h"
 #include "GamesAS/sorting/popping/PopTheABC.h"
 #include "GamesAS/sorting/popping/PopTheObjects.h"
@@ -17,6 +18,7 @@ void registerGames(GameRegistry& games)
     games.add<BasketSortGame>("SortByCategory_FruitsVeggies", fruitsAndVegetables());
     games.add<BasketSortGame>("SortByShape", shapes());
     games.add<HiddenStars>("HiddenStars");
+    games.add<ShadowMatching>("ShadowMatching");
 }
 
 } // namespace pipkinvale::sorting

@@ -16,6 +16,10 @@ inline constexpr std::array zabrinPraise{"awesome!_Zabrin", "excellent!_Zabrin",
 inline constexpr std::array zabrinEncouragement{"have another go!_Zabrin", "you can do it!_Zabrin", "try again!_Zabrin",
                                                 "uh oh!_Zabrin", "oops!_Zabrin"};
 
+/// The praise of the matching games, each a file of the shared voices.
+inline constexpr std::array matchingPraise{"Awesome", "Amazing",   "Excellent", "Brilliant",
+                                           "Bravo",   "Fantastic", "Good_Job"};
+
 /// The wordless sound of a wrong move, in every language.
 inline constexpr const char* uhOhSound = "CommonSounds/emotions/UhohLady1.mp3";
 

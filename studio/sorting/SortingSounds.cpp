@@ -36,10 +36,21 @@ void sortingGameSounds(Studio& studio)
     studio.sound(folder + "victory.mp3", jingle(Jingle::Fanfare).with(effect(Applause).quieter(6), 0.5));
 }
 
+void matchingGameSounds(Studio& studio)
+{
+    const std::string folder = std::string(matchingGames) + "Music/";
+    studio.sound(folder + "bg2.mp3", music::backing(Tune::Treetops, Instrument::Kalimba, 1));
+    studio.sound(folder + "bg3.mp3", music::backing(Tune::Clouds, Instrument::Celesta, -1));
+    studio.sound(folder + "Click.mp3", effect(Click, 3));
+    studio.sound(folder + "ObjectMerge.mp3", effect(Magic, 1).with(effect(Chime, 1).quieter(6), 0.05));
+    studio.sound(folder + "Victory.mp3", jingle(Jingle::Success, 1).with(effect(Cheer).quieter(4), 0.4));
+}
+
 void cook(Studio& studio)
 {
     zabrin(studio);
     sortingGameSounds(studio);
+    matchingGameSounds(studio);
 }
 
 const Recipe recipe{"sorting-sounds", cook};

@@ -60,6 +60,8 @@ void praise(Studio& studio)
         "Bravo!, brilliant, excellent, fantastic, Good Job!, keep it up, Nice Work!, Perfect!, that's awesome, "
         "wonderful, You're right!",
         "_Morwin");
+    say(studio, "Awesome, Amazing, Excellent, Brilliant, Bravo, Fantastic");
+    fill(studio, Folder, {{"Good_Job", voice("Good job!")}});
 }
 
 /// Those whose names are not quite what they say.

@@ -3,6 +3,7 @@
 #include "tests/support/Player.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace pipkinvale {
 namespace {
@@ -19,6 +20,25 @@ std::vector<ClipPtr> seeBaskets()
     return Child::seeAll([](const ClipPtr& clip) { return clip->nameContains("basket"); });
 }
 
+std::vector<ClipPtr> seeOptions()
+{
+    return Child::seeAll([](const ClipPtr& clip) {
+        const std::string& name = clip->name();
+        return name.size() > 1 && name[0] == 'o' && std::isdigit(static_cast<unsigned char>(name[1])) &&
+               !clip->nameContains("Target");
+    });
+}
+
+std::vector<ClipPtr> seeTargets()
+{
+    return Child::seeAll([](const ClipPtr& clip) { return clip->name().ends_with("Target"); });
+}
+
+const Player pairs{{"ShadowMatching"}, [](Child& child, const ButtonRecord&) {
+                       for (int round = 1; round <= 2; ++round)
+                           matchPairsRound(child);
+                   }};
+
 const Player baskets{{"SortByCategory_FruitsVeggies", "SortByShape"}, [](Child& child, const ButtonRecord&) {
                          for (int round = 1; round <= 2; ++round)
                              sortBasketRound(child);
@@ -32,6 +52,37 @@ void watchRoundConfetti(Child& child, const std::string& moment)
     child.wait(800ms);
     child.admire(moment);
     child.waitFor("the confetti to end", [] { return !Child::see("confety"); });
+}
+
+void matchPairsRound(Child& child)
+{
+    child.waitFor("options to drag", [] { return !seeOptions().empty(); });
+    // The options and the targets slide in.
+    child.wait(1300ms);
+    child.admire("pairs");
+    for (int made = 0; made < 3; ++made) {
+        child.waitFor(
+            "the star to end", [] { return !Child::see("star"); }, 5s);
+        const std::vector<ClipPtr> options = seeOptions();
+        if (options.empty())
+            break;
+        const ClipPtr option = options.front();
+        const std::vector<ClipPtr> targets = seeTargets();
+        const auto target = std::ranges::find_if(
+            targets, [&](const ClipPtr& target) { return target->currentFrame() == option->currentFrame(); });
+        if (target == targets.end())
+            throw Stuck("No target shows the kind of " + option->name());
+        const Point grip = child.press(option);
+        const Point onto = (*target)->stageBounds().centre();
+        child.slideTo(lerp(grip, onto, 0.5));
+        if (made == 1)
+            child.admire();
+        child.slideTo(onto);
+        child.lift();
+        child.waitFor(
+            "the star of the match", [] { return Child::see("star") != nullptr; }, 5s);
+    }
+    watchRoundConfetti(child);
 }
 
 int kindShownBy(const ClipPtr& holder, const std::string& picture)

@@ -13,4 +13,7 @@ int kindShownBy(const ClipPtr& holder, const std::string& picture);
 /// Sorts every object of the tray into the basket that shows its kind, and watches the confetti.
 void sortBasketRound(Child& child);
 
+/// Drags each option onto the target of its kind, and watches the confetti.
+void matchPairsRound(Child& child);
+
 } // namespace pipkinvale

@@ -1,0 +1,187 @@
+#include "GamesAS/sorting/ShadowMatching.h"
+
+#include "GamesAS/kit/ClipWatch.h"
+#include "GamesAS/kit/HintHand.h"
+#include "GamesAS/kit/Voices.h"
+#include "GamesAS/sorting/SortingSounds.h"
+#include "shell/shared/AssetLoaderAndroid.h"
+#include "shell/shared/Game.h"
+
+#include <numeric>
+
+namespace pipkinvale::sorting {
+namespace {
+
+constexpr double sceneHeight = 1.01;
+constexpr double handHeight = 0.12;
+constexpr Duration panelSlideIn = 1s;
+constexpr Duration panelSlideOut = 2s;
+constexpr Duration targetsDrop = 1s;
+constexpr Duration hintGlide = 2s;
+constexpr int kindCount = 6;
+constexpr int backgrounds = 2;
+constexpr int matchedLook = 3;
+
+const std::string subjectFolder = "ExtraSounds/Matching Games/SWF/";
+/// The shell's clip shows the vehicles.
+const std::string firstSubject = "Vehicles_ShadowMatch";
+const std::vector<std::string> laterSubjects{"Space_ShadowMatch", "Gifts_ShadowMatch", "Birds_ShadowMatch",
+                                             "Dino_ShadowMatch"};
+
+std::string music(const std::string& name)
+{
+    return std::string(matchingGamesMusic) + name;
+}
+
+/// Where the panel waits off the screen: beyond the edge that it rests nearer to.
+double panelAway(const Clip& panel)
+{
+    return (panel.y() > 0 ? 2 : -2) * Global::height();
+}
+
+} // namespace
+
+void ShadowMatching::setHome(const ClipPtr& clip, const std::string&)
+{
+    m_shellClip = m_clip = clip;
+    m_subjects = laterSubjects;
+    Utilities::ShuffleArray(m_subjects);
+    const ClipPtr hand = clip->child("dragHand");
+    hand->hide();
+    hand->setIgnoresPointer(true);
+    Utilities::scalingHeight(hand, handHeight);
+    sounds().playBG(m_game, music("bg3.mp3"));
+    setUpRound();
+}
+
+/// The music, which plays on from subject to subject, ends only here.
+void ShadowMatching::removeAllStuff()
+{
+    m_game.close();
+    sounds().stopBG();
+    sounds().stopAllSounds();
+}
+
+void ShadowMatching::setUpRound()
+{
+    m_round.close();
+    hideAndRewind(m_clip->child("confety"));
+    m_scene = m_clip->child("mainAct");
+    Utilities::scalingHeight(m_scene, sceneHeight);
+    m_scene->setPosition(Global::stageCenter());
+    const ClipPtr star = m_scene->child("star");
+    hideAndRewind(star);
+    star->setIgnoresPointer(true);
+    m_scene->child("bg")->gotoAndStop(Utilities::randomRange(1, backgrounds));
+
+    m_panel = m_scene->child("panel");
+    std::vector<int> kinds(kindCount);
+    std::iota(kinds.begin(), kinds.end(), 1);
+    Utilities::ShuffleArray(kinds);
+    std::vector<ClipPtr> options = m_panel->clips("o");
+    Utilities::ShuffleArray(options);
+    const std::vector<ClipPtr> targets = m_scene->clips("Target");
+
+    m_pairs = std::make_unique<PairMatching>(
+        m_round,
+        PairMatching::Setup{.targets = targets,
+                            .options = options,
+                            .kinds = kinds,
+                            .dropZone = "mc.hitArea_1",
+                            .dragCopy = m_scene->child("dummy")},
+        PairMatching::Reactions{.lifted = [this] { endHint(); },
+                                .matched = [this](const ClipPtr& target, const ClipPtr&) { showMatch(target); },
+                                .missed = [this](const ClipPtr&) { sounds().playSound(m_game, uhOhSound); }});
+    for (const ClipPtr& target : targets) {
+        target->child("mc")->gotoAndStop(1);
+        m_round.tween(target, targetsDrop).from(Property::Y, -Global::height()).ease(Ease::BounceOut);
+    }
+    slideInPanel();
+    m_pairs->offer();
+}
+
+void ShadowMatching::slideInPanel()
+{
+    m_round.tween(m_panel, panelSlideIn).from(Property::Y, panelAway(*m_panel)).then([this] {
+        if (m_hintDue)
+            showHint();
+    });
+}
+
+void ShadowMatching::showHint()
+{
+    const ClipPtr target = m_scene->child("o1Target");
+    for (const ClipPtr& option : m_panel->clips("o"))
+        if (option->currentFrame() == target->currentFrame())
+            glideHand(m_hint, m_clip->child("dragHand"), option->toStage({}), target->toStage({}), hintGlide);
+}
+
+void ShadowMatching::endHint()
+{
+    m_hintDue = false;
+    m_hint.close();
+}
+
+void ShadowMatching::showMatch(const ClipPtr& target)
+{
+    const ClipPtr look = target->child("mc");
+    look->gotoAndStop(matchedLook);
+    if (const ClipPtr real = look->find("real")) {
+        real->gotoAndPlay(1);
+        whenFinished(m_round, real, [real] { real->gotoAndStop(1); });
+    }
+    sounds().playSound(m_game, Global::isEnglish() ? voiceOf(dice().pick(matchingPraise)) : music("ObjectMerge.mp3"));
+    m_pairs->burstStar(m_scene->child("star"), target, [this] {
+        m_pairs->offer();
+        if (m_pairs->matches() == int(m_scene->clips("Target").size()))
+            winRound();
+    });
+}
+
+void ShadowMatching::winRound()
+{
+    m_pairs->withhold();
+    m_round.tween(m_panel, panelSlideOut).y(panelAway(*m_panel));
+    m_rounds.win({.confetti = m_clip->child("confety"), .sound = music("Victory.mp3")}, [this] { nextSubject(); });
+}
+
+/// The subjects come round as the shell's, the four others in a shuffled order, the vehicles again from the game's
+/// own folder, the four in a new order, and so on.
+void ShadowMatching::nextSubject()
+{
+    m_subject.close();
+    m_pairs.reset();
+    m_shellClip->hide();
+    loadSubject(int(laterSubjects.size()) + 1);
+}
+
+void ShadowMatching::loadSubject(int attemptsLeft)
+{
+    if (attemptsLeft == 0)
+        return;
+    std::string subject = firstSubject;
+    if (m_nextSubject < m_subjects.size()) {
+        subject = m_subjects[m_nextSubject++];
+    } else {
+        Utilities::ShuffleArray(m_subjects);
+        m_nextSubject = 0;
+    }
+    const std::string path = subjectFolder + subject + ".clip";
+    if (!AssetLoader::exists(path))
+        return loadSubject(attemptsLeft - 1);
+    AssetLoader::load(
+        m_subject, path, [this](const ClipPtr& clip) { startSubject(clip); },
+        [this, attemptsLeft] { loadSubject(attemptsLeft - 1); });
+}
+
+void ShadowMatching::startSubject(const ClipPtr& clip)
+{
+    m_subject.attach(clip, m_stage.handle());
+    clip->setPosition({0, 0});
+    if (const ClipPtr back = mainScript().homeButton())
+        back->raise();
+    m_clip = clip;
+    setUpRound();
+}
+
+} // namespace pipkinvale::sorting
