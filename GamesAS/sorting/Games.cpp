@@ -2,6 +2,7 @@
 
 #include "GamesAS/sorting/BasketSortGame.h"
 #include "GamesAS/sorting/ShadowMatching.h"
+#include "GamesAS/sorting/SortByCategory_Vehicles.h"
 #include "GamesAS/sorting/hidden/HiddenStars.h"
 #include "GamesAS/sorting/popping/PopTheABC.h"
 #include "GamesAS/sorting/popping/PopTheObjects.h"
@@ -19,6 +20,7 @@ void registerGames(GameRegistry& games)
     games.add<BasketSortGame>("SortByShape", shapes());
     games.add<HiddenStars>("HiddenStars");
     games.add<ShadowMatching>("ShadowMatching");
+    games.add<SortByCategory_Vehicles>("SortByCategory_Vehicles");
 }
 
 } // namespace pipkinvale::sorting
