@@ -3,6 +3,7 @@
 #include "GamesAS/sorting/BasketSortGame.h"
 #include "GamesAS/sorting/ShadowMatching.h"
 #include "GamesAS/sorting/SortByCategory_Vehicles.h"
+#include "GamesAS/sorting/SortObjects.h"
 #include "GamesAS/sorting/hidden/HiddenStars.h"
 #include "GamesAS/sorting/popping/PopTheABC.h"
 #include "GamesAS/sorting/popping/PopTheObjects.h"
@@ -21,6 +22,7 @@ void registerGames(GameRegistry& games)
     games.add<HiddenStars>("HiddenStars");
     games.add<ShadowMatching>("ShadowMatching");
     games.add<SortByCategory_Vehicles>("SortByCategory_Vehicles");
+    games.add<SortObjects>("SortObjects");
 }
 
 } // namespace pipkinvale::sorting

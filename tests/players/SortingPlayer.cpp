@@ -39,6 +39,48 @@ const Player pairs{{"ShadowMatching"}, [](Child& child, const ButtonRecord&) {
                            matchPairsRound(child);
                    }};
 
+std::vector<ClipPtr> seeContainers(bool objects)
+{
+    return Child::seeAll([objects](const ClipPtr& clip) {
+        return clip->name().starts_with("container") && clip->name().ends_with("_t") == objects;
+    });
+}
+
+/// Sizes go with sizes, biggest with biggest; tags go by what they show.
+void fillContainers(Child& child, bool bySize)
+{
+    child.waitFor("objects to sort", [] { return !seeContainers(true).empty(); });
+    child.wait(600ms);
+    child.admire("level");
+    std::vector<ClipPtr> objects = seeContainers(true), containers = seeContainers(false);
+    const auto bigger = [](const ClipPtr& a, const ClipPtr& b) { return a->width() > b->width(); };
+    std::ranges::sort(objects, bigger);
+    std::ranges::sort(containers, bigger);
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        const ClipPtr& object = objects[i];
+        ClipPtr into = bySize && i < containers.size() ? containers[i] : nullptr;
+        for (const ClipPtr& container : containers)
+            if (!bySize && container->child("tag")->currentFrame() == object->currentFrame())
+                into = container;
+        if (!into)
+            throw Stuck("No container for " + object->name());
+        const Point grip = child.press(object), onto = into->child("hitTarget")->stageBounds().centre();
+        child.slideTo(lerp(grip, onto, 0.5));
+        if (i == 1)
+            child.admire();
+        child.slideTo(onto);
+        child.lift();
+        child.waitFor(
+            "the object to go in", [&] { return !object->isShowing(); }, 3s);
+    }
+    watchRoundConfetti(child);
+}
+
+const Player containers{{"SortObjects"}, [](Child& child, const ButtonRecord& record) {
+                            for (int level = 1; level <= 2; ++level)
+                                fillContainers(child, record.key.ends_with("Size"));
+                        }};
+
 const Player baskets{{"SortByCategory_FruitsVeggies", "SortByShape"}, [](Child& child, const ButtonRecord&) {
                          for (int round = 1; round <= 2; ++round)
                              sortBasketRound(child);
