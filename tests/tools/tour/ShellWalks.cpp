@@ -54,15 +54,19 @@ void walkAdverts(TestApp& app)
 
 } // namespace
 
-void walkMenus(TestApp& app, const std::vector<std::string>& categories)
+void walkMenus(TestApp& app, const std::vector<std::string>& categories,
+               const std::function<void(const std::string& screen)>& rest)
 {
     admireAfter(app, 1500ms, "splash");
     admireAfter(app, 5s, "home");
+    rest("home");
     app.goToList();
     admireWholeList(app, "train");
+    rest("train");
     for (const std::string& category : categories) {
         app.openCategory(category);
         admireAfter(app, 1600ms, category);
+        rest(category);
     }
 }
 

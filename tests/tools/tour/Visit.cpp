@@ -7,6 +7,7 @@
 #include "tests/tools/tour/ShellWalks.h"
 
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <malloc.h>
 #include <set>
@@ -17,36 +18,50 @@ namespace pipkinvale::tour {
 namespace {
 
 constexpr double mebibyte = 1024 * 1024;
+/// How long a menu is watched, once it has settled, for what it costs with only its own motion running.
+constexpr Duration restingTime = 3s;
 
-/// Takes the steps of a visit, and notes what they cost in real time.
+Duration processorTime()
+{
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
+
+/// Takes the steps of a visit, painting as a window does, and notes what they cost while it runs.
 struct Stopwatch {
-    void step(HeadlessHost& host, const MainScript& shell)
+    /// Returns the real time that the step took.
+    Duration step(HeadlessHost& host)
     {
-        const std::optional<Visit>& visit = shell.visit();
-        // The shell has started a lesson before its clips are loaded; the lesson adds the back button after that.
-        if (visit && visit->startedAt && (!visit->record.category.isDrawingLesson() || mainScript().homeButton()))
-            hadStarted = true;
         const auto start = std::chrono::steady_clock::now();
+        const Duration busyBefore = processorTime();
         host.step();
         const bool painted = host.paint();
         const Duration cost = std::chrono::steady_clock::now() - start;
-        if (hadStarted && painted)
-            frames.push_back(cost);
-        if (!hadStarted && visit && visit->requestedAt)
-            load += cost;
+        if (isRunning) {
+            busy += processorTime() - busyBefore;
+            ++steps;
+            // Of the refreshes that painted something: the idle ones between ticks would flatter the figures.
+            if (painted)
+                frames.push_back(cost);
+        }
+        return cost;
     }
 
-    /// Of the refreshes that painted something: the idle ones between ticks would flatter the figures.
     Duration percentile(double fraction)
     {
         std::ranges::sort(frames);
         return frames.empty() ? Duration(0) : frames[std::size_t(fraction * double(frames.size() - 1))];
     }
 
-    bool hadStarted = false;
+    /// Of all the refreshes, those that painted nothing too.
+    double corePercent() const { return steps == 0 ? 0 : 100 * busy / (double(steps) * HeadlessHost::refreshInterval); }
+
+    bool isRunning = false;
     std::vector<Duration> frames;
-    /// From the request for the content to its first painted frame.
-    Duration load{0};
+    /// The processor time of the whole app, its workers included.
+    Duration busy{0};
+    long long steps = 0;
 };
 
 std::string decimal(double value)
@@ -106,6 +121,8 @@ Outcome visit(const TestApp::Setup& setup, const ButtonRecord& record, const std
     const std::string who = record.category.key() + "/" + record.key;
     TestApp app(setup);
     Stopwatch watch;
+    // From the request for the content to its first painted frame.
+    Duration load{0};
     std::set<std::string> moments;
     app.child.onAdmire = [&](const std::string& moment) {
         if (moments.insert(moment).second)
@@ -115,7 +132,15 @@ Outcome visit(const TestApp::Setup& setup, const ButtonRecord& record, const std
     const bool finished = attempt(who, [&] {
         app.openCategory(record.category.key());
         app.host().paint();
-        app.stepper = [&](HeadlessHost& host) { watch.step(host, app.shell()); };
+        app.stepper = [&](HeadlessHost& host) {
+            const std::optional<Visit>& visit = app.shell().visit();
+            // The shell has started a lesson before its clips are loaded; the lesson adds the back button after that.
+            if (visit && visit->startedAt && (!visit->record.category.isDrawingLesson() || mainScript().homeButton()))
+                watch.isRunning = true;
+            const Duration cost = watch.step(host);
+            if (!watch.isRunning && visit && visit->requestedAt)
+                load += cost;
+        };
         app.launch(record.key);
         app.child.wait(1500ms);
         app.child.admire("start");
@@ -131,8 +156,8 @@ Outcome visit(const TestApp::Setup& setup, const ButtonRecord& record, const std
     const std::size_t errors = reportErrors(who, app);
     return {finished && errors == 0,
             join({record.category.key(), record.key, record.ASFileName, finished ? "yes" : "no", std::to_string(errors),
-                  decimal(watch.load.count()), decimal(watch.percentile(0.5).count()),
-                  decimal(watch.percentile(0.99).count()), decimal(peakMebibytes())},
+                  decimal(load.count()), decimal(watch.percentile(0.5).count()),
+                  decimal(watch.percentile(0.99).count()), decimal(peakMebibytes()), decimal(watch.corePercent())},
                  "\t")};
 }
 
@@ -160,7 +185,7 @@ bool visitInLaps(const TestApp::Setup& setup, const std::vector<ButtonRecord>& r
     return reportErrors("laps", app) == 0 && finished;
 }
 
-bool visitShell(const TestApp::Setup& setup, const std::vector<std::string>& categories, const std::string& out)
+Outcome visitShell(const TestApp::Setup& setup, const std::vector<std::string>& categories, const std::string& out)
 {
     const auto walk = [&](const TestApp::Setup& appSetup, const std::function<void(TestApp&)>& route) {
         TestApp app(appSetup);
@@ -168,11 +193,25 @@ bool visitShell(const TestApp::Setup& setup, const std::vector<std::string>& cat
         const bool finished = attempt("shell", [&] { route(app); });
         return reportErrors("shell", app) == 0 && finished;
     };
+    std::vector<std::string> rows;
+    const auto walkMenusAtRest = [&](TestApp& app) {
+        Stopwatch watch;
+        app.stepper = [&watch](HeadlessHost& host) { watch.step(host); };
+        walkMenus(app, categories, [&](const std::string& screen) {
+            watch = {.isRunning = true};
+            app.child.wait(restingTime);
+            watch.isRunning = false;
+            rows.push_back(join({"shell", screen, "", "yes", std::to_string(app.errors().size()), "",
+                                 decimal(watch.percentile(0.5).count()), decimal(watch.percentile(0.99).count()),
+                                 decimal(peakMebibytes()), decimal(watch.corePercent())},
+                                "\t"));
+        });
+    };
     const tests::ExampleSite site;
     TestApp::Setup withServices = setup;
     withServices.settingsFile = site.settingsFile();
-    return walk(setup, [&](TestApp& app) { walkMenus(app, categories); }) && walk(setup, walkPopups) &&
-           walk(withServices, walkServices);
+    const bool isClean = walk(setup, walkMenusAtRest) && walk(setup, walkPopups) && walk(withServices, walkServices);
+    return {isClean, join(rows, "\n")};
 }
 
 } // namespace pipkinvale::tour

@@ -71,7 +71,12 @@ int run(Arguments arguments)
     const auto rowFile = [&](const ButtonRecord& record) {
         return rows.path() + "/" + record.category.key() + record.key;
     };
-    std::vector<std::function<bool()>> jobs{[&] { return visitShell(setup, categories, out); }};
+    const std::string shellRows = rows.path() + "/shell";
+    std::vector<std::function<bool()>> jobs{[&] {
+        const Outcome outcome = visitShell(setup, categories, out);
+        writeFile(shellRows, outcome.row);
+        return outcome.isClean;
+    }};
     for (const ButtonRecord& record : records)
         jobs.push_back([&] {
             const Outcome outcome = visit(setup, record, out);
@@ -83,9 +88,11 @@ int run(Arguments arguments)
     std::string table = std::string(header) + "\n";
     for (const ButtonRecord& record : records) {
         const std::string crashed =
-            join({record.category.key(), record.key, record.ASFileName, "no", "1\t\t\t\t"}, "\t");
+            join({record.category.key(), record.key, record.ASFileName, "no", "1\t\t\t\t\t"}, "\t");
         table += readFile(rowFile(record)).value_or(crashed) + "\n";
     }
+    if (const std::optional<std::string> menus = readFile(shellRows); menus && !menus->empty())
+        table += *menus + "\n";
     writeFile(out + "/tour.tsv", table);
     categories.push_back("shell");
     for (const std::string& category : categories)
