@@ -1,12 +1,13 @@
 #include "platform/render/Damage.h"
 
-#include <utility>
+#include "platform/raster/Region.h"
 
 namespace platform {
 namespace {
 
-/// Each area costs a walk through the draw list.
-constexpr std::size_t mostAreas = 96;
+/// Each area costs a walk through the draw list, and art that is filled anew is traced once for each area that it
+/// meets, so a few pixels more are painted to keep the areas fewer.
+constexpr int cell = 8;
 
 } // namespace
 
@@ -34,7 +35,12 @@ std::vector<PixelRect> Damage::causedBy(const DrawList& list)
 
     std::ranges::sort(traces, {}, &Trace::fingerprint);
     m_traces = std::move(traces);
-    return std::exchange(m_areas, {});
+    std::vector<PixelRect> areas = unionOf(m_areas, cell, cell);
+    m_areas.clear();
+    for (PixelRect& area : areas)
+        area = area.intersected(m_frame);
+    std::erase_if(areas, &PixelRect::isEmpty);
+    return areas;
 }
 
 void Damage::addNewStrokes(const DrawItem& item, const StrokeProgress& before)
@@ -47,23 +53,10 @@ void Damage::addNewStrokes(const DrawItem& item, const StrokeProgress& before)
     });
 }
 
-/// Areas that meet become one, so that what has changed lies in a single area and is drawn only once.
 void Damage::add(PixelRect area)
 {
-    if (area.isEmpty())
-        return;
-    for (;;) {
-        auto other = std::ranges::find_if(m_areas, [&area](const PixelRect& each) { return each.intersects(area); });
-        if (other == m_areas.end() && m_areas.size() >= mostAreas)
-            other = std::ranges::min_element(
-                m_areas, {}, [&area](const PixelRect& each) { return each.united(area).area() - each.area(); });
-        if (other == m_areas.end())
-            return m_areas.push_back(area);
-        if (other->contains(area))
-            return;
-        area = area.united(*other);
-        m_areas.erase(other);
-    }
+    if (!area.isEmpty())
+        m_areas.push_back(area);
 }
 
 } // namespace platform

@@ -9,9 +9,9 @@ namespace platform {
 class Damage {
 public:
     /// The first frame is damaged all over.
-    explicit Damage(const PixelRect& frame) : m_areas{frame} {}
+    explicit Damage(const PixelRect& frame) : m_frame(frame), m_areas{frame} {}
 
-    /// Areas that do not overlap.
+    /// Areas within the frame that do not overlap.
     std::vector<PixelRect> causedBy(const DrawList& list);
 
 private:
@@ -28,8 +28,10 @@ private:
     void addNewStrokes(const DrawItem& item, const StrokeProgress& before);
     void add(PixelRect area);
 
+    PixelRect m_frame;
     /// In the order of their fingerprints.
     std::vector<Trace> m_traces;
+    /// What has changed, in boxes that may overlap.
     std::vector<PixelRect> m_areas;
 };
 

@@ -144,8 +144,9 @@ TEST_F(Rendering, PaintsOnlyWhatChanged)
     unseen->moveBy({5, 5});
     EXPECT_EQ(paintedPixels(), 0);
 
+    // Where it was and where it is, each 22 pixels wide, in the cells of 8 pixels in which areas are painted.
     square->moveBy({200, 200});
-    EXPECT_LE(paintedPixels(), 2 * 22 * 22);
+    EXPECT_LE(paintedPixels(), 2 * 32 * 32);
     EXPECT_TRUE(shows(10, 10, white));
     EXPECT_TRUE(shows(210, 210, red));
 }
@@ -232,7 +233,8 @@ TEST_F(Rendering, ALineIsOneCoatOfPaintAndOnlyItsNewPieceIsPainted)
 
     strokes->begin({150, 40}, red, 10);
     strokes->lineTo({150, 20});
-    EXPECT_LT(paintedPixels(), 15 * 35);
+    // The new piece, in cells of 8 pixels.
+    EXPECT_LE(paintedPixels(), 16 * 40);
     EXPECT_TRUE(shows(150, 20, red));
     strokes->clear();
     EXPECT_TRUE(shows(150, 20, white));
