@@ -31,37 +31,62 @@ bool StageWindow::isBehind() const
 void StageWindow::present()
 {
     const QRect area = stageArea();
-    if (area.size() != m_frameSize) {
+    const bool isFullPaint = std::exchange(m_needsFullPaint, false);
+    if (isFullPaint)
+        m_store.resize(size());
+    auto* const store = dynamic_cast<QImage*>(m_store.paintDevice());
+    // A store in our own format is painted in place, which spares a copy. Qt clears one with alpha where it is to
+    // paint, which is then all painted again unless a fractional ratio widens the region; other stores are painted
+    // by way of a picture of the stage.
+    const bool isWhole = devicePixelRatio() == std::floor(devicePixelRatio());
+    const bool isInPlace = store && QRect({}, store->size()).contains(area) &&
+                           (store->format() == QImage::Format_RGB32 ||
+                            (store->format() == QImage::Format_ARGB32_Premultiplied && isWhole));
+    if (area.size() != m_frameSize || isInPlace != m_isPaintedInPlace) {
         m_frameSize = area.size();
+        m_isPaintedInPlace = isInPlace;
         m_renderer.emplace(area.width(), area.height(),
                            Matrix::scaling(area.width() / stage().size().width, area.height() / stage().size().height));
     }
-    QRegion changed;
-    for (const PixelRect& painted : m_renderer->paint(stage()))
-        changed += toWindowUnits(
-            QRect(painted.left, painted.top, painted.width(), painted.height()).translated(area.topLeft()));
-    const bool isFullPaint = std::exchange(m_needsFullPaint, false);
-    if (isFullPaint) {
-        m_store.resize(size());
-        changed = QRect({}, size());
-    }
-    if (changed.isEmpty())
-        return;
+    if (isInPlace && (isFullPaint || store->constBits() != m_storePixels))
+        m_renderer->repaintAll();
 
-    m_store.beginPaint(changed);
-    QPainter painter(m_store.paintDevice());
-    if (isFullPaint)
-        painter.fillRect(changed.boundingRect(), toQt(marginColor));
-    const double ratio = devicePixelRatio();
-    const Image frame = m_renderer->frame();
-    painter.scale(1 / ratio, 1 / ratio);
-    // Box by box is a plain copy; clipping to the region would take Qt's general path, at twice the cost.
-    for (const QRect& box : changed) {
-        const QRect pixels = scaledOutwards(box, ratio) & area;
-        if (!pixels.isEmpty())
-            painter.drawImage(pixels.topLeft(), frame.pixels(), pixels.translated(-area.topLeft()));
+    QRegion changed;
+    const auto begin = [&](const std::vector<PixelRect>& areas) {
+        for (const PixelRect& painted : areas)
+            changed += toWindowUnits(
+                QRect(painted.left, painted.top, painted.width(), painted.height()).translated(area.topLeft()));
+        if (isFullPaint)
+            changed = QRect({}, size());
+        m_store.beginPaint(changed);
+        if (isFullPaint)
+            QPainter(m_store.paintDevice()).fillRect(QRect({}, size()), toQt(marginColor));
+    };
+    if (isInPlace) {
+        m_renderer->paint(stage(), [&](const std::vector<PixelRect>& areas) {
+            begin(areas);
+            m_storePixels = store->constBits();
+            return Canvas(reinterpret_cast<Pixel*>(store->scanLine(area.top())) + area.left(),
+                          int(store->bytesPerLine() / qsizetype(sizeof(Pixel))), {0, 0, area.width(), area.height()});
+        });
+        if (changed.isEmpty())
+            return;
+    } else {
+        const std::vector<PixelRect> areas = m_renderer->paint(stage());
+        if (areas.empty() && !isFullPaint)
+            return;
+        begin(areas);
+        QPainter painter(m_store.paintDevice());
+        const double ratio = devicePixelRatio();
+        const Image frame = m_renderer->frame();
+        painter.scale(1 / ratio, 1 / ratio);
+        // Box by box is a plain copy; clipping to the region would take Qt's general path, at twice the cost.
+        for (const QRect& box : changed) {
+            const QRect pixels = scaledOutwards(box, ratio) & area;
+            if (!pixels.isEmpty())
+                painter.drawImage(pixels.topLeft(), frame.pixels(), pixels.translated(-area.topLeft()));
+        }
     }
-    painter.end();
     m_store.endPaint();
     m_store.flush(changed);
 }

@@ -45,6 +45,9 @@ private:
     QBackingStore m_store{this};
     std::optional<Renderer> m_renderer;
     QSize m_frameSize;
+    bool m_isPaintedInPlace = false;
+    /// Where the store kept its pixels when they were last painted in place.
+    const uchar* m_storePixels = nullptr;
     bool m_needsFullPaint = true;
     bool m_isPresent = true;
     bool m_isMouseDown = false;

@@ -13,6 +13,8 @@ public:
 
     /// Areas within the frame that do not overlap.
     std::vector<PixelRect> causedBy(const DrawList& list);
+    /// The next areas are the whole frame.
+    void addAll() { m_areas = {m_frame}; }
 
 private:
     /// What is remembered of an item of the last list.

@@ -36,6 +36,9 @@ QImage makeFrame(int width, int height)
 } // namespace
 
 struct Renderer::State {
+    int width;
+    int height;
+    /// Made when it is first painted on.
     QImage frame;
     Matrix view;
     Damage damage;
@@ -44,7 +47,7 @@ struct Renderer::State {
 };
 
 Renderer::Renderer(int width, int height, const Matrix& view, std::size_t cacheBudget)
-    : m_state(new State{makeFrame(width, height), view, Damage({0, 0, width, height}), Compositor(cacheBudget)})
+    : m_state(new State{width, height, {}, view, Damage({0, 0, width, height}), Compositor(cacheBudget)})
 {
 }
 
@@ -52,14 +55,29 @@ Renderer::~Renderer() = default;
 
 std::vector<PixelRect> Renderer::paint(const Node& stage)
 {
+    return paint(stage, [this](const std::vector<PixelRect>&) {
+        if (m_state->frame.isNull())
+            m_state->frame = makeFrame(m_state->width, m_state->height);
+        return canvasOf(m_state->frame);
+    });
+}
+
+std::vector<PixelRect> Renderer::paint(const Node& stage, const Target& target)
+{
     if (!isBehind(stage))
         return {};
     m_state->paintedRevision = stage.revision();
-    const Canvas canvas = canvasOf(m_state->frame);
-    const DrawList list = listDrawing(stage, m_state->view, canvas.area());
+    const PixelRect frame{0, 0, m_state->width, m_state->height};
+    const DrawList list = listDrawing(stage, m_state->view, frame);
     std::vector<PixelRect> areas = m_state->damage.causedBy(list);
-    m_state->compositor.paint(canvas, areas, list, toPixel(stageColor));
+    m_state->compositor.paint(areas.empty() ? Canvas() : target(areas), areas, list, toPixel(stageColor));
     return areas;
+}
+
+void Renderer::repaintAll()
+{
+    m_state->damage.addAll();
+    m_state->paintedRevision.reset();
 }
 
 bool Renderer::isBehind(const Node& stage) const

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "platform/raster/PixelRect.h"
+#include "platform/raster/Canvas.h"
 #include "platform/render/Image.h"
 
+#include <functional>
 #include <vector>
 
 namespace platform {
@@ -16,12 +17,20 @@ public:
     Renderer(int width, int height, const Matrix& view = {}, std::size_t cacheBudget = defaultCacheBudget);
     ~Renderer();
 
-    /// Returns the areas that it painted.
+    /// Is told the areas that are about to be painted, and returns the pixels of the whole frame, which hold what the
+    /// last call painted on them. A window's pixels can be painted in place so, which spares copying them.
+    using Target = std::function<Canvas(const std::vector<PixelRect>& areas)>;
+
+    /// Paints on a picture of its own. Returns the areas that it painted.
     std::vector<PixelRect> paint(const Node& stage);
+    /// Paints on pixels that someone else keeps. A renderer paints on its own picture or on another's, not on both.
+    std::vector<PixelRect> paint(const Node& stage, const Target& target);
     /// Whether `paint` may have anything to do.
     bool isBehind(const Node& stage) const;
+    /// For pixels that have lost what was painted on them: the next paint covers the whole frame.
+    void repaintAll();
 
-    /// Keeping the picture across the next `paint` costs a copy of it.
+    /// Of its own picture. Keeping it across the next `paint` costs a copy of it.
     Image frame() const;
     std::size_t cachedBytes() const;
 

@@ -3,6 +3,8 @@
 #include "platform/host/StageWindow.h"
 
 #include <QCoreApplication>
+#include <QPixmap>
+#include <QScreen>
 #include <QTouchEvent>
 
 namespace platform {
@@ -71,6 +73,20 @@ TEST_F(Window, GoesToTheBackgroundWhenMinimisedButNotWhenItLosesTheFocus)
         send(QWindowStateChangeEvent({}));
     }
     EXPECT_THAT(heard, ElementsAre("down 100,100", "up 100,100", "away", "back"));
+}
+
+TEST_F(Window, PaintsInPlaceWhatAPictureOfTheStageShows)
+{
+    window.show();
+    const ClipPtr mover = box({0, 0, 200, 200});
+    for (int frame = 0; frame < 6; ++frame) {
+        mover->moveBy({90, 40});
+        window.present();
+    }
+    const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
+    const QImage expected = Image::capture(stage(), 500, 300, Matrix::scaling(0.5, 0.5)).pixels();
+    ASSERT_EQ(shown.size(), QSize(500, 500));
+    EXPECT_EQ(shown.copy(0, 100, 500, 300).convertToFormat(QImage::Format_RGB32), expected);
 }
 
 } // namespace
