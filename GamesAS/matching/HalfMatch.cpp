@@ -1,0 +1,181 @@
+#include "GamesAS/matching/HalfMatch.h"
+
+#include "GamesAS/kit/ClipWatch.h"
+#include "GamesAS/kit/HintHand.h"
+#include "GamesAS/kit/Voices.h"
+#include "services/adverts/AdsHandler.h"
+#include "shell/shared/AssetLoaderAndroid.h"
+#include "shell/shared/Game.h"
+
+#include <array>
+#include <numeric>
+
+namespace pipkinvale::matching {
+namespace {
+
+constexpr double sceneHeight = 1.01;
+constexpr double handHeight = 0.12;
+constexpr Duration targetsFall = 1s;
+constexpr Duration trayRise = 1s;
+constexpr Duration trayLeaves = 2s;
+constexpr Duration handGlide = 2s;
+/// The looks of a picture's `mc`: one half shown, the other half shown, the whole picture.
+constexpr int firstHalf = 1;
+constexpr int secondHalf = 2;
+constexpr int whole = 3;
+
+const std::string subjectFolder = "ExtraSounds/Matching Games/SWF/";
+const std::string musicFolder = "SWFandMusic/Matching Games/Music/";
+const std::string animals = "Animal_HalfMatch";
+const std::vector<std::string> otherSubjects{"AquaticAnimals_HalfMatch", "Food_HalfMatch", "Toys_HalfMatch",
+                                             "Transport_HalfMatch"};
+constexpr std::array praise{"Awesome", "Amazing", "Excellent", "Brilliant", "Bravo", "Fantastic", "Good_Job"};
+const std::string wrongSound = "CommonSounds/emotions/UhohLady1.mp3";
+
+} // namespace
+
+void HalfMatch::setHome(const ClipPtr& clip, const std::string&)
+{
+    m_shellClip = m_clip = clip;
+    m_subcategories = otherSubjects;
+    Utilities::ShuffleArray(m_subcategories);
+    sounds().playBG(m_game, musicFolder + "bg1.mp3");
+    const ClipPtr hand = clip->child("dragHand");
+    hand->hide();
+    hand->setIgnoresPointer(true);
+    Utilities::scalingHeight(hand, handHeight);
+    startGame();
+}
+
+/// Between subjects only the subject's scope closes, so the music plays on; the game's scope holds the music, and
+/// closing it here ends it, by the back button and the back key alike.
+void HalfMatch::removeAllStuff()
+{
+    m_game.close();
+    m_pairs.reset();
+}
+
+void HalfMatch::startGame()
+{
+    AdsHandler::check_n_showBannerAd_forTop();
+    m_mainAct = m_clip->child("mainAct");
+    Utilities::scalingHeight(m_mainAct, sceneHeight);
+    m_mainAct->setPosition(Global::stageCenter());
+    for (const char* part : {"star", "dummy"})
+        hideAndRewind(m_mainAct->child(part));
+    m_mainAct->child("star")->setIgnoresPointer(true);
+    fillArray();
+    enter();
+    m_pairs->offer();
+}
+
+void HalfMatch::fillArray()
+{
+    std::vector<int> kinds(m_mainAct->child("o1Target")->labels().size());
+    std::iota(kinds.begin(), kinds.end(), 1);
+    Utilities::ShuffleArray(kinds);
+    const std::vector<ClipPtr> targets = m_mainAct->clips("Target");
+    std::vector<ClipPtr> options = m_mainAct->child("panel")->clips("o");
+    Utilities::ShuffleArray(options);
+
+    m_pairs = std::make_unique<sorting::PairMatching>(
+        m_subject,
+        sorting::PairMatching::Setup{.targets = targets,
+                                     .options = options,
+                                     .kinds = kinds,
+                                     .dropZone = "mc.hitArea",
+                                     .dragCopy = m_mainAct->child("dummy")},
+        sorting::PairMatching::Reactions{
+            .lifted = [this] { stopHand(); },
+            .matched = [this](const ClipPtr& target, const ClipPtr&) { starAnimation(target); },
+            .missed = [this](const ClipPtr&) { sounds().playSound(m_game, wrongSound); }});
+
+    // Each option shows the half that its picture misses.
+    for (const ClipPtr& target : targets)
+        target->child("mc")->gotoAndStop(dice().chance(0.5) ? firstHalf : secondHalf);
+    for (const ClipPtr& option : options) {
+        option->child("mc")->gotoAndStop(firstHalf);
+        for (const ClipPtr& target : targets)
+            if (target->currentFrame() == option->currentFrame())
+                option->child("mc")->gotoAndStop(target->child("mc")->currentFrame() == firstHalf ? secondHalf
+                                                                                                  : firstHalf);
+    }
+}
+
+void HalfMatch::enter()
+{
+    for (const ClipPtr& target : m_mainAct->clips("Target"))
+        m_subject.tween(target, targetsFall).from(Property::Y, -Global::height()).ease(Ease::BounceOut);
+    m_subject.tween(m_mainAct->child("panel"), trayRise).from(Property::Y, 2 * Global::height()).then([this] {
+        if (m_showHand)
+            DragAnimation();
+    });
+}
+
+void HalfMatch::DragAnimation()
+{
+    const ClipPtr goal = m_mainAct->child("o1Target");
+    for (const ClipPtr& option : m_mainAct->child("panel")->clips("o"))
+        if (option->currentFrame() == goal->currentFrame())
+            glideHand(m_hand, m_clip->child("dragHand"), option->toStage({}), goal->toStage({}), handGlide);
+}
+
+void HalfMatch::stopHand()
+{
+    m_showHand = false;
+    m_hand.close();
+}
+
+void HalfMatch::starAnimation(const ClipPtr& target)
+{
+    const ClipPtr look = target->child("mc");
+    look->gotoAndStop(whole);
+    const ClipPtr real = look->child("real");
+    real->gotoAndPlay(1);
+    whenFinished(m_subject, real, [real] { real->gotoAndStop(1); });
+    sounds().playSound(m_game, Global::isEnglish() ? voiceOf(dice().pick(praise)) : musicFolder + "ObjectMerge.mp3");
+    m_pairs->burstStar(m_mainAct->child("star"), target, [this] {
+        m_pairs->offer();
+        if (m_pairs->matches() == int(m_mainAct->clips("Target").size()))
+            victoryAnimation();
+    });
+}
+
+void HalfMatch::victoryAnimation()
+{
+    AdsHandler::hideBannerAd_forTop();
+    m_pairs->withhold();
+    m_subject.tween(m_mainAct->child("panel"), trayLeaves).y(2 * Global::height());
+    m_rounds.win({.confetti = m_clip->child("confety"), .sound = musicFolder + "Victory.mp3"},
+                 [this] { afterVictory(); });
+}
+
+/// The subjects come round as the shell's, the four others in a shuffled order, the animals again from the game's
+/// own folder, the four in a new order, and so on.
+void HalfMatch::afterVictory()
+{
+    m_subject.close();
+    m_pairs.reset();
+    m_shellClip->hide();
+    std::string subject = animals;
+    if (m_swfCounter < m_subcategories.size()) {
+        subject = m_subcategories[m_swfCounter++];
+    } else {
+        Utilities::ShuffleArray(m_subcategories);
+        m_swfCounter = 0;
+    }
+    // A subject that cannot be read leaves the screen empty, and the back button still leads out.
+    AssetLoader::load(m_subject, subjectFolder + subject + ".clip", [this](const ClipPtr& clip) { onLoaded(clip); });
+}
+
+void HalfMatch::onLoaded(const ClipPtr& clip)
+{
+    m_subject.attach(clip, m_stage.handle());
+    clip->setPosition({0, 0});
+    if (const ClipPtr back = mainScript().homeButton())
+        back->raise();
+    m_clip = clip;
+    startGame();
+}
+
+} // namespace pipkinvale::matching
