@@ -1,12 +1,14 @@
 #include "GamesAS/decoration/Games.h"
 
 #include "GamesAS/decoration/ChristmasTreeDecoration.h"
+#include "GamesAS/decoration/HouseBuilder.h"
 
 namespace pipkinvale::decoration {
 
 void registerGames(GameRegistry& games)
 {
     games.add<ChristmasTreeDecoration>("ChristmasTreeDecoration");
+    games.add<HouseBuilder>("HouseBuilder");
 }
 
 } // namespace pipkinvale::decoration

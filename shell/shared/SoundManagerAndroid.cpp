@@ -42,6 +42,12 @@ void SoundManagerAndroid::stopSound(SoundId id)
     }
 }
 
+bool SoundManagerAndroid::isPlaying(SoundId id) const
+{
+    const auto sound = m_soundHolder.find(id);
+    return sound != m_soundHolder.end() && (sound->second.pending.isActive() || sound->second.channel.isPlaying());
+}
+
 void SoundManagerAndroid::pauseSound(SoundId id)
 {
     if (!m_soundHolder.contains(id) || !m_soundHolder[id].channel.isPlaying())

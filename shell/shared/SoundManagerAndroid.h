@@ -24,6 +24,8 @@ public:
     SoundId playSound(const std::string& path) { return playSound(m_app, path); }
     /// An id that names no sound any more changes nothing.
     void stopSound(SoundId id);
+    /// The sound is still to start, can be heard or is paused: it has neither ended nor been stopped.
+    bool isPlaying(SoundId id) const;
     /// Acts only on a sound that can be heard. Its end stays pending.
     void pauseSound(SoundId id);
     /// Plays the rest of the pass in which the sound was paused, and no further one.

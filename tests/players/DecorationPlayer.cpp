@@ -3,6 +3,8 @@
 #include "tests/players/ColoringPagesPlayer.h"
 #include "tests/support/Player.h"
 
+#include <algorithm>
+
 namespace pipkinvale {
 namespace {
 
@@ -64,7 +66,74 @@ void dressTree(Child& child, const ButtonRecord&)
 
 const Player treePlayer{{"ChristmasTreeDecoration"}, dressTree};
 
+void buildHouse(Child& child, const ButtonRecord&)
+{
+    const ClipPtr house = child.waitToReach("mainObj");
+    child.waitUntilStill(child.waitToReach("o4"));
+    const Rect front = house->stageBounds();
+
+    openPalette(child, "o4");
+    child.tap(child.waitToReach("item_3"));
+    openPalette(child, "o6");
+    // The window is held a little away from the finger: the child steers the window, not the finger, onto its place.
+    const Point finger = child.press(child.waitToReach("o6_2"));
+    child.wait(100ms);
+    const ClipPtr window = Child::see("o6_22");
+    if (!window)
+        throw Stuck("No window to carry");
+    const Point grip = window->stageBounds().centre();
+    child.slideTo(house->child("o6target1")->stageBounds().centre() + (finger - grip));
+    child.lift();
+    openPalette(child, "o7");
+    child.tap(child.waitToReach("item_4"));
+    if (house->child("o4target")->currentFrame() != 3 || house->child("o6target1")->currentFrame() != 2 ||
+        house->child("o7target")->currentFrame() != 4)
+        throw Stuck("The house did not change as it was told");
+
+    openPalette(child, "o1");
+    const ClipPtr flower = placeSticker(child, "o1_1", {front.x + 0.1 * front.width, front.bottom()});
+    placeSticker(child, "o1_2", {front.x + 0.85 * front.width, front.bottom() + 0.04 * front.height});
+    openPalette(child, "o2");
+    placeSticker(child, "o2_1", {front.x + 0.3 * front.width, front.bottom() + 0.08 * front.height});
+    openPalette(child, "o3");
+    placeSticker(child, "o3_1", {front.x + 0.02 * front.width, front.y + 0.7 * front.height});
+
+    // Moved, the flower brings out the dustbin, and goes into it.
+    child.press(flower);
+    child.wait(600ms);
+    child.slideTo(child.waitToReach("dustbin1")->child("dustbinHit")->stageBounds().centre());
+    child.lift();
+    child.waitFor(
+        "the flower to go into the bin", [&] { return !flower->isVisible(); }, 1s);
+    child.wait(1s);
+    child.admire();
+
+    savePhoto(child, "savebtn");
+    child.wait(3s);
+    child.admire("saved");
+}
+
+const Player housePlayer{{"HouseBuilder"}, buildHouse};
+
 } // namespace
+
+void openPalette(Child& child, const std::string& button)
+{
+    child.tap(child.waitToReach(button));
+    child.wait(700ms);
+}
+
+ClipPtr placeSticker(Child& child, const std::string& item, Point spot)
+{
+    const ClipPtr entry = child.waitToReach(item);
+    const auto waiting = Child::seeAll([&](const ClipPtr& clip) { return clip->name().starts_with(item + "_"); });
+    child.drag(entry, spot);
+    const auto out = Child::seeAll([&](const ClipPtr& clip) { return clip->name().starts_with(item + "_"); });
+    for (const ClipPtr& copy : out)
+        if (std::ranges::find(waiting, copy) == waiting.end())
+            return copy;
+    throw Stuck("No copy of " + item + " stayed where it was put");
+}
 
 std::vector<ClipPtr> seeItemsOf(int category)
 {

@@ -12,4 +12,9 @@ void openCategory(Child& child, int category);
 /// Drags the first item of the open category to that point of the screen, and waits until it stands still.
 ClipPtr placeItem(Child& child, int category, Point spot);
 
+/// Taps a button of the main palette, and waits for its sub-panel.
+void openPalette(Child& child, const std::string& button);
+/// Drags a sticker out of the item of that name to a point of the screen, and returns the copy that stays there.
+ClipPtr placeSticker(Child& child, const std::string& item, Point spot);
+
 } // namespace pipkinvale

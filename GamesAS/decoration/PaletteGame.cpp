@@ -1,0 +1,440 @@
+#include "GamesAS/decoration/PaletteGame.h"
+
+#include "GamesAS/kit/ClipWatch.h"
+#include "GamesAS/kit/HintHand.h"
+#include "shell/shared/Game.h"
+
+#include <cmath>
+
+namespace pipkinvale::decoration {
+namespace {
+
+constexpr const char* selectionSound = "SWFandMusic/Decoration Games/Music/selection button.mp3";
+constexpr const char* placingSound = "SWFandMusic/Decoration Games/Music/subselectionPlacing.mp3";
+constexpr const char* pickSound = "CommonSounds/Sfx/Sfx pick.mp3";
+constexpr const char* binSound = "CommonSounds/Sfx/Sfx downnew.mp3";
+
+constexpr int stickerGroups = 3;
+constexpr int itemsInGroup = 5;
+constexpr int copiesOfItem = 3;
+constexpr double slotCopyHeight = 0.1;
+constexpr double hintHeight = 0.1;
+/// A press released sooner than this takes no copy.
+constexpr Duration shortPress = 170ms;
+constexpr Duration slideTime = 500ms;
+constexpr Duration fallTime = 500ms;
+/// The lid is open on this frame, and closes from the next but one.
+constexpr int binOpenFrame = 13;
+constexpr int binCloseFrame = 15;
+/// The drag copy of a slot item is held this far to the left of and above the finger.
+constexpr Point slotGrip{90, 90};
+
+/// The number after the last "_" of a name, or after its first letter when it has none.
+int numberIn(const std::string& name)
+{
+    const auto cut = name.rfind('_');
+    const std::string digits = cut == std::string::npos ? name.substr(1) : name.substr(cut + 1);
+    return digits.empty() || !std::isdigit(static_cast<unsigned char>(digits.front())) ? 0 : std::stoi(digits);
+}
+
+std::string stickerName(int group, int item)
+{
+    return "o" + std::to_string(group) + "_" + std::to_string(item);
+}
+
+void showEmpty(Node& item, bool empty)
+{
+    item.setTint(Color::rgb(0x000000), empty ? 0.5 : 0);
+    item.setAlpha(empty ? 0.95 : 1);
+}
+
+} // namespace
+
+PaletteGame::PaletteGame(Stage& stage, PaletteRules rules)
+    : GameModule(stage), m_rules(std::move(rules)),
+      m_pool([this](const ClipPtr& copy, const ClipPtr& entry, Point finger) { takeSticker(copy, entry, finger); },
+             showEmpty)
+{
+}
+
+void PaletteGame::setHome(const ClipPtr& clip, const std::string&)
+{
+    m_clip = clip;
+    layOut();
+    fillPools();
+    m_rules.placeScene(m_scene, m_palette->width(), m_panels->width());
+    m_dustbin.emplace(m_game, m_clip->child("dustbin1"), binOpenFrame, binCloseFrame,
+                      Dustbin::Places{.out = Global::at(0, 1), .parked = Global::at(2, 2)});
+    sounds().playBG(m_game, m_rules.music);
+
+    const ClipPtr background = m_clip->child("bg");
+    background->gotoAndStop(dice().range(1, m_rules.scenes));
+    background->show();
+    m_game.after(1000ms, [this] { bringCamera(); });
+    bringPalette();
+}
+
+void PaletteGame::removeAllStuff()
+{
+    sounds().stopAllSounds();
+    m_game.close();
+    for (auto& [category, panel] : m_subPanels)
+        panel.clip->hide();
+    if (m_scene)
+        m_scene->hide();
+}
+
+void PaletteGame::layOut()
+{
+    const ClipPtr background = m_clip->child("bg");
+    Utilities::fillScreen(background);
+    background->hide();
+
+    m_palette = m_clip->child("objContainer");
+    m_paletteAuthoredHeight = m_palette->height() / m_palette->scaleY();
+    Utilities::scalingHeight(m_palette, 1.3);
+    m_palette->hide();
+    m_panels = m_clip->child("shpContainer");
+    m_panelsAuthoredHeight = m_panels->height() / m_panels->scaleY();
+    Utilities::scalingHeight(m_panels, 1.5);
+    m_panels->hide();
+    for (const ClipPtr& panel : m_panels->clips("o"))
+        if (const int category = numberIn(panel->name()); category > 0)
+            m_subPanels[category] = {panel, category, panel->position(), panel->width()};
+
+    m_scene = m_clip->child("mainObj");
+    m_scene->show();
+    for (const ClipPtr& slot : m_scene->clips("target"))
+        slot->gotoAndStop(1);
+
+    for (const char* name : {"tapHand", "dragHand"}) {
+        const ClipPtr hand = m_clip->child(name);
+        Utilities::scalingHeight(hand, hintHeight);
+        hand->setIgnoresPointer(true);
+        hideAndRewind(hand);
+    }
+}
+
+void PaletteGame::fillPools()
+{
+    for (int group = 1; group <= stickerGroups; ++group) {
+        const auto panel = m_subPanels.find(group);
+        for (int item = 1; item <= itemsInGroup; ++item) {
+            const ClipPtr entry =
+                panel == m_subPanels.end() ? nullptr : panel->second.clip->find(stickerName(group, item));
+            std::vector<ClipPtr> copies;
+            for (int copy = 1; copy <= copiesOfItem; ++copy)
+                if (const ClipPtr found = m_clip->find(stickerName(group, item) + "_" + std::to_string(copy))) {
+                    found->gotoAndStop(1);
+                    Utilities::scalingHeight(found, m_rules.stickerHeight(group));
+                    m_game.onPress(found, [this, found] { moveSticker(found); });
+                    copies.push_back(found);
+                }
+            if (entry)
+                m_pool.addKind(m_game, entry, copies);
+            else
+                for (const ClipPtr& copy : copies)
+                    copy->hide();
+        }
+    }
+    for (const ClipPtr& copy : m_clip->clips("o6")) {
+        Utilities::scalingHeight(copy, slotCopyHeight);
+        copy->hide();
+    }
+}
+
+void PaletteGame::bringPalette()
+{
+    const double width = Global::width(), height = Global::height();
+    m_palette->setPosition({1.45 * width, height / 2});
+    m_palette->show();
+    m_game.tween(m_palette, slideTime).x(0.9999 * width).then([this] {
+        addButtonScroll();
+        showFirstHint();
+    });
+    m_panels->setPosition({1.4 * width, height / 2});
+    m_panels->show();
+    for (auto& [category, panel] : m_subPanels)
+        panel.clip->hide();
+    chooseCategory(0);
+}
+
+void PaletteGame::addButtonScroll()
+{
+    const ClipPtr column = m_palette->child("mc");
+    m_columnPlace = column->position();
+    const Rect area{m_columnPlace.x, m_columnPlace.y, std::floor(m_palette->width() / m_palette->scaleX()),
+                    std::floor(0.75 * m_paletteAuthoredHeight)};
+    column->setPosition({});
+    Utilities::addScroll(m_game, {.content = column, .container = m_palette, .area = area, .axis = Axis::Vertical});
+}
+
+/// 0 only makes every button tappable.
+void PaletteGame::chooseCategory(int category)
+{
+    m_buttons.close();
+    for (const ClipPtr& button : m_palette->child("mc")->clips("o")) {
+        const int number = numberIn(button->name());
+        button->gotoAndStop(number == category ? 2 : 1);
+        if (number != category)
+            m_buttons.onTap(button, [this, number] { chooseCategory(number); });
+    }
+    if (category == 0)
+        return;
+    sounds().playSound(m_game, selectionSound);
+    closePanel();
+    const auto panel = m_subPanels.find(category);
+    if (panel == m_subPanels.end())
+        return;
+    m_open = &panel->second;
+    if (std::exchange(m_panelsIn, true)) {
+        openPanel(*m_open);
+        return;
+    }
+    m_game.tween(m_panels, slideTime).x(Global::width() - 0.95 * m_palette->width()).then([this] {
+        if (m_open)
+            openPanel(*m_open);
+    });
+}
+
+void PaletteGame::closePanel()
+{
+    m_panel.close();
+    for (auto& [category, panel] : m_subPanels) {
+        // A scroll area takes its sub-panel with it.
+        if (panel.clip->parent() != m_panels) {
+            m_panels->add(panel.clip);
+            panel.clip->setPosition(panel.place);
+        }
+        panel.clip->hide();
+    }
+    m_open = nullptr;
+}
+
+void PaletteGame::openPanel(Panel& panel)
+{
+    const ClipPtr& clip = panel.clip;
+    if (m_rules.categories.at(std::size_t(panel.category - 1)).scrolls) {
+        clip->setPosition({});
+        Utilities::addScroll(m_panel,
+                             {.content = clip,
+                              .container = m_panels,
+                              .area = {panel.place.x, panel.place.y, panel.width, 0.47 * m_panelsAuthoredHeight},
+                              .axis = Axis::Vertical});
+    }
+    armItems(panel);
+    hintItems(panel);
+    clip->show();
+    for (const ClipPtr& item : clip->clips()) {
+        item->gotoAndStop(1);
+        item->setScale(0.1);
+        m_panel.tween(item, slideTime).scaleTo(1);
+    }
+}
+
+void PaletteGame::armItems(Panel& panel)
+{
+    const int category = panel.category;
+    const ItemKind kind = m_rules.categories.at(std::size_t(category - 1)).kind;
+    for (const ClipPtr& item : panel.clip->clips()) {
+        const int number = numberIn(item->name());
+        if (kind == ItemKind::Tap)
+            m_panel.onTap(item, [this, category, number] {
+                if (!m_busy)
+                    tapped(category, number);
+            });
+        else if (kind == ItemKind::Slot)
+            m_panel.onPress(item, [this, item, number](const TouchEvent& touch) {
+                if (!m_busy)
+                    liftSlotCopy(item, number, touch.position);
+            });
+    }
+}
+
+void PaletteGame::setBusy(bool busy)
+{
+    m_busy = busy;
+    m_pool.setPaused(busy);
+}
+
+void PaletteGame::tapped(int category, int item)
+{
+    play(m_pickSound, pickSound);
+    if (const ClipPtr slot = m_scene->find("o" + std::to_string(category) + "target"))
+        slot->gotoAndStop(item);
+}
+
+void PaletteGame::liftSlotCopy(const ClipPtr& item, int number, Point finger)
+{
+    const ClipPtr copy = m_clip->find("o6_" + std::to_string(number) + std::to_string(number));
+    if (!copy)
+        return;
+    play(m_pickSound, pickSound);
+    item->hide();
+    copy->raise();
+    Utilities::placeOnStage(copy, finger - slotGrip);
+    copy->show();
+    setBusy(true);
+    m_drag.drag(copy, [this, item, copy, number] { dropSlotCopy(item, copy, number); });
+}
+
+void PaletteGame::dropSlotCopy(const ClipPtr& item, const ClipPtr& copy, int number)
+{
+    for (const ClipPtr& slot : m_scene->clips("o6target"))
+        if (copy->hitTestObject(*slot)) {
+            play(m_placingSound, placingSound);
+            copy->hide();
+            item->show();
+            slot->gotoAndStop(number);
+            setBusy(false);
+            return;
+        }
+    fallBack(copy, 1.5, [this, item, copy] {
+        copy->hide();
+        item->show();
+        setBusy(false);
+    });
+}
+
+void PaletteGame::takeSticker(const ClipPtr& copy, const ClipPtr& entry, Point finger)
+{
+    play(m_pickSound, pickSound);
+    entry->hide();
+    Utilities::placeOnStage(copy, finger);
+    setBusy(true);
+    m_drag.drag(copy, [this, copy, entry, pressedAt = now()] { dropSticker(copy, entry, pressedAt); });
+}
+
+void PaletteGame::dropSticker(const ClipPtr& copy, const ClipPtr& entry, Duration pressedAt)
+{
+    entry->show();
+    if (now() - pressedAt < shortPress) {
+        m_pool.giveBack(copy);
+        setBusy(false);
+        return;
+    }
+    const Point at = copy->toStage({});
+    const bool onScene = copy->hitTestObject(*m_clip->child("bg")) && !isOverPanels(*copy) && at.x >= 0 && at.y >= 0 &&
+                         at.y < Global::height();
+    if (!onScene) {
+        fallBack(copy, 1.2, [this, copy] {
+            m_pool.giveBack(copy);
+            setBusy(false);
+        });
+        return;
+    }
+    play(m_placingSound, placingSound);
+    setBusy(false);
+}
+
+void PaletteGame::moveSticker(const ClipPtr& copy)
+{
+    if (m_busy || !m_pool.isOut(copy))
+        return;
+    setBusy(true);
+    copy->raise();
+    m_dustbin->open();
+    m_drag.drag(copy, [this, copy] { dropMovedSticker(copy); });
+}
+
+void PaletteGame::dropMovedSticker(const ClipPtr& copy)
+{
+    m_dustbin->close();
+    const Point at = copy->toStage({});
+    if (m_dustbin->catches(*copy)) {
+        sounds().playSound(m_game, binSound);
+        m_pool.giveBack(copy);
+    } else if (isOverPanels(*copy) || at.x <= 0 || at.y > Global::height() || at.y <= 0) {
+        fallBack(copy, 1.2, [this, copy] {
+            m_pool.giveBack(copy);
+            setBusy(false);
+        });
+        return;
+    }
+    setBusy(false);
+}
+
+void PaletteGame::fallBack(const ClipPtr& copy, double depth, Action then)
+{
+    const double below = copy->parent()->fromStage({0, depth * Global::height()}).y;
+    m_game.tween(copy, fallTime).y(below).then(std::move(then));
+}
+
+bool PaletteGame::isOverPanels(const Node& copy) const
+{
+    return copy.hitTestObject(*m_palette) || copy.hitTestObject(*m_panels);
+}
+
+void PaletteGame::showFirstHint()
+{
+    const ClipPtr button = m_palette->child("mc")->find("o4");
+    if (!button || m_tapHintGiven)
+        return;
+    const ClipPtr hand = m_clip->child("tapHand");
+    Utilities::placeOnStage(hand, button->toStage({}));
+    hand->raise();
+    showAndPlay(hand);
+    m_hints.onPress(stage().handle(), [this] { stopHints(); });
+}
+
+void PaletteGame::hintItems(Panel& panel)
+{
+    const ItemKind kind = m_rules.categories.at(std::size_t(panel.category - 1)).kind;
+    if (kind == ItemKind::Tap && !std::exchange(m_tapHintGiven, true)) {
+        const ClipPtr item = panel.clip->find("item_4");
+        if (!item)
+            return;
+        stopHints();
+        const ClipPtr hand = m_clip->child("tapHand");
+        Utilities::placeOnStage(hand, item->toStage({}));
+        hand->raise();
+        showAndPlay(hand);
+        m_hints.onPress(stage().handle(), [this] { stopHints(); });
+    } else if (kind != ItemKind::Tap && !std::exchange(m_dragHintGiven, true)) {
+        const ClipPtr item = panel.clip->find("o" + std::to_string(panel.category) + "_2");
+        if (!item)
+            return;
+        stopHints();
+        const ClipPtr hand = m_clip->child("dragHand");
+        hand->raise();
+        glideHand(m_hints, hand, item->toStage({}), m_scene->toStage({}), 1s);
+        m_hints.onPress(m_clip, [this] { stopHints(); });
+    }
+}
+
+void PaletteGame::stopHints()
+{
+    m_hints.close();
+    hideAndRewind(m_clip->child("tapHand"));
+    m_clip->child("dragHand")->hide();
+}
+
+void PaletteGame::bringCamera()
+{
+    const ClipPtr camera = m_clip->find("savebtn");
+    if (!camera)
+        return;
+    Utilities::scalingHeight(camera, 0.1);
+    camera->raise();
+    m_rules.placeCamera(camera);
+    const auto controls = [this]() -> std::vector<NodePtr> {
+        return {m_palette, m_panels, m_clip->child("tapHand"), m_clip->child("dragHand")};
+    };
+    m_photo.emplace(m_game, PhotoOptions{.parts = PhotoParts::of(m_clip),
+                                         .asksFirst = true,
+                                         .controls = controls,
+                                         .background = Color::rgb(0x000000),
+                                         .banner = m_rules.banner,
+                                         .okSound = pickSound,
+                                         .onStart = [this] { stopHints(); }});
+    m_photo->armCamera(m_game, camera);
+}
+
+void PaletteGame::play(SoundId& guard, const std::string& path)
+{
+    // A sound that was stopped, such as by the app going into the background, no longer holds its guard.
+    if (!sounds().isPlaying(guard))
+        guard = sounds().playSound(m_game, path);
+}
+
+} // namespace pipkinvale::decoration

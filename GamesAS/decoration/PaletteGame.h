@@ -1,0 +1,120 @@
+#pragma once
+
+#include "GamesAS/kit/PhotoSnapshot.h"
+#include "GamesAS/kit/StickerPool.h"
+#include "shell/shared/GameModule.h"
+#include "shell/shared/SoundManagerAndroid.h"
+
+#include <map>
+
+namespace pipkinvale::decoration {
+
+/// What an item of a sub-panel does.
+enum class ItemKind {
+    /// Dragged out as a free sticker, from a pool of copies.
+    Sticker,
+    /// Tapped, it switches a part of the scene.
+    Tap,
+    /// Its copy is dragged onto a slot of the scene.
+    Slot,
+};
+
+struct PaletteCategory {
+    ItemKind kind;
+    /// Its sub-panel sits in a scroll area.
+    bool scrolls = false;
+};
+
+/// What differs between the games that are dressed from a palette.
+struct PaletteRules {
+    /// Category c is at c - 1.
+    std::vector<PaletteCategory> categories;
+    std::string music;
+    /// The frames of "bg" that a visit may start on.
+    int scenes = 3;
+    /// Of a sticker's copies, by its group, as a fraction of the screen's height.
+    std::function<double(int group)> stickerHeight;
+    /// Lays out the thing being dressed, "mainObj", once the palette has been measured.
+    std::function<void(const ClipPtr& scene, double paletteWidth, double panelsWidth)> placeScene;
+    /// Where the camera goes, once the shell's back button is up.
+    std::function<void(const ClipPtr& camera)> placeCamera;
+    PhotoOptions::Banner banner = PhotoOptions::Banner::LeftAlone;
+};
+
+/// A column of category buttons, the main palette, at the right edge, and beside it the sub-panel of the category
+/// that is open. Stickers can be moved again once placed, and thrown into the dustbin that comes out meanwhile.
+///
+/// The content clip holds "objContainer" with the buttons "o1", "o2", ... in its child "mc"; "shpContainer" with a
+/// sub-panel of each name; "mainObj", whose children named with "target" are the slots; the copies of sticker item i
+/// of group g, named "o", g, "_", i, "_" and the copy; the drag copy of slot item n, named "o6_" and n twice; and
+/// "dustbin1", "tapHand", "dragHand" and the parts of the photo flow.
+class PaletteGame : public GameModule {
+public:
+    PaletteGame(Stage& stage, PaletteRules rules);
+
+    /// The suffix is ignored.
+    void setHome(const ClipPtr& clip, const std::string& suffix) override;
+    void removeAllStuff() override;
+
+private:
+    struct Panel {
+        ClipPtr clip;
+        int category;
+        Point place;
+        double width;
+    };
+
+    void layOut();
+    void fillPools();
+    void bringPalette();
+    void addButtonScroll();
+    void chooseCategory(int category);
+    void openPanel(Panel& panel);
+    void armItems(Panel& panel);
+    void closePanel();
+    void setBusy(bool busy);
+
+    void tapped(int category, int item);
+    void liftSlotCopy(const ClipPtr& item, int number, Point finger);
+    void dropSlotCopy(const ClipPtr& item, const ClipPtr& copy, int number);
+    void takeSticker(const ClipPtr& copy, const ClipPtr& entry, Point finger);
+    void dropSticker(const ClipPtr& copy, const ClipPtr& entry, Duration pressedAt);
+    void moveSticker(const ClipPtr& copy);
+    void dropMovedSticker(const ClipPtr& copy);
+    void fallBack(const ClipPtr& copy, double depth, Action then);
+    bool isOverPanels(const Node& copy) const;
+
+    void showFirstHint();
+    void hintItems(Panel& panel);
+    void stopHints();
+    void bringCamera();
+
+    void play(SoundId& guard, const std::string& path);
+
+    const PaletteRules m_rules;
+    ClipPtr m_clip;
+    ClipPtr m_palette;
+    ClipPtr m_panels;
+    ClipPtr m_scene;
+    double m_paletteAuthoredHeight = 0;
+    double m_panelsAuthoredHeight = 0;
+    std::map<int, Panel> m_subPanels;
+    Panel* m_open = nullptr;
+    Point m_columnPlace;
+    bool m_panelsIn = false;
+    bool m_busy = false;
+    bool m_tapHintGiven = false;
+    bool m_dragHintGiven = false;
+    SoundId m_pickSound = 0;
+    SoundId m_placingSound = 0;
+    StickerPool m_pool;
+    std::optional<Dustbin> m_dustbin;
+    std::optional<PhotoSnapshot> m_photo;
+    Scope m_buttons{m_game};
+    /// The open sub-panel's handlers and scroll area.
+    Scope m_panel{m_game};
+    Scope m_drag{m_game};
+    Scope m_hints{m_game};
+};
+
+} // namespace pipkinvale::decoration
