@@ -1,6 +1,8 @@
 #include "GamesAS/sorting/Games.h"
 
+#include "GamesAS/sorting/AnimalPairs.h"
 #include "GamesAS/sorting/BasketSortGame.h"
+#include "GamesAS/sorting/ProfessionMatching.h"
 #include "GamesAS/sorting/ShadowMatching.h"
 #include "GamesAS/sorting/SortByCategory_Vehicles.h"
 #include "GamesAS/sorting/SortObjects.h"
@@ -23,6 +25,8 @@ void registerGames(GameRegistry& games)
     games.add<ShadowMatching>("ShadowMatching");
     games.add<SortByCategory_Vehicles>("SortByCategory_Vehicles");
     games.add<SortObjects>("SortObjects");
+    games.add<ProfessionMatching>("ProfessionMatching");
+    games.add<AnimalPairs>("SortByCategory_Animals");
 }
 
 } // namespace pipkinvale::sorting

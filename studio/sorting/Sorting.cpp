@@ -23,6 +23,17 @@ std::vector<Thing> fruitsAndVegetables()
     return all;
 }
 
+Clip kindsHolding(const std::vector<Clip>& looks, const std::vector<std::string>& labels)
+{
+    Clip clip(int(looks.size()));
+    for (std::size_t k = 0; k < looks.size(); ++k) {
+        clip.add("mc", looks[k]).onFrame(int(k) + 1);
+        if (k < labels.size())
+            clip.label(int(k) + 1, labels[k]);
+    }
+    return clip.stopAt(1);
+}
+
 void addRoundPieces(Clip& clip, const std::string& handName)
 {
     clip.add(handName, widgets::stillHand()).hidden().deaf();

@@ -27,6 +27,10 @@ inline std::string zabrinSays(const std::string& label)
     return "SWFandMusic/Popping Games/Music/" + label + "_Zabrin.mp3";
 }
 
+/// One frame for each kind, stopped on the first, each holding its look as `mc`; each frame is labelled with the
+/// kind's name where one is given.
+Clip kindsHolding(const std::vector<Clip>& looks, const std::vector<std::string>& labels = {});
+
 /// The pieces that every round game of the family has: a hand for the hint, the star of a right drop and the
 /// confetti of a won round, all hidden.
 void addRoundPieces(Clip& clip, const std::string& handName = "hand");

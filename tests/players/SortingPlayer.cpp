@@ -34,7 +34,8 @@ std::vector<ClipPtr> seeTargets()
     return Child::seeAll([](const ClipPtr& clip) { return clip->name().ends_with("Target"); });
 }
 
-const Player pairs{{"ShadowMatching"}, [](Child& child, const ButtonRecord&) {
+const Player pairs{{"ShadowMatching", "ProfessionMatching", "SortByCategory_Animals"},
+                   [](Child& child, const ButtonRecord&) {
                        for (int round = 1; round <= 2; ++round)
                            matchPairsRound(child);
                    }};

@@ -1,0 +1,168 @@
+// Three pairs in one scene: colours and the things that wear them, vegetables and their crates, workers and what
+// they work with. The colour and vegetable clips have three templates, the others one.
+
+#include "studio/sorting/Sorting.h"
+
+namespace studio::sorting {
+namespace {
+
+using namespace palette;
+
+constexpr double lookSize = 230;
+
+struct Pairing {
+    std::string label;
+    /// Frame 1 of the target, and frame 2 once matched.
+    Art target;
+    Art matched;
+    Art option;
+};
+
+struct Subject {
+    std::string name;
+    std::vector<Pairing> pairs;
+    int templates;
+    Clip (*place)(int variant);
+};
+
+Art crate(const Art& label)
+{
+    Art crate = fill(box({-130, -120, 260, 120}, 20), wood);
+    for (int slat = 0; slat < 2; ++slat)
+        crate += fill(box({-120.0, -108.0 + slat * 56, 240, 10}, 5), shade(wood, 0.25));
+    return crate + fill(circle({0, -60}, 46), cream) + label.fitted(70, 70).at(0, -60);
+}
+
+Subject colours()
+{
+    const std::vector<std::pair<std::string, std::string>> rows{
+        {"red", "red-apple"},    {"orange", "tangerine"}, {"yellow", "banana"}, {"green", "green-apple"},
+        {"blue", "blueberries"}, {"purple", "grapes"},    {"pink", "flamingo"}, {"brown", "chestnut"}};
+    const std::array<Color, 8> paints{red, orange, yellow, green, blue, purple, pink, brown};
+    Subject subject{"Color", {}, 3, scenery::partyRoom};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Art pot = widgets::paintPot(paints[i]).height(lookSize * 0.8).standing();
+        const Art thing = picture(rows[i].second, lookSize * 0.8);
+        subject.pairs.push_back({rows[i].first, pot, pot + thing.scaled(0.6).at(0, -lookSize * 0.75), thing});
+    }
+    return subject;
+}
+
+Subject vegetablesToCrates()
+{
+    Subject subject{"Vegetable", {}, 3, scenery::garden};
+    for (const Thing& vegetable : vegetables()) {
+        const Art shown = picture(vegetable.picture, lookSize * 0.7);
+        const Art box = crate(silhouette(shown, ink.withAlpha(0.6))).height(lookSize * 0.75);
+        subject.pairs.push_back({vegetable.label, box,
+                                 crate(shown).height(lookSize * 0.75) + shown.scaled(0.7).at(0, -lookSize * 0.7),
+                                 shown});
+    }
+    return subject;
+}
+
+Subject jobs()
+{
+    const std::vector<std::pair<std::string, std::string>> rows{
+        {"firefighter", "fire-engine"}, {"farmer", "tractor"},     {"cook", "cooking"},
+        {"health-worker", "ambulance"}, {"man-pilot", "airplane"}, {"man-teacher", "books"}};
+    Subject subject{"Jobs", {}, 1, scenery::town};
+    for (const auto& [worker, tool] : rows) {
+        const Art person = picture(worker, lookSize).standing();
+        subject.pairs.push_back({worker, person,
+                                 person + picture(tool, lookSize * 0.55).at(lookSize * 0.45, -lookSize * 0.25),
+                                 picture(tool, lookSize * 0.85)});
+    }
+    return subject;
+}
+
+Clip target(const Subject& subject)
+{
+    std::vector<Clip> looks;
+    std::vector<std::string> labels;
+    for (const Pairing& pair : subject.pairs) {
+        Clip look(2);
+        look.add(widgets::groundShadow(lookSize * 0.7)).at(0, 6);
+        look.add(pair.target).onFrame(1);
+        look.add(pair.matched).onFrame(2);
+        looks.push_back(look.stopAt(1));
+        labels.push_back(pair.label);
+    }
+    Clip clip = kindsHolding(looks, labels);
+    clip.add("hitObj", touchArea(box({-lookSize / 2, -lookSize, lookSize, lookSize}))).deaf();
+    return clip;
+}
+
+Clip option(const Subject& subject)
+{
+    std::vector<Clip> looks;
+    for (const Pairing& pair : subject.pairs) {
+        Clip look(2);
+        look.add(pair.option);
+        looks.push_back(look.stopAt(1));
+    }
+    return kindsHolding(looks);
+}
+
+/// Targets and options in two rows, the other way round, or in two columns.
+std::pair<std::array<Point, 3>, std::array<Point, 3>> layout(int templateNumber)
+{
+    const std::array<Point, 3> top{Point{-450, -200}, {0, -200}, {450, -200}};
+    const std::array<Point, 3> bottom{Point{-450, 380}, {0, 380}, {450, 380}};
+    const std::array<Point, 3> left{Point{-480, -180}, {-480, 120}, {-480, 420}};
+    const std::array<Point, 3> right{Point{480, -300}, {480, 0}, {480, 300}};
+    if (templateNumber == 2)
+        return {{bottom[0], bottom[1], bottom[2]},
+                {top[0] - Point{0, 100}, top[1] - Point{0, 100}, top[2] - Point{0, 100}}};
+    if (templateNumber == 3)
+        return {left, right};
+    return {{top[0] + Point{0, 60}, top[1] + Point{0, 60}, top[2] + Point{0, 60}},
+            {bottom[0] - Point{0, 140}, bottom[1] - Point{0, 140}, bottom[2] - Point{0, 140}}};
+}
+
+Clip scene(const Subject& subject, int templateNumber)
+{
+    Clip bg(3);
+    for (int variant = 0; variant < 3; ++variant)
+        bg.add(aboutMiddle(subject.place(variant))).onFrame(variant + 1);
+    Clip clip = screenClip();
+    clip.add("bg", bg.stopAt(1));
+    const auto [targets, options] = layout(templateNumber);
+    for (std::size_t i = 0; i < targets.size(); ++i)
+        clip.add("o" + std::to_string(i + 1) + "Target", target(subject)).at(targets[i]);
+    for (std::size_t i = 0; i < options.size(); ++i)
+        clip.add("o" + std::to_string(i + 1), option(subject)).at(options[(i + 2) % options.size()]);
+    clip.add("star", widgets::starBurst()).hidden().deaf();
+    return clip;
+}
+
+Clip game(const Subject& subject)
+{
+    Clip clip(subject.templates);
+    for (int frame = 1; frame <= subject.templates; ++frame)
+        clip.add("mainAct", scene(subject, frame)).onFrame(frame);
+    clip.add("dragHand", widgets::stillHand()).hidden().deaf();
+    clip.add("confety", widgets::confettiShower()).hidden().deaf();
+    return clip.stopAt(1);
+}
+
+void cook(Studio& studio)
+{
+    for (const Subject& subject : {colours(), vegetablesToCrates(), jobs()})
+        studio.clip(std::string(matchingGames) + "SWF/ProfessionMatching_" + subject.name, game(subject));
+}
+
+const Recipe recipe{"ProfessionMatching", cook};
+const Cover colourCover{"Matching_games", "ProfessionMatching_Color", [] {
+                            return widgets::paintPot(red).height(150).standing().at(60, 90) +
+                                   picture("red-apple", 120).at(-70, -40);
+                        }};
+const Cover vegetableCover{"Matching_games", "ProfessionMatching_Vegetable", [] {
+                               return crate(silhouette(picture("carrot"), ink.withAlpha(0.6))).height(140).at(60, 90) +
+                                      picture("carrot", 130).at(-70, -40);
+                           }};
+const Cover jobsCover{"Matching_games", "ProfessionMatching_Jobs",
+                      [] { return picture("firefighter", 180).at(-50, 10) + picture("fire-engine", 120).at(80, 60); }};
+
+} // namespace
+} // namespace studio::sorting
