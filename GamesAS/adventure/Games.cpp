@@ -1,11 +1,13 @@
 #include "GamesAS/adventure/Games.h"
 
+#include "GamesAS/adventure/MagicalNumbers.h"
 #include "GamesAS/adventure/TravelAndCollect.h"
 
 namespace pipkinvale::adventure {
 
 void registerGames(GameRegistry& games)
 {
+    games.add<MagicalNumbers>("MagicalNumbers");
     games.add<TravelAndCollect>("TravelAndCollect");
 }
 

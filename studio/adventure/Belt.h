@@ -1,0 +1,46 @@
+#pragma once
+
+#include "studio/kit/Kit.h"
+
+// What the journeys on a belt of panels share: the panels' frame, the jigsaw that both journeys cut their pictures
+// into, the skip button and the walking character.
+
+namespace studio::adventure {
+
+/// Every panel measures this, from its origin at the top left. What the child touches keeps to the right of
+/// `freeLeft`, where the character stands when the belt waits.
+inline constexpr Rect panelBox{0, 0, 1440, 1080};
+inline constexpr double freeLeft = 400;
+
+/// A panel whose parts the recipe adds; finished() adds the star burst and the frame that gives its size.
+Clip panel();
+Clip finished(Clip panel);
+
+struct Jigsaw {
+    Art picture;
+    int pieces = 4;
+    /// Where the whole picture stands, and how high.
+    Point at{700, 480};
+    double height = 560;
+    /// Where the loose pieces wait, in order.
+    std::vector<Point> homes;
+    /// The look of the picture while it is being put together.
+    Art unfinished;
+    /// Plays once the last piece is in, and keeps on playing.
+    Clip finale;
+    int variant = 0;
+};
+
+/// Adds `incompletePiece`, the targets `o1Target` to `oNTarget`, the pieces `o1` to `oN` and `finalAnimation`.
+void addJigsaw(Clip& panel, const Jigsaw& jigsaw);
+
+/// A picture that swells and settles, over the given frames, and then breathes.
+Clip cheering(const Art& art, int frames = 36);
+
+/// The round button that moves the belt on.
+Clip skipButton();
+
+/// Frame 1 walks, frame 2 waits, and the frames from 3 on celebrate. Its origin is its top-left corner.
+Clip beltCharacter(cast::Member member, const cast::Costume& costume = {}, cast::Act moving = cast::Act::Walk);
+
+} // namespace studio::adventure

@@ -1,0 +1,412 @@
+// The number journey: a monster walks along a belt of panels on which the numbers one to ten are built, sorted,
+// counted and collected.
+
+#include "studio/adventure/Belt.h"
+#include "studio/kit/art/Arrange.h"
+
+#include <cmath>
+
+namespace studio::adventure {
+namespace {
+
+using namespace palette;
+
+const std::string voices = "CommonSounds/zz_Games/";
+const std::array<std::string, 10> numberNames{"one", "two", "three", "four", "five",
+                                              "six", "seven", "eight", "nine", "ten"};
+constexpr double stripWidth = 1280;
+constexpr Color grass = Color::rgb(0x7ED87F);
+
+Color colourOf(int number)
+{
+    return nth(number + 2);
+}
+
+// The background
+
+/// A band of hills whose shape repeats every 640 units, so that strips join edge to edge.
+Art rollingHills(double top, double swell, Color color, double phase)
+{
+    std::vector<Point> outline{{0, 1080}};
+    for (double x = 0; x <= stripWidth; x += 20)
+        outline.push_back({x, top + swell * std::sin(2 * pi * x / 640 + phase)});
+    outline.push_back({stripWidth, 1080});
+    return fill(polygon(outline), color);
+}
+
+/// What the strips scroll over: the sky, the far hills and the grass, which stand still.
+Art backdrop()
+{
+    constexpr double width = 3 * stripWidth;
+    Art art = fill(box({0, 0, width, 1080}),
+                   linearGradient({0, 0}, Color::rgb(0x8FD3FF), {0, 800}, Color::rgb(0xE3F6FF)));
+    for (int third = 0; third < 3; ++third) {
+        art += rollingHills(620, 36, Color::rgb(0xC8EFC4), third).at(stripWidth * third, 0);
+        art += rollingHills(700, 26, Color::rgb(0xA6E3A1), 1.5 + third).at(stripWidth * third, 0);
+    }
+    return art + fill(box({0, 800, width, 280}), grass);
+}
+
+/// Clouds and far trees, which drift slowly by.
+Clip skyStrip(int variant)
+{
+    Clip strip;
+    strip.add(touchArea(box({0, 0, stripWidth, 1080})));
+    strip.add(scenery::cloud().scaled(0.8).at(220 + 140 * variant, 150 + 40 * (variant % 2)));
+    strip.add(scenery::cloud().scaled(0.6).at(860 - 100 * variant, 260));
+    strip.add(scenery::tree(Color::rgb(0x8FD694)).scaled(0.45).standing().at(300 + 300 * variant, 740));
+    strip.add(scenery::pine().scaled(0.35).standing().at(900 - 200 * variant, 760));
+    return strip;
+}
+
+Clip groundStrip(int variant)
+{
+    Clip strip;
+    strip.add(fill(box({0, 820, stripWidth, 260}), grass));
+    const std::array<Color, 4> petals{pink, yellow, white, purple};
+    for (int i = 0; i < 7; ++i) {
+        const double x = 90 + 170 * i + 40 * ((i + variant) % 2);
+        strip.add(scenery::flower(petals[std::size_t(i + variant) % petals.size()]).standing().at(x, 960 + 50 * (i % 2)));
+        strip.add(scenery::grass().standing().at(x + 80, 1000 - 40 * (i % 2)));
+    }
+    strip.add(scenery::mushroom().standing().at(640 + 200 * variant, 930));
+    strip.add(scenery::bush().scaled(0.7).standing().at(1000 - 300 * variant, 880));
+    return strip;
+}
+
+Clip background()
+{
+    Clip bg;
+    bg.add(backdrop());
+    for (int i = 0; i < 3; ++i)
+        bg.add("sky" + std::to_string(i + 1), skyStrip(i)).at(stripWidth * i, 0);
+    for (int i = 0; i < 3; ++i)
+        bg.add("ground" + std::to_string(i + 1), groundStrip(i)).at(stripWidth * i, 0);
+    return bg;
+}
+
+// The boards that the activities stand on
+
+/// A noticeboard on two posts, filling the part of the panel that the character leaves free.
+Art board(Color color)
+{
+    const Rect face{freeLeft, 110, 1000, 790};
+    return widgets::groundShadow(900).at(920, 1040) + fill(box({520, 800, 36, 240}, 12), shade(wood, 0.1)) +
+           fill(box({1284, 800, 36, 240}, 12), shade(wood, 0.1)) +
+           widgets::card(face.width, face.height, color).at(face.centre());
+}
+
+/// Small round things in a tidy group, for counting.
+Art countOf(int count, const std::string& thing, double size)
+{
+    Art art;
+    const int perRow = count <= 4 ? count : (count + 1) / 2;
+    const int rows = (count + perRow - 1) / perRow;
+    for (int i = 0; i < count; ++i) {
+        const int row = i / perRow;
+        const int inRow = std::min(perRow, count - row * perRow);
+        const double x = (i % perRow - (inRow - 1) / 2.0) * size * 1.15;
+        const double y = (row - (rows - 1) / 2.0) * size * 1.15;
+        art += picture(thing, size).at(x, y);
+    }
+    return art;
+}
+
+Art goldStarRow()
+{
+    return repeated(widgets::goldStar(140), 3, {170, 0}).at(-170, 0);
+}
+
+Clip sparkleFinale(const Art& art)
+{
+    Clip clip = cheering(art);
+    clip.add(widgets::sparkles(300));
+    return clip;
+}
+
+// Jigsaw numerals
+
+const std::array<const char*, 10> countables{"red-apple", "star",     "tulip",  "cherries", "strawberry",
+                                             "lemon",     "tomato",   "cookie", "butterfly", "balloon"};
+
+Clip jigsawNumeral(int number)
+{
+    const std::string digits = std::to_string(number);
+    const Art numeral = lettering(digits, 620, colourOf(number));
+    Clip panel = studio::adventure::panel();
+    panel.add(board(colourOf(number)));
+    const Art group = countOf(number, countables[std::size_t(number - 1)], number > 6 ? 70 : 90);
+    const std::vector<Point> homes{{1060, 300}, {1260, 300}, {1060, 560}, {1260, 560}, {1160, 790}};
+    addJigsaw(panel, {.picture = numeral,
+                      .pieces = number < 10 ? 4 : 5,
+                      .at = {number < 10 ? 680.0 : 720.0, 480},
+                      .height = 480,
+                      .homes = homes,
+                      .finale = sparkleFinale(numeral.height(480).centred() + group.at(0, 330)),
+                      .variant = number % 3});
+    return finished(std::move(panel));
+}
+
+// Sorting: cards with one to three things, into the baskets of their numbers
+
+Art basketWith(int number, bool filled, const std::string& thing)
+{
+    Art art = fill(box({-95, -30, 190, 130}, 30), shade(wood, 0.15)) + fill(box({-110, -44, 220, 40}, 20), wood);
+    if (filled)
+        art = countOf(number, thing, 54).at(0, -70) + art;
+    return art + widgets::badge(std::to_string(number), colourOf(number)).scaled(1.5).at(0, 40);
+}
+
+Clip sortingPanel(int index)
+{
+    const int first = 1 + index % 4;
+    const std::string thing = countables[std::size_t((index * 3) % 10)];
+    Clip panel = studio::adventure::panel();
+    panel.add(board(nth(index)));
+    const std::array<int, 3> order{(index + 1) % 3, (index + 2) % 3, index % 3};
+    for (int i = 0; i < 3; ++i) {
+        const int number = first + i;
+        panel.add("o" + std::to_string(i + 1) + "Target",
+                  Clip::ofFrames({basketWith(number, false, thing), basketWith(number, true, thing)}))
+            .at(600 + 300 * i, 700);
+        const Art card = widgets::card(220, 200, colourOf(number), countOf(number, thing, 52));
+        panel.add("o" + std::to_string(i + 1), card).at(600 + 300 * order[std::size_t(i)], 320);
+    }
+    panel.add("finalAnimation", sparkleFinale(goldStarRow())).at(900, 480).hidden().deaf();
+    return finished(std::move(panel));
+}
+
+// Counting: how many are there?
+
+Art numberButton(int number, Color color)
+{
+    return widgets::slab(190, 170, color, 36) + lettering(std::to_string(number), 120, white).at(0, -8);
+}
+
+Clip countingPanel(int number)
+{
+    const std::string thing = countables[std::size_t((number + 4) % 10)];
+    const int lower = number > 1 ? number - 1 : number + 2;
+    const int higher = number < 10 ? number + 1 : number - 2;
+    Clip panel = studio::adventure::panel();
+    panel.add(board(colourOf(number + 3)));
+    panel.add(countOf(number, thing, number > 6 ? 100 : 120)).at(900, 390);
+    const std::array<double, 3> slots{640, 900, 1160};
+    const int right = number % 3;
+    panel.add("right_btn", Clip::ofFrames({numberButton(number, blue),
+                                           numberButton(number, emerald) +
+                                               widgets::glyph(widgets::Glyph::Tick).scaled(0.6).at(70, -60)}))
+        .at(slots[std::size_t(right)], 760);
+    panel.add("wrong_btn1", numberButton(lower, blue)).at(slots[std::size_t((right + 1) % 3)], 760);
+    panel.add("wrong_btn2", numberButton(higher, blue)).at(slots[std::size_t((right + 2) % 3)], 760);
+    panel.add("finalAnimation", sparkleFinale(lettering(std::to_string(number), 200, colourOf(number))))
+        .at(900, 330)
+        .hidden()
+        .deaf();
+    return finished(std::move(panel));
+}
+
+// Number words, letter by letter
+
+/// The letters of each word in the order of its pieces; the places follow the word.
+const std::array<std::pair<const char*, const char*>, 10> words{{{"ONE", "ONE"},
+                                                                 {"TWO", "TWO"},
+                                                                 {"THREE", "EERHT"},
+                                                                 {"FOUR", "FOUR"},
+                                                                 {"FIVE", "FIVE"},
+                                                                 {"SIX", "SIX"},
+                                                                 {"SEVEN", "EEVSN"},
+                                                                 {"EIGHT", "EIGHT"},
+                                                                 {"NINE", "NNIE"},
+                                                                 {"TEN", "TEN"}}};
+
+Art letterTile(char letter, Color color)
+{
+    return widgets::slab(150, 160, color, 30) + lettering(std::string{letter}, 120, white).at(0, -6);
+}
+
+Art letterSlot(char letter)
+{
+    return fill(box(Rect::around({}, 150, 160), 30), white.withAlpha(0.6)) +
+           lettering(std::string{letter}, 120, tint(ink, 0.75)).at(0, -6);
+}
+
+Clip wordPanel(int number)
+{
+    const auto& [word, pieces] = words[std::size_t(number - 1)];
+    const std::string spelled = word;
+    const int length = int(spelled.size());
+    Clip panel = studio::adventure::panel();
+    panel.add(board(colourOf(number + 5)));
+    panel.add(lettering(std::to_string(number), 150, colourOf(number)) +
+              countOf(number, countables[std::size_t(number - 1)], 46).at(220, 0))
+        .at(760, 240);
+    std::vector<bool> used(spelled.size(), false);
+    const double left = 900 - 85.0 * (length - 1);
+    for (int i = 0; i < length; ++i) {
+        const char letter = pieces[i];
+        std::size_t place = 0;
+        while (spelled[place] != letter || used[place])
+            ++place;
+        used[place] = true;
+        const std::string name = "o" + std::to_string(i + 1);
+        panel.add(name + "Target", letterSlot(letter)).at(left + 170.0 * double(place), 480).deaf();
+        const double homeX = left + 170.0 * double((length - 1 - i + number) % length);
+        panel.add(name, letterTile(letter, nth(i + number))).at(homeX, 760 + 30 * (i % 2));
+    }
+    return finished(std::move(panel));
+}
+
+// Collecting
+
+struct Gathering {
+    const char* thing;
+    int things;
+    Color basket;
+};
+
+const std::array<Gathering, 9> gatherings{{{"bird", 7, teal},
+                                           {"umbrella", 6, purple},
+                                           {"lady-beetle", 7, orange},
+                                           {"wrapped-gift", 6, red},
+                                           {"maple-leaf", 6, yellow},
+                                           {"butterfly", 7, pink},
+                                           {"kite", 7, blue},
+                                           {"balloon", 7, green},
+                                           {"airplane", 7, orange}}};
+
+Art bigBasket(Color color, int holding, const std::string& thing)
+{
+    Art art;
+    for (int i = 0; i < holding; ++i)
+        art += picture(thing, 80).at(-90 + 45.0 * (i % 5), -70 - 30.0 * (i / 5) - 10.0 * (i % 2));
+    art += fill(box({-150, -60, 300, 170}, 40), shade(color, 0.1)) + fill(box({-165, -80, 330, 44}, 22), color);
+    return art + repeated(fill(box({-120, -20, 14, 110}, 7), tint(color, 0.35)), 6, {46, 0});
+}
+
+Art numberSign(int count)
+{
+    Art dots;
+    for (int dot = 0; dot < count; ++dot)
+        dots += fill(circle({(dot - (count - 1) / 2.0) * 34, 0}, 13), white);
+    return widgets::slab(200, 200, purple, 40) + lettering(std::to_string(count), 110, white).at(0, -30) +
+           dots.at(0, 60);
+}
+
+Clip collectingPanel(int index)
+{
+    const Gathering& gathering = gatherings[std::size_t(index)];
+    Clip panel = studio::adventure::panel();
+    panel.add(board(tint(gathering.basket, 0.6)));
+    std::vector<Piece> fills;
+    for (int holding = 0; holding <= gathering.things; ++holding)
+        fills.push_back(bigBasket(gathering.basket, holding, gathering.thing));
+    panel.add("Target", Clip::ofFrames(fills)).at(1180, 720);
+    for (int count = 1; count <= 5; ++count)
+        panel.add("btn" + std::to_string(count), numberSign(count)).at(1200, 300).deaf();
+    panel.add("btnBlank", widgets::slab(200, 200, purple, 40)).at(1200, 300).hidden().deaf();
+    for (int i = 0; i < gathering.things; ++i) {
+        const Point spot{560 + 170.0 * (i % 3) + 40.0 * (i / 3 % 2), 250 + 250.0 * (i / 3)};
+        panel.add("o" + std::to_string(i + 1), picture(gathering.thing, 150) + touchArea(circle({}, 80)))
+            .at(spot)
+            .rotated(-8 + 6 * (i % 3));
+    }
+    return finished(std::move(panel));
+}
+
+Clip startPanel()
+{
+    Clip panel = studio::adventure::panel();
+    Art balloons;
+    for (int number = 1; number <= 3; ++number)
+        balloons += (widgets::balloon(colourOf(number)) + lettering(std::to_string(number), 110, white).at(0, -6))
+                        .scaled(1.3)
+                        .at(380 + 260.0 * number, 260 + 40.0 * (number % 2));
+    panel.add(Clip::floating(balloons, 48));
+    panel.add(widgets::sign("1 2 3", orange, 420).scaled(1.6).at(900, 500));
+    return finished(std::move(panel));
+}
+
+Clip journey()
+{
+    Clip clip;
+    clip.add("bg", background());
+    clip.add("homepg", startPanel());
+    for (int number = 1; number <= 10; ++number)
+        clip.add("activity" + std::to_string(number), jigsawNumeral(number));
+    for (int index = 0; index < 6; ++index)
+        clip.add("activity" + std::to_string(11 + index), sortingPanel(index));
+    for (int number = 1; number <= 10; ++number)
+        clip.add("activity" + std::to_string(16 + number), countingPanel(number));
+    for (int number = 1; number <= 10; ++number)
+        clip.add("activity" + std::to_string(26 + number), wordPanel(number));
+    for (int index = 0; index < 9; ++index)
+        clip.add("activity" + std::to_string(37 + index), collectingPanel(index));
+    clip.add("character", beltCharacter(cast::Minty, {.hat = cast::wizardHat(purple)}));
+    clip.add("btnMove", skipButton());
+    return clip;
+}
+
+void sounds(Studio& studio)
+{
+    const std::vector<std::pair<std::string, std::string>> said{
+        {"Complete_the_Puzzle", "Complete the puzzle!"},
+        {"Sort_them_correctly", "Sort them correctly!"},
+        {"tap-on-the-correct-number", "Tap on the correct number!"},
+        {"collect", "Collect"},
+        {"bird", "bird"},
+        {"birds", "birds!"},
+        {"umbrella", "umbrella!"},
+        {"umbrellas", "umbrellas!"},
+        {"bug", "bug!"},
+        {"bugs", "bugs!"},
+        {"gift", "gift!"},
+        {"gifts", "gifts!"},
+        {"Leaf", "leaf!"},
+        {"leaves", "leaves!"},
+        {"butterfly", "butterfly!"},
+        {"butterflies", "butterflies!"},
+        {"kite", "kite!"},
+        {"kites", "kites!"},
+        {"balloon", "balloon!"},
+        {"balloons", "balloons!"},
+        {"air-plane", "airplane!"},
+        {"air-planes", "airplanes!"},
+        {"Excellent", "Excellent!"},
+        {"Awesome", "Awesome!"},
+        {"Amazing", "Amazing!"},
+        {"Fantastic", "Fantastic!"},
+        {"Good_Job", "Good job!"},
+        {"Great_work", "Great work!"},
+        {"Marvelous", "Marvelous!"},
+        {"You_Rock", "You rock!"},
+        {"Super_Duper", "Super duper!"},
+        {"Superb", "Superb!"},
+        {"Nice_work", "Nice work!"},
+        {"Nice_one", "Nice one!"},
+    };
+    for (const auto& [file, words] : said)
+        studio.sound(voices + file + ".mp3", voice(words));
+    for (char name : std::string("EFGHINORSTUVWX"))
+        studio.sound(voices + name + ".mp3", letter(name));
+    studio.sound(voices + "bg magic.mp3", music::backing(Tune::Castle, Instrument::Celesta));
+}
+
+void cook(Studio& studio)
+{
+    studio.clip("SWFandMusic/MagicalNumbers/SWF/MagicalNumbers", journey());
+    sounds(studio);
+}
+
+const Recipe recipe{"MagicalNumbers", cook};
+const Cover cover{"Puzzle_games", "MagicalNumbers", [] {
+                      Art art;
+                      for (int number = 1; number <= 3; ++number)
+                          art += lettering(std::to_string(number), 170, colourOf(number)).at(-150 + 150.0 * number, -40);
+                      return art + cast::portrait(cast::Minty, cast::cheering, {.hat = cast::wizardHat(purple)})
+                                       .height(200)
+                                       .at(-230, 60);
+                  }};
+
+} // namespace
+} // namespace studio::adventure
