@@ -127,6 +127,9 @@ void ActivityBelt::leave(std::size_t position)
     if (leaving != m_start) {
         leaving->reset();
         m_row.push_back(leaving);
+    } else {
+        // On screens wider than 4:3 the leave line lies in sight, where the start panel would stay for good.
+        leaving->clip()->hide();
     }
     m_skip->show();
     if (m_row.size() > 1)

@@ -17,8 +17,8 @@ constexpr int words = 10;
 constexpr int successesPerVictory = 3;
 
 /// The letters of ONE to TEN, in the order of their pieces.
-constexpr std::array<const char*, words> letters{"ONE", "TWO", "EERHT", "FOUR", "FIVE",
-                                                  "SIX", "EEVSN", "EIGHT", "NNIE", "TEN"};
+constexpr std::array<const char*, words> letters{"ONE", "TWO",   "EERHT", "FOUR", "FIVE",
+                                                 "SIX", "EEVSN", "EIGHT", "NNIE", "TEN"};
 
 struct Gathering {
     int things;
@@ -36,8 +36,9 @@ constexpr std::array<Gathering, 9> gatherings{{{7, "bird", "birds"},
                                                {7, "balloon", "balloons"},
                                                {7, "air-plane", "air-planes"}}};
 
-constexpr std::array<const char*, 12> yoWords{"Excellent", "Awesome",     "Amazing", "Fantastic", "Good_Job", "Great_work",
-                                              "Marvelous", "You_Rock",    "Super_Duper", "Superb", "Nice_work", "Nice_one"};
+constexpr std::array<const char*, 12> yoWords{"Excellent",   "Awesome",    "Amazing",   "Fantastic",
+                                              "Good_Job",    "Great_work", "Marvelous", "You_Rock",
+                                              "Super_Duper", "Superb",     "Nice_work", "Nice_one"};
 
 std::string voice(const std::string& name)
 {
@@ -52,10 +53,9 @@ ActivityBelt::Settings beltSettings()
 } // namespace
 
 MagicalNumbers::MagicalNumbers(Stage& stage)
-    : GameModule(stage),
-      m_desk(m_game, {.wrong = "CommonSounds/xtra/Wrong3.mp3",
-                      .placed = "CommonSounds/Sfx/SfxWindChime16.mp3",
-                      .complete = "CommonSounds/Sfx/SfxWindChime17.mp3"}),
+    : GameModule(stage), m_desk(m_game, {.wrong = "CommonSounds/xtra/Wrong3.mp3",
+                                         .placed = "CommonSounds/Sfx/SfxWindChime16.mp3",
+                                         .complete = "CommonSounds/Sfx/SfxWindChime17.mp3"}),
       m_music(m_game, voice("bg magic"))
 {
 }

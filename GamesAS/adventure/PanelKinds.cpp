@@ -41,7 +41,8 @@ std::string numberWord(int number)
 
 // Piece puzzles
 
-PiecePuzzle::PiecePuzzle(PanelDesk& desk, ClipPtr clip, Rules rules) : Panel(desk, std::move(clip)), m_rules(std::move(rules))
+PiecePuzzle::PiecePuzzle(PanelDesk& desk, ClipPtr clip, Rules rules)
+    : Panel(desk, std::move(clip)), m_rules(std::move(rules))
 {
     if (m_rules.title.empty() && !m_rules.silent)
         m_rules.title = wordPuzzleTitle;
@@ -102,7 +103,7 @@ void PiecePuzzle::place(int number, const ClipPtr& target)
     if (!m_rules.silent) {
         const auto& voices = m_rules.voices;
         m_desk.play(std::size_t(number - 1) < voices.size() ? voices[std::size_t(number - 1)]
-                                                             : m_desk.effects().placed);
+                                                            : m_desk.effects().placed);
     }
     if (m_placed == m_rules.pieces)
         complete();

@@ -18,6 +18,8 @@ Clip finished(Clip panel)
 {
     panel.add("stars", widgets::starBurst(260, 20)).deaf().stopped();
     panel.add("frameBorder", stroke(box({2, 2, panelBox.width - 4, panelBox.height - 4}), tint(ink, 0.5), 4)).deaf();
+    // Every panel measures the same, so that the belt lays them edge to edge.
+    panel.pinBounds(panelBox);
     return panel;
 }
 
@@ -31,8 +33,9 @@ void addJigsaw(Clip& panel, const Jigsaw& jigsaw)
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const PuzzlePiece& piece = pieces[i];
         const Path outline = piece.outline.transformed(Matrix::translation(-piece.centre));
-        panel.add("o" + std::to_string(i + 1) + "Target",
-                  fill(outline, white.withAlpha(0.55)) + stroke(outline, white, 6))
+        panel
+            .add("o" + std::to_string(i + 1) + "Target",
+                 fill(outline, white.withAlpha(0.55)) + stroke(outline, white, 6))
             .at(jigsaw.at + piece.centre)
             .deaf();
     }

@@ -12,7 +12,7 @@ namespace {
 using namespace palette;
 
 const std::string voices = "CommonSounds/zz_Games/";
-const std::array<std::string, 10> numberNames{"one", "two", "three", "four", "five",
+const std::array<std::string, 10> numberNames{"one", "two",   "three", "four", "five",
                                               "six", "seven", "eight", "nine", "ten"};
 constexpr double stripWidth = 1280;
 constexpr Color grass = Color::rgb(0x7ED87F);
@@ -38,8 +38,8 @@ Art rollingHills(double top, double swell, Color color, double phase)
 Art backdrop()
 {
     constexpr double width = 3 * stripWidth;
-    Art art = fill(box({0, 0, width, 1080}),
-                   linearGradient({0, 0}, Color::rgb(0x8FD3FF), {0, 800}, Color::rgb(0xE3F6FF)));
+    Art art =
+        fill(box({0, 0, width, 1080}), linearGradient({0, 0}, Color::rgb(0x8FD3FF), {0, 800}, Color::rgb(0xE3F6FF)));
     for (int third = 0; third < 3; ++third) {
         art += rollingHills(620, 36, Color::rgb(0xC8EFC4), third).at(stripWidth * third, 0);
         art += rollingHills(700, 26, Color::rgb(0xA6E3A1), 1.5 + third).at(stripWidth * third, 0);
@@ -66,7 +66,8 @@ Clip groundStrip(int variant)
     const std::array<Color, 4> petals{pink, yellow, white, purple};
     for (int i = 0; i < 7; ++i) {
         const double x = 90 + 170 * i + 40 * ((i + variant) % 2);
-        strip.add(scenery::flower(petals[std::size_t(i + variant) % petals.size()]).standing().at(x, 960 + 50 * (i % 2)));
+        strip.add(
+            scenery::flower(petals[std::size_t(i + variant) % petals.size()]).standing().at(x, 960 + 50 * (i % 2)));
         strip.add(scenery::grass().standing().at(x + 80, 1000 - 40 * (i % 2)));
     }
     strip.add(scenery::mushroom().standing().at(640 + 200 * variant, 930));
@@ -126,8 +127,8 @@ Clip sparkleFinale(const Art& art)
 
 // Jigsaw numerals
 
-const std::array<const char*, 10> countables{"red-apple", "star",     "tulip",  "cherries", "strawberry",
-                                             "lemon",     "tomato",   "cookie", "butterfly", "balloon"};
+const std::array<const char*, 10> countables{"red-apple", "star",   "tulip",  "cherries",  "strawberry",
+                                             "lemon",     "tomato", "cookie", "butterfly", "balloon"};
 
 Clip jigsawNumeral(int number)
 {
@@ -166,8 +167,9 @@ Clip sortingPanel(int index)
     const std::array<int, 3> order{(index + 1) % 3, (index + 2) % 3, index % 3};
     for (int i = 0; i < 3; ++i) {
         const int number = first + i;
-        panel.add("o" + std::to_string(i + 1) + "Target",
-                  Clip::ofFrames({basketWith(number, false, thing), basketWith(number, true, thing)}))
+        panel
+            .add("o" + std::to_string(i + 1) + "Target",
+                 Clip::ofFrames({basketWith(number, false, thing), basketWith(number, true, thing)}))
             .at(600 + 300 * i, 700);
         const Art card = widgets::card(220, 200, colourOf(number), countOf(number, thing, 52));
         panel.add("o" + std::to_string(i + 1), card).at(600 + 300 * order[std::size_t(i)], 320);
@@ -193,9 +195,10 @@ Clip countingPanel(int number)
     panel.add(countOf(number, thing, number > 6 ? 100 : 120)).at(900, 390);
     const std::array<double, 3> slots{640, 900, 1160};
     const int right = number % 3;
-    panel.add("right_btn", Clip::ofFrames({numberButton(number, blue),
-                                           numberButton(number, emerald) +
-                                               widgets::glyph(widgets::Glyph::Tick).scaled(0.6).at(70, -60)}))
+    panel
+        .add("right_btn", Clip::ofFrames({numberButton(number, blue),
+                                          numberButton(number, emerald) +
+                                              widgets::glyph(widgets::Glyph::Tick).scaled(0.6).at(70, -60)}))
         .at(slots[std::size_t(right)], 760);
     panel.add("wrong_btn1", numberButton(lower, blue)).at(slots[std::size_t((right + 1) % 3)], 760);
     panel.add("wrong_btn2", numberButton(higher, blue)).at(slots[std::size_t((right + 2) % 3)], 760);
@@ -238,8 +241,9 @@ Clip wordPanel(int number)
     const int length = int(spelled.size());
     Clip panel = studio::adventure::panel();
     panel.add(board(colourOf(number + 5)));
-    panel.add(lettering(std::to_string(number), 150, colourOf(number)) +
-              countOf(number, countables[std::size_t(number - 1)], 46).at(220, 0))
+    panel
+        .add(lettering(std::to_string(number), 150, colourOf(number)) +
+             countOf(number, countables[std::size_t(number - 1)], 46).at(220, 0))
         .at(760, 240);
     std::vector<bool> used(spelled.size(), false);
     const double left = 900 - 85.0 * (length - 1);
@@ -399,14 +403,14 @@ void cook(Studio& studio)
 }
 
 const Recipe recipe{"MagicalNumbers", cook};
-const Cover cover{"Puzzle_games", "MagicalNumbers", [] {
-                      Art art;
-                      for (int number = 1; number <= 3; ++number)
-                          art += lettering(std::to_string(number), 170, colourOf(number)).at(-150 + 150.0 * number, -40);
-                      return art + cast::portrait(cast::Minty, cast::cheering, {.hat = cast::wizardHat(purple)})
-                                       .height(200)
-                                       .at(-230, 60);
-                  }};
+const Cover cover{
+    "Puzzle_games", "MagicalNumbers", [] {
+        Art art;
+        for (int number = 1; number <= 3; ++number)
+            art += lettering(std::to_string(number), 170, colourOf(number)).at(-150 + 150.0 * number, -40);
+        return art +
+               cast::portrait(cast::Minty, cast::cheering, {.hat = cast::wizardHat(purple)}).height(200).at(-230, 60);
+    }};
 
 } // namespace
 } // namespace studio::adventure

@@ -70,9 +70,8 @@ ClipPtr waitForPanel(Child& child)
 {
     child.waitFor("the belt to stop at a panel", skipShows, 20s);
     const Point middle = Global::at(0.55, 0.5);
-    const auto panels = Child::seeAll([&](const ClipPtr& clip) {
-        return clip->name().starts_with("activity") && clip->hitTestBox(middle);
-    });
+    const auto panels = Child::seeAll(
+        [&](const ClipPtr& clip) { return clip->name().starts_with("activity") && clip->hitTestBox(middle); });
     if (panels.empty())
         throw Stuck("The belt stopped at no panel");
     return panels.back();
@@ -103,7 +102,8 @@ void solve(Child& child, const ClipPtr& panel)
         carryEach(child, panel, int(numbered(panel).size()),
                   [&](int number) { return panel->child("o" + std::to_string(number) + "Target"); });
     }
-    child.waitFor("the skip button to go at the success", [] { return !skipShows(); }, 5s);
+    child.waitFor(
+        "the skip button to go at the success", [] { return !skipShows(); }, 5s);
     child.wait(600ms);
     child.admire(panel->name() + "-done");
 }
@@ -111,7 +111,8 @@ void solve(Child& child, const ClipPtr& panel)
 void skip(Child& child)
 {
     child.tap("btnMove");
-    child.waitFor("the belt to move on", [] { return !skipShows(); }, 5s);
+    child.waitFor(
+        "the belt to move on", [] { return !skipShows(); }, 5s);
 }
 
 } // namespace pipkinvale
