@@ -66,7 +66,7 @@ void MagicalNumbers::setHome(const ClipPtr& clip, const std::string&)
     m_belt = std::make_unique<ActivityBelt>(m_game, clip, beltSettings());
     m_belt->onArrive = [this](Panel& panel) { arrive(panel); };
     m_belt->onSkip = [this](Panel& panel) { skip(panel); };
-    m_desk.succeed = [this] { celebrate(); };
+    m_desk.succeed = [this](Panel&) { celebrate(); };
     m_belt->layOut(buildRow(clip));
     m_mainCt = 0;
     m_belt->moveOn();

@@ -5,6 +5,8 @@
 
 namespace pipkinvale::adventure {
 
+class Panel;
+
 /// What the panels of one journey share: their effect sounds, the one delay that may be pending, and the way to
 /// report a success. Every sound plays on a channel of the game's own.
 class PanelDesk {
@@ -29,8 +31,8 @@ public:
     /// Replaces the delay that was pending, if any.
     void later(Duration delay, Action action);
 
-    /// Told by the panel at which the belt waits.
-    Action succeed;
+    /// Told by a panel whose activity is done.
+    std::function<void(Panel& panel)> succeed;
     /// One for the whole journey, so that quick wrong taps give one wrong sound.
     Channel wrongSound;
 

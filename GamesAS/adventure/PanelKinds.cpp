@@ -123,7 +123,7 @@ void PiecePuzzle::complete()
         unfinished->hide();
     if (!m_rules.silent)
         cheer(500ms);
-    m_desk.succeed();
+    m_desk.succeed(*this);
 }
 
 void PiecePuzzle::reset()
@@ -189,7 +189,7 @@ void SortingPanel::drop(int number)
         return;
     cheer();
     showAndPlay(part("finalAnimation"));
-    m_desk.succeed();
+    m_desk.succeed(*this);
 }
 
 void SortingPanel::reset()
@@ -251,7 +251,7 @@ void CountingPanel::rightAns()
     m_stopTitle();
     cheer();
     showAndPlay(part("finalAnimation"));
-    m_desk.succeed();
+    m_desk.succeed(*this);
 }
 
 void CountingPanel::reset()
@@ -324,7 +324,7 @@ void CollectingPanel::drop(int number)
     cheer();
     for (int other = 1; other <= m_rules.things; ++other)
         part("o" + std::to_string(other))->setIgnoresPointer(true);
-    m_desk.succeed();
+    m_desk.succeed(*this);
 }
 
 void CollectingPanel::reset()

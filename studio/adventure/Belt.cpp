@@ -65,14 +65,14 @@ Clip skipButton()
     return Clip::holding(Clip::looping(widgets::button(widgets::Glyph::SkipForward), 36, moves::pulse(0.05)));
 }
 
-Clip beltCharacter(cast::Member member, const cast::Costume& costume, cast::Act moving)
+Clip beltCharacter(cast::Member member, const cast::Costume& costume, cast::Act moving, double feetAt)
 {
-    constexpr Point feet{200, 420};
+    const Point feet{200, feetAt};
     Clip clip(2 + celebrationFrames);
     clip.add(cast::act(member, moving, costume)).at(feet).onFrame(1);
     clip.add(cast::act(member, cast::Act::Idle, costume)).at(feet).onFrame(2);
     clip.add(cast::act(member, cast::Act::Cheer, costume)).at(feet).from(3);
-    clip.add(touchArea(box({0, 0, 400, 440}))).deaf();
+    clip.add(touchArea(box({0, feetAt - 420, 400, 440}))).deaf();
     return clip.stopAt(1);
 }
 

@@ -40,7 +40,9 @@ Clip cheering(const Art& art, int frames = 36);
 /// The round button that moves the belt on.
 Clip skipButton();
 
-/// Frame 1 walks, frame 2 waits, and the frames from 3 on celebrate. Its origin is its top-left corner.
-Clip beltCharacter(cast::Member member, const cast::Costume& costume = {}, cast::Act moving = cast::Act::Walk);
+/// Frame 1 moves along, frame 2 waits, and the frames from 3 on celebrate. Its origin is at the left edge, and the
+/// monster's feet stand `feet` below it.
+Clip beltCharacter(cast::Member member, const cast::Costume& costume = {}, cast::Act moving = cast::Act::Walk,
+                   double feet = 420);
 
 } // namespace studio::adventure

@@ -45,7 +45,7 @@ struct BeltPanels : AppFixture {
         const std::string path = "SWFandMusic/MagicalNumbers/SWF/MagicalNumbers.clip";
         content = ClipFile::decode(files().read(path).value(), path)->root();
         visit.attach(content, stage().handle());
-        desk.succeed = [this] { ++successes; };
+        desk.succeed = [this](Panel&) { ++successes; };
     }
 
     ClipPtr show(const std::string& name)
@@ -214,8 +214,7 @@ TEST_F(NarrowNumberJourney, TheBeltStopsAtTheFirstActivityOnceTheStartPanelHasLe
     // The panel that stops is not moved in the frame in which the one before it leaves.
     EXPECT_GE(panel->x(), line);
     EXPECT_LT(panel->x(), line + 0.03 * 768);
-    const ClipPtr start = Child::see("homepg");
-    EXPECT_LT(start->x() + start->width(), 0);
+    EXPECT_EQ(Child::see("homepg"), nullptr) << "The start panel has gone for good.";
 }
 
 } // namespace
