@@ -376,18 +376,6 @@ void sounds(Studio& studio)
         {"balloons", "balloons!"},
         {"air-plane", "airplane!"},
         {"air-planes", "airplanes!"},
-        {"Excellent", "Excellent!"},
-        {"Awesome", "Awesome!"},
-        {"Amazing", "Amazing!"},
-        {"Fantastic", "Fantastic!"},
-        {"Good_Job", "Good job!"},
-        {"Great_work", "Great work!"},
-        {"Marvelous", "Marvelous!"},
-        {"You_Rock", "You rock!"},
-        {"Super_Duper", "Super duper!"},
-        {"Superb", "Superb!"},
-        {"Nice_work", "Nice work!"},
-        {"Nice_one", "Nice one!"},
     };
     for (const auto& [file, words] : said)
         studio.sound(voices + file + ".mp3", voice(words));

@@ -61,7 +61,15 @@ void praise(Studio& studio)
         "wonderful, You're right!",
         "_Morwin");
     say(studio, "Awesome, Amazing, Excellent, Brilliant, Bravo, Fantastic");
-    fill(studio, Folder, {{"Good_Job", voice("Good job!")}});
+    fill(studio, Folder,
+         {{"Good_Job", voice("Good job!")},
+          {"Great_work", voice("Great work!")},
+          {"Marvelous", voice("Marvelous!")},
+          {"You_Rock", voice("You rock!")},
+          {"Super_Duper", voice("Super duper!")},
+          {"Superb", voice("Superb!")},
+          {"Nice_work", voice("Nice work!")},
+          {"Nice_one", voice("Nice one!")}});
 }
 
 /// Those whose names are not quite what they say.
