@@ -189,19 +189,20 @@ void cook(Studio& studio, const Set& set)
     studio.clip("SWFandMusic/MemoryGames/SWF/MemoryGames_" + set.name, memoryClip(set, pictures));
 }
 
-/// Three cards of the set, the middle one turned face up.
-Art coverOf(const Set& set)
+/// Three cards of the set, the middle one turned face up; each set has a back of its own.
+Art coverOf(const Set& set, std::size_t index)
 {
-    const Art face =
-        faceOf(backs()[0]) + (set.pictures.empty() ? monster(0) : picture(set.pictures.front(), pictureSize));
-    const Art back = cover(backs()[0]);
+    const std::vector<Back> designs = backs();
+    const Back design = designs[index % designs.size()];
+    const Art face = faceOf(design) + (set.pictures.empty() ? monster(0) : picture(set.pictures.front(), pictureSize));
+    const Art back = cover(design);
     return back.rotated(-12).at(-230, 20) + back.rotated(12).at(230, 20) + face.at(0, -10);
 }
 
 struct Listing {
-    explicit Listing(const Set& set)
+    Listing(const Set& set, std::size_t index)
         : recipe("memory: " + set.name, [set](Studio& studio) { cook(studio, set); }),
-          cover("Memory_games", "MemoryGames_" + set.name, [set] { return coverOf(set); })
+          cover("Memory_games", "MemoryGames_" + set.name, [set, index] { return coverOf(set, index); })
     {
     }
 
@@ -211,48 +212,50 @@ struct Listing {
 
 using namespace scenery;
 
-const Listing listings[]{
-    Listing(
-        {"Animal",
-         {"lion", "elephant", "giraffe", "zebra", "monkey", "panda", "koala", "fox", "rabbit", "cow", "pig", "frog"},
-         [] {
-             return std::vector{meadow(2), farm(1), jungle(0)};
-         }}),
-    Listing({"Birds",
-             {"parrot", "owl", "duck", "penguin", "baby-chick", "flamingo", "peacock", "eagle", "swan", "dove",
-              "rooster", "turkey"},
-             [] {
-                 return std::vector{forest(1), garden(2), pond(0)};
-             }}),
-    Listing({"Fish",
-             {"tropical-fish", "fish", "blowfish", "octopus", "crab", "dolphin", "whale", "shark", "jellyfish",
-              "spouting-whale"},
-             [] {
-                 return std::vector{sea(0), sea(1), beach(1)};
-             }}),
-    Listing({"Flower",
-             {"sunflower", "tulip", "rose", "hibiscus", "cherry-blossom", "blossom", "lotus", "white-flower"},
-             [] {
-                 return std::vector{garden(0), meadow(1), park(2)};
-             }}),
-    Listing({"Food",
-             {"pizza", "hamburger", "doughnut", "cupcake", "taco", "red-apple", "banana", "watermelon", "strawberry",
-              "cheese-wedge", "carrot", "grapes"},
-             [] {
-                 return std::vector{kitchen(0), bakery(0), kitchen(2)};
-             }}),
-    Listing({"Monster",
-             {},
-             [] {
-                 return std::vector{partyRoom(0), candyLand(1), fairground(0)};
-             }}),
-    Listing({"Toys",
-             {"teddy-bear", "kite", "robot", "yo-yo", "nesting-dolls", "drum", "rocket", "puzzle-piece", "balloon",
-              "soccer-ball", "game-die", "carousel-horse"},
-             [] {
-                 return std::vector{room(0), bedroom(1), room(2)};
-             }}),
+const std::vector<Set> sets{
+    {"Animal",
+     {"lion", "elephant", "giraffe", "zebra", "monkey", "panda", "koala", "fox", "rabbit", "cow", "pig", "frog"},
+     [] {
+         return std::vector{meadow(2), farm(1), jungle(0)};
+     }},
+    {"Birds",
+     {"parrot", "owl", "duck", "penguin", "baby-chick", "flamingo", "peacock", "eagle", "swan", "dove", "rooster",
+      "turkey"},
+     [] {
+         return std::vector{forest(1), garden(2), pond(0)};
+     }},
+    {"Fish",
+     {"tropical-fish", "fish", "blowfish", "octopus", "crab", "dolphin", "whale", "shark", "jellyfish",
+      "spouting-whale"},
+     [] {
+         return std::vector{sea(0), sea(1), beach(1)};
+     }},
+    {"Flower",
+     {"sunflower", "tulip", "rose", "hibiscus", "cherry-blossom", "blossom", "lotus", "white-flower"},
+     [] {
+         return std::vector{garden(0), meadow(1), park(2)};
+     }},
+    {"Food",
+     {"pizza", "hamburger", "doughnut", "cupcake", "taco", "red-apple", "banana", "watermelon", "strawberry",
+      "cheese-wedge", "carrot", "grapes"},
+     [] {
+         return std::vector{kitchen(0), bakery(0), kitchen(2)};
+     }},
+    {"Monster",
+     {},
+     [] {
+         return std::vector{partyRoom(0), candyLand(1), fairground(0)};
+     }},
+    {"Toys",
+     {"teddy-bear", "kite", "robot", "yo-yo", "nesting-dolls", "drum", "rocket", "puzzle-piece", "balloon",
+      "soccer-ball", "game-die", "carousel-horse"},
+     [] {
+         return std::vector{room(0), bedroom(1), room(2)};
+     }},
 };
+
+const Listing listings[]{{sets[0], 0}, {sets[1], 1}, {sets[2], 2}, {sets[3], 3},
+                         {sets[4], 4}, {sets[5], 5}, {sets[6], 6}};
 
 Sound memoryTune()
 {

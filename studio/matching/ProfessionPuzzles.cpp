@@ -272,14 +272,25 @@ Art frontNest()
     return straw(1150, 171, wood) + stroke(curve({{-520, -40}, {0, -70}, {520, -40}}), tint(wood, 0.3), 12);
 }
 
+/// A thick bough across the bottom of the screen, with leafy twigs on its top.
 Art branch()
 {
-    Art art = fill(svg("M-1400 -30 C-900 -90 -400 -40 0 -60 C400 -80 900 -30 1400 -70 L1400 119 L-1400 119 z"), brown);
-    art += stroke(curve({{-1300, 10}, {-600, -10}, {200, 20}, {1300, -10}}), shade(brown, 0.2), 10);
-    for (int leaf = 0; leaf < 12; ++leaf)
-        art += fill(ellipse({}, 60, 26), leaf % 2 ? green : emerald)
-                   .rotated(leaf % 2 ? -30 : 25)
-                   .at(-1250 + leaf * 225.0, -70 - (leaf % 3) * 18.0);
+    Art art = fill(box({-1400, -20, 2800, 139}, 60), brown) +
+              stroke(curve({{-1380, -4}, {-600, -10}, {200, -2}, {1380, -8}}), tint(brown, 0.3), 10);
+    for (int line = 0; line < 9; ++line) {
+        const double x = -1250 + line * 310.0;
+        art += stroke(curve({{x, 30}, {x + 60, 40}, {x + 130, 28}}), shade(brown, 0.2), 8);
+        art += fill(ellipse({x + 190, 80}, 22, 14), shade(brown, 0.25));
+    }
+    for (int twig = 0; twig < 7; ++twig) {
+        const double x = -1200 + twig * 400.0, lean = twig % 2 ? 1 : -1;
+        const Point tip{x + lean * 50, -90};
+        art += stroke(polyline({{x, -10}, tip}), shade(brown, 0.1), 16);
+        for (int leaf = 0; leaf < 3; ++leaf)
+            art += fill(ellipse({}, 42, 20), leaf == 1 ? emerald : green)
+                       .rotated(lean * (20 + leaf * 35))
+                       .at(tip + Point{lean * (leaf - 1) * 30.0, -6.0 - (leaf == 1) * 14});
+    }
     return art;
 }
 
