@@ -2,6 +2,7 @@
 
 #include "GamesAS/decoration/ChristmasTreeDecoration.h"
 #include "GamesAS/decoration/HouseBuilder.h"
+#include "GamesAS/decoration/MakeYourGrubblingMonster.h"
 
 namespace pipkinvale::decoration {
 
@@ -9,6 +10,7 @@ void registerGames(GameRegistry& games)
 {
     games.add<ChristmasTreeDecoration>("ChristmasTreeDecoration");
     games.add<HouseBuilder>("HouseBuilder");
+    games.add<MakeYourGrubblingMonster>("MakeYourGrubblingMonster");
 }
 
 } // namespace pipkinvale::decoration

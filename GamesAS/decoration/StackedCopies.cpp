@@ -37,8 +37,8 @@ StackedCopies::StackedCopies(Scope& owner, Setup setup) : m_setup(std::move(setu
     m_bar = screen->child("objContainer");
     m_panel = screen->child("shpContainer");
     Utilities::layOut(m_bar, 1.01, {width + m_bar->width() / 2, height / 2});
-    m_owner.tween(m_bar, barTime).x(width).ease(Ease::QuintOut);
-    Utilities::layOut(m_panel, 0.32, {width + m_panel->width() / 2, height / 2});
+    m_owner.tween(m_bar, barTime).x(m_setup.barStop ? m_setup.barStop(*m_bar) : width).ease(Ease::QuintOut);
+    Utilities::layOut(m_panel, m_setup.panelHeight, {width + m_panel->width() / 2, height / 2});
     m_panel->hide();
 
     const double barWidth = m_bar->width();
@@ -114,12 +114,30 @@ void StackedCopies::armButtons()
 
 void StackedCopies::wakeButtons()
 {
-    m_open = 0;
     for (const ClipPtr& button : m_buttons) {
         button->show();
         button->gotoAndStop(1);
     }
-    armButtons();
+    m_buttonTaps.close();
+    for (int category = 1; category <= int(m_buttons.size()); ++category)
+        m_buttonTaps.onTap(m_buttons[std::size_t(category - 1)], [this, category] { open(category); });
+}
+
+void StackedCopies::putAway()
+{
+    m_slide.close();
+    m_buttonTaps.close();
+    m_open = 0;
+    for (const ClipPtr& button : m_buttons) {
+        button->gotoAndStop(1);
+        button->hide();
+    }
+    m_bar->hide();
+    m_panel->hide();
+    for (std::vector<Stack>& stacks : m_stacks)
+        for (Stack& stack : stacks)
+            if (stack.sign)
+                stack.sign->hide();
 }
 
 void StackedCopies::open(int category)
@@ -191,7 +209,7 @@ void StackedCopies::show(int category)
 void StackedCopies::popIn(Stack& stack, const ClipPtr& copy)
 {
     copy->setPosition(stack.home);
-    copy->gotoAndStop(2);
+    copy->gotoAndStop(m_setup.shownFrame);
     copy->show();
     copy->raise();
     copy->setScale(0);
@@ -239,7 +257,12 @@ void StackedCopies::putBack(const ClipPtr& copy)
 void StackedCopies::refresh(const ClipPtr& copy)
 {
     const auto [category, number] = whereFrom(*copy);
-    if (category == 0 || category != m_open)
+    refreshStack(category, number);
+}
+
+void StackedCopies::refreshStack(int category, int number)
+{
+    if (category == 0 || category != m_open || number < 1 || number > stackCount(category))
         return;
     Stack& stack = stackOf(category, number);
     if (!stack.copies.empty() && !stack.topShown)

@@ -24,8 +24,14 @@ public:
     struct Setup {
         ClipPtr screen;
         std::vector<Category> categories;
+        /// Where the middle of the bar comes to rest. By default on the right edge, half of it showing.
+        std::function<double(const Node& bar)> barStop;
         /// Where the middle of the open panel comes to rest.
         std::function<double(const Node& bar, const Node& panel)> panelStop;
+        /// Of the panel before its first opening, which makes it as high as the screen.
+        double panelHeight = 0.32;
+        /// The frame on which a top copy shows.
+        int shownFrame = 2;
         /// A category button was tapped and the panel starts to slide.
         std::function<void(int category)> onTap;
         /// The panel has arrived and shows the category's stacks.
@@ -64,12 +70,15 @@ public:
     /// Shows the next top copy, or the empty sign, of a stack of the open category; other categories wait for their
     /// next opening.
     void refresh(const ClipPtr& copy);
+    /// The same for a stack of the open category given by its number; nothing when it has none of that number.
+    void refreshStack(int category, int number);
     /// While locked, presses on copies that can be dragged do nothing.
     void lock(bool locked) { m_locked = locked; }
     /// Every button takes taps again, the open one too, as after a photo.
     void wakeButtons();
-    /// Closes the panel's slide, so that nothing shows without it.
-    void stopSliding() { m_slide.close(); }
+    /// Hides the bar, its buttons, the panel and the empty signs for good, and stops the panel's slide, so that
+    /// nothing arrives without it. No stack shows again.
+    void putAway();
 
 private:
     Stack& stackOf(int category, int number) const;

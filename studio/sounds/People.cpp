@@ -39,6 +39,7 @@ void emotions(Studio& studio)
 {
     const std::vector<Row> rows{
         {"Cheerkids1", effect(Cheer).with(voice("Hooray!", Child).quieter(4), 0.1)},
+        {"Cheerkids2", effect(Cheer, 1).with(voice("Yay!", Child).quieter(4), 0.1)},
         {"HmmmMan1", voice("Yum!", Man)},
         {"UhohLady1", voice("Uh oh!", Narrator).pitched(-1)},
         {"WooHooCartoon3", voice("[w uw0 hh uw1]!", TinyMonster)},

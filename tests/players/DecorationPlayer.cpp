@@ -115,6 +115,62 @@ void buildHouse(Child& child, const ButtonRecord&)
 
 const Player housePlayer{{"HouseBuilder"}, buildHouse};
 
+ClipPtr seeItem(int category, int stack)
+{
+    const std::string stem = "shape" + std::to_string(category) + "_" + std::to_string(stack) + "_";
+    for (const ClipPtr& item : seeItemsOf(category))
+        if (item->name().starts_with(stem))
+            return item;
+    throw Stuck("No item " + stem + " in the panel");
+}
+
+void buildMonster(Child& child, const ButtonRecord&)
+{
+    child.waitUntilStill(child.waitToReach("shape5"));
+    const ClipPtr monster = seeTree();
+    if (!monster)
+        throw Stuck("No monster to build");
+    child.waitUntilStill(monster);
+
+    openCategory(child, 1);
+    const ClipPtr eyes = seeItem(1, 1);
+    child.drag(eyes, onBranches(monster, 0.5, 0.38));
+    const ClipPtr mouth = seeItem(1, 2);
+    child.drag(mouth, onBranches(monster, 0.5, 0.58));
+    child.wait(400ms);
+    openCategory(child, 5);
+    child.drag(seeItem(5, 2), onBranches(monster, 0.5, 0.4));
+    openCategory(child, 2);
+    child.drag(seeItem(2, 1), onBranches(monster, 0.35, 0.7));
+    child.drag(seeItem(2, 2), onBranches(monster, 0.62, 0.72));
+    openCategory(child, 4);
+    child.tap(child.waitToReach("shape4_5_1"));
+    child.waitFor(
+        "the crown", [&] { return monster->child("lights")->isVisible(); }, 1s);
+    openCategory(child, 3);
+    const ClipPtr food = seeItem(3, 1);
+    child.drag(food, mouth);
+    child.waitFor(
+        "the mouth to chew", [&] { return mouth->currentFrame() > 1; }, 1s);
+    child.wait(300ms);
+    if (eyes->stageBounds().intersects(Child::see("shpContainer")->stageBounds()))
+        throw Stuck("The eyes did not stay on the monster");
+    child.admire();
+
+    child.tap("rightSign");
+    child.waitUntilStill(monster);
+    child.wait(1s);
+    child.admire("finished");
+    takePhoto(child, "savebtn");
+    child.waitFor(
+        "the preview", [] { return Child::see("PhotoCover") != nullptr; }, 1s);
+    child.admire("saved");
+    child.waitFor(
+        "the preview to go", [] { return Child::see("PhotoCover") == nullptr; }, 2s);
+}
+
+const Player monsterPlayer{{"MakeYourGrubblingMonster"}, buildMonster};
+
 } // namespace
 
 void openPalette(Child& child, const std::string& button)

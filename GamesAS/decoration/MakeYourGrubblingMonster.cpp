@@ -1,0 +1,485 @@
+#include "GamesAS/decoration/MakeYourGrubblingMonster.h"
+
+#include "GamesAS/kit/ClipWatch.h"
+#include "GamesAS/kit/HintHand.h"
+#include "GamesAS/kit/RoundFrame.h"
+#include "platform/display/Bitmap.h"
+#include "shell/shared/Game.h"
+
+#include <charconv>
+
+namespace pipkinvale::decoration {
+namespace {
+
+constexpr const char* musicSound = "SWFandMusic/Games072_New_Purchase/Music/monsterBg.mp3";
+constexpr const char* startSound = "CommonSounds/zz_Games/lets decorate Quorin.mp3";
+constexpr const char* pickSound = "CommonSounds/Sfx/Sfx pick.mp3";
+constexpr const char* stickSound = "CommonSounds/Sfx/Sfx stick.mp3";
+constexpr const char* chewSound = "CommonSounds/eating/Chew3.mp3";
+constexpr const char* missSound = "CommonSounds/Sfx/Sfx downnew.mp3";
+constexpr const char* wrongSound = "CommonSounds/Sfx/Sfx wrong.mp3";
+constexpr const char* cheerSound = "CommonSounds/emotions/Cheerkids2.mp3";
+
+constexpr int bodies = 11;
+const std::vector<StackedCopies::Category> categories{
+    {.copyHeight = 0.1}, {.copyHeight = 0.043}, {.copyHeight = 0.1}, {.copyHeight = 0.1, .tapOnly = true},
+    {.copyHeight = 0.1},
+};
+constexpr double hintHeight = 0.12;
+constexpr int hintedStack = 3;
+constexpr int hintedHat = 2;
+/// Shown at this many different categories, the drag hint goes for good.
+constexpr int dragHintCategories = 4;
+constexpr Duration previewTime = 1000ms;
+/// Around the preview of a picture, on every side.
+constexpr double coverBorder = 50;
+
+} // namespace
+
+int MakeYourGrubblingMonster::bodyNumber(const std::string& suffix)
+{
+    int number = 0;
+    const auto [end, error] = std::from_chars(suffix.data(), suffix.data() + suffix.size(), number);
+    return error == std::errc{} && end == suffix.data() + suffix.size() && number >= 1 && number <= bodies ? number : 1;
+}
+
+void MakeYourGrubblingMonster::setHome(const ClipPtr& clip, const std::string& suffix)
+{
+    m_clip = clip;
+    m_clip->gotoAndStop(1);
+    sounds().playBG(m_game, musicSound);
+    sounds().playSound(m_game, startSound);
+    layOut(bodyNumber(suffix));
+}
+
+void MakeYourGrubblingMonster::removeAllStuff()
+{
+    sounds().stopAllSounds();
+    m_stage.dispatch(events::CameraPopUpEnded);
+    m_game.close();
+}
+
+void MakeYourGrubblingMonster::layOut(int number)
+{
+    const double width = Global::width(), height = Global::height();
+    Utilities::fillScreen(m_clip->child("bg"));
+    Utilities::layOut(m_clip->child("platform"), 0.26, {width / 3.3, height});
+    for (int body = 1; body <= bodies; ++body)
+        if (const ClipPtr other = m_clip->find("tree" + std::to_string(body)))
+            other->hide();
+    m_body = m_clip->child("tree" + std::to_string(number));
+    m_body->show();
+    m_body->gotoAndStop(2);
+    Utilities::layOut(m_body, 0.81, {width / 3.3, height / 2 - height / 100});
+    m_game.tween(m_body, 500ms).scaleTo(1.05 * m_body->scaleX()).ease(Ease::BounceOut);
+    m_hats = m_body->child("lights");
+    m_hats->gotoAndStop(m_hats->totalFrames() - 1);
+    m_hats->hide();
+    m_zones = int(m_body->clips("leaves").size());
+
+    for (const char* name : {"directionHand", "tapArrow"}) {
+        const ClipPtr hint = m_clip->child(name);
+        Utilities::scalingHeight(hint, hintHeight);
+        hint->setIgnoresPointer(true);
+        hideAndRewind(hint);
+    }
+    const ClipPtr tick = m_clip->child("rightSign");
+    Utilities::layOut(tick, 0.1, {0, height});
+    tick->show();
+    m_game.onTap(tick, [this] { finale(); });
+    for (const char* name : {"confety", "PhotoCover"})
+        if (const ClipPtr part = m_clip->find(name))
+            hideAndRewind(part);
+
+    m_stacks.emplace(m_game,
+                     StackedCopies::Setup{
+                         .screen = m_clip,
+                         .categories = categories,
+                         .barStop = [](const Node& bar) { return Global::width() - bar.width() / 2; },
+                         .panelStop = [](const Node& bar,
+                                         const Node& panel) { return bar.x() - bar.width() / 2 - panel.width() / 2; },
+                         .panelHeight = 0.38,
+                         .shownFrame = 1,
+                         .onTap = [this](int category) { categoryTapped("shape" + std::to_string(category)); },
+                         .onShow = [this](int category) { categoryShown(category); },
+                         .onPress = [this](const ClipPtr& copy) { pressed(copy); },
+                     });
+    bringCamera();
+}
+
+void MakeYourGrubblingMonster::bringCamera()
+{
+    const ClipPtr camera = m_clip->child("savebtn");
+    Utilities::scalingHeight(camera, 0.12);
+    camera->hide();
+    // The shell puts up its back button once the game has started.
+    m_game.after(150ms, [this, camera] { camera->setPosition({Global::width(), 0}); });
+
+    const auto controls = [this]() -> std::vector<NodePtr> {
+        m_panelOpen = false;
+        return {m_clip->child("directionHand"), m_clip->child("tapArrow"), m_clip->child("platform"),
+                m_clip->child("rightSign"),     m_stacks->bar(),           m_stacks->panel()};
+    };
+    m_photo.emplace(m_game, PhotoOptions{.parts = PhotoParts::of(m_clip),
+                                         .asksFirst = true,
+                                         .controls = controls,
+                                         .background = Color::rgb(0x000000),
+                                         .notice = {.style = SavedNotice::Style::None},
+                                         .okSound = pickSound,
+                                         .onStart = [this] { stopHints(); },
+                                         .onCapture = [this](const Image& picture) { preview(picture); }});
+    m_photo->armCamera(m_game, camera);
+}
+
+void MakeYourGrubblingMonster::categoryTapped(const std::string& button)
+{
+    if (m_countedButtons.insert(button).second)
+        ++m_dragHintCount;
+    stopHints();
+    m_panelOpen = true;
+}
+
+void MakeYourGrubblingMonster::categoryShown(int category)
+{
+    if (category == Hats) {
+        showHatInUse();
+        if (!std::exchange(m_tapHintGiven, true)) {
+            const ClipPtr arrow = m_clip->child("tapArrow");
+            if (const ClipPtr button = hatButton(hintedHat)) {
+                arrow->setPosition(button->position() + Point{0.25 * arrow->width(), arrow->height() / 2});
+                arrow->raise();
+                showAndPlay(arrow);
+            }
+        }
+        return;
+    }
+    if (m_stacks->stackCount(category) >= hintedStack && !m_stacks->stack(category, hintedStack).copies.empty())
+        startDragHint();
+}
+
+void MakeYourGrubblingMonster::startDragHint()
+{
+    if (!m_dragHint)
+        return;
+    if (m_dragHintCount > dragHintCategories) {
+        m_dragHint = false;
+        return;
+    }
+    if (m_dragHintCount == dragHintCategories)
+        m_dragHintCount = dragHintCategories + 1;
+    const ClipPtr hand = m_clip->child("directionHand");
+    const ClipPtr top = m_stacks->stack(m_stacks->openCategory(), hintedStack).copies.front();
+    hand->raise();
+    const Point from = top->toStage({}) + Point{0, hand->height() / 2};
+    glideHand(m_hint, hand, from, m_body->toStage({}), 2s).ease(Ease::Linear);
+}
+
+void MakeYourGrubblingMonster::stopHints()
+{
+    m_hint.close();
+    m_clip->child("directionHand")->hide();
+    if (m_tapHintGiven)
+        hideAndRewind(m_clip->child("tapArrow"));
+}
+
+void MakeYourGrubblingMonster::pressed(const ClipPtr& copy)
+{
+    const auto [category, stack] = m_stacks->whereFrom(*copy);
+    if (category != Hats) {
+        // A mouth that chews cannot be taken.
+        if (!isMouth(*copy) || copy->currentFrame() == 1)
+            lift(copy);
+        return;
+    }
+    m_drag.close();
+    if (stack == m_stacks->stackCount(Hats)) {
+        takeHatOff(copy);
+        return;
+    }
+    m_drag.onRelease([this, copy, stack](const TouchEvent& touch) {
+        m_drag.close();
+        if (copy->hitTestBox(touch.position))
+            chooseHat(copy, stack);
+    });
+}
+
+void MakeYourGrubblingMonster::lift(const ClipPtr& copy)
+{
+    const auto [category, number] = m_stacks->whereFrom(*copy);
+    stopHints();
+    sounds().playSound(m_game, pickSound);
+    copy->raise();
+    m_clip->child("rightSign")->raise();
+    if (!onBody(copy)) {
+        const double scale = m_stacks->stack(category, number).scale;
+        double grown = 1;
+        if (isMouth(*copy))
+            grown = 1.7;
+        else if (category == Spots)
+            grown = 2.5;
+        else if (category == Shoes && number <= 4)
+            grown = 1.8;
+        killTweens(*copy);
+        copy->setScale(grown * scale);
+        if (const ClipPtr sign = m_stacks->stack(category, number).sign)
+            sign->hide();
+        m_stacks->take(copy);
+    }
+    m_drag.close();
+    m_drag.drag(copy, [this, copy] { drop(copy); });
+}
+
+void MakeYourGrubblingMonster::drop(const ClipPtr& copy)
+{
+    if (!onBody(copy)) {
+        miss(copy);
+        return;
+    }
+    const auto [category, number] = m_stacks->whereFrom(*copy);
+    if (isMouth(*copy)) {
+        eatWith(copy);
+    } else {
+        sounds().playSound(m_game, stickSound);
+        if (category == Food)
+            feed(copy);
+    }
+    // The open category's stack of the same number is looked at again, whichever category the copy came from.
+    if (m_panelOpen && m_stacks->openCategory() != 0)
+        m_stacks->refreshStack(m_stacks->openCategory(), number);
+}
+
+void MakeYourGrubblingMonster::miss(const ClipPtr& copy)
+{
+    const auto [category, number] = m_stacks->whereFrom(*copy);
+    sounds().playSound(m_game, missSound);
+    m_game.tween(copy, 200ms).scaleTo(m_stacks->stack(category, number).scale).ease(Ease::QuintOut);
+    m_stacks->putBack(copy);
+    const bool ofOpenCategory = category == m_stacks->openCategory();
+    if (ofOpenCategory)
+        m_stacks->lock(true);
+    const double below = copy->parent()->fromStage({0, Global::height() + copy->height()}).y;
+    m_game.tween(copy, 300ms).y(below).ease(Ease::QuintOut).then([this, copy, ofOpenCategory] {
+        if (!ofOpenCategory)
+            return;
+        m_stacks->lock(false);
+        if (m_panelOpen)
+            m_stacks->refresh(copy);
+    });
+}
+
+void MakeYourGrubblingMonster::eatWith(const ClipPtr& mouth)
+{
+    const ClipPtr spot = mouth->child("hittingarea");
+    bool ate = false;
+    for (const ClipPtr& food : placed(Food))
+        if (spot->hitTestObject(*food)) {
+            ate = true;
+            m_stacks->putBack(food);
+            food->raise();
+            swallow(food, food->child("hittingarea")->toStage({}), 500ms);
+            sounds().playSound(m_game, chewSound);
+        }
+    if (ate)
+        chew(mouth);
+}
+
+void MakeYourGrubblingMonster::feed(const ClipPtr& food)
+{
+    const ClipPtr spot = food->child("hittingarea");
+    ClipPtr eater;
+    for (const ClipPtr& mouth : placed(Faces))
+        if (isMouth(*mouth) && spot->hitTestObject(*mouth)) {
+            eater = mouth;
+            chew(mouth);
+            sounds().playSound(m_game, chewSound);
+        }
+    if (!eater)
+        return;
+    m_stacks->putBack(food);
+    swallow(food, eater->child("hittingarea")->toStage({}), 0ms);
+}
+
+void MakeYourGrubblingMonster::swallow(const ClipPtr& food, Point into, Duration time)
+{
+    const auto park = [food] { food->setPosition(food->parent()->fromStage(Global::at(10, 10))); };
+    killTweens(*food);
+    if (time == 0ms) {
+        food->setScale(0);
+        park();
+        return;
+    }
+    m_game.tween(food, time).scaleTo(0).moveTo(food->parent()->fromStage(into)).ease(Ease::Linear).then(park);
+}
+
+void MakeYourGrubblingMonster::chew(const ClipPtr& mouth)
+{
+    mouth->gotoAndPlay(2);
+    m_chewWatch.everyFrame([this] {
+        for (const ClipPtr& mouth : placed(Faces))
+            if (isMouth(*mouth) && mouth->currentFrame() == mouth->totalFrames() - 1)
+                mouth->gotoAndStop(1);
+    });
+}
+
+void MakeYourGrubblingMonster::showHatInUse()
+{
+    const int inUse = m_hats->isVisible() ? m_hats->currentFrame() : m_hats->totalFrames() - 1;
+    const ClipPtr button = hatButton(inUse);
+    if (!button)
+        return;
+    button->hide();
+    if (const ClipPtr sign = m_stacks->stack(Hats, inUse).sign) {
+        Utilities::layOut(sign, categories[Hats - 1].copyHeight, m_stacks->stack(Hats, inUse).home);
+        sign->show();
+        sign->raise();
+        m_game.onPress(sign, [this] { sounds().playSound(m_game, wrongSound); });
+    }
+}
+
+void MakeYourGrubblingMonster::chooseHat(const ClipPtr& button, int variant)
+{
+    sounds().playSound(m_game, pickSound);
+    hideAndRewind(m_clip->child("tapArrow"));
+    if (const ClipPtr horn = m_body->find("horn"))
+        horn->hide();
+    m_hats->show();
+    m_hats->gotoAndStop(variant);
+    // Every button shows again, the one that takes the hat off as well.
+    for (int stack = 1; stack <= m_stacks->stackCount(Hats); ++stack) {
+        if (const ClipPtr other = hatButton(stack))
+            other->show();
+        if (const ClipPtr sign = m_stacks->stack(Hats, stack).sign) {
+            Utilities::scalingHeight(sign, categories[Hats - 1].copyHeight);
+            sign->hide();
+        }
+    }
+    button->hide();
+    if (const ClipPtr sign = m_stacks->stack(Hats, variant).sign) {
+        sign->setPosition(button->position());
+        sign->show();
+        m_game.onPress(sign, [this] { sounds().playSound(m_game, wrongSound); });
+    }
+}
+
+void MakeYourGrubblingMonster::takeHatOff(const ClipPtr& button)
+{
+    button->gotoAndStop(2);
+    for (int stack = 1; stack <= m_stacks->stackCount(Hats); ++stack)
+        if (const ClipPtr other = hatButton(stack)) {
+            other->show();
+            other->raise();
+        }
+    m_drag.onRelease([this, button](const TouchEvent&) {
+        m_drag.close();
+        if (const ClipPtr horn = m_body->find("horn"))
+            horn->show();
+        m_hats->hide();
+        m_hats->gotoAndStop(m_hats->totalFrames() - 1);
+        sounds().playSound(m_game, pickSound);
+        button->gotoAndStop(1);
+    });
+}
+
+void MakeYourGrubblingMonster::finale()
+{
+    if (std::exchange(m_over, true))
+        return;
+    stopHints();
+    hideAndRewind(m_clip->child("tapArrow"));
+    if (const ClipPtr confetti = m_clip->find("confety")) {
+        Utilities::layOut(confetti, 1.01, Global::stageCenter());
+        m_show.attach(confetti, stage().handle());
+        playConfettiThrough(m_show, confetti, [confetti] { confetti->removeFromParent(); });
+    }
+    sounds().playSound(m_game, cheerSound);
+    m_clip->child("rightSign")->hide();
+
+    // The panel's slide is stopped too, so that nothing arrives without it.
+    m_stacks->putAway();
+    m_panelOpen = false;
+    const double shift = Global::width() / 2 - Global::width() / 3.3;
+    for (int category = Faces; category <= Shoes; ++category) {
+        if (category == Hats) {
+            for (int stack = 1; stack <= m_stacks->stackCount(Hats); ++stack)
+                if (const ClipPtr button = hatButton(stack))
+                    button->hide();
+            continue;
+        }
+        for (int stack = 1; stack <= m_stacks->stackCount(category); ++stack)
+            for (const ClipPtr& copy : m_stacks->stack(category, stack).copies)
+                copy->hide();
+        for (const ClipPtr& copy : placed(category))
+            if (onBody(copy))
+                m_game.tween(copy, 700ms).x(copy->x() + shift);
+            else
+                copy->hide();
+    }
+    for (const ClipPtr& part : {m_body, m_clip->child("platform")})
+        m_game.tween(part, 700ms).x(part->x() + shift);
+    const ClipPtr camera = m_clip->child("savebtn");
+    camera->show();
+    camera->raise();
+}
+
+void MakeYourGrubblingMonster::preview(const Image& picture)
+{
+    const auto shown = Bitmap::make(picture);
+    Utilities::scalingHeight(shown, 0.7);
+    // A picture hangs from its top-left corner.
+    shown->setPosition(Global::stageCenter() - Point{shown->width() / 2, shown->height() / 2});
+    const ClipPtr cover = m_clip->find("PhotoCover");
+    if (cover) {
+        cover->setWidth(shown->width() + 2 * coverBorder);
+        cover->setHeight(shown->height() + 2 * coverBorder);
+        Utilities::placeOnStage(cover, Global::stageCenter());
+        m_show.attach(cover, stage().handle());
+        cover->show();
+    }
+    m_show.attach(shown, stage().handle());
+    m_show.after(previewTime, [this, shown, cover] {
+        shown->removeFromParent();
+        if (cover)
+            cover->removeFromParent();
+    });
+}
+
+bool MakeYourGrubblingMonster::onBody(const ClipPtr& copy) const
+{
+    const ClipPtr area = copy->find("hittingarea");
+    if (!area)
+        return false;
+    for (int zone = 1; zone <= m_zones; ++zone)
+        if (const ClipPtr leaves = m_body->find("leaves" + std::to_string(zone));
+            leaves && area->hitTestObject(*leaves))
+            return true;
+    return false;
+}
+
+bool MakeYourGrubblingMonster::isMouth(const Node& copy) const
+{
+    const auto [category, stack] = m_stacks->whereFrom(copy);
+    return category == Faces && stack % 2 == 0;
+}
+
+std::vector<ClipPtr> MakeYourGrubblingMonster::placed(int category) const
+{
+    std::vector<ClipPtr> found;
+    for (int stack = 1; stack <= m_stacks->stackCount(category); ++stack)
+        for (int copy = 1;; ++copy) {
+            const ClipPtr clip = m_clip->find("shape" + std::to_string(category) + "_" + std::to_string(stack) + "_" +
+                                              std::to_string(copy));
+            if (!clip)
+                break;
+            const auto& waiting = m_stacks->stack(category, stack).copies;
+            if (clip->isVisible() && std::ranges::find(waiting, clip) == waiting.end())
+                found.push_back(clip);
+        }
+    return found;
+}
+
+ClipPtr MakeYourGrubblingMonster::hatButton(int variant) const
+{
+    return m_clip->find("shape4_" + std::to_string(variant) + "_1");
+}
+
+} // namespace pipkinvale::decoration

@@ -1,0 +1,279 @@
+// Eleven monster bodies of the family, bare-faced on a stage, with the eyes, mouths, spots, food, hats and clothes
+// to make them.
+
+#include "studio/kit/Kit.h"
+#include "studio/kit/art/Arrange.h"
+#include "studio/kit/widgets/Photo.h"
+
+namespace studio::decoration {
+namespace {
+
+using namespace palette;
+
+constexpr int bodies = 11;
+/// A body's clip has its origin this far above its feet, about the middle of the body and its hat.
+constexpr double middleOfBody = 260;
+
+constexpr const char* monsterTune = R"(M:4/4
+L:1/8
+Q:1/4=116
+K:G
+"G"G2 B2 d2 B2 | "C"c2 e2 "G"d4 | "D"A2 c2 B2 A2 | "G"G2 B2 D4 |
+"G"G2 B2 d2 g2 | "C"e2 c2 "G"d2 B2 | "D"A2 B2 c2 A2 | "G"G6 z2 |
+"C"e2 e2 d2 c2 | "G"B2 B2 d4 | "D"c2 c2 B2 A2 | "G"B2 d2 G4 |
+"C"e2 g2 "G"d2 B2 | "D"c2 A2 "G"B2 G2 | "D"A2 F2 D2 F2 | "G"G6 z2 |)";
+
+cast::Member member(int body)
+{
+    return cast::nth(body - 1);
+}
+
+Clip hats()
+{
+    const std::array<Art, 9> all{cast::partyHat(),      cast::chefHat(),         cast::strawHat(),
+                                 cast::cap(),           cast::crown(),           cast::nightcap(),
+                                 cast::woollyHat(teal), cast::wizardHat(purple), cast::flowerWreath()};
+    std::vector<Piece> frames;
+    for (const Art& hat : all)
+        frames.push_back(hat);
+    frames.push_back(Art{});
+    frames.push_back(Art{});
+    return Clip::ofFrames(frames);
+}
+
+Art hatFace(int variant)
+{
+    const std::array<Art, 9> all{cast::partyHat(),      cast::chefHat(),         cast::strawHat(),
+                                 cast::cap(),           cast::crown(),           cast::nightcap(),
+                                 cast::woollyHat(teal), cast::wizardHat(purple), cast::flowerWreath()};
+    if (variant > 9)
+        return cast::partyHat(Color::rgb(0xC5C3D6)).centred() + stroke(svg("M-60 -60 L60 60"), red, 16);
+    return all[std::size_t(variant - 1)].centred();
+}
+
+Art bareBody(int body)
+{
+    return cast::portrait(member(body), {.mouth = cast::Mouth::None, .eyes = cast::Eyes::None});
+}
+
+/// Frame 2 is the body being built; its zones cover its belly and face.
+Clip body(int number)
+{
+    const cast::Anatomy parts = cast::anatomy(member(number), {.mouth = cast::Mouth::None, .eyes = cast::Eyes::None});
+    Clip clip(2);
+    clip.add(widgets::groundShadow(360)).at(0, middleOfBody);
+    clip.add(bareBody(number)).at(0, middleOfBody);
+    const Rect area = parts.body;
+    int zone = 0;
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 2; ++column)
+            clip.add("leaves" + std::to_string(++zone),
+                     touchArea(box({area.x + column * area.width / 2, area.y + row * area.height / 3, area.width / 2,
+                                    area.height / 3})))
+                .at(0, middleOfBody)
+                .deaf();
+    clip.add("lights", hats()).at(parts.headTop + Point{0, middleOfBody + 20}).stopped(10).hidden();
+    clip.stopAt(1);
+    return clip;
+}
+
+// The parts. Each has a soft shadow and a spot in its middle that must lie on the body.
+
+Art shadowed(const Art& art)
+{
+    return silhouette(art, ink.withAlpha(0.18)).at(5, 8) + art;
+}
+
+Clip part(const Art& art, double spot = 30)
+{
+    Clip clip(2);
+    clip.add(shadowed(art.centred()));
+    clip.add("hittingarea", touchArea(circle({}, spot))).deaf();
+    clip.stopAt(1);
+    return clip;
+}
+
+Art eyeball(double radius, Point look)
+{
+    return fill(circle({}, radius), white) + fill(circle(look * radius * 0.35, radius * 0.5), ink) +
+           fill(circle(look * radius * 0.35 + Point{-radius * 0.18, -radius * 0.18}, radius * 0.15), white);
+}
+
+std::vector<Art> eyes()
+{
+    return {eyeball(44, {0.3, 0}).at(-50, 0) + eyeball(44, {0.3, 0}).at(50, 0), eyeball(70, {0, 0.3}),
+            eyeball(30, {0, 0}).at(-70, 10) + eyeball(36, {0, 0}).at(0, -14) + eyeball(30, {0, 0}).at(70, 10)};
+}
+
+/// A mouth at rest on frame 1 that chews over the frames after it.
+Clip mouth(cast::Member who, cast::Mouth rest)
+{
+    constexpr int frames = 10;
+    Clip clip(frames);
+    const Art open = shadowed(cast::mouthOf(who, rest).height(110).centred());
+    const Art full = shadowed(cast::mouthOf(who, cast::Mouth::Full).height(90).centred());
+    clip.add(open).onFrame(1);
+    for (int frame = 2; frame <= frames; ++frame)
+        clip.add(frame % 4 < 2 ? full : open).onFrame(frame);
+    clip.add("hittingarea", touchArea(circle({}, 30))).deaf();
+    clip.stopAt(1);
+    return clip;
+}
+
+std::vector<Clip> mouths()
+{
+    return {mouth(cast::Plum, cast::Mouth::Open), mouth(cast::Berry, cast::Mouth::Grin),
+            mouth(cast::Cocoa, cast::Mouth::Lick)};
+}
+
+std::vector<Art> spots()
+{
+    return {fill(heart({}, 100), pink),
+            fill(star({}, 56, 26, 5, 6), yellow),
+            fill(circle({}, 46), purple),
+            rosette(fill(circle({0, -28}, 20), white), 5) + fill(circle({}, 16), yellow),
+            fill(polygon({{10, -60}, {-30, 6}, {0, 6}, {-14, 60}, {34, -12}, {4, -12}}, 4), orange),
+            fill(circle({}, 40), teal) + fill(circle({}, 22), tint(teal, 0.6))};
+}
+
+std::vector<Art> foods()
+{
+    return {picture("red-apple"), picture("banana"), picture("cupcake"),
+            picture("cookie"),    picture("carrot"), picture("strawberry")};
+}
+
+Art bowTie(Color color)
+{
+    return fill(polygon({{-80, -44}, {0, -8}, {80, -44}, {80, 44}, {0, 8}, {-80, 44}}, 12), color) +
+           fill(box({-18, -22, 36, 44}, 10), shade(color, 0.15));
+}
+
+/// The first four grow large on the body.
+std::vector<Art> clothes()
+{
+    return {picture("running-shoe"), picture("sunglasses"), bowTie(red),
+            picture("necktie"),      picture("ribbon"),     bowTie(blue)};
+}
+
+Art emptySign(const Art& art)
+{
+    return fill(circle({}, 0.62 * std::max(art.bounds().width, art.bounds().height)), white.withAlpha(0.45)) +
+           seeThrough(silhouette(art.centred(), shade(cream, 0.25)), 0.6);
+}
+
+void addStacks(Clip& screen, int category, const std::vector<Art>& looks, int copies, double spot = 30)
+{
+    for (std::size_t stack = 0; stack < looks.size(); ++stack) {
+        const std::string stem = "shape" + std::to_string(category) + "_" + std::to_string(stack + 1) + "_";
+        for (int copy = 1; copy <= copies; ++copy)
+            screen.add(stem + std::to_string(copy), part(looks[stack], spot)).hidden();
+        screen.add(stem + "tint", emptySign(looks[stack])).hidden();
+    }
+}
+
+void addFaces(Clip& screen)
+{
+    const std::vector<Art> open = eyes();
+    const std::vector<Clip> chewing = mouths();
+    for (std::size_t i = 0; i < 3; ++i) {
+        for (const auto& [stack, piece] :
+             {std::pair{2 * i + 1, Piece(part(open[i], 36))}, {2 * i + 2, Piece(chewing[i])}}) {
+            const std::string stem = "shape1_" + std::to_string(stack) + "_";
+            for (int copy = 1; copy <= 3; ++copy)
+                screen.add(stem + std::to_string(copy), piece).hidden();
+        }
+        screen.add("shape1_" + std::to_string(2 * i + 1) + "_tint", emptySign(open[i])).hidden();
+        screen.add("shape1_" + std::to_string(2 * i + 2) + "_tint", emptySign(chewing[i].still())).hidden();
+    }
+}
+
+void addHats(Clip& screen)
+{
+    for (int variant = 1; variant <= 10; ++variant) {
+        const std::string stem = "shape4_" + std::to_string(variant) + "_";
+        const Art button = widgets::roundButton(hatFace(variant).fitted(92, 92).centred(), variant > 9 ? ink : blue);
+        screen.add(stem + "1", Clip::ofFrames({button, button.scaled(0.92).tinted(ink, 0.1)})).hidden();
+        screen
+            .add(stem + "tint",
+                 fill(circle({}, 82), yellow) + button + widgets::button(widgets::Glyph::Tick).height(56).at(48, -48))
+            .hidden();
+    }
+}
+
+Clip categoryButton(const Art& face, Color color)
+{
+    const Art button = widgets::roundButton(face.fitted(90, 90).centred(), color);
+    return Clip::ofFrames({button, fill(circle({}, 84), yellow) + glowAround({}, 100, yellow, 0.4) + button});
+}
+
+Art pedestal()
+{
+    return fill(ellipse({0, -40}, 330, 40), shade(purple, 0.2)) + fill(box({-330, -200, 660, 160}), purple) +
+           fill(ellipse({0, -200}, 330, 44), tint(purple, 0.35)) +
+           fill(ellipse({0, -200}, 290, 32), tint(purple, 0.55)) +
+           repeated(fill(star({}, 22, 10, 5, 2), yellow), 5, {120, 0}).at(-240, -120);
+}
+
+Art itemPanel()
+{
+    constexpr double squash = 410.0 / 1080;
+    return (widgets::slab(380, 1080, Color::rgb(0x7A5BD6), 56) +
+            fill(box({-166, -510, 332, 1000}, 42), Color::rgb(0xF3EEFF)))
+        .scaled(1, squash);
+}
+
+Clip photoCover()
+{
+    Clip clip;
+    clip.add(widgets::slab(400, 300, yellow, 30) + fill(box({-180, -130, 360, 250}, 20), cream));
+    return clip;
+}
+
+Clip screen()
+{
+    Clip root;
+    root.add("bg", screenClip(scenery::stage(1)));
+    root.add("platform", Clip::holding(pedestal()));
+    for (int number = 1; number <= bodies; ++number)
+        root.add("tree" + std::to_string(number), body(number)).hidden();
+    root.add("shpContainer", itemPanel());
+    root.add("objContainer", widgets::slab(280, 1080, Color::rgb(0xFF9F45), 60) +
+                                 fill(box({-116, -510, 232, 1010}, 44), Color::rgb(0xFFE3C2)));
+    const std::array<Art, 5> faces{eyes()[0], spots()[0] + spots()[1].at(40, 40), picture("red-apple"),
+                                   cast::partyHat().centred(), picture("sunglasses")};
+    const std::array<Color, 5> colors{teal, pink, red, blue, orange};
+    for (std::size_t c = 0; c < faces.size(); ++c)
+        root.add("shape" + std::to_string(c + 1), categoryButton(faces[c], colors[c]));
+    addFaces(root);
+    addStacks(root, 2, spots(), 5, 20);
+    addStacks(root, 3, foods(), 3);
+    addHats(root);
+    addStacks(root, 5, clothes(), 3);
+    root.add("rightSign", Clip::holding(widgets::button(widgets::Glyph::Tick, green).anchored(0, 1)));
+    const Art camera = widgets::button(widgets::Glyph::Camera).anchored(1, 0);
+    root.add("savebtn", Clip::ofFrames({camera, camera.scaled(0.92).tinted(ink, 0.12)})).hidden();
+    root.add("directionHand", Clip::holding(widgets::hand())).hidden().deaf();
+    root.add("tapArrow", widgets::tappingHand()).hidden().deaf();
+    root.add("confety", widgets::confettiBurst(700, 48)).hidden().deaf();
+    root.add("PhotoCover", photoCover()).hidden().deaf();
+    widgets::addPhotoParts(root);
+    return root;
+}
+
+void cook(Studio& studio)
+{
+    const std::string folder = "SWFandMusic/Games072_New_Purchase/";
+    studio.clip(folder + "SWF/MakeYourGrubblingMonster", screen());
+    studio.sound(folder + "Music/monsterBg.mp3",
+                 tune(monsterTune, {.lead = Instrument::Xylophone, .style = Style::Bouncy, .loop = true}));
+    studio.sound("CommonSounds/zz_Games/lets decorate Quorin.mp3", voice("Let's decorate!"));
+}
+
+const Recipe recipe{"MakeYourGrubblingMonster", cook};
+const Cover cover{"MonsterDecoration_games", [](const std::string& button) {
+                      const int number = std::stoi(button.substr(button.rfind('_') + 1));
+                      return cast::portrait(member(number), {.leftArm = 120, .mouth = cast::Mouth::Grin});
+                  }};
+
+} // namespace
+} // namespace studio::decoration

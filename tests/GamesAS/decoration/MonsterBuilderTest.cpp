@@ -1,0 +1,126 @@
+#include "GamesAS/decoration/MakeYourGrubblingMonster.h"
+#include "platform/audio/Mixer.h"
+#include "platform/device/PhotoLibrary.h"
+#include "tests/players/ColoringPagesPlayer.h"
+#include "tests/players/DecorationPlayer.h"
+#include "tests/support/AppFixture.h"
+
+namespace pipkinvale {
+namespace {
+
+using decoration::MakeYourGrubblingMonster;
+
+enum { Faces = 1, Spots, Food, Hats, Clothes };
+
+struct Monster : AppFixture {
+    void open(int number = 4)
+    {
+        app.open("MonsterDecoration_games", "MakeYourGrubblingMonster_" + std::to_string(number));
+        child.waitUntilStill(child.waitToReach("shape5"));
+    }
+    static ClipPtr body(int number = 4) { return Child::see("tree" + std::to_string(number)); }
+    static Point onBody(double across, double down)
+    {
+        const Rect box = body()->stageBounds();
+        return {box.x + across * box.width, box.y + down * box.height};
+    }
+    static ClipPtr inPanel(int category, int stack)
+    {
+        const std::string stem = "shape" + std::to_string(category) + "_" + std::to_string(stack) + "_";
+        for (const ClipPtr& item : seeItemsOf(category))
+            if (item->name().starts_with(stem))
+                return item;
+        return nullptr;
+    }
+    ClipPtr place(int category, int stack, Point spot)
+    {
+        const ClipPtr item = inPanel(category, stack);
+        child.drag(item, spot);
+        child.wait(400ms);
+        return item;
+    }
+};
+
+TEST(MonsterBody, ASuffixOutsideTheElevenBodiesNamesTheFirst)
+{
+    for (const auto& [suffix, body] : std::vector<std::pair<std::string, int>>{
+             {"1", 1}, {"11", 11}, {"7", 7}, {"0", 1}, {"12", 1}, {"", 1}, {"3a", 1}, {"-2", 1}})
+        EXPECT_EQ(MakeYourGrubblingMonster::bodyNumber(suffix), body) << suffix;
+}
+
+TEST_F(Monster, OnlyTheChosenBodyShows)
+{
+    open(11);
+    for (int number = 1; number <= 11; ++number)
+        EXPECT_EQ(body(number) != nullptr, number == 11) << number;
+}
+
+TEST_F(Monster, AMouthPutOverTwoSnacksEatsBothAndCannotBeTakenWhileItChews)
+{
+    open();
+    openCategory(child, Food);
+    const ClipPtr apple = place(Food, 1, onBody(0.45, 0.6));
+    const ClipPtr banana = place(Food, 2, onBody(0.55, 0.62));
+    openCategory(child, Faces);
+    const ClipPtr mouth = inPanel(Faces, 2);
+    mixer().forgetPlayed();
+    child.drag(mouth, (apple->stageBounds().centre() + banana->stageBounds().centre()) / 2);
+    EXPECT_EQ(mixer().timesPlayed("Chew3"), 2);
+    EXPECT_EQ(mixer().timesPlayed("Sfx stick"), 0);
+    EXPECT_GT(mouth->currentFrame(), 1);
+    const Point before = mouth->position();
+    child.drag(mouth, onBody(0.5, 0.3));
+    EXPECT_EQ(mouth->position(), before);
+    child.wait(700ms);
+    EXPECT_EQ(mouth->currentFrame(), 1);
+    EXPECT_FALSE(apple->stageBounds().intersects(stage().bounds()));
+    EXPECT_FALSE(banana->stageBounds().intersects(stage().bounds()));
+}
+
+TEST_F(Monster, TheTickDuringThePanelsSlideLetsNoItemArriveWithoutIt)
+{
+    open();
+    child.tap("shape3");
+    child.tap("rightSign");
+    child.wait(1500ms);
+    EXPECT_TRUE(seeItemsOf(Food).empty());
+    for (int stack = 1; stack <= 6; ++stack)
+        EXPECT_FALSE(Child::see("shape3_" + std::to_string(stack) + "_1"));
+    EXPECT_FALSE(Child::see("objContainer"));
+    EXPECT_TRUE(Child::see("savebtn"));
+}
+
+TEST_F(Monster, AHatReplacesTheOneInUseAndTheLastButtonTakesItOff)
+{
+    open();
+    const ClipPtr hats = body()->child("lights");
+    openCategory(child, Hats);
+    EXPECT_TRUE(Child::see("shape4_10_tint"));
+    child.tap(child.waitToReach("shape4_3_1"));
+    EXPECT_TRUE(hats->isVisible());
+    EXPECT_EQ(hats->currentFrame(), 3);
+    EXPECT_TRUE(Child::see("shape4_3_tint"));
+    mixer().forgetPlayed();
+    child.tap(child.waitToReach("shape4_10_1"));
+    EXPECT_FALSE(hats->isVisible());
+    EXPECT_EQ(mixer().timesPlayed("Sfx pick"), 1);
+}
+
+TEST_F(Monster, APictureShowsItsPreviewForASecondAndNoSavedMessage)
+{
+    open();
+    openCategory(child, Clothes);
+    place(Clothes, 2, onBody(0.5, 0.4));
+    child.tap("rightSign");
+    child.wait(1s);
+    takePhoto(child, "savebtn");
+    EXPECT_TRUE(Child::see("PhotoCover"));
+    EXPECT_FALSE(Child::see("savepop"));
+    child.wait(1200ms);
+    EXPECT_FALSE(Child::see("PhotoCover"));
+    EXPECT_EQ(photoLibrary().saved().size(), 1u);
+    EXPECT_TRUE(Child::see("savebtn") && Child::see("platform"));
+}
+
+} // namespace
+} // namespace pipkinvale
