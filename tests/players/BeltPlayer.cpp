@@ -64,6 +64,22 @@ const Player player{{"MagicalNumbers"}, [](Child& child, const ButtonRecord&) {
                             throw Stuck("Some kinds of panel never came");
                     }};
 
+const Player diver{{"ScubaBear"}, [](Child& child, const ButtonRecord&) {
+                       child.wait(1s);
+                       child.admire("title");
+                       child.tap("homeScreen");
+                       for (int stop = 1; stop <= 4; ++stop) {
+                           const ClipPtr panel = waitForPanel(child);
+                           if (stop == 2) {
+                               skip(child);
+                               continue;
+                           }
+                           child.wait(800ms);
+                           child.admire(stop == 1 ? "middle" : "jigsaw-" + std::to_string(stop));
+                           solve(child, panel);
+                       }
+                   }};
+
 } // namespace
 
 ClipPtr waitForPanel(Child& child)

@@ -1,0 +1,258 @@
+// The sea journey: a diving bear swims past fifty jigsaws of sea creatures and sea things.
+
+#include "studio/adventure/Belt.h"
+#include "studio/kit/things/Vehicles.h"
+
+namespace studio::adventure {
+namespace {
+
+using namespace palette;
+
+constexpr double stripWidth = 1280;
+constexpr Color sand = Color::rgb(0xF6D9A0);
+constexpr Color deepWater = Color::rgb(0x1E88C8);
+constexpr Color shallowWater = Color::rgb(0x7FD8F5);
+
+// The fifty pictures: what the picture set has, two boats of our own, and twins in other colours.
+
+struct SeaPicture {
+    Art art;
+    Color board;
+};
+
+std::vector<SeaPicture> seaPictures()
+{
+    const std::vector<std::string> names{"tropical-fish",
+                                         "fish",
+                                         "blowfish",
+                                         "shark",
+                                         "octopus",
+                                         "crab",
+                                         "lobster",
+                                         "shrimp",
+                                         "squid",
+                                         "whale",
+                                         "spouting-whale",
+                                         "dolphin",
+                                         "seal",
+                                         "turtle",
+                                         "jellyfish",
+                                         "spiral-shell",
+                                         "coral",
+                                         "otter",
+                                         "penguin",
+                                         "oyster",
+                                         "diving-mask",
+                                         "desert-island",
+                                         "beach-with-umbrella",
+                                         "fishing-pole",
+                                         "canoe",
+                                         "motor-boat",
+                                         "sailboat",
+                                         "ship",
+                                         "passenger-ship",
+                                         "anchor",
+                                         "water-wave",
+                                         "ring-buoy",
+                                         "flamingo",
+                                         "duck",
+                                         "frog",
+                                         "swan"};
+    std::vector<SeaPicture> all;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        all.push_back({picture(names[i], 400), nth(int(i))});
+    all.push_back({things::sailingBoat().scaled(2), teal});
+    all.push_back({things::steamship().scaled(2), orange});
+    const std::vector<std::pair<std::string, Color>> twins{
+        {"tropical-fish", pink}, {"jellyfish", purple},  {"octopus", teal}, {"crab", blue},
+        {"turtle", orange},      {"spiral-shell", pink}, {"whale", teal},   {"dolphin", purple},
+        {"blowfish", green},     {"squid", yellow},      {"coral", blue},   {"seal", pink}};
+    for (std::size_t i = 0; i < twins.size(); ++i)
+        all.push_back({recolouredTwin(picture(twins[i].first, 400), twins[i].second), nth(int(i) + 5)});
+    return all;
+}
+
+// The panels
+
+/// The diver is wide, so the board keeps further to the right than on the other belt.
+constexpr double boardLeft = 540;
+
+Art frameOf(Color color)
+{
+    const Rect face{boardLeft, 120, 1440 - 30 - boardLeft, 780};
+    Art bubbles;
+    for (int i = 0; i < 5; ++i)
+        bubbles += widgets::bubble(18 + 6 * (i % 3)).at(face.right() - 40 - 22 * i, face.y - 40 - 60 * (i % 2));
+    return scenery::rock().scaled(2.2).standing().at(560, 1050) +
+           scenery::rock().scaled(1.6).standing().at(1280, 1050) +
+           widgets::card(face.width, face.height, color).at(face.centre()) + bubbles;
+}
+
+Clip bubblesRising()
+{
+    Clip clip(36);
+    for (int i = 0; i < 8; ++i)
+        clip.add(widgets::bubble(16 + 5 * (i % 3)))
+            .at(-240 + 68 * i, 260)
+            .loop(moves::recurring(moves::slide({0, 0}, {20.0 * ((i % 2) ? 1 : -1), -520}), 1, i / 8.0));
+    return clip;
+}
+
+Clip jigsawPanel(const SeaPicture& sea, int number)
+{
+    Clip panel = studio::adventure::panel();
+    panel.add(frameOf(sea.board));
+    Clip finale = cheering(sea.art.height(440).centred());
+    finale.add(bubblesRising());
+    const int pieces = number == 8 || number == 12 ? 5 : 4;
+    addJigsaw(panel, {.picture = sea.art,
+                      .pieces = pieces,
+                      .at = {790, 510},
+                      .height = 440,
+                      .homes = {{1120, 300}, {1290, 320}, {1120, 560}, {1290, 590}, {1205, 800}},
+                      .unfinished = silhouette(sea.art.height(440).centred(), white.withAlpha(0.7)),
+                      .finale = finale,
+                      .variant = number % 3});
+    return finished(std::move(panel));
+}
+
+Clip startPanel()
+{
+    Clip panel = studio::adventure::panel();
+    panel.add(Clip::floating(picture("tropical-fish", 220).flipped(), 48)).at(700, 300);
+    panel.add(Clip::floating(picture("jellyfish", 200), 60, 1)).at(1100, 250);
+    panel.add(scenery::coral(pink).scaled(2).standing().at(900, 1040));
+    panel.add(scenery::seaweed().scaled(1.6).standing().at(1250, 1050));
+    return finished(std::move(panel));
+}
+
+// The sea that the belt scrolls over
+
+Art water()
+{
+    constexpr double width = 3 * stripWidth;
+    Art art = fill(box({0, 0, width, 1080}), linearGradient({0, 0}, shallowWater, {0, 1080}, deepWater));
+    for (int ray = 0; ray < 9; ++ray)
+        art += fill(
+            polygon(
+                {{200.0 + 430 * ray, 0}, {330.0 + 430 * ray, 0}, {130.0 + 430 * ray, 900}, {60.0 + 430 * ray, 900}}),
+            white.withAlpha(0.12));
+    return art + fill(box({0, 900, width, 180}), sand);
+}
+
+Clip weedStrip(int variant)
+{
+    Clip strip;
+    strip.add(touchArea(box({0, 0, stripWidth, 1080})));
+    for (int i = 0; i < 4; ++i)
+        strip
+            .add(scenery::seaweed(i % 2 ? teal : Color::rgb(0x2FB38E))
+                     .scaled(0.8 + 0.2 * (i % 2))
+                     .standing()
+                     .tinted(shallowWater, 0.35))
+            .at(120 + 320 * i + 60 * variant, 930);
+    strip.add(Clip::floating(picture("fish", 90).flipped().tinted(shallowWater, 0.3), 72, variant))
+        .at(700 - 200 * variant, 360);
+    return strip;
+}
+
+Clip floorStrip(int variant)
+{
+    Clip strip;
+    strip.add(fill(box({0, 930, stripWidth, 150}), shade(sand, 0.04)));
+    for (int i = 0; i < 5; ++i)
+        strip.add(fill(ellipse({130.0 + 260 * i + 40 * variant, 990.0 + 30 * (i % 2)}, 26, 9), shade(sand, 0.12)));
+    strip.add(picture("spiral-shell", 60).at(400 + 300 * variant, 1010));
+    return strip;
+}
+
+Clip stoneStrip(int variant)
+{
+    Clip strip;
+    strip.add(touchArea(box({0, 0, stripWidth, 1080})));
+    strip.add(scenery::rock(Color::rgb(0x9AA7C7)).scaled(1.2).standing().at(200 + 300 * variant, 1090));
+    strip.add(scenery::coral(variant % 2 ? orange : pink).standing().at(900 - 200 * variant, 1085));
+    strip.add(scenery::seaweed().scaled(0.7).standing().at(1150, 1090));
+    return strip;
+}
+
+Clip background()
+{
+    Clip bg;
+    bg.add(water());
+    for (int i = 0; i < 3; ++i)
+        bg.add("weed" + std::to_string(i + 1), weedStrip(i)).at(stripWidth * i, 0);
+    for (int i = 0; i < 3; ++i)
+        bg.add("floor" + std::to_string(i + 1), floorStrip(i)).at(stripWidth * i, 0);
+    for (int i = 0; i < 3; ++i)
+        bg.add("stone" + std::to_string(i + 1), stoneStrip(i)).at(stripWidth * i, 0);
+    return bg;
+}
+
+cast::Costume diver()
+{
+    return {.glasses = picture("diving-mask", 170),
+            .back = fill(box({-60, -120, 120, 200}, 50), yellow) + fill(box({-30, -150, 60, 40}, 12), tint(ink, 0.4))};
+}
+
+/// Frame 1 swims, frame 2 waits, and the frames from 3 on celebrate. The bear floats in the left of a tall box whose
+/// origin is the middle of its left edge, and its bubbles rise in the right.
+Clip diverCharacter()
+{
+    constexpr int celebration = 40;
+    constexpr Point at{150, 130};
+    constexpr double size = 0.62;
+    Clip clip(2 + celebration);
+    const std::array acts{cast::Act::Flap, cast::Act::Idle, cast::Act::Cheer};
+    for (int i = 0; i < 3; ++i) {
+        Placement& act = clip.add(cast::act(cast::Cocoa, acts[std::size_t(i)], diver())).at(at).scaled(size);
+        if (i < 2)
+            act.onFrame(i + 1);
+        else
+            act.from(3);
+    }
+    clip.add(bubblesRising()).at(300, -60).deaf();
+    clip.add(touchArea(box({0, -220, 400, 440}))).deaf();
+    return clip.stopAt(1);
+}
+
+Clip titleScreen()
+{
+    Clip title = screenClip(scenery::sea(1));
+    title.add(cast::act(cast::Cocoa, cast::Act::Wave, diver())).at(-380, 330);
+    title.add(Clip::looping(widgets::button(widgets::Glyph::Play).scaled(2.2), 36, moves::pulse(0.06))).at(260, 40);
+    title.add(Clip::floating(picture("tropical-fish", 200).flipped(), 60)).at(560, -260);
+    title.add(bubblesRising()).at(-380, -80);
+    title.add(touchArea(box(wholeScreen)));
+    return title;
+}
+
+Clip journey()
+{
+    Clip clip;
+    clip.add("bg", background());
+    clip.add("homepg", startPanel());
+    const std::vector<SeaPicture> all = seaPictures();
+    for (int number = 1; number <= 50; ++number)
+        clip.add("activity" + std::to_string(number), jigsawPanel(all[std::size_t(number - 1)], number));
+    clip.add("character", diverCharacter());
+    clip.add("btnMove", skipButton());
+    clip.add("homeScreen", titleScreen()).solid();
+    return clip;
+}
+
+void cook(Studio& studio)
+{
+    studio.clip("SWFandMusic/ScubaBear/SWF/ScubaBear", journey());
+}
+
+const Recipe recipe{"ScubaBear", cook};
+const Cover cover{"Puzzle_games", "ScubaBear", [] {
+                      return cast::portrait(cast::Cocoa, {.leftArm = 120, .mouth = cast::Mouth::Grin}, diver())
+                                 .height(260)
+                                 .at(-120, 0) +
+                             picture("tropical-fish", 150).flipped().at(170, -60) + picture("octopus", 120).at(190, 90);
+                  }};
+
+} // namespace
+} // namespace studio::adventure
