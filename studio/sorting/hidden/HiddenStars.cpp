@@ -123,15 +123,6 @@ std::vector<Scene> scenes()
     // clang-format on
 }
 
-/// Confetti from five places at once, over the whole screen, once through.
-Clip celebration()
-{
-    Clip clip(40);
-    for (const Point spot : {Point{0, -150}, {-620, -260}, {620, -260}, {-360, 200}, {360, 200}})
-        clip.add(widgets::confettiBurst(520, 40)).at(spot).deaf();
-    return clip;
-}
-
 void cook(Studio& studio)
 {
     const std::vector<Scene> all = scenes();
@@ -140,7 +131,7 @@ void cook(Studio& studio)
         places.add("activity_mc", activity(all[i])).onFrame(int(i) + 1);
     Clip clip;
     clip.add("bg", places.stopAt(1));
-    clip.add("confety", celebration()).hidden().deaf();
+    clip.add("confety", widgets::confettiShower()).hidden().deaf();
     clip.add("tapHand", widgets::tappingHand()).deaf();
     const std::string folder = "SWFandMusic/Hidden Objects/";
     studio.clip(folder + "SWF/HiddenStars", clip);
