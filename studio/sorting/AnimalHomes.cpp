@@ -92,7 +92,7 @@ Clip option(const std::vector<Home>& all)
 Clip backgrounds()
 {
     Clip clip(2);
-    clip.add(aboutMiddle(scenery::farm(1))).onFrame(1);
+    clip.add(aboutMiddle(scenery::meadow(1))).onFrame(1);
     clip.add(aboutMiddle(scenery::meadow(2))).onFrame(2);
     return clip.stopAt(1);
 }

@@ -27,10 +27,10 @@ struct Subject {
 
 Art crate(const Art& label)
 {
-    Art crate = fill(box({-130, -120, 260, 120}, 20), wood);
-    for (int slat = 0; slat < 2; ++slat)
-        crate += fill(box({-120.0, -108.0 + slat * 56, 240, 10}, 5), shade(wood, 0.25));
-    return crate + fill(circle({0, -60}, 46), cream) + label.fitted(70, 70).at(0, -60);
+    Art crate = fill(box({-130, -160, 260, 160}, 20), wood);
+    for (int slat = 0; slat < 3; ++slat)
+        crate += fill(box({-120.0, -146.0 + slat * 52, 240, 10}, 5), shade(wood, 0.25));
+    return crate + fill(circle({0, -80}, 66), cream) + label.fitted(104, 104).at(0, -80);
 }
 
 Subject colours()
