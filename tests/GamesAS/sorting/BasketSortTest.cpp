@@ -3,6 +3,7 @@
 #include "shell/shared/Global.h"
 #include "tests/players/SortingPlayer.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/ExampleSite.h"
 
 #include <algorithm>
 
@@ -112,6 +113,24 @@ TEST_F(BasketSort, ALevelThatComesRoundAgainStandsAsItsArtHasIt)
         sortBasketRound(child);
     }
     EXPECT_GT(repeats, 0);
+}
+
+TEST(BasketSortWithAdverts, EveryRoundAsksForTheBannerAndEveryThirdMayBringAnInterstitial)
+{
+    tests::ExampleSite site;
+    TestApp app{{.settingsFile = site.settingsFile()}};
+    Child& child = app.child;
+    app.agreeToAdverts();
+    app.open("Sorting_games", "SortByShape");
+    child.wait(10min);
+    for (int round = 1; round <= 3; ++round) {
+        child.waitToReach("topBanner");
+        sortBasketRound(child);
+        EXPECT_EQ(child.waitUpTo(3s, [] { return Child::see("interstitial") != nullptr; }), round == 3) << round;
+    }
+    child.tap("close");
+    child.waitFor("the next round", [] { return Child::see("mc") != nullptr && !Child::see("interstitial"); });
+    EXPECT_THAT(app.errors(), ::testing::IsEmpty());
 }
 
 } // namespace
