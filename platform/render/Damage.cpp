@@ -2,12 +2,31 @@
 
 #include "platform/raster/Region.h"
 
+#include <functional>
+#include <numeric>
+
 namespace platform {
 namespace {
 
 /// Each area costs a walk through the draw list, and art that is filled anew is traced once for each area that it
-/// meets, so a few pixels more are painted to keep the areas fewer.
-constexpr int cell = 8;
+/// meets. So areas are whole cells of 8 pixels, or of more where that would make too many.
+constexpr int smallestCell = 8;
+constexpr int largestCell = 64;
+constexpr std::size_t mostAreas = 96;
+/// Finding the union takes a time that grows with the square of the changes. When a whole screen changes, the box
+/// around them all costs little more to paint.
+constexpr std::size_t mostChanges = 400;
+
+std::vector<PixelRect> areasFor(const std::vector<PixelRect>& changes)
+{
+    if (changes.size() > mostChanges)
+        return {std::accumulate(changes.begin(), changes.end(), PixelRect{}, std::mem_fn(&PixelRect::united))};
+    std::vector<PixelRect> areas;
+    for (int cell = smallestCell; cell <= largestCell; cell *= 2)
+        if ((areas = unionOf(changes, cell, cell)).size() <= mostAreas)
+            break;
+    return areas;
+}
 
 } // namespace
 
@@ -35,7 +54,7 @@ std::vector<PixelRect> Damage::causedBy(const DrawList& list)
 
     std::ranges::sort(traces, {}, &Trace::fingerprint);
     m_traces = std::move(traces);
-    std::vector<PixelRect> areas = unionOf(m_areas, cell, cell);
+    std::vector<PixelRect> areas = areasFor(m_areas);
     m_areas.clear();
     for (PixelRect& area : areas)
         area = area.intersected(m_frame);

@@ -151,6 +151,18 @@ TEST_F(Rendering, PaintsOnlyWhatChanged)
     EXPECT_TRUE(shows(210, 210, red));
 }
 
+TEST_F(Rendering, ManyChangesAtOnceArePaintedToo)
+{
+    std::vector<std::shared_ptr<Shape>> dots;
+    for (int i = 0; i < 450; ++i)
+        dots.push_back(shown(box({double(i % 30 * 10), double(i / 30 * 20), 4, 4}, red)));
+    renderer.paint(stage());
+    for (const auto& dot : dots)
+        dot->moveBy({3, 5});
+    EXPECT_LE(paintedPixels(), side * side);
+    EXPECT_TRUE(alike(renderer.frame(), Image::capture(stage(), side, side), 0));
+}
+
 TEST_F(Rendering, FadesAGroupAsAWhole)
 {
     const auto group = shown(Clip::make());
