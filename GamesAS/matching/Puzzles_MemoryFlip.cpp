@@ -233,7 +233,7 @@ void Puzzles_MemoryFlip::endTry()
 void Puzzles_MemoryFlip::shake(const ClipPtr& card)
 {
     const double x = card->x(), d = shakeLeast + dice().real(0, shakeSpread);
-    m_round.tween(card, shakeRun).from(Property::X, x).x(x + d).delay(shakeWait).repeat(shakeRuns);
+    m_round.tween(card, shakeRun).from(Property::X, x).x(x + d).delay(shakeWait).repeat(shakeRuns - 1);
     m_round.after(firstTurnsBack, [this, card, x] { m_round.tween(card, shakeRun).x(x); });
 }
 
