@@ -1,5 +1,6 @@
 #include "shell/ShellClips.h"
 
+#include "platform/clip/ClipFormat.h"
 #include "platform/display/ClipFile.h"
 #include "shell/shared/ContentLookup.h"
 #include "shell/shared/Library.h"
@@ -11,28 +12,50 @@ namespace {
 constexpr double cornerButtonHeight = 0.12;
 constexpr double coverHeight = 1.012;
 
-} // namespace
-
-ClipPtr openShellClip(Scope& owner, const std::string& name)
+std::string pathOf(const std::string& name)
 {
-    const std::string path = name + ".clip";
-    auto document = readAppClip(path);
-    if (!document)
-        return nullptr;
-    const auto file = std::make_shared<ClipFile>(std::move(*document), path);
+    return name + ".clip";
+}
+
+ClipPtr adopt(Scope& owner, ClipDocument document, const std::string& path)
+{
+    const auto file = std::make_shared<ClipFile>(std::move(document), path);
     owner.onClose([file] { file->unload(); });
     return file->root();
 }
 
-ClipPtr openScreen(Scope& owner, const std::string& name, const std::string& instanceName)
+ClipPtr putBehindAll(Scope& owner, const ClipPtr& screen, const std::string& instanceName)
 {
-    const ClipPtr screen = openShellClip(owner, name);
     if (screen) {
         screen->setName(instanceName);
         owner.attach(screen, stage().handle());
         stage().addAt(screen, 0);
     }
     return screen;
+}
+
+} // namespace
+
+ClipPtr openShellClip(Scope& owner, const std::string& name)
+{
+    auto document = readAppClip(pathOf(name));
+    return document ? adopt(owner, std::move(*document), pathOf(name)) : nullptr;
+}
+
+ClipPtr requireShellClip(Scope& owner, const std::string& name)
+{
+    return adopt(owner, requireAppFile(pathOf(name), [](const std::string& bytes) { return readClip(bytes); }),
+                 pathOf(name));
+}
+
+ClipPtr openScreen(Scope& owner, const std::string& name, const std::string& instanceName)
+{
+    return putBehindAll(owner, openShellClip(owner, name), instanceName);
+}
+
+ClipPtr requireScreen(Scope& owner, const std::string& name, const std::string& instanceName)
+{
+    return putBehindAll(owner, requireShellClip(owner, name), instanceName);
 }
 
 ClipPtr AddNewCover(Scope& owner, const std::string& instanceName)

@@ -11,8 +11,13 @@ namespace pipkinvale {
 /// A file that is missing or damaged is logged, and yields null.
 ClipPtr openShellClip(Scope& owner, const std::string& name);
 
+/// The same for a clip that the app cannot do without: throws a std::runtime_error that names the file and its fault.
+ClipPtr requireShellClip(Scope& owner, const std::string& name);
+
 /// Opens a clip as a menu screen: on the stage under that instance name, behind every popup and transition.
 ClipPtr openScreen(Scope& owner, const std::string& name, const std::string& instanceName);
+/// The same for a screen that the app cannot do without, which throws as requireShellClip does.
+ClipPtr requireScreen(Scope& owner, const std::string& name, const std::string& instanceName);
 
 /// A layer on top of the stage, whose full-screen cover takes the taps that are meant for what lies below.
 ClipPtr AddNewCover(Scope& owner, const std::string& instanceName);

@@ -53,6 +53,14 @@ public:
     /// The host ends the app after this turn.
     void quit() { m_hasQuit = true; }
     bool hasQuit() const { return m_hasQuit; }
+    /// The same for an app that cannot go on, which the host reports with the reason.
+    void fail(std::string reason)
+    {
+        m_failure = std::move(reason);
+        quit();
+    }
+    /// Empty unless the app has failed.
+    const std::string& failure() const { return m_failure; }
 
     /// Hands a web, mail or app store address to the system. Any other kind is refused with a warning.
     bool openLink(const std::string& url);
@@ -70,6 +78,7 @@ private:
     bool m_active = true;
     bool m_keepsAwake = false;
     bool m_hasQuit = false;
+    std::string m_failure;
     TaskList<ActionTask> m_activateListeners;
     TaskList<ActionTask> m_deactivateListeners;
     TaskList<ActionTask> m_backKeyListeners;

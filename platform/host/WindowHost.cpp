@@ -131,6 +131,8 @@ void WindowHost::run()
         window.showNormal();
     pacer->start();
     QGuiApplication::exec();
+    if (!device().failure().empty())
+        throw std::runtime_error(device().failure());
 }
 
 } // namespace platform

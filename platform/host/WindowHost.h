@@ -20,7 +20,8 @@ public:
     explicit WindowHost(const WindowSetup& setup);
     ~WindowHost();
 
-    /// Shows the window, and returns when it is closed or the app has quit.
+    /// Shows the window, and returns when it is closed or the app has quit. Throws std::runtime_error with the reason
+    /// when the app has failed.
     void run();
 
 private:

@@ -1,5 +1,6 @@
 #include "shell/screens/HomeScreen.h"
 
+#include "platform/device/Device.h"
 #include "services/Links.h"
 #include "services/RemoteConfigFirebase.h"
 #include "services/promotion/PromotionFeed.h"
@@ -53,10 +54,15 @@ void HomeScreen::RemoveHomeScreen()
 bool HomeScreen::open()
 {
     RemoveHomeScreen();
-    m_screen = openScreen(m_scope, "MainFla/HomeScreen", "homeScreen");
-    if (!m_screen)
+    try {
+        m_screen = requireScreen(m_scope, "MainFla/HomeScreen", "homeScreen");
+        m_scene = m_screen->child("HomeScreen");
+    } catch (const std::runtime_error& error) {
+        // Every road in the app leads through this screen, so without it there is no way on.
+        RemoveHomeScreen();
+        device().fail(error.what());
         return false;
-    m_scene = m_screen->child("HomeScreen");
+    }
     m_scene->gotoAndStop(1);
     Utilities::fillScreen(m_scene, sceneHeight);
     stage().setFrameRate(frameRates::menu);

@@ -26,6 +26,21 @@ auto readAppFile(const std::string& path, Parse parse) -> std::optional<decltype
     }
 }
 
+/// The same for a file that the app cannot do without: throws a std::runtime_error that names the file and says what
+/// is wrong with it.
+template <class Parse>
+auto requireAppFile(const std::string& path, Parse parse) -> decltype(parse(path))
+{
+    const auto bytes = files().read(path);
+    if (!bytes)
+        throw std::runtime_error(path + " is missing");
+    try {
+        return parse(*bytes);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(path + " is damaged: " + error.what());
+    }
+}
+
 /// The same for a clip file.
 std::optional<ClipDocument> readAppClip(const std::string& path);
 

@@ -161,5 +161,20 @@ TEST_F(Menus, ACategoryThatCannotBeLoadedLeadsBackToTheList)
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("transition3.clip"), HasSubstr("Puzzles_games.clip")));
 }
 
+TEST_F(Menus, AHomeScreenThatCannotBeReadEndsTheAppSayingWhichAndWhy)
+{
+    for (const bool isMissing : {false, true}) {
+        start();
+        if (isMissing)
+            content->remove("MainFla/HomeScreen.clip");
+        else
+            content->write("MainFla/HomeScreen.clip", "damaged");
+        child().waitFor("the app to end", [] { return device().hasQuit(); });
+        EXPECT_THAT(device().failure(), HasSubstr(isMissing ? "MainFla/HomeScreen.clip is missing"
+                                                            : "MainFla/HomeScreen.clip is damaged: "));
+        EXPECT_FALSE(Child::see("homeScreen"));
+    }
+}
+
 } // namespace
 } // namespace pipkinvale
