@@ -43,8 +43,8 @@ void CategoryList::caption(const ClipPtr& tile, const std::string& categoryBlock
 {
     if (PromotionVideo::isPromotionTile(tile->name()))
         loadFont::initFont(tile->textField("txt"), Language::text(promotionBlock, tile->name()));
-    else if (const Category category(tile->name()); category.kind() != CategoryKind::Songs)
-        loadFont::initFont(tile->textField("txt"), Language::text(categoryBlock, category.prefix()));
+    else
+        loadFont::initFont(tile->textField("txt"), Language::text(categoryBlock, Category(tile->name()).prefix()));
 }
 
 void CategoryList::AddHomeButton(double inset)

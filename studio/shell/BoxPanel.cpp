@@ -20,8 +20,6 @@ Clip strip(const std::vector<Tile>& tiles)
         Clip button;
         drawTile(button, tile, card);
         clip.add(tile.name, button).at(spot).solid();
-        if (tile.kind == Tile::Kind::Songs)
-            addSongCaption(clip, Matrix::translation(spot).map(card));
         ++i;
     }
     clip.pinBounds({0, 0, spot.x + firstSpot.x, 1080});

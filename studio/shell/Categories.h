@@ -34,8 +34,6 @@ struct Category {
     std::string key;
     std::vector<std::string> buttons;
     CategoryLook look;
-
-    bool holdsSongs() const { return key.ends_with("_songs"); }
 };
 
 /// The categories of the catalogue that have buttons, in its order. Throws for one that has no look.

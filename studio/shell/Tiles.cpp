@@ -41,8 +41,7 @@ std::vector<Tile> allTiles(Studio& studio)
 {
     std::vector<Tile> tiles;
     for (const Category& category : shownCategories(studio))
-        tiles.push_back({category.key, category.look.color, category.look.emblem,
-                         category.holdsSongs() ? Tile::Kind::Songs : Tile::Kind::Content});
+        tiles.push_back({category.key, category.look.color, category.look.emblem, Tile::Kind::Content});
     for (const Promotion& promotion : {babyGames(), nurseryRhymes(), coloringBook()})
         tiles.push_back({promotion.tile, promotion.color, promotion.emblem, Tile::Kind::Promotion});
     return tiles;
@@ -58,17 +57,6 @@ void drawTile(Clip& clip, const Tile& tile, const Rect& card)
     if (tile.kind == Tile::Kind::Promotion)
         clip.add(advertTag().at(card.right() - 70, card.y + 4) +
                  widgets::button(widgets::Glyph::Play).height(76).at(window.right() - 52, window.y + 64));
-}
-
-void addSongCaption(Clip& strip, const Rect& card)
-{
-    const Point centre = captionOf(card).centre();
-    const Art note = widgets::glyph(widgets::Glyph::Music).height(card.height * 0.12);
-    strip.add(lettering("Songs", card.height * 0.12, palette::white)).at(centre).onFrame(englishFrame).deaf();
-    strip.add(note.rotated(-10).at(-80, 2) + note.at(0, -4) + note.rotated(10).at(80, 2))
-        .at(centre)
-        .during(1, otherLanguagesFrame)
-        .deaf();
 }
 
 } // namespace studio::shell

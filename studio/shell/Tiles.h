@@ -11,7 +11,7 @@ inline constexpr int otherLanguagesFrame = 3;
 inline constexpr int englishFrame = 4;
 
 struct Tile {
-    enum class Kind { Content, Songs, Promotion };
+    enum class Kind { Content, Promotion };
 
     std::string name;
     Color color;
@@ -23,8 +23,5 @@ std::vector<Tile> allTiles(Studio& studio);
 
 /// Draws a tile's card, with its moving emblem and the caption field `txt`, in this box of the clip.
 void drawTile(Clip& clip, const Tile& tile, const Rect& card);
-/// The shell writes no caption on a tile of songs, so the strip carries one over its card: a word in English, and
-/// notes in the other languages.
-void addSongCaption(Clip& strip, const Rect& card);
 
 } // namespace studio::shell

@@ -109,9 +109,6 @@ Clip train(const std::vector<Tile>& tiles)
     Clip clip(englishFrame);
     clip.add("buttons", wagons);
     clip.add("driver", engine()).at(4, valley::railTop);
-    for (std::size_t i = 0; i < tiles.size(); ++i)
-        if (tiles[i].kind == Tile::Kind::Songs)
-            addSongCaption(clip, Matrix::translation(spotOf(i)).map(wagonCard));
     clip.pinBounds({0, 0, lengthFor(tiles), 1080});
     return clip;
 }

@@ -5,12 +5,29 @@
 #include "shell/shared/SupportedLanguages.h"
 #include "tests/support/AppFixture.h"
 
+#include <cctype>
 #include <set>
 
 namespace pipkinvale {
 namespace {
 
 using ShellArt = AppFixture;
+
+/// Whether the text has a letter of some alphabet, and so is more than signs such as notes or stars.
+bool holdsALetter(const std::string& text)
+{
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const int length = byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
+        char32_t point = length == 1 ? byte : byte & (0x7F >> length);
+        for (int k = 1; k < length && i + k < text.size(); ++k)
+            point = point << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        if (std::isalpha(int(point < 0x80 ? point : 0)) || (point >= 0xC0 && point < 0x2000))
+            return true;
+        i += std::size_t(length);
+    }
+    return false;
+}
 
 /// The clip on a 21:9 screen, whose middle is all that a narrower screen shows.
 std::string pictureOver(Color background, const Clip& clip)
@@ -53,7 +70,7 @@ TEST_F(ShellArt, AContentButtonTakesATapOnItsVeryEdgeThoughItShrinks)
     EXPECT_TRUE(child.waitUpTo(5s, [&] { return app.isInContent(); }));
 }
 
-TEST_F(ShellArt, EveryLanguageHasEveryTextAndACaptionForEachCategory)
+TEST_F(ShellArt, EveryLanguageHasEveryTextAndAWordForEachCategory)
 {
     child.wait(1s);
     const XmlElement file = readXml(files().read("langXML.xml").value());
@@ -64,16 +81,26 @@ TEST_F(ShellArt, EveryLanguageHasEveryTextAndACaptionForEachCategory)
                 entries.emplace(block->attribute("name"), entry->attribute("name"));
     for (const ButtonRecord& record : builtCatalogue().records()) {
         entries.emplace("GamesType", record.category.kindName());
-        if (const std::string prefix = record.category.prefix(); record.category.kind() != CategoryKind::Songs)
-            entries.insert({{prefix, prefix}, {Language::BOX_LAYOUT, prefix}});
+        const std::string prefix = record.category.prefix();
+        entries.insert({{prefix, prefix}, {Language::BOX_LAYOUT, prefix}});
     }
 
     for (const char* code : SupportedLanguages::AVAILABLE_LANGUAGES)
         for (const auto& [block, entry] : entries) {
             const Caption caption = Language::textIn(code, block, entry);
-            EXPECT_TRUE(!caption.text.empty() && caption.size > 0) << code << ": " << block << "/" << entry;
+            EXPECT_TRUE(holdsALetter(caption.text) && caption.size > 0) << code << ": " << block << "/" << entry;
             EXPECT_EQ(caption.text.find("&12") != std::string::npos, block == "GamesType") << code << ": " << entry;
         }
+}
+
+struct FrenchShellArt : AppFixture {
+    FrenchShellArt() : AppFixture({.device = {.language = "fr"}}) {}
+};
+
+TEST_F(FrenchShellArt, TheSongsWagonIsCaptionedInWords)
+{
+    app.goToList();
+    EXPECT_EQ(Child::see("MonsterRhymes_songs")->textField("txt")->text(), "Chansons");
 }
 
 } // namespace
