@@ -28,7 +28,7 @@ private:
 /// Defining one at namespace scope makes the clip and the cover of a song whose score is in the songbook.
 struct Rhyme {
     struct Staging {
-        /// Of the ribbon behind the words: halfway between dark and light.
+        /// Of the ribbon behind the words, one of `ribbons`.
         Color ribbon;
         /// The song's hero, shown on its button and during its introduction.
         Art (*emblem)();
@@ -40,11 +40,13 @@ struct Rhyme {
     Rhyme(const std::string& key, Staging staging, std::source_location where = std::source_location::current());
 };
 
+/// Each halfway between dark and light, so that both the white words still to be sung and the black words already sung
+/// stand out from it by a contrast of 4.5 to 1 or more.
 namespace ribbons {
-inline constexpr Color violet = Color::rgb(0x8463E8);
-inline constexpr Color rose = Color::rgb(0xD6457F);
-inline constexpr Color ocean = Color::rgb(0x2680D0);
-inline constexpr Color rust = Color::rgb(0xD2562A);
+inline constexpr Color violet = Color::rgb(0x7F5CE7);
+inline constexpr Color rose = Color::rgb(0xD33776);
+inline constexpr Color ocean = Color::rgb(0x2478C4);
+inline constexpr Color rust = Color::rgb(0xC55127);
 } // namespace ribbons
 
 } // namespace studio::songs

@@ -5,6 +5,7 @@
 #include "studio/songs/Score.h"
 #include "tests/support/AppFixture.h"
 
+#include <cmath>
 #include <set>
 
 namespace pipkinvale {
@@ -14,6 +15,20 @@ using studio::songs::scoreOf;
 using studio::songs::SungLine;
 
 constexpr const char* category = "MonsterRhymes_songs";
+
+/// The ratio by which the lighter colour outshines the darker, counted as readers of small text perceive it.
+double contrastOf(Color one, Color other)
+{
+    const auto luminance = [](Color colour) {
+        const auto linear = [](std::uint8_t channel) {
+            const double value = channel / 255.0;
+            return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.red) + 0.7152 * linear(colour.green) + 0.0722 * linear(colour.blue);
+    };
+    const double first = luminance(one), second = luminance(other);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
 
 class Rhymes : public AppFixture {
 protected:
@@ -55,6 +70,16 @@ protected:
         }
     }
 
+    /// The words still to be sung and those already sung, each against the band at the foot of the screen.
+    void expectLegibleWords(const std::string& song)
+    {
+        const Image screen = app.host().screenshot();
+        const Color band = screen.pixel(2, screen.height() - 2);
+        for (const char* words : {"lyricsText", "lyricsHighlight"})
+            EXPECT_GE(contrastOf(Child::see(words)->textField("text")->style().color, band), 4.5)
+                << song << ": " << words;
+    }
+
     /// A line may have the words of the one before; it is new when the wipe starts afresh.
     void expectOnTime(const SungLine& line)
     {
@@ -85,6 +110,7 @@ TEST_P(EveryRhyme, ShowsEachLineWithItsFirstNoteAndThenLeadsBack)
         expectOnTime(line);
         noteSoundLabels();
     }
+    expectLegibleWords(GetParam());
     child.waitFor(
         "the category screen", [&] { return app.isOn(Screen::SubSelectionScreen); }, 15s);
     EXPECT_FALSE(Child::see("lyricsText"));
