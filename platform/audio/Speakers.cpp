@@ -46,6 +46,8 @@ public:
 
     bool open()
     {
+        if (m_isReleasing || m_hasShutDown)
+            return false;
         const QAudioDevice device = QMediaDevices::defaultAudioOutput();
         if (device.isNull())
             return false;
@@ -66,12 +68,28 @@ public:
         return true;
     }
 
+    /// For good: no later sound opens the device again.
+    void shutDown()
+    {
+        m_hasShutDown = true;
+        close();
+    }
+
 private:
+    /// Stops the device and lets it go. The sound system runs the thread's events while it stops a device, so the
+    /// feeding stops first, and until the device has gone no event reaches it and no sound opens another.
     void close()
     {
         m_feeder.stop();
-        m_sink.reset();
         m_unwritten.clear();
+        m_stream = nullptr;
+        std::unique_ptr<QAudioSink> sink = std::move(m_sink);
+        if (!sink)
+            return;
+        m_isReleasing = true;
+        sink->stop();
+        sink.reset();
+        m_isReleasing = false;
     }
 
     void feed()
@@ -111,6 +129,8 @@ private:
     QIODevice* m_stream = nullptr;
     QByteArray m_unwritten;
     RealClock::time_point m_lastSounded;
+    bool m_isReleasing = false;
+    bool m_hasShutDown = false;
 };
 
 Speakers::Speakers()
@@ -128,6 +148,10 @@ Speakers::Speakers()
 
 Speakers::~Speakers()
 {
+    // While the thread still turns, so that the device is stopped and gone before anything of the app that it plays
+    // for, and before Qt itself.
+    QMetaObject::invokeMethod(
+        m_output, [output = m_output] { output->shutDown(); }, Qt::BlockingQueuedConnection);
     m_thread->quit();
     m_thread->wait();
 }
