@@ -44,6 +44,16 @@ void Links::openTermsOfService()
     open(addressUnder(current().m_settings.website, "terms_of_service.php"));
 }
 
+bool Links::hasPolicyPages()
+{
+    return !addressUnder(current().m_settings.website, "privacypolicy.php").empty();
+}
+
+bool Links::hasSupportMail()
+{
+    return !current().m_settings.supportMail.empty();
+}
+
 void Links::openStorePage(StoreApp app, std::string_view referrer)
 {
     const Settings& settings = current().m_settings;

@@ -14,6 +14,9 @@ public:
 
     static void openPrivacyPolicy();
     static void openTermsOfService();
+    /// Whether the two pages above have an address, and the support mail below has a mailbox.
+    static bool hasPolicyPages();
+    static bool hasSupportMail();
     /// `referrer` is percent-encoded already, and goes out as it is.
     static void openStorePage(StoreApp app, std::string_view referrer = {});
     /// Takes plain text, and encodes it.

@@ -56,8 +56,14 @@ void RatingPopup::AddRatingPage(const ClipPtr& popup)
                                        {"FeedbackBtn.feedbackTxt", "Give Feedback"}})
         loadFont::initFont(panel->textField(field), Language::text(Language::RATEUS_POPUP, entry));
     Utilities::fillScreen(panel);
-    m_scope.onTap(panel->child("RateBtn"), [this] { OnClickRateUS(); });
-    m_scope.onTap(panel->child("FeedbackBtn"), [this] { OnClickFeedback(); });
+    const ClipPtr rate = panel->child("RateBtn"), feedback = panel->child("FeedbackBtn");
+    m_scope.onTap(rate, [this] { OnClickRateUS(); });
+    m_scope.onTap(feedback, [this] { OnClickFeedback(); });
+    // Without a mailbox the feedback has nowhere to go, and Rate takes the middle.
+    if (!Links::hasSupportMail()) {
+        feedback->hide();
+        rate->setX((rate->x() + feedback->x()) / 2);
+    }
     offerStars(panel);
 }
 

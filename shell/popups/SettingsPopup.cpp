@@ -78,9 +78,12 @@ void SettingsPopup::OnClickCloseSetting()
 
 void SettingsPopup::writeLinks() const
 {
-    for (const Link& link : links)
-        loadFont::initFont(m_panel->child(link.button)->textField("txt"),
-                           Language::text(Language::SETTING_POPUP, link.entry));
+    for (const Link& link : links) {
+        const ClipPtr button = m_panel->child(link.button);
+        // A link with nowhere to go would only puzzle a parent.
+        button->setVisible(Links::hasPolicyPages());
+        loadFont::initFont(button->textField("txt"), Language::text(Language::SETTING_POPUP, link.entry));
+    }
 }
 
 void SettingsPopup::showSoundSwitch() const

@@ -109,6 +109,24 @@ TEST_F(Popup, FeedbackOpensAnEncodedMail)
     EXPECT_FALSE(RateBox::isDone());
 }
 
+TEST_F(Popup, ALinkOrMailWithoutAnAddressDoesNotShow)
+{
+    for (const bool hasAddresses : {true, false}) {
+        if (!hasAddresses) {
+            settings = {};
+            start();
+        }
+        openSettings();
+        for (const char* link : {"privacypolicy", "termsofservice"})
+            EXPECT_EQ(Child::see(link) != nullptr, hasAddresses) << link;
+        child().tap("RateBtn");
+        child().waitToReach("star_5");
+        EXPECT_EQ(Child::see("FeedbackBtn") != nullptr, hasAddresses);
+        EXPECT_TRUE(Child::reach(Child::see("RateBtn")));
+        child().tap("CloseBtn");
+    }
+}
+
 TEST_F(Popup, AVideoLeadsToTheStoreOnlyFromItsLastFrameAndThroughTheGate)
 {
     app->goToList();

@@ -27,11 +27,7 @@ protected:
         end();
         probes.calls.clear();
         content.emplace(categoryKey);
-        Settings settings;
-        settings.website = "https://example.org";
-        settings.supportMail = "help@example.org";
-        settings.store = {"https://store.example.org", "this", "rhymes", "coloring", "games"};
-        app.emplace(TestApp::Setup{.contentFolder = content->folder(), .makeApp = [this, settings] {
+        app.emplace(TestApp::Setup{.contentFolder = content->folder(), .makeApp = [this, settings = settings] {
                                        return std::make_unique<App>(settings, probes.providers(), probes.games());
                                    }});
     }
@@ -69,6 +65,10 @@ protected:
             std::ranges::count_if(probes.events, [](const auto& name) { return contains(name, "played_time"); }));
     }
 
+    /// Where the links lead; a test may change them before it starts the app.
+    Settings settings{.website = "https://example.org",
+                      .supportMail = "help@example.org",
+                      .store = {"https://store.example.org", "this", "rhymes", "coloring", "games"}};
     Probes probes;
     std::optional<TestContent> content;
     std::optional<TestApp> app;
