@@ -73,8 +73,10 @@ struct PhotoOptions {
     /// From the left edge, in pixels. By default the whole screen.
     std::optional<double> width;
     Color background = Color::rgb(0xFFFFFF);
-    /// Hands a JPEG named after the date to the device's file save as well.
+    /// Hands a JPEG to the device's file save as well, under `fileName`.
     bool savesFileToo = false;
+    /// Empty: the day, the month counted from 0, the year and the milliseconds since 1970, one after the other.
+    std::string fileName;
 
     std::string clickSound = "CommonSounds/other sounds/CameraClick1.mp3";
     Click click = Click::AtStart;

@@ -166,7 +166,8 @@ void PhotoSnapshot::capture()
     m_posing.close();
 
     if (m_options.savesFileToo)
-        photoLibrary().saveFile(fileNameOfNow(), picture.toJpeg(fileQuality));
+        photoLibrary().saveFile(m_options.fileName.empty() ? fileNameOfNow() : m_options.fileName,
+                                picture.toJpeg(fileQuality));
     photoLibrary().add(m_flow, picture, [this](bool saved) { stored(saved); });
     if (m_options.click == PhotoOptions::Click::AtCapture)
         sounds().playSound(m_flow, m_options.clickSound);

@@ -25,12 +25,12 @@ std::string todaysPhotoName()
     return name;
 }
 
-/// "a.jpg", else "a (2).jpg", and so on.
-std::string freeName(const std::string& wanted)
+/// "a.jpg", else "a (2).jpg", and so on: the first that the folder of that root does not hold yet.
+std::string freeName(Root root, const std::string& folder, const std::string& wanted)
 {
     const auto dot = std::min(wanted.rfind('.'), wanted.size());
     std::string name = wanted;
-    for (int number = 2; files().exists({Root::Pictures, name}); ++number)
+    for (int number = 2; files().exists({root, folder + name}); ++number)
         name = wanted.substr(0, dot) + " (" + std::to_string(number) + ")" + wanted.substr(dot);
     return name;
 }
@@ -82,12 +82,12 @@ bool PhotoLibrary::saveFile(const std::string& name, std::string_view bytes)
         logWarning("cannot save " + name + ": it is not a plain file name");
         return false;
     }
-    return files().write({Root::Storage, savedFilesFolder + name}, bytes);
+    return files().write({Root::Storage, savedFilesFolder + freeName(Root::Storage, savedFilesFolder, name)}, bytes);
 }
 
 bool PhotoLibrary::addFile(std::string_view bytes)
 {
-    const std::string name = freeName(todaysPhotoName());
+    const std::string name = freeName(Root::Pictures, "", todaysPhotoName());
     if (!files().write({Root::Pictures, name}, bytes))
         return false;
     m_saved.push_back(name);

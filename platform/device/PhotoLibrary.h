@@ -25,8 +25,9 @@ public:
     /// Saves the picture at once, so that leaving the game cannot lose it, and reports on a later turn.
     /// Fails without the permission.
     Handle add(Scope& scope, const Image& picture, std::function<void(bool saved)> done = {});
-    /// The device's file save: puts bytes under a plain file name into "SavedFiles" of the storage folder. Games hand
-    /// it a copy of a photo, which would show twice if it lay among the pictures.
+    /// The device's file save: puts bytes under a plain file name into "SavedFiles" of the storage folder, numbered as
+    /// the pictures are where the name is taken. Games hand it a copy of a photo, which would show twice if it lay
+    /// among the pictures.
     bool saveFile(const std::string& name, std::string_view bytes);
 
     /// The names of the pictures added in this run.

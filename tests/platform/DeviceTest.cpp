@@ -101,7 +101,9 @@ TEST_F(OnDevice, PhotosNeedPermissionAndRoomAndNeverOverwrite)
     add();
     EXPECT_FALSE(photoLibrary().saveFile("../card.jpg", "x"));
     EXPECT_TRUE(photoLibrary().saveFile("card.jpg", "x"));
+    EXPECT_TRUE(photoLibrary().saveFile("card.jpg", "y"));
     EXPECT_EQ(files().read({Root::Storage, "SavedFiles/card.jpg"}), "x");
+    EXPECT_EQ(files().read({Root::Storage, "SavedFiles/card (2).jpg"}), "y");
     files().setWritesFail(true);
     add();
     host.step();

@@ -20,6 +20,8 @@ constexpr int suggestedOption = 2;
 constexpr Duration fallTime = 500ms;
 /// In screen heights.
 constexpr double fallDepth = 1.5;
+/// The file save numbers a second picture and every later one, so that none takes an earlier one's place.
+constexpr const char* cakeFileName = "test2.jpg";
 
 } // namespace
 
@@ -153,6 +155,8 @@ void Decoration_Tap_StGm::offerCamera()
     m_photo.emplace(m_step, PhotoOptions{.parts = parts,
                                          .controls = controls,
                                          .width = std::clamp(width, 1.0, Global::width()),
+                                         .savesFileToo = true,
+                                         .fileName = cakeFileName,
                                          .notice = {.style = SavedNotice::Style::None},
                                          .whenFailed = PhotoOptions::Trouble::Alert,
                                          .onStart = [this] { hideAndRewind(m_hand); }});

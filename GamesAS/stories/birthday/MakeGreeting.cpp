@@ -171,6 +171,7 @@ void MakeGreeting::offerCamera()
     m_photo.emplace(m_step, PhotoOptions{.parts = PhotoParts::of(storyClip()),
                                          .controls = controls,
                                          .pose = [this](Scope& capture) { centreCard(capture); },
+                                         .savesFileToo = true,
                                          .click = PhotoOptions::Click::AtCapture,
                                          .notice = savedNotice,
                                          .whenFailed = PhotoOptions::Trouble::Alert,

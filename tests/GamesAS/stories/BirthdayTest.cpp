@@ -1,5 +1,6 @@
 #include "GamesAS/kit/StrokeTool.h"
 #include "platform/audio/Mixer.h"
+#include "platform/device/Device.h"
 #include "platform/device/Dialogs.h"
 #include "platform/device/PhotoLibrary.h"
 #include "platform/storage/Files.h"
@@ -7,8 +8,15 @@
 #include "tests/players/StoryPlayer.h"
 #include "tests/support/AppFixture.h"
 
+#include <filesystem>
+#include <map>
+
 namespace pipkinvale {
 namespace {
+
+using ::testing::ElementsAre;
+using ::testing::MatchesRegex;
+using ::testing::Pair;
 
 enum Frame { Gift = 4, Room = 9, Cake = 13, Card = 17, Closing = 18 };
 
@@ -40,6 +48,19 @@ struct Birthday : AppFixture {
         child.wait(200ms);
     }
     static Image lastPhoto() { return *Image::decode(*files().read({Root::Pictures, photoLibrary().saved().back()})); }
+    /// The names that the file save was given, each with the width of the JPEG under it.
+    static std::map<std::string, int> savedFiles()
+    {
+        std::map<std::string, int> found;
+        const std::filesystem::path folder = files().folder(Root::Storage) + "/SavedFiles";
+        if (std::filesystem::is_directory(folder))
+            for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+                const std::string name = entry.path().filename().string();
+                const auto picture = Image::decode(*files().read({Root::Storage, "SavedFiles/" + name}));
+                found[name] = picture ? picture->width() : 0;
+            }
+        return found;
+    }
 };
 
 TEST_F(Birthday, AnotherToyEmptiesTheBoxAndTheTickWaitsForThePacking)
@@ -164,6 +185,7 @@ TEST_F(Birthday, EachCakePhotoIsSavedOnceAndEveryOutcomeBringsTheControlsBack)
     ASSERT_EQ(photoLibrary().saved().size(), 2u);
     EXPECT_NE(photoLibrary().saved()[0], photoLibrary().saved()[1]);
     EXPECT_EQ(lastPhoto().width(), 1920);
+    EXPECT_THAT(savedFiles(), ElementsAre(Pair("test2 (2).jpg", 1920), Pair("test2.jpg", 1920)));
     expectControls();
 
     files().setWritesFail(true);
@@ -244,6 +266,11 @@ TEST_F(Birthday, TheCardsPhotoIsCentredAndItsMessageShowsOnlyWhenItWasStored)
     takePhoto();
     ASSERT_EQ(photoLibrary().saved().size(), 1u);
     EXPECT_LT(lastPhoto().pixel(960, int(heartPlace.y) + 20).green, 100);
+    const Date today = device().date();
+    const std::string dated = std::to_string(today.day) + std::to_string(today.month - 1) + std::to_string(today.year);
+    ASSERT_EQ(savedFiles().size(), 1u);
+    EXPECT_THAT(savedFiles().begin()->first, MatchesRegex(dated + "[0-9]{13}\\.jpg"));
+    EXPECT_EQ(savedFiles().begin()->second, 1920);
     EXPECT_EQ(card->position(), cardPlace);
     EXPECT_EQ(heart->position(), heartPlace);
     EXPECT_TRUE(Child::see("savepop") && Child::see("sticker1") && Child::see("Panel"));
