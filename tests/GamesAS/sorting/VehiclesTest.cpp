@@ -1,3 +1,4 @@
+#include "shell/shared/Global.h"
 #include "tests/support/AppFixture.h"
 
 namespace pipkinvale::sorting {
@@ -97,6 +98,26 @@ TEST_F(Vehicles, LeavingDuringTheSparkleOrTheConfettiLeavesNothingToGoOn)
         EXPECT_THAT(mixer().played(), ::testing::IsEmpty()) << moment.count();
         EXPECT_EQ(Child::see("confety"), nullptr);
         app.open("SortbyCategory_games", "SortByCategory_Vehicles");
+    }
+}
+
+TEST_F(Vehicles, OtherLanguagesHearNoWords)
+{
+    const auto heard = [](const std::string& ending) {
+        return std::ranges::count_if(mixer().played(),
+                                     [&](const Mixer::Played& sound) { return sound.path.ends_with(ending); });
+    };
+    for (const char* language : {"en", "es"}) {
+        Global::setCurrentLanguage(language);
+        mixer().forgetPlayed();
+        const ClipPtr picture = bright().front();
+        child.drag(picture, middleOf(placesOf(picture).second));
+        child.wait(700ms);
+        child.drag(picture, middleOf(placesOf(picture).first));
+        child.wait(900ms);
+        const bool english = language == std::string("en");
+        EXPECT_EQ(heard("_Zabrin.mp3"), english ? 2 : 0) << language;
+        EXPECT_EQ(heard("ObjectMerge.mp3") + heard("UhohLady1.mp3"), english ? 0 : 2) << language;
     }
 }
 
