@@ -77,9 +77,11 @@ std::vector<Panel*> MagicalNumbers::buildRow(const ClipPtr& clip)
     const auto activity = [&](int number) { return clip->child("activity" + std::to_string(number)); };
     std::vector<std::vector<int>> groups(5);
     int number = 0;
-    for (int digit = 1; digit <= jigsaws; ++digit)
+    for (int digit = 1; digit <= jigsaws; ++digit) {
         m_panels.push_back(std::make_unique<PiecePuzzle>(m_desk, activity(++number),
                                                          PiecePuzzle::Rules{.pieces = digit < jigsaws ? 4 : 5}));
+        m_numberVoices[m_panels.back().get()] = numberWord(digit);
+    }
     for (int sorting = 1; sorting <= sortings; ++sorting) {
         m_panels.push_back(std::make_unique<SortingPanel>(m_desk, activity(++number)));
         groups[1].push_back(number);
@@ -88,11 +90,14 @@ std::vector<Panel*> MagicalNumbers::buildRow(const ClipPtr& clip)
         m_panels.push_back(std::make_unique<CountingPanel>(m_desk, activity(++number), [this] { m_title.stop(); }));
         groups[2].push_back(number);
     }
-    for (const std::string word : letters) {
-        PiecePuzzle::Rules rules{.pieces = int(word.size()), .twinLetters = word.starts_with("EE") || word == "NNIE"};
-        for (char letter : word)
+    for (int word = 1; word <= words; ++word) {
+        const std::string pieces = letters[std::size_t(word - 1)];
+        PiecePuzzle::Rules rules{.pieces = int(pieces.size()),
+                                 .twinLetters = pieces.starts_with("EE") || pieces == "NNIE"};
+        for (char letter : pieces)
             rules.voices.push_back(voice(std::string{letter}));
         m_panels.push_back(std::make_unique<PiecePuzzle>(m_desk, activity(++number), rules));
+        m_numberVoices[m_panels.back().get()] = numberWord(word);
         groups[3].push_back(number);
     }
     // The counts are drawn before the order, as many times as there are collecting panels.
@@ -103,9 +108,6 @@ std::vector<Panel*> MagicalNumbers::buildRow(const ClipPtr& clip)
             CollectingPanel::Rules{gathering.things, count, count == 1 ? gathering.one : gathering.many}));
         groups[4].push_back(number);
     }
-    for (std::size_t index = jigsaws; index < m_panels.size(); ++index)
-        m_praised.push_back(m_panels[index].get());
-
     auto start = std::make_unique<StartPanel>(m_desk, clip->child("homepg"));
     std::vector<Panel*> row{start.get()};
     m_panels.push_back(std::move(start));
@@ -118,12 +120,8 @@ std::vector<Panel*> MagicalNumbers::buildRow(const ClipPtr& clip)
 
 void MagicalNumbers::arrive(Panel& panel)
 {
-    const auto number = std::size_t(std::ranges::find_if(m_panels, [&](const auto& p) { return p.get() == &panel; }) -
-                                    m_panels.begin());
-    if (std::ranges::find(m_praised, &panel) != m_praised.end())
-        panel.setEndVoice(voice(dice().pick(yoWords)));
-    else
-        panel.setEndVoice(numberWord(int(number < jigsaws ? number + 1 : number + 1 - jigsaws - sortings - countings)));
+    const auto number = m_numberVoices.find(&panel);
+    panel.setEndVoice(number != m_numberVoices.end() ? number->second : voice(dice().pick(yoWords)));
     panel.setUp();
     m_title = PanelDesk::play(m_game, panel.titleVoice());
 }

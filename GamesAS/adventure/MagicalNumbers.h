@@ -4,6 +4,8 @@
 #include "GamesAS/kit/OwnMusic.h"
 #include "shell/shared/GameModule.h"
 
+#include <map>
+
 namespace pipkinvale::adventure {
 
 /// The number journey: a belt of 45 panels on which the child builds the numerals and the number words from their
@@ -27,8 +29,8 @@ private:
     Scope m_celebration{m_game};
     std::unique_ptr<ActivityBelt> m_belt;
     std::vector<std::unique_ptr<Panel>> m_panels;
-    /// The panels whose end voice is a praise, drawn at every visit.
-    std::vector<const Panel*> m_praised;
+    /// The numerals and the number words end with their number; the other panels with a praise drawn at every visit.
+    std::map<const Panel*, std::string> m_numberVoices;
     Channel m_title;
     /// Successes since the last victory clip.
     int m_mainCt = 0;

@@ -118,6 +118,32 @@ TEST_F(BeltPanels, APieceInHandWhenItsPanelLeavesIsNotJudged)
     EXPECT_EQ(mixer().timesPlayed("SfxWindChime16"), 1);
 }
 
+TEST_F(BeltPanels, AFinishedNumeralChimesHalfASecondLaterAndSaysItsNumberASecondAfterThat)
+{
+    const ClipPtr clip = show("activity7");
+    PiecePuzzle panel(desk, clip, {.pieces = 4});
+    panel.prepare();
+    panel.setEndVoice(numberWord(7));
+    panel.setUp();
+    for (int piece = 1; piece <= 4; ++piece)
+        child.drag(clip->child("o" + std::to_string(piece)), clip->child("o" + std::to_string(piece) + "Target"));
+    EXPECT_EQ(successes, 1);
+    EXPECT_FALSE(clip->child("incompletePiece")->isVisible());
+    EXPECT_TRUE(clip->child("finalAnimation")->isVisible());
+    child.wait(400ms);
+    EXPECT_EQ(mixer().timesPlayed("SfxWindChime17"), 0);
+    child.wait(200ms);
+    EXPECT_EQ(mixer().timesPlayed("SfxWindChime17"), 1);
+    child.wait(800ms);
+    EXPECT_EQ(mixer().timesPlayed("Seven.mp3"), 0);
+    child.wait(300ms);
+    EXPECT_EQ(mixer().timesPlayed("zz_Games/Seven.mp3"), 1);
+
+    panel.reset();
+    EXPECT_TRUE(clip->child("incompletePiece")->isVisible());
+    EXPECT_FALSE(clip->child("finalAnimation")->isVisible());
+}
+
 TEST_F(BeltPanels, TheTwoEsOfThreeFitEitherPlaceAndThenOnlyTheOneLeft)
 {
     const ClipPtr clip = show("activity29");
