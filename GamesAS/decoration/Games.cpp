@@ -1,5 +1,6 @@
 #include "GamesAS/decoration/Games.h"
 
+#include "GamesAS/decoration/CakeDecoration.h"
 #include "GamesAS/decoration/ChristmasTreeDecoration.h"
 #include "GamesAS/decoration/HouseBuilder.h"
 #include "GamesAS/decoration/MakeYourGrubblingMonster.h"
@@ -10,6 +11,7 @@ void registerGames(GameRegistry& games)
 {
     games.add<ChristmasTreeDecoration>("ChristmasTreeDecoration");
     games.add<HouseBuilder>("HouseBuilder");
+    games.add<CakeDecoration>("CakeDecoration");
     games.add<MakeYourGrubblingMonster>("MakeYourGrubblingMonster");
 }
 

@@ -12,7 +12,7 @@ constexpr const char* arrivalSound = "CommonSounds/Sfx/Sfx Plungepop.mp3";
 constexpr const char* emptySound = "CommonSounds/Sfx/Sfx wrong.mp3";
 
 /// The scan looks at these numbers of stacks and copies.
-constexpr int mostNumbers = 10;
+constexpr int mostNumbers = 11;
 constexpr double buttonHeight = 0.13;
 constexpr Duration barTime = 1s;
 constexpr Duration panelTime = 500ms;
@@ -45,7 +45,8 @@ StackedCopies::StackedCopies(Scope& owner, Setup setup) : m_setup(std::move(setu
     for (std::size_t category = 1; category <= m_setup.categories.size(); ++category) {
         const ClipPtr button = screen->child("shape" + std::to_string(category));
         button->gotoAndStop(1);
-        Utilities::layOut(button, buttonHeight, {width + barWidth / 2, double(2 * category - 1) * height / 10});
+        const double rows = double(m_setup.categories.size());
+        Utilities::layOut(button, buttonHeight, {width + barWidth / 2, double(2 * category - 1) * height / (2 * rows)});
         Tween slide = m_owner.tween(button, barTime).x(width - barWidth / 2).ease(Ease::QuintOut);
         if (category == m_setup.categories.size())
             slide.then([this] { armButtons(); });
@@ -123,6 +124,21 @@ void StackedCopies::wakeButtons()
         m_buttonTaps.onTap(m_buttons[std::size_t(category - 1)], [this, category] { open(category); });
 }
 
+void StackedCopies::closeCategory()
+{
+    m_slide.close();
+    m_open = 0;
+    m_panel->hide();
+    for (std::vector<Stack>& stacks : m_stacks)
+        for (Stack& stack : stacks) {
+            for (const ClipPtr& copy : stack.copies)
+                copy->hide();
+            if (stack.sign)
+                stack.sign->hide();
+        }
+    wakeButtons();
+}
+
 void StackedCopies::putAway()
 {
     m_slide.close();
@@ -184,7 +200,12 @@ void StackedCopies::show(int category)
     const double top = centre.y - height / 2;
     for (std::size_t i = 0; i < stacks.size(); ++i) {
         Stack& stack = stacks[i];
-        if (column) {
+        if (m_setup.homeOf) {
+            if (!m_homesSet[std::size_t(category - 1)])
+                stack.home = m_setup.homeOf(category, int(i), int(count), Rect::around(centre, width, height));
+            for (const ClipPtr& copy : stack.copies)
+                copy->setPosition(stack.home);
+        } else if (column) {
             // Each copy takes one band of the panel, in stack order.
             stack.home = {centre.x, top + double(2 * i + 1) * height / (2 * count)};
             for (const ClipPtr& copy : stack.copies)
@@ -193,23 +214,23 @@ void StackedCopies::show(int category)
             const double x = centre.x + (i % 2 == 0 ? -width / 4 : width / 4);
             stack.home = {x, top + double(2 * (i / 2) + 1) * height / (2 * rows)};
         }
-        if (!column)
+        if (!column && !m_setup.homeOf)
             for (const ClipPtr& copy : stack.copies)
                 copy->setPosition(stack.home);
         if (stack.copies.empty())
             showSign(stack, category);
         else
-            popIn(stack, stack.copies.front());
+            popIn(stack, stack.copies.front(), category, false);
     }
     m_homesSet[std::size_t(category - 1)] = true;
     if (m_setup.onShow)
         m_setup.onShow(category);
 }
 
-void StackedCopies::popIn(Stack& stack, const ClipPtr& copy)
+void StackedCopies::popIn(Stack& stack, const ClipPtr& copy, int category, bool refreshing)
 {
     copy->setPosition(stack.home);
-    copy->gotoAndStop(m_setup.shownFrame);
+    copy->gotoAndStop(m_setup.frameOf ? m_setup.frameOf(category, refreshing) : m_setup.shownFrame);
     copy->show();
     copy->raise();
     copy->setScale(0);
@@ -266,7 +287,7 @@ void StackedCopies::refreshStack(int category, int number)
         return;
     Stack& stack = stackOf(category, number);
     if (!stack.copies.empty() && !stack.topShown)
-        popIn(stack, stack.copies.front());
+        popIn(stack, stack.copies.front(), category, true);
     else if (stack.copies.empty())
         showSign(stack, category);
 }

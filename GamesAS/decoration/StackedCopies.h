@@ -32,6 +32,10 @@ public:
         double panelHeight = 0.32;
         /// The frame on which a top copy shows.
         int shownFrame = 2;
+        /// The same, for a game whose frames differ by category, and between the opening and a later refresh.
+        std::function<int(int category, bool refreshing)> frameOf;
+        /// Where the i-th stack of n stands in the open panel (`area`, on the stage). By default in two columns.
+        std::function<Point(int category, int i, int n, const Rect& area)> homeOf;
         /// A category button was tapped and the panel starts to slide.
         std::function<void(int category)> onTap;
         /// The panel has arrived and shows the category's stacks.
@@ -79,6 +83,8 @@ public:
     /// Hides the bar, its buttons, the panel and the empty signs for good, and stops the panel's slide, so that
     /// nothing arrives without it. No stack shows again.
     void putAway();
+    /// Hides the panel and what stands in it; the buttons show and all take taps, and no category is open.
+    void closeCategory();
 
 private:
     Stack& stackOf(int category, int number) const;
@@ -86,7 +92,7 @@ private:
     void armButtons();
     void open(int category);
     void show(int category);
-    void popIn(Stack& stack, const ClipPtr& copy);
+    void popIn(Stack& stack, const ClipPtr& copy, int category, bool refreshing);
     void showSign(Stack& stack, int category);
     double copyHeight(int category) const;
 

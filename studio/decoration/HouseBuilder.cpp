@@ -1,6 +1,7 @@
 // The front of a house in a garden, with roofs, doors, windows and walls to choose, and flowers, pets and trees to
 // set around it.
 
+#include "studio/decoration/Decoration.h"
 #include "studio/kit/Kit.h"
 #include "studio/kit/art/Arrange.h"
 #include "studio/kit/widgets/Photo.h"
@@ -245,27 +246,6 @@ Clip panels()
     return clip;
 }
 
-/// A green bin whose lid swings open over frames 1 to 13 and shut over 15 to 20. Its foot is at the origin's left.
-Clip dustbin()
-{
-    constexpr int frames = 20;
-    Clip clip(frames);
-    const Art body = fill(svg("M20 -250 H200 L184 -10 Q182 0 170 0 H50 Q38 0 36 -10z"), Color::rgb(0x4FBF8B)) +
-                     fill(box({60, -220, 14, 180}, 7), Color::rgb(0x3FA070)) +
-                     fill(box({146, -220, 14, 180}, 7), Color::rgb(0x3FA070)) +
-                     fill(box({103, -220, 14, 180}, 7), Color::rgb(0x3FA070));
-    clip.add(body);
-    clip.add("dustbinHit", touchArea(box({30, -300, 160, 140}))).deaf();
-    const Art lid = fill(box({0, -24, 220, 26}, 12), Color::rgb(0x38A876)) + fill(box({90, -40, 40, 20}, 8), ink);
-    auto& placed = clip.add(lid).at(10, -250);
-    placed.key(1, {.x = 10, .y = -250});
-    placed.key(13, {.x = 10, .y = -250, .rotation = -70}, Ease::BackOut);
-    placed.key(15, {.x = 10, .y = -250, .rotation = -70});
-    placed.key(frames, {.x = 10, .y = -250}, Ease::BounceOut);
-    clip.stopAt(1);
-    return clip;
-}
-
 Clip camera()
 {
     const Art button = widgets::button(widgets::Glyph::Camera).anchored(0, 1);
@@ -310,7 +290,7 @@ void cook(Studio& studio)
 
 const Recipe recipe{"HouseBuilder", cook};
 const Cover cover{"Decoration_games", "HouseBuilder", [] {
-                      Art art = wall(0) + roof(0) + doorLook(1);
+                      Art art = wall(3) + roof(0) + doorLook(1);
                       for (const Point spot : windowSpots)
                           art += windowLook(2).at(spot);
                       return art + standing(picture("sunflower", 150)).at(-340, 250) +

@@ -171,6 +171,54 @@ void buildMonster(Child& child, const ButtonRecord&)
 
 const Player monsterPlayer{{"MakeYourGrubblingMonster"}, buildMonster};
 
+void decorateCake(Child& child, const ButtonRecord&)
+{
+    child.waitFor("the swipe hint", [] { return Child::see("dragHand") != nullptr; });
+    child.admire("cakes");
+    child.tap(child.waitToReach("tree2"));
+    child.waitFor("the cake to dress", [] { return seeTree() != nullptr; });
+    child.waitUntilStill(child.waitToReach("shape6"));
+    const ClipPtr cake = seeTree();
+    child.waitUntilStill(cake);
+
+    openCategory(child, 1);
+    child.tap(child.waitToReach("shape1_3_1"));
+    openCategory(child, 2);
+    child.tap(child.waitToReach("shape2_2_1"));
+    openCategory(child, 3);
+    child.drag(child.waitToReach("shape3_4_1"), Point{0.1 * stage().size().width, 0.2 * stage().size().height});
+    for (const auto& [layer, look] : {std::pair{"shape1Copy", 3}, {"shape2Copy", 2}, {"shape3Copy", 4}})
+        if (!cake->child(layer)->isVisible() || cake->child(layer)->currentFrame() != look)
+            throw Stuck(std::string("The cake does not show its ") + layer);
+
+    openCategory(child, 4);
+    placeItem(child, 4, onBranches(cake, 0.4, 0.1));
+    placeItem(child, 4, onBranches(cake, 0.6, 0.1));
+    openCategory(child, 5);
+    placeItem(child, 5, onBranches(cake, 0.5, 0.25));
+    openCategory(child, 6);
+    placeItem(child, 6, onBranches(cake, 0.3, 0.55));
+    const ClipPtr sprinkle = placeItem(child, 6, onBranches(cake, 0.7, 0.6));
+
+    // A sprinkle moved again brings out the bin, and goes into it.
+    child.press(sprinkle);
+    child.wait(600ms);
+    child.slideTo(child.waitToReach("dustbin1")->child("dustbinHit")->stageBounds().centre());
+    child.lift();
+    child.waitFor(
+        "the sprinkle to go", [&] { return !sprinkle->hitTestObject(*cake); }, 1s);
+    child.wait(1s);
+    child.admire();
+
+    savePhoto(child, "savebtn");
+    child.wait(3s);
+    child.admire("saved");
+    child.tap("btnhome");
+    child.waitToReach("treecontainer");
+}
+
+const Player cakePlayer{{"CakeDecoration"}, decorateCake};
+
 } // namespace
 
 void openPalette(Child& child, const std::string& button)

@@ -8,6 +8,11 @@
 namespace pipkinvale {
 namespace {
 
+Rect screen()
+{
+    return {0, 0, stage().size().width, stage().size().height};
+}
+
 using decoration::MakeYourGrubblingMonster;
 
 enum { Faces = 1, Spots, Food, Hats, Clothes };
@@ -73,8 +78,8 @@ TEST_F(Monster, AMouthPutOverTwoSnacksEatsBothAndCannotBeTakenWhileItChews)
     EXPECT_EQ(mouth->position(), before);
     child.wait(700ms);
     EXPECT_EQ(mouth->currentFrame(), 1);
-    EXPECT_FALSE(apple->stageBounds().intersects(stage().bounds()));
-    EXPECT_FALSE(banana->stageBounds().intersects(stage().bounds()));
+    EXPECT_FALSE(apple->stageBounds().intersects(screen()));
+    EXPECT_FALSE(banana->stageBounds().intersects(screen()));
 }
 
 TEST_F(Monster, TheTickDuringThePanelsSlideLetsNoItemArriveWithoutIt)
