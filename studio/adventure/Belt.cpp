@@ -35,7 +35,7 @@ void addJigsaw(Clip& panel, const Jigsaw& jigsaw)
         const Path outline = piece.outline.transformed(Matrix::translation(-piece.centre));
         panel
             .add("o" + std::to_string(i + 1) + "Target",
-                 fill(outline, white.withAlpha(0.55)) + stroke(outline, white, 6))
+                 fill(outline, white.withAlpha(0.45)) + stroke(outline, tint(ink, 0.72), 5))
             .at(jigsaw.at + piece.centre)
             .deaf();
     }

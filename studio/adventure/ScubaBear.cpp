@@ -110,7 +110,7 @@ Clip jigsawPanel(const SeaPicture& sea, int number)
                       .at = {790, 510},
                       .height = 440,
                       .homes = {{1120, 300}, {1290, 320}, {1120, 560}, {1290, 590}, {1205, 800}},
-                      .unfinished = silhouette(sea.art.height(440).centred(), white.withAlpha(0.7)),
+                      .unfinished = seeThrough(sea.art.height(440).centred(), 0.3),
                       .finale = finale,
                       .variant = number % 3});
     return finished(std::move(panel));
