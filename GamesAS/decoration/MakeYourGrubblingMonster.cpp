@@ -429,10 +429,11 @@ void MakeYourGrubblingMonster::preview(const Image& picture)
     shown->setPosition(Global::stageCenter() - Point{shown->width() / 2, shown->height() / 2});
     const ClipPtr cover = m_clip->find("PhotoCover");
     if (cover) {
+        // The last preview took it off the stage, so it is placed once it is back there.
+        m_show.attach(cover, stage().handle());
         cover->setWidth(shown->width() + 2 * coverBorder);
         cover->setHeight(shown->height() + 2 * coverBorder);
-        Utilities::placeOnStage(cover, Global::stageCenter());
-        m_show.attach(cover, stage().handle());
+        cover->setPosition(Global::stageCenter());
         cover->show();
     }
     m_show.attach(shown, stage().handle());

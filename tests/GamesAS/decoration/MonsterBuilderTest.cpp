@@ -111,7 +111,7 @@ TEST_F(Monster, AHatReplacesTheOneInUseAndTheLastButtonTakesItOff)
     EXPECT_EQ(mixer().timesPlayed("Sfx pick"), 1);
 }
 
-TEST_F(Monster, APictureShowsItsPreviewForASecondAndNoSavedMessage)
+TEST_F(Monster, EachPictureShowsItsPreviewForASecondAndNoSavedMessage)
 {
     open();
     openCategory(child, Clothes);
@@ -125,6 +125,12 @@ TEST_F(Monster, APictureShowsItsPreviewForASecondAndNoSavedMessage)
     EXPECT_FALSE(Child::see("PhotoCover"));
     EXPECT_EQ(photoLibrary().saved().size(), 1u);
     EXPECT_TRUE(Child::see("savebtn") && Child::see("platform"));
+
+    // The cover that the first preview took off the stage frames the second one too.
+    takePhoto(child, "savebtn");
+    EXPECT_TRUE(Child::see("PhotoCover"));
+    child.wait(1200ms);
+    EXPECT_EQ(photoLibrary().saved().size(), 2u);
 }
 
 } // namespace
