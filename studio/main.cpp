@@ -123,10 +123,15 @@ int listen(Arguments& arguments, const fs::path& pack)
         std::cout << "unchecked: " << line << '\n';
     for (const std::string& line : findings.misheard)
         std::cout << "misheard: " << line << '\n';
+    for (const std::string& line : findings.worseThanPlain)
+        std::cout << "worse than plain: " << line << '\n';
     for (const std::string& fault : findings.faults)
         std::cerr << "error: " << fault << '\n';
     std::cout << report.sounds.size() << " sounds with " << findings.loops << " loops: " << findings.faults.size()
               << " faults; " << findings.misheard.size() << " of " << findings.lines << " lines misheard\n";
+    const auto percent = [](const sound::Hearing& hearing) { return std::lround(100 * hearing.accuracy()); };
+    std::cout << "Heard freely, " << percent(findings.heardFreely) << " % of " << findings.heardFreely.words
+              << " words are right; read plainly, " << percent(findings.heardPlainly) << " %\n";
     return findings.faults.empty() ? 0 : 1;
 }
 

@@ -1,6 +1,7 @@
 #include "studio/kit/Files.h"
 #include "studio/kit/sound/SoundBatch.h"
 #include "studio/kit/sound/Workbench.h"
+#include "studio/kit/sound/check/WordAccuracy.h"
 #include "studio/kit/sound/music/LeadSheet.h"
 #include "studio/kit/sound/signal/Level.h"
 #include "studio/kit/sound/signal/Pitch.h"
@@ -132,6 +133,41 @@ TEST_F(Sounds, AreCachedAndTheSameHoweverTheWorkIsShared)
     render({sounds.rbegin(), sounds.rend()}, "second", 1);
     for (std::size_t i = 0; i < sounds.size(); ++i)
         EXPECT_TRUE(readFile(file(sounds.size() - 1 - i)) == bytes[i]) << i;
+}
+
+TEST(WordAccuracy, CountsOnlyTheLinesErrorsAfterTheOpening)
+{
+    const Words opening{"now", "you", "can", "see", "the", "red", "ball"};
+    const auto same = [](const std::string& word, const std::string& other) {
+        return word == other || (word == "b" && other == "bee");
+    };
+    const auto withOpening = [&](Words rest) {
+        Words heard = opening;
+        heard.insert(heard.end(), rest.begin(), rest.end());
+        return heard;
+    };
+    struct Case {
+        Words line;
+        Words heard;
+        int errors;
+    };
+    for (const auto& [line, heard, errors] : {
+             Case{{"b"}, withOpening({"bee"}), 0},
+             Case{{"b"}, withOpening({"they", "are", "ye"}), 3},
+             Case{{"g"}, withOpening({"j", "a", "g"}), 2},
+             Case{{"b"}, {"now", "you", "see", "red", "bee"}, 0},
+             Case{{"b"}, {"now", "you", "can", "see", "the", "red"}, 1},
+             Case{{"good", "job"}, withOpening({"good", "jump"}), 1},
+             Case{{"good", "job"}, {}, 2},
+             Case{{"the", "red", "ball"}, {"now", "you", "can", "see", "the", "red", "ball"}, 3},
+         }) {
+        const Hearing hearing = hearingOf(opening, line, heard, same);
+        EXPECT_EQ(hearing.words, int(line.size()));
+        EXPECT_EQ(hearing.errors, errors) << line.front() << ' ' << heard.size();
+    }
+    Hearing all{.words = 4, .errors = 1};
+    all += {.words = 1, .errors = 4};
+    EXPECT_DOUBLE_EQ(all.accuracy(), 0);
 }
 
 TEST(Fingerprint, TellsApartSoundsThatDiffer)

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -79,6 +80,7 @@ Recogniser::Recogniser()
         m_phonesOfWord[std::to_string(number)] = m_phonesOfWord.at(word);
 
     const Speech opening{"Now you can see the red ball.", Speaker::Narrator};
+    m_openingLine = opening.words;
     m_opening = {*pronunciationOf(opening.words), levelled(Booth().say(opening), VoiceLevel)};
 }
 
@@ -97,56 +99,107 @@ std::optional<std::string> Recogniser::pronunciationOf(const std::string& line) 
     return pronunciation.empty() ? std::nullopt : std::optional(pronunciation);
 }
 
+Words Recogniser::wordsOf(const std::string& line) const
+{
+    static const std::regex token(R"(\{([a-z])\}|[a-z0-9']+)");
+    const std::string text = lowerCase(line);
+    Words words;
+    for (std::sregex_iterator match(text.begin(), text.end(), token), end; match != end; ++match)
+        words.push_back(match->length(1) > 0 ? match->str(1) : match->str());
+    return words;
+}
+
+bool Recogniser::soundAlike(const std::string& word, const std::string& other) const
+{
+    if (word == other)
+        return true;
+    // The dictionary numbers the second and later pronunciations of a word: "read(2)".
+    const auto phonesOf = [this](const std::string& name) {
+        std::set<std::string> all;
+        for (int variant = 1; variant < 5; ++variant)
+            if (const auto found =
+                    m_phonesOfWord.find(variant == 1 ? name : name + '(' + std::to_string(variant) + ')');
+                found != m_phonesOfWord.end())
+                all.insert(found->second);
+        return all;
+    };
+    const std::set<std::string> mine = phonesOf(word), theirs = phonesOf(other);
+    return std::ranges::any_of(mine, [&](const std::string& phones) { return theirs.contains(phones); });
+}
+
+std::vector<std::string> Recogniser::run(const Workbench& bench, const std::vector<Wave>& takes,
+                                         const std::vector<std::string>& search) const
+{
+    const std::string opening = rawOf(m_opening.wave);
+    std::string list;
+    for (std::size_t i = 0; i < takes.size(); ++i) {
+        bench.write(std::to_string(i) + ".raw", opening + rawOf(takes[i]));
+        list += std::to_string(i) + '\n';
+    }
+    bench.write("list", list);
+    std::vector<std::string> arguments{"-hmm",
+                                       std::string(Model) + "en-us",
+                                       "-ctl",
+                                       "list",
+                                       "-adcin",
+                                       "yes",
+                                       "-cepdir",
+                                       ".",
+                                       "-cepext",
+                                       ".raw",
+                                       "-dither",
+                                       "yes",
+                                       "-seed",
+                                       "1",
+                                       "-remove_silence",
+                                       "no",
+                                       "-hyp",
+                                       "heard",
+                                       "-logfn",
+                                       "log"};
+    arguments.insert(arguments.end(), search.begin(), search.end());
+    bench.run("pocketsphinx_batch", arguments, Packages);
+
+    // Each line reads "WORDS (take score)".
+    std::vector<std::string> heard;
+    std::istringstream answers(bench.read("heard"));
+    for (std::string answer; std::getline(answers, answer);)
+        heard.push_back(answer.substr(0, answer.rfind(" (")));
+    heard.resize(takes.size());
+    return heard;
+}
+
+std::vector<Words> Recogniser::transcribe(const std::vector<Wave>& takes) const
+{
+    const Workbench bench;
+    std::vector<Words> heard;
+    // Each take is measured by its own mean, so that what it is heard as does not hang on the takes before it.
+    const std::vector<std::string> search{"-lm",   std::string(Model) + "en-us.lm.bin",
+                                          "-dict", std::string(Model) + "cmudict-en-us.dict",
+                                          "-cmn",  "batch"};
+    for (const std::string& answer : run(bench, takes, search)) {
+        std::istringstream words(answer);
+        heard.emplace_back(std::istream_iterator<std::string>(words), std::istream_iterator<std::string>());
+    }
+    return heard;
+}
+
 std::vector<std::string> Recogniser::hear(const std::vector<Take>& takes) const
 {
     if (takes.empty())
         return {};
     const Workbench bench;
-    const std::string opening = rawOf(m_opening.wave);
     std::set<std::string> lines;
-    std::string list;
-    for (std::size_t i = 0; i < takes.size(); ++i) {
-        lines.insert(takes[i].pronunciation);
-        bench.write(std::to_string(i) + ".raw", opening + rawOf(takes[i].wave));
-        list += std::to_string(i) + '\n';
+    std::vector<Wave> waves;
+    for (const Take& take : takes) {
+        lines.insert(take.pronunciation);
+        waves.push_back(take.wave);
     }
-    bench.write("list", list);
     writeGrammar(bench, m_opening.pronunciation, lines);
-    bench.run("pocketsphinx_batch",
-              {"-hmm",
-               std::string(Model) + "en-us",
-               "-dict",
-               "dictionary",
-               "-jsgf",
-               "grammar",
-               "-ctl",
-               "list",
-               "-adcin",
-               "yes",
-               "-cepdir",
-               ".",
-               "-cepext",
-               ".raw",
-               "-dither",
-               "yes",
-               "-seed",
-               "1",
-               "-remove_silence",
-               "no",
-               "-bestpath",
-               "no",
-               "-hyp",
-               "heard",
-               "-logfn",
-               "log"},
-              Packages);
-
-    // Each line reads "OPENING WORDS (take score)".
-    std::vector<std::string> heard;
-    std::istringstream answers(bench.read("heard"));
-    for (std::string answer; std::getline(answers, answer);)
-        heard.push_back(answer.substr(0, answer.rfind(" (")).erase(0, m_opening.pronunciation.size() + 1));
-    heard.resize(takes.size());
+    std::vector<std::string> heard = run(bench, waves, {"-dict", "dictionary", "-jsgf", "grammar", "-bestpath", "no"});
+    // The grammar has the opening heard as it is.
+    for (std::string& answer : heard)
+        answer.erase(0, std::min(answer.size(), m_opening.pronunciation.size() + 1));
     return heard;
 }
 

@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <set>
+#include <span>
 
 namespace studio {
 namespace {
@@ -103,14 +105,18 @@ std::vector<Line> recordLines(const std::vector<SoundOrder>& orders, const Workb
     return lines;
 }
 
+/// The recogniser knows only grown people, so small and big speakers are brought to the narrator's size.
+Wave atNarratorSize(const Wave& wave, Speaker speaker)
+{
+    return wave.resampled(intervalOf(smallnessOf(Speaker::Narrator) - smallnessOf(speaker)));
+}
+
 /// Lines that the recogniser has to tell from each other.
 class Quiz {
 public:
     void add(const Line& line, const std::string& pronunciation)
     {
-        // The recogniser knows only grown people, so small and big speakers are brought to the narrator's size.
-        const double semitones = smallnessOf(Speaker::Narrator) - smallnessOf(line.speech.speaker);
-        m_takes.push_back({pronunciation, readWave(line.recording).resampled(intervalOf(semitones))});
+        m_takes.push_back({pronunciation, atNarratorSize(readWave(line.recording), line.speech.speaker)});
         m_files.push_back(line.file);
         m_words.emplace(pronunciation, line.speech.words);
     }
@@ -136,9 +142,73 @@ bool namesLetter(const Speech& line)
     return line.words.size() == 3 && line.words.front() == '{';
 }
 
-void recognise(const std::vector<Line>& lines, SoundFindings& findings)
+std::string quoted(const Words& words)
+{
+    std::string text;
+    for (const std::string& word : words)
+        text += (text.empty() ? "" : " ") + word;
+    return '"' + text + '"';
+}
+
+/// Runs `work` on `jobs` parts of the list at once, each part a span of it, and joins the results in order.
+template <class Item, class Work>
+auto inParts(const std::vector<Item>& items, int jobs, const Work& work)
+{
+    using Results = decltype(work(std::span<const Item>()));
+    const std::size_t size = (items.size() + std::size_t(std::max(1, jobs)) - 1) / std::size_t(std::max(1, jobs));
+    std::vector<std::future<Results>> parts;
+    for (std::size_t first = 0; first < items.size(); first += size)
+        parts.push_back(std::async(std::launch::async, work,
+                                   std::span(items).subspan(first, std::min(size, items.size() - first))));
+    Results all;
+    for (auto& part : parts)
+        std::ranges::move(part.get(), std::back_inserter(all));
+    return all;
+}
+
+/// Has the voice say each line twice, as it is voiced and plainly, and the recogniser write down what it hears.
+void transcribe(const std::vector<Line>& lines, const Recogniser& recogniser, SoundFindings& findings, int jobs)
+{
+    std::vector<Speech> speeches;
+    std::vector<const Line*> scored;
+    for (const Line& line : lines)
+        // A line that is spelled out has no plain words.
+        if (line.speech.words.find('[') == std::string::npos && !recogniser.wordsOf(line.speech.words).empty()) {
+            speeches.push_back(line.speech);
+            scored.push_back(&line);
+        }
+    const auto heardIn = [&](Booth::Reading reading) {
+        return inParts(speeches, jobs, [&recogniser, reading](std::span<const Speech> part) {
+            Booth booth(reading);
+            booth.record({part.begin(), part.end()});
+            std::vector<Wave> takes;
+            for (const Speech& speech : part)
+                takes.push_back(atNarratorSize(levelled(booth.say(speech), VoiceLevel), speech.speaker));
+            return recogniser.transcribe(takes);
+        });
+    };
+    const std::vector<Words> voiced = heardIn(Booth::Reading::Mended), plain = heardIn(Booth::Reading::Plain);
+
+    const Words opening = recogniser.openingWords();
+    const auto same = [&recogniser](const std::string& word, const std::string& other) {
+        return recogniser.soundAlike(word, other);
+    };
+    for (std::size_t i = 0; i < scored.size(); ++i) {
+        const Words said = recogniser.wordsOf(scored[i]->speech.words);
+        const Hearing asVoiced = hearingOf(opening, said, voiced[i], same);
+        const Hearing asPlain = hearingOf(opening, said, plain[i], same);
+        findings.heardFreely += asVoiced;
+        findings.heardPlainly += asPlain;
+        if (asVoiced.errors > asPlain.errors)
+            findings.worseThanPlain.push_back(scored[i]->file + ": " + quoted(said) + " as " + quoted(voiced[i]) +
+                                              ", and plainly as " + quoted(plain[i]));
+    }
+}
+
+void recognise(const std::vector<Line>& lines, SoundFindings& findings, int jobs)
 {
     const Recogniser recogniser;
+    transcribe(lines, recogniser, findings, jobs);
     Quiz letters, words;
     for (const Line& line : lines) {
         if (const auto pronunciation = recogniser.pronunciationOf(line.speech.words))
@@ -158,7 +228,7 @@ SoundFindings checkSounds(const std::vector<SoundOrder>& orders, int jobs)
     for (const SoundOrder& order : orders)
         measure(order, findings);
     const Workbench bench;
-    recognise(recordLines(orders, bench, jobs), findings);
+    recognise(recordLines(orders, bench, jobs), findings, jobs);
     return findings;
 }
 

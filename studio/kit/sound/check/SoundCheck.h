@@ -1,6 +1,7 @@
 #pragma once
 
 #include "studio/kit/sound/SoundBatch.h"
+#include "studio/kit/sound/check/WordAccuracy.h"
 
 namespace studio {
 
@@ -14,6 +15,13 @@ struct SoundFindings {
     std::size_t loops = 0;
     /// The different lines that the recogniser heard.
     std::size_t lines = 0;
+
+    /// How well the recogniser heard the lines when it could take them for any words at all: as the voice says
+    /// them, and as the same voice says the plain words, without the mends that spell some of them out.
+    sound::Hearing heardFreely;
+    sound::Hearing heardPlainly;
+    /// Lines that the plain words make clearer, so that their mends do harm.
+    std::vector<std::string> worseThanPlain;
 };
 
 /// Examines the files that `renderSounds` wrote for these orders.

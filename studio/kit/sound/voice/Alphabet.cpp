@@ -8,39 +8,41 @@ namespace studio::sound {
 namespace {
 
 struct Letter {
+    /// Empty for a letter that the synthesiser names well by itself.
     const char* name;
     const char* sound;
 };
 
-// Some names double a consonant or add a glide, without which a speech recogniser takes them for another letter.
-// The synthesiser cannot say a consonant without a vowel, so most sounds end in a short "uh".
+// A speech recogniser that may hear any words hears most letters best as the synthesiser names them. P and W are
+// heard better from their names spelled out, and D is mended where it is said. The synthesiser cannot say a
+// consonant without a vowel, so most sounds end in a short "uh".
 constexpr std::array<Letter, 26> Letters{{
-    {"ey1 ih0", "ae1"},
-    {"b b iy1 y", "b ah1"},
-    {"s s iy1", "k ah1"},
-    {"d iy1", "d ah1"},
-    {"iy1 y", "eh1"},
-    {"eh1 f", "f ah1"},
-    {"jh iy1 y", "g ah1"},
-    {"ey1 ch", "hh ah1"},
-    {"ay1", "ih1"},
-    {"jh ey1", "jh ah1"},
-    {"k hh ey1", "k ah1"},
-    {"eh1 l", "l ah1"},
-    {"eh1 m", "m ah1"},
-    {"eh1 n", "n ah1"},
-    {"ow1 ow0", "aa1"},
+    {"", "ae1"},
+    {"", "b ah1"},
+    {"", "k ah1"},
+    {"", "d ah1"},
+    {"", "eh1"},
+    {"", "f ah1"},
+    {"", "g ah1"},
+    {"", "hh ah1"},
+    {"", "ih1"},
+    {"", "jh ah1"},
+    {"", "k ah1"},
+    {"", "l ah1"},
+    {"", "m ah1"},
+    {"", "n ah1"},
+    {"", "aa1"},
     {"p iy1", "p ah1"},
-    {"k y uw1", "k w ah1"},
-    {"aa1 r", "r ah1"},
-    {"eh1 s s", "s ah1"},
-    {"t iy1", "t ah1"},
-    {"y uw1", "ah1"},
-    {"v iy1", "v ah1"},
+    {"", "k w ah1"},
+    {"", "r ah1"},
+    {"", "s ah1"},
+    {"", "t ah1"},
+    {"", "ah1"},
+    {"", "v ah1"},
     {"d ah1 b ax0 l y uw0", "w ah1"},
-    {"eh1 k s", "ax0 k s"},
-    {"w ay1", "y ah1"},
-    {"z iy1", "z ah1"},
+    {"", "ax0 k s"},
+    {"", "y ah1"},
+    {"", "z ah1"},
 }};
 
 const Letter& lookUp(char letter)
@@ -53,9 +55,10 @@ const Letter& lookUp(char letter)
 
 } // namespace
 
-std::string nameOfLetter(char letter)
+std::optional<std::string> nameOfLetter(char letter)
 {
-    return lookUp(letter).name;
+    const std::string name = lookUp(letter).name;
+    return name.empty() ? std::nullopt : std::optional(name);
 }
 
 std::string soundOfLetter(char letter)

@@ -80,22 +80,39 @@ Wave withHummedStart(Wave take)
 /// Said alone, a few short words lose their ends, or their vowels open until they are other words.
 std::string clearer(const std::string& words)
 {
-    static const std::map<std::string, std::string> mends{
-        {"1|one", "[w ah1 n n]"}, {"8|eight", "[ey1 t t]"},     {"bun", "[b b ah1 uh0 n]"}, {"corn", "[k uh1 r n]"},
-        {"fig", "[f ih1 ih0 g]"}, {"heart", "[hh aa1 r t hh]"}, {"ship", "[sh ih1 p p]"}};
+    static const std::map<std::string, std::string> mends{{"corn", "[k uh1 r n]"}};
     for (const auto& [word, spelledOut] : mends)
         if (std::regex_match(words, std::regex('(' + word + ")[.!]?", std::regex::icase)))
             return spelledOut;
     return words == LoneD ? VowelAndD : words;
 }
 
+std::string plainly(const std::string& words)
+{
+    static const std::regex letter(R"(\{(.)\})");
+    return std::regex_replace(words, letter, "$1");
+}
+
+/// A letter alone would be over before a child has begun to listen, and drawn out it is heard more clearly. A word
+/// drawn out is heard less clearly: "thirteen" becomes "third chain".
+double paceOf(const std::string& words)
+{
+    static const std::regex loneLetter(R"(\{.\}[.!]?)");
+    return std::regex_match(words, loneLetter) ? 0.72 : 1;
+}
+
 /// Festival's script for one line. Each spelled-out pronunciation enters its lexicon as a made-up word.
-std::string scriptFor(const Speech& line, const std::string& file)
+std::string scriptFor(const Speech& line, const std::string& file, Booth::Reading reading)
 {
     static const std::regex spelledOut(R"(\{(.)\}|\[([a-z01 ]+)\])");
-    std::string script, text, rest = clearer(line.words);
+    std::string script, text, rest = reading == Booth::Reading::Plain ? plainly(line.words) : clearer(line.words);
     for (std::smatch match; std::regex_search(rest, match, spelledOut); rest = match.suffix()) {
-        const std::string phones = match[1].matched ? nameOfLetter(match.str(1)[0]) : match.str(2);
+        const std::optional<std::string> name = match[1].matched ? nameOfLetter(match.str(1)[0]) : std::nullopt;
+        if (match[1].matched && !name) {
+            text += match.prefix().str() + match.str(1);
+            continue;
+        }
+        const std::string phones = name.value_or(match.str(2));
         std::string word = "aside" + phones;
         std::ranges::replace(word, ' ', 'a');
         std::ranges::replace(word, '0', 'o');
@@ -108,18 +125,15 @@ std::string scriptFor(const Speech& line, const std::string& file)
 
     // The change of size speeds the take up or slows it down, which the synthesiser makes up for in advance.
     const Character character = characterOf(line.speaker);
-    const double rate = character.pace / intervalOf(character.smallness);
+    const double rate = character.pace * paceOf(line.words) / intervalOf(character.smallness);
     return script + "(say (Utterance Text \"" + text + "\") " + std::to_string(std::lround(rate * 100)) + " \"" + file +
            "\")\n";
 }
 
-// A line of one or two syllables would be over before a child has begun to listen, so it is drawn out.
 constexpr const char* Preamble = R"((voice_cmu_us_slt_arctic_hts)
 (set! voice_params hts_engine_params)
 (define (set_rate utterance)
-  (let ((syllables (length (utt.relation.items utterance 'Syllable))))
-    (set! hts_engine_params
-          (cons (list "-r" (* rate (cond ((< syllables 2) 0.72) ((< syllables 3) 0.88) (t 1)))) voice_params)))
+  (set! hts_engine_params (cons (list "-r" rate) voice_params))
   utterance)
 (set! hts_synth_pre_hooks (list set_rate))
 (define (say utterance percent file)
@@ -145,7 +159,7 @@ void Booth::record(const std::vector<Speech>& lines)
         return;
     std::string script = Preamble;
     for (std::size_t i = 0; i < lines.size(); ++i)
-        script += scriptFor(lines[i], takeFile(i));
+        script += scriptFor(lines[i], takeFile(i), m_reading);
 
     const Workbench bench;
     bench.write("lines.scm", script);
@@ -160,7 +174,8 @@ Wave Booth::say(const Speech& line)
     if (!m_takes.contains(key))
         record({line});
     const Wave take = m_takes.at(key).trimmedStart().trimmedEnd();
-    return inCharacter(line.words == LoneD ? withHummedStart(take) : take, characterOf(line.speaker));
+    const bool hummed = line.words == LoneD && m_reading == Reading::Mended;
+    return inCharacter(hummed ? withHummedStart(take) : take, characterOf(line.speaker));
 }
 
 } // namespace studio::sound
