@@ -52,4 +52,14 @@ private:
     bool m_hasReported = false;
 };
 
+/// A step that works on the scene of its frame alone, and starts itself on it: the host hands it nothing else.
+class SceneStep : public StoryMiniGame {
+protected:
+    /// Fits the scene and starts play.
+    virtual void setHome(const ClipPtr& scene) = 0;
+
+private:
+    void loadGame(const ClipPtr& story) final { setHome(sceneOf(*story)); }
+};
+
 } // namespace pipkinvale::stories
