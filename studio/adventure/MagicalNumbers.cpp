@@ -391,14 +391,20 @@ void cook(Studio& studio)
 }
 
 const Recipe recipe{"MagicalNumbers", cook};
-const Cover cover{
-    "Puzzle_games", "MagicalNumbers", [] {
-        Art art;
-        for (int number = 1; number <= 3; ++number)
-            art += lettering(std::to_string(number), 170, colourOf(number)).at(-150 + 150.0 * number, -40);
-        return art +
-               cast::portrait(cast::Minty, cast::cheering, {.hat = cast::wizardHat(purple)}).height(200).at(-230, 60);
-    }};
+const Cover cover{"Puzzle_games", "MagicalNumbers", [] {
+                      const std::array<Point, 3> spots{Point{60, -150}, {200, -190}, {170, -40}};
+                      Art balloons;
+                      for (int number = 3; number >= 1; --number)
+                          balloons += (widgets::balloon(colourOf(number)) +
+                                       lettering(std::to_string(number), 110, white).at(0, -6))
+                                          .scaled(0.75)
+                                          .at(spots[std::size_t(number - 1)]);
+                      const cast::Stance waving{.leftArm = 60, .rightArm = 150, .mouth = cast::Mouth::Grin};
+                      return balloons + cast::portrait(cast::Minty, waving, {.hat = cast::wizardHat(purple)})
+                                            .height(300)
+                                            .standing()
+                                            .at(-90, 170);
+                  }};
 
 } // namespace
 } // namespace studio::adventure

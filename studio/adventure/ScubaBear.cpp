@@ -249,9 +249,11 @@ void cook(Studio& studio)
 const Recipe recipe{"ScubaBear", cook};
 const Cover cover{"Puzzle_games", "ScubaBear", [] {
                       return cast::portrait(cast::Cocoa, {.leftArm = 120, .mouth = cast::Mouth::Grin}, diver())
-                                 .height(260)
-                                 .at(-120, 0) +
-                             picture("tropical-fish", 150).flipped().at(170, -60) + picture("octopus", 120).at(190, 90);
+                                 .height(320)
+                                 .at(-70, 10) +
+                             picture("tropical-fish", 130).flipped().at(170, -90) +
+                             picture("octopus", 110).at(175, 80) + widgets::bubble(18).at(60, -170) +
+                             widgets::bubble(12).at(90, -210);
                   }};
 
 } // namespace
