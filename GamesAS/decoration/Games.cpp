@@ -3,6 +3,7 @@
 #include "GamesAS/decoration/CakeDecoration.h"
 #include "GamesAS/decoration/ChristmasTreeDecoration.h"
 #include "GamesAS/decoration/HouseBuilder.h"
+#include "GamesAS/decoration/InteriorDecoration.h"
 #include "GamesAS/decoration/MakeYourGrubblingMonster.h"
 
 namespace pipkinvale::decoration {
@@ -12,6 +13,7 @@ void registerGames(GameRegistry& games)
     games.add<ChristmasTreeDecoration>("ChristmasTreeDecoration");
     games.add<HouseBuilder>("HouseBuilder");
     games.add<CakeDecoration>("CakeDecoration");
+    games.add<InteriorDecoration>("InteriorDecoration");
     games.add<MakeYourGrubblingMonster>("MakeYourGrubblingMonster");
 }
 

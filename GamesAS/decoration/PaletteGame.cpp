@@ -2,7 +2,10 @@
 
 #include "GamesAS/kit/ClipWatch.h"
 #include "GamesAS/kit/HintHand.h"
+#include "services/adverts/AdsHandler.h"
 #include "shell/shared/Game.h"
+
+#include <cstdlib>
 
 #include <cmath>
 
@@ -14,8 +17,6 @@ constexpr const char* placingSound = "SWFandMusic/Decoration Games/Music/subsele
 constexpr const char* pickSound = "CommonSounds/Sfx/Sfx pick.mp3";
 constexpr const char* binSound = "CommonSounds/Sfx/Sfx downnew.mp3";
 
-constexpr int stickerGroups = 3;
-constexpr int itemsInGroup = 5;
 constexpr int copiesOfItem = 3;
 constexpr double slotCopyHeight = 0.1;
 constexpr double hintHeight = 0.1;
@@ -62,15 +63,19 @@ void PaletteGame::setHome(const ClipPtr& clip, const std::string&)
     m_clip = clip;
     layOut();
     fillPools();
-    m_rules.placeScene(m_scene, m_palette->width(), m_panels->width());
-    m_dustbin.emplace(m_game, m_clip->child("dustbin1"), binOpenFrame, binCloseFrame,
-                      Dustbin::Places{.out = Global::at(0, 1), .parked = Global::at(2, 2)});
+    if (m_rules.asksForBanner)
+        AdsHandler::check_n_showBannerAd_forTop();
+    if (m_scene && m_rules.placeScene)
+        m_rules.placeScene(m_scene, m_palette->width(), m_panels->width());
+    if (const ClipPtr bin = m_clip->find("dustbin1"))
+        m_dustbin.emplace(m_game, bin, binOpenFrame, binCloseFrame,
+                          Dustbin::Places{.out = Global::at(0, 1), .parked = Global::at(2, 2)});
     sounds().playBG(m_game, m_rules.music);
 
     const ClipPtr background = m_clip->child("bg");
     background->gotoAndStop(dice().range(1, m_rules.scenes));
     background->show();
-    m_game.after(1000ms, [this] { bringCamera(); });
+    m_game.after(m_rules.cameraDelay, [this] { bringCamera(); });
     bringPalette();
 }
 
@@ -92,23 +97,27 @@ void PaletteGame::layOut()
 
     m_palette = m_clip->child("objContainer");
     m_paletteAuthoredHeight = m_palette->height() / m_palette->scaleY();
-    Utilities::scalingHeight(m_palette, 1.3);
+    Utilities::scalingHeight(m_palette, m_rules.paletteHeight);
     m_palette->hide();
     m_panels = m_clip->child("shpContainer");
     m_panelsAuthoredHeight = m_panels->height() / m_panels->scaleY();
-    Utilities::scalingHeight(m_panels, 1.5);
+    Utilities::scalingHeight(m_panels, m_rules.panelsHeight);
     m_panels->hide();
     for (const ClipPtr& panel : m_panels->clips("o"))
-        if (const int category = numberIn(panel->name()); category > 0)
+        if (const int category = numberIn(panel->name()); category > 0 && panel->name().find('_') == std::string::npos)
             m_subPanels[category] = {panel, category, panel->position(), panel->width()};
 
-    m_scene = m_clip->child("mainObj");
-    m_scene->show();
-    for (const ClipPtr& slot : m_scene->clips("target"))
-        slot->gotoAndStop(1);
+    m_scene = m_clip->find("mainObj");
+    if (m_scene) {
+        m_scene->show();
+        for (const ClipPtr& slot : m_scene->clips("target"))
+            slot->gotoAndStop(1);
+    }
 
     for (const char* name : {"tapHand", "dragHand"}) {
-        const ClipPtr hand = m_clip->child(name);
+        const ClipPtr hand = m_clip->find(name);
+        if (!hand)
+            continue;
         Utilities::scalingHeight(hand, hintHeight);
         hand->setIgnoresPointer(true);
         hideAndRewind(hand);
@@ -117,9 +126,9 @@ void PaletteGame::layOut()
 
 void PaletteGame::fillPools()
 {
-    for (int group = 1; group <= stickerGroups; ++group) {
+    for (int group = 1; group <= m_rules.stickerGroups; ++group) {
         const auto panel = m_subPanels.find(group);
-        for (int item = 1; item <= itemsInGroup; ++item) {
+        for (int item = 1; item <= m_rules.itemsInGroup; ++item) {
             const ClipPtr entry =
                 panel == m_subPanels.end() ? nullptr : panel->second.clip->find(stickerName(group, item));
             std::vector<ClipPtr> copies;
@@ -150,7 +159,8 @@ void PaletteGame::bringPalette()
     m_palette->show();
     m_game.tween(m_palette, slideTime).x(0.9999 * width).then([this] {
         addButtonScroll();
-        showFirstHint();
+        if (m_rules.hints)
+            showFirstHint();
     });
     m_panels->setPosition({1.4 * width, height / 2});
     m_panels->show();
@@ -164,7 +174,7 @@ void PaletteGame::addButtonScroll()
     const ClipPtr column = m_palette->child("mc");
     m_columnPlace = column->position();
     const Rect area{m_columnPlace.x, m_columnPlace.y, std::floor(m_palette->width() / m_palette->scaleX()),
-                    std::floor(0.75 * m_paletteAuthoredHeight)};
+                    std::floor(m_rules.columnView * m_paletteAuthoredHeight)};
     column->setPosition({});
     Utilities::addScroll(m_game, {.content = column, .container = m_palette, .area = area, .axis = Axis::Vertical});
 }
@@ -216,14 +226,20 @@ void PaletteGame::openPanel(Panel& panel)
     const ClipPtr& clip = panel.clip;
     if (m_rules.categories.at(std::size_t(panel.category - 1)).scrolls) {
         clip->setPosition({});
-        Utilities::addScroll(m_panel,
-                             {.content = clip,
-                              .container = m_panels,
-                              .area = {panel.place.x, panel.place.y, panel.width, 0.47 * m_panelsAuthoredHeight},
-                              .axis = Axis::Vertical});
+        Utilities::addScroll(
+            m_panel,
+            {.content = clip,
+             .container = m_panels,
+             .area = {panel.place.x, panel.place.y,
+                      m_rules.panelViewAsWideAsContainer ? m_panels->width() / m_panels->scaleX() : panel.width,
+                      m_rules.panelView * m_panelsAuthoredHeight},
+             .axis = Axis::Vertical});
     }
+    if (m_rules.onOpen)
+        m_rules.onOpen(panel.category, m_clip->child("bg"));
     armItems(panel);
-    hintItems(panel);
+    if (m_rules.hints)
+        hintItems(panel);
     clip->show();
     for (const ClipPtr& item : clip->clips()) {
         item->gotoAndStop(1);
@@ -313,9 +329,10 @@ void PaletteGame::dropSticker(const ClipPtr& copy, const ClipPtr& entry, Duratio
         setBusy(false);
         return;
     }
-    const Point at = copy->toStage({});
-    const bool onScene = copy->hitTestObject(*m_clip->child("bg")) && !isOverPanels(*copy) && at.x >= 0 && at.y >= 0 &&
-                         at.y < Global::height();
+    const ClipPtr background = m_clip->child("bg");
+    const bool over =
+        m_rules.stays ? m_rules.stays(*copy, groupOf(*copy), background) : copy->hitTestObject(*background);
+    const bool onScene = over && !isOverPanels(*copy) && isOnScreen(*copy);
     if (!onScene) {
         fallBack(copy, 1.2, [this, copy] {
             m_pool.giveBack(copy);
@@ -333,18 +350,22 @@ void PaletteGame::moveSticker(const ClipPtr& copy)
         return;
     setBusy(true);
     copy->raise();
-    m_dustbin->open();
+    if (m_dustbin)
+        m_dustbin->open();
     m_drag.drag(copy, [this, copy] { dropMovedSticker(copy); });
 }
 
 void PaletteGame::dropMovedSticker(const ClipPtr& copy)
 {
-    m_dustbin->close();
+    if (m_dustbin)
+        m_dustbin->close();
     const Point at = copy->toStage({});
-    if (m_dustbin->catches(*copy)) {
+    const bool stays = m_rules.staysMoved ? m_rules.staysMoved(*copy, groupOf(*copy), m_clip->child("bg"))
+                                          : !isOverPanels(*copy) && at.x > 0 && at.y <= Global::height() && at.y > 0;
+    if (m_dustbin && m_dustbin->catches(*copy)) {
         sounds().playSound(m_game, binSound);
         m_pool.giveBack(copy);
-    } else if (isOverPanels(*copy) || at.x <= 0 || at.y > Global::height() || at.y <= 0) {
+    } else if (!stays) {
         fallBack(copy, 1.2, [this, copy] {
             m_pool.giveBack(copy);
             setBusy(false);
@@ -357,7 +378,22 @@ void PaletteGame::dropMovedSticker(const ClipPtr& copy)
 void PaletteGame::fallBack(const ClipPtr& copy, double depth, Action then)
 {
     const double below = copy->parent()->fromStage({0, depth * Global::height()}).y;
-    m_game.tween(copy, fallTime).y(below).then(std::move(then));
+    m_game.tween(copy, fallTime).y(below).then([this, then = std::move(then)] {
+        if (!m_rules.fallSound.empty())
+            play(m_fallSound, m_rules.fallSound);
+        then();
+    });
+}
+
+bool PaletteGame::isOnScreen(const Node& copy) const
+{
+    const Point at = copy.toStage({});
+    return at.x >= 0 && at.y >= 0 && at.y < Global::height();
+}
+
+int PaletteGame::groupOf(const Node& copy) const
+{
+    return std::atoi(copy.name().c_str() + 1);
 }
 
 bool PaletteGame::isOverPanels(const Node& copy) const
@@ -405,8 +441,10 @@ void PaletteGame::hintItems(Panel& panel)
 void PaletteGame::stopHints()
 {
     m_hints.close();
-    hideAndRewind(m_clip->child("tapHand"));
-    m_clip->child("dragHand")->hide();
+    if (const ClipPtr hand = m_clip->find("tapHand"))
+        hideAndRewind(hand);
+    if (const ClipPtr hand = m_clip->find("dragHand"))
+        hand->hide();
 }
 
 void PaletteGame::bringCamera()
@@ -418,7 +456,7 @@ void PaletteGame::bringCamera()
     camera->raise();
     m_rules.placeCamera(camera);
     const auto controls = [this]() -> std::vector<NodePtr> {
-        return {m_palette, m_panels, m_clip->child("tapHand"), m_clip->child("dragHand")};
+        return {m_palette, m_panels, m_clip->find("tapHand"), m_clip->find("dragHand")};
     };
     m_photo.emplace(m_game, PhotoOptions{.parts = PhotoParts::of(m_clip),
                                          .asksFirst = true,

@@ -38,7 +38,36 @@ struct PaletteRules {
     std::function<void(const ClipPtr& scene, double paletteWidth, double panelsWidth)> placeScene;
     /// Where the camera goes, once the shell's back button is up.
     std::function<void(const ClipPtr& camera)> placeCamera;
+    /// From the start to the set-up of the camera.
+    Duration cameraDelay = 1000ms;
     PhotoOptions::Banner banner = PhotoOptions::Banner::LeftAlone;
+    /// The top banner is asked for at the start.
+    bool asksForBanner = false;
+
+    /// Of the main palette and the sub-panel container, as fractions of the screen's height.
+    double paletteHeight = 1.3;
+    double panelsHeight = 1.5;
+    /// Of the scroll areas, as fractions of the authored height of the palette and of the container.
+    double columnView = 0.75;
+    double panelView = 0.47;
+    /// A scrolling sub-panel's area is as wide as the container rather than as the sub-panel.
+    bool panelViewAsWideAsContainer = false;
+    /// The pools: groups 1 to this, and items 1 to that.
+    int stickerGroups = 3;
+    int itemsInGroup = 5;
+    /// Whether the drag hand and the tap hand teach the game.
+    bool hints = true;
+    /// Played, guarded, where a copy that fell back ends.
+    std::string fallSound;
+
+    /// A new copy of the group stays where it was dropped on `background`, away from the panels and on the screen.
+    /// By default anywhere over it.
+    std::function<bool(const Node& copy, int group, const ClipPtr& background)> stays;
+    /// The same for a placed copy that was moved. By default it stays anywhere but over the panels and off the
+    /// screen, and it can be thrown into the bin.
+    std::function<bool(const Node& copy, int group, const ClipPtr& background)> staysMoved;
+    /// As a category opens.
+    std::function<void(int category, const ClipPtr& background)> onOpen;
 };
 
 /// A column of category buttons, the main palette, at the right edge, and beside it the sub-panel of the category
@@ -83,6 +112,8 @@ private:
     void dropMovedSticker(const ClipPtr& copy);
     void fallBack(const ClipPtr& copy, double depth, Action then);
     bool isOverPanels(const Node& copy) const;
+    bool isOnScreen(const Node& copy) const;
+    int groupOf(const Node& copy) const;
 
     void showFirstHint();
     void hintItems(Panel& panel);
@@ -107,6 +138,7 @@ private:
     bool m_dragHintGiven = false;
     SoundId m_pickSound = 0;
     SoundId m_placingSound = 0;
+    SoundId m_fallSound = 0;
     StickerPool m_pool;
     std::optional<Dustbin> m_dustbin;
     std::optional<PhotoSnapshot> m_photo;

@@ -219,6 +219,36 @@ void decorateCake(Child& child, const ButtonRecord&)
 
 const Player cakePlayer{{"CakeDecoration"}, decorateCake};
 
+Point onScreen(double across, double down)
+{
+    return {across * stage().size().width, down * stage().size().height};
+}
+
+void furnishRoom(Child& child, const ButtonRecord&)
+{
+    child.waitUntilStill(child.waitToReach("o1"));
+    openPalette(child, "o1");
+    placeSticker(child, "o1_1", onScreen(0.22, 0.3));
+    openPalette(child, "o3");
+    placeSticker(child, "o3_1", onScreen(0.3, 0.86));
+    openPalette(child, "o5");
+    placeSticker(child, "o5_1", onScreen(0.1, 0.8));
+    openPalette(child, "o2");
+    placeSticker(child, "o2_1", onScreen(0.45, 0.25));
+    openPalette(child, "o7");
+    placeSticker(child, "o7_1", onScreen(0.52, 0.72));
+    openPalette(child, "o6");
+    placeSticker(child, "o6_1", onScreen(0.4, 0.9));
+    child.wait(500ms);
+    child.admire();
+
+    savePhoto(child, "savebtn");
+    child.wait(3s);
+    child.admire("saved");
+}
+
+const Player roomPlayer{{"InteriorDecoration"}, furnishRoom};
+
 } // namespace
 
 void openPalette(Child& child, const std::string& button)
