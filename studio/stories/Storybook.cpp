@@ -114,6 +114,12 @@ Storybook& Storybook::game(const std::string& name, const Cartoon& cartoon)
     return *this;
 }
 
+Storybook& Storybook::with(const std::string& name, const Piece& piece)
+{
+    m_pages.back().children.push_back({name, piece});
+    return *this;
+}
+
 Storybook& Storybook::withHidden(const std::string& name, const Piece& piece)
 {
     m_pages.back().children.push_back({name, piece, true});

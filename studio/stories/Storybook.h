@@ -31,6 +31,9 @@ public:
     Storybook& cloud(const Cartoon& cartoon, const Thought& thought);
     /// A mini-game, labelled "game". What the cartoon hears is played as the game starts.
     Storybook& game(const std::string& name, const Cartoon& cartoon);
+    /// Puts one more child of the story clip on the frame that was written last, for a game that works on the story
+    /// clip's own children.
+    Storybook& with(const std::string& name, const Piece& piece);
     /// Puts one more child of the story clip on the frame that was written last.
     /// It waits, hidden, until the game shows it.
     Storybook& withHidden(const std::string& name, const Piece& piece);

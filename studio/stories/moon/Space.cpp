@@ -1,0 +1,42 @@
+#include "studio/stories/moon/Space.h"
+#include "studio/kit/Kit.h"
+#include "studio/kit/scenery/Scene.h"
+
+namespace studio::stories::moon {
+
+using namespace palette;
+
+Clip outerSpace(int variant)
+{
+    scenery::Scene scene(variant);
+    // One wash for every variant, so that strips of space meet without a seam.
+    scene.wash(Color::rgb(0x1D2468), Color::rgb(0x3E4FB0));
+    scene.stars(1080);
+    // Soft clouds of star dust, so that space is never bare.
+    for (auto [x, y, size] : {std::tuple{420, 260, 420}, {1500, 760, 520}, {2260, 300, 380}})
+        scene.paint(glowAround({double(x), double(y)}, size, scene.pick({purple, teal, pink}), 0.35));
+    scene.put(picture(scene.pick<std::string>({"satellite", "comet", "flying-saucer"}), 150),
+              scene.pick({2050, 1200, 600}), scene.pick({860, 180, 700}));
+    for (auto [x, y] : {std::pair{260, 880}, {1180, 140}, {2400, 620}})
+        scene.animate(widgets::sparkle(tint(yellow, 0.3)), x, y, moves::twinkle(1, x / 1000.0));
+    return scene.finish();
+}
+
+Clip rocket(bool flying, bool crewed)
+{
+    Clip clip(12);
+    if (flying) {
+        Clip flame(12);
+        const Art fire = fill(svg("M0 -60 C-150 -50 -230 0 -260 0 C-230 0 -150 50 0 60z"), orange) +
+                         fill(svg("M0 -34 C-90 -30 -140 0 -160 0 C-140 0 -90 30 0 34z"), yellow);
+        flame.add(fire).loop(moves::pulse(0.12, 2));
+        clip.add(flame).at(-220, 18).deaf();
+    }
+    clip.add(picture("rocket", 560)).rotated(45);
+    if (crewed)
+        for (auto [member, x] : {std::pair{plum, 40.0}, {mango, 150.0}})
+            clip.add(cast::portrait(member, {.mouth = cast::Mouth::Grin}).scaled(0.17)).at(x, -30);
+    return clip;
+}
+
+} // namespace studio::stories::moon

@@ -1,0 +1,30 @@
+#include "tests/players/MoonPlayer.h"
+
+#include "shell/shared/Global.h"
+
+namespace pipkinvale {
+namespace {
+
+/// Well inside the screen, so that it is still there when the finger comes down.
+ClipPtr starInView()
+{
+    const auto stars = Child::seeAll([](const ClipPtr& clip) {
+        const Point centre = clip->stageBounds().centre();
+        return clip->name().starts_with("star") && centre.x > 0.1 * Global::width() && centre.x < 0.9 * Global::width();
+    });
+    return stars.empty() ? nullptr : stars.back();
+}
+
+} // namespace
+
+void collectStars(Child& child, int count)
+{
+    for (int star = 0; star < count; ++star) {
+        child.waitFor("a star in view", [] { return starInView() != nullptr; });
+        child.tap(starInView());
+        // The flight to the bar takes a fifth of a second.
+        child.wait(300ms);
+    }
+}
+
+} // namespace pipkinvale
