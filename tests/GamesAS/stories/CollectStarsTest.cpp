@@ -1,12 +1,10 @@
 #include "GamesAS/stories/moon/CollectStars.h"
 
-#include "GamesAS/stories/StoryHost.h"
 #include "platform/audio/Mixer.h"
-#include "shell/shared/AssetLoaderAndroid.h"
 #include "shell/shared/Global.h"
+#include "tests/GamesAS/stories/BareStory.h"
 #include "tests/players/MoonPlayer.h"
 #include "tests/players/StoryPlayer.h"
-#include "tests/support/AppFixture.h"
 
 namespace pipkinvale::stories {
 namespace {
@@ -16,27 +14,18 @@ constexpr int flight = 1;
 constexpr int starsToWin = 5;
 
 /// Flies through the moon story's space, and lands.
-struct StarFlight : AppFixture {
+struct StarFlight : BareStory {
     StarFlight()
     {
-        app.goToList();
-        // As the shell runs every story.
-        stage().setFrameRate(24);
-        host.emplace(stage(), [] {
-            return Story{.music = "BgMusic4.mp3", .frames = {{flight, {.step = step<CollectStars>()}}}};
-        });
-        AssetLoader::load(scope, "SWFandMusic/StoryGames/Lunaroam_Game.clip", [this](const ClipPtr& clip) {
-            scope.attach(clip, stage().handle());
-            host->setHome(clip, "");
-        });
-        child.waitFor("the rocket", [] { return Child::see("rocket") != nullptr; });
+        run(
+            "Lunaroam_Game",
+            [] {
+                return Story{.music = "BgMusic4.mp3", .frames = {{flight, {.step = step<CollectStars>()}}}};
+            },
+            "rocket");
     }
-    ~StarFlight() override { host->removeAllStuff(); }
 
     static int fill() { return Child::see("cmpBar")->child("loadingBar")->currentFrame(); }
-
-    Scope scope;
-    std::optional<StoryHost> host;
 };
 
 TEST_F(StarFlight, TheScrollWaitsOnceWithTheHandOnTheFirstStarUntilATap)

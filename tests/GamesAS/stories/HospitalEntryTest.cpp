@@ -1,35 +1,27 @@
 #include "GamesAS/stories/hospital/HospitalEntry.h"
 
-#include "GamesAS/stories/StoryHost.h"
 #include "platform/audio/Mixer.h"
-#include "shell/shared/AssetLoaderAndroid.h"
 #include "shell/shared/StageEvents.h"
+#include "tests/GamesAS/stories/BareStory.h"
 #include "tests/players/HospitalPlayer.h"
 #include "tests/players/StoryPlayer.h"
-#include "tests/support/AppFixture.h"
 
 namespace pipkinvale::stories {
 namespace {
 
-/// No story runs the step yet, so a host of its own walks its clip: the step, and then going in.
-struct AtTheHospital : AppFixture {
+/// No story runs the step, so a host of its own walks its clip: the step, and then going in.
+struct AtTheHospital : BareStory {
     AtTheHospital()
     {
-        app.goToList();
-        host.emplace(stage(), [] {
-            return Story{.music = "BgMusic5.mp3", .frames = {{1, {.step = step<HospitalEntry>()}}}};
-        });
         scope.onEvent(events::BackFromGames, [this] { ++endings; });
-        AssetLoader::load(scope, "SWFandMusic/StoryGames/HospitalEntry.clip", [this](const ClipPtr& clip) {
-            scope.attach(clip, stage().handle());
-            host->setHome(clip, "");
-        });
-        child.waitFor("the ambulance", [] { return Child::see("van") != nullptr; });
+        run(
+            "HospitalEntry",
+            [] {
+                return Story{.music = "BgMusic5.mp3", .frames = {{1, {.step = step<HospitalEntry>()}}}};
+            },
+            "van");
     }
-    ~AtTheHospital() override { host->removeAllStuff(); }
 
-    Scope scope;
-    std::optional<StoryHost> host;
     int endings = 0;
 };
 

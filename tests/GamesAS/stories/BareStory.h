@@ -1,0 +1,34 @@
+#pragma once
+
+#include "GamesAS/stories/StoryHost.h"
+#include "shell/shared/AssetLoaderAndroid.h"
+#include "tests/support/AppFixture.h"
+
+namespace pipkinvale::stories {
+
+/// Runs a table of its own over a story clip, as the shell runs a story, without the story's catalogue entry.
+struct BareStory : AppFixture {
+    ~BareStory() override
+    {
+        if (host)
+            host->removeAllStuff();
+    }
+
+    /// Waits for the named part of the first frame.
+    void run(const std::string& clip, Story (*table)(), const std::string& part)
+    {
+        app.goToList();
+        stage().setFrameRate(24);
+        host.emplace(stage(), table);
+        AssetLoader::load(scope, "SWFandMusic/StoryGames/" + clip + ".clip", [this](const ClipPtr& story) {
+            scope.attach(story, stage().handle());
+            host->setHome(story, "");
+        });
+        child.waitFor(part, [part] { return Child::see(part) != nullptr; });
+    }
+
+    Scope scope;
+    std::optional<StoryHost> host;
+};
+
+} // namespace pipkinvale::stories
