@@ -2,6 +2,7 @@
 
 #include "studio/kit/cast/Cast.h"
 #include "studio/kit/clip/Screen.h"
+#include "studio/kit/scenery/Scenery.h"
 #include "studio/kit/widgets/Widgets.h"
 #include "studio/shell/Captions.h"
 #include "studio/shell/Categories.h"
@@ -166,6 +167,7 @@ constexpr double placeScale = stretchedBounds.height / wholeScreen.height;
 
 Clip background(const Category& category, int index)
 {
+    const scenery::SunlessSky sunless;
     const Clip place = category.look.place(0);
     const double halfWidth = wholeScreen.width / 2 * placeScale, top = stretchedBounds.y;
     Clip clip;

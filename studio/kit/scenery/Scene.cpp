@@ -10,12 +10,24 @@ namespace {
 
 constexpr int loopFrames = 192;
 
+thread_local int sunlessSkies = 0;
+
 struct Sky {
     std::uint32_t top;
     std::uint32_t bottom;
 };
 
 } // namespace
+
+SunlessSky::SunlessSky()
+{
+    ++sunlessSkies;
+}
+
+SunlessSky::~SunlessSky()
+{
+    --sunlessSkies;
+}
 
 Scene::Scene(int variant) : m_variant(variant), m_random(std::uint64_t(variant) + 1) {}
 
@@ -31,7 +43,10 @@ void Scene::daylight(Light first)
         {{0x7CC4FC, 0xDDF2FF}, {0x7CE8C8, 0xE6FCF2}, {0xFFBFA8, 0xFFF4D6}, {0xBDAEFB, 0xFDEAF5}, {0x76DAEE, 0xF2FCEA}}};
     const Sky sky = skies[std::size_t(int(first) + m_variant) % skies.size()];
     wash(Color::rgb(sky.top), Color::rgb(sky.bottom));
-    paint(sun().at(m_random.real(1740, 1840), 170));
+    // Its place is chosen even for a sky without it, so that the clouds come out the same.
+    const double sunX = m_random.real(1740, 1840);
+    if (sunlessSkies == 0)
+        paint(sun().at(sunX, 170));
     const Art puff = cloud(tint(m_haze, 0.75));
     for (double x : {150, 1310, 2130, 2450})
         paint(puff.scaled(m_random.real(0.55, 0.85)).at({x, m_random.real(90, x < 2000 ? 170 : 300)}));

@@ -55,6 +55,16 @@ Clip partyRoom(int variant = 0);
 Clip winterRoom(int variant = 0);
 Clip stage(int variant = 0);
 
+/// While one lives, the places that this thread builds have no sun: for a backdrop that a screen stretches, which
+/// would make the sun oval.
+class SunlessSky {
+public:
+    SunlessSky();
+    ~SunlessSky();
+    SunlessSky(const SunlessSky&) = delete;
+    SunlessSky& operator=(const SunlessSky&) = delete;
+};
+
 enum class Pattern { Bubbles, Dots, Stripes, Stars, Hearts, Waves, Rays };
 /// No place, only a pale wash of the colour with a soft pattern: for screens that a page or a board fills.
 Clip backdrop(Color color, Pattern pattern = Pattern::Bubbles);
