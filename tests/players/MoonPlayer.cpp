@@ -15,7 +15,30 @@ ClipPtr starInView()
     return stars.empty() ? nullptr : stars.back();
 }
 
+/// A rock of the set that shows, in the panel.
+ClipPtr rockInPanel()
+{
+    const auto rocks = Child::seeAll([](const ClipPtr& clip) {
+        const ClipPtr set = clip->parent() ? clip->parent()->asClip() : nullptr;
+        return clip->name().starts_with("o") && set && set->name().starts_with("set");
+    });
+    return rocks.empty() ? nullptr : rocks.front();
+}
+
 } // namespace
+
+void countRocks(Child& child)
+{
+    child.wait(500ms);
+    child.admire("rocks");
+    while (!Child::see("confity")) {
+        child.waitFor("a rock", [] { return rockInPanel() || Child::see("confity"); });
+        if (const ClipPtr rock = rockInPanel())
+            child.drag(rock, Child::see(rock->name() + "target"));
+        child.wait(300ms);
+    }
+    child.admire("rocks-done");
+}
 
 void collectStars(Child& child, int count)
 {

@@ -7,4 +7,7 @@ namespace pipkinvale {
 /// Taps stars that float by on the screen, one after another, waiting for each to fly into the bar.
 void collectStars(Child& child, int count);
 
+/// Carries each rock of the set that shows to the cart of its colour, set after set, until the confetti.
+void countRocks(Child& child);
+
 } // namespace pipkinvale

@@ -5,6 +5,8 @@
 /// Each writes its frames of the moon story.
 namespace studio::stories::moon {
 
+/// Moon rocks carried to their carts, set after set; the first round or the second.
+void writeRockCounting(Storybook& book, int round);
 /// Through space in the rocket, collecting stars, and down onto the moon.
 void writeFlight(Storybook& book);
 

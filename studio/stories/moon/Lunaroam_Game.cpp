@@ -10,6 +10,7 @@ namespace {
 void cook(Studio& studio)
 {
     Storybook book("Lunaroam_Game");
+    writeRockCounting(book, 1);
     writeFlight(book);
     book.write(studio);
 }

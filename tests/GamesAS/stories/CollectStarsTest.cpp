@@ -1,4 +1,5 @@
 #include "GamesAS/stories/moon/CollectStars.h"
+#include "GamesAS/stories/moon/DragDrop_Sets.h"
 
 #include "platform/audio/Mixer.h"
 #include "shell/shared/Global.h"
@@ -9,7 +10,7 @@
 namespace pipkinvale::stories {
 namespace {
 
-constexpr int flight = 1;
+constexpr int flight = 2;
 /// Five stars fill the bar.
 constexpr int starsToWin = 5;
 
@@ -20,9 +21,13 @@ struct StarFlight : BareStory {
         run(
             "Lunaroam_Game",
             [] {
-                return Story{.music = "BgMusic4.mp3", .frames = {{flight, {.step = step<CollectStars>()}}}};
+                return Story{.music = "BgMusic4.mp3",
+                             .frames = {{flight - 1, {.step = step<DragDrop_Sets>()}},
+                                        {flight, {.step = step<CollectStars>()}}}};
             },
-            "rocket");
+            "mainMovieClip");
+        skipStoryTo(child, flight);
+        child.waitFor("the rocket", [] { return Child::see("rocket") != nullptr; });
     }
 
     static int fill() { return Child::see("cmpBar")->child("loadingBar")->currentFrame(); }

@@ -1,0 +1,107 @@
+#include "studio/kit/Kit.h"
+#include "studio/kit/scenery/Props.h"
+#include "studio/stories/moon/Chapters.h"
+#include "studio/stories/moon/Space.h"
+
+namespace studio::stories::moon {
+namespace {
+
+using namespace palette;
+
+/// The rocks of one kind: their colour, how many, and where their cart stands.
+struct Heap {
+    Color color;
+    int count;
+    Point cart;
+};
+
+constexpr double panelWidth = 1240;
+constexpr double panelHeight = 260;
+
+Art moonRock(Color color)
+{
+    return scenery::rock(color).scaled(0.9) + fill(circle({-22, -30}, 9), tint(color, 0.6)) +
+           fill(circle({18, -12}, 6), shade(color, 0.15));
+}
+
+/// Frame 1 at rest, frame 2 lifted a little with a glow.
+Clip rockToCarry(Color color)
+{
+    Clip rock(2);
+    rock.add(glowAround({}, 90, tint(color, 0.4), 0.8)).onFrame(2).deaf();
+    rock.add(moonRock(color)).scaled(1.3).onFrame(1);
+    rock.add(moonRock(color)).scaled(1.45).onFrame(2);
+    rock.add(touchArea(circle({}, 110)));
+    return rock.stopAt(1);
+}
+
+/// A cart that shows on frame n the n − 1 rocks that have come, and their number. On its last frame it is full.
+Clip cart(const Heap& heap, int which)
+{
+    Clip clip(heap.count + 1);
+    clip.add(widgets::groundShadow(300)).at(0, 120);
+    clip.add(fill(box({-150, -40, 300, 150}, 26), tint(heap.color, 0.25)));
+    clip.add(stroke(box({-150, -40, 300, 150}, 26), shade(heap.color, 0.3), 10));
+    for (int frame = 2; frame <= heap.count + 1; ++frame) {
+        for (int rock = 0; rock < frame - 1; ++rock)
+            clip.add(moonRock(heap.color).scaled(0.55)).at(-95 + 95 * (rock % 3), -40 - 44 * (rock / 3)).onFrame(frame);
+        clip.add(widgets::badge(std::to_string(frame - 1), tint(heap.color, 0.7))).at(0, 60).onFrame(frame);
+    }
+    for (const double x : {-100.0, 100.0})
+        clip.add(fill(circle({x, 120}, 30), ink));
+    clip.label(heap.count + 1, "visible_glow" + std::to_string(which));
+    return clip.stopAt(1);
+}
+
+Clip counter(int total)
+{
+    Clip clip(total + 1);
+    clip.add(widgets::slab(300, 130, tint(purple, 0.2), 60));
+    for (int frame = 1; frame <= total + 1; ++frame)
+        clip.add(lettering(std::to_string(frame - 1), 90, white)).at(50, 0).onFrame(frame);
+    clip.add(widgets::goldStar(90)).at(-80, 0);
+    return clip.stopAt(1);
+}
+
+Cartoon countingGame(const std::vector<Heap>& heaps, int variant)
+{
+    Cartoon play(scenery::space(variant));
+    play.play(Role(plum, {-640, 250}, {}, 0.7).does(Act::Clap));
+    play.play(Role(mango, {650, 250}, {}, 0.7).does(Act::Wave));
+
+    Clip panel;
+    panel.add(widgets::panel(panelWidth, panelHeight, tint(blue, 0.2))).at(0, -panelHeight / 2);
+    int total = 0;
+    for (int i = 0; const Heap& heap : heaps) {
+        const std::string number = std::to_string(++i);
+        Clip set;
+        for (int rock = 0; rock < heap.count; ++rock)
+            set.add("o" + number, rockToCarry(heap.color)).at(260 * (rock - (heap.count - 1) / 2.0), 0);
+        panel.add("set" + number, set).at(0, -panelHeight / 2);
+        play.add("glow" + number, glowAround({}, 240, tint(heap.color, 0.3), 0.7)).at(heap.cart).deaf();
+        play.add("o" + number + "target", cart(heap, i)).at(heap.cart);
+        total += heap.count;
+    }
+    play.add("panel", panel);
+    play.add("CountStar", counter(total)).at(0, -380);
+
+    // Nothing shows at rest, on frame 1.
+    Clip sparkle(15);
+    sparkle.add(widgets::starBurst(200, 14)).from(2).deaf();
+    play.add("stars", sparkle.stopAt(1)).deaf();
+    play.add("dragHand", widgets::stillHand());
+    play.hear(6, voice("Put the rocks in the carts!"));
+    return play;
+}
+
+} // namespace
+
+void writeRockCounting(Storybook& book, int round)
+{
+    const std::vector<Heap> first = {{Color::rgb(0xB9B2E0), 3, {-330, 20}}, {tint(teal, 0.2), 2, {330, 20}}};
+    const std::vector<Heap> second = {
+        {tint(pink, 0.3), 2, {-420, 20}}, {tint(yellow, 0.2), 4, {0, 20}}, {tint(blue, 0.3), 1, {420, 20}}};
+    book.game("mainMovieClip", countingGame(round == 1 ? first : second, round)).with("confity", confetti());
+}
+
+} // namespace studio::stories::moon
