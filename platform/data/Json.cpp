@@ -1,231 +1,140 @@
 #include "platform/data/Json.h"
 
-#include "platform/data/Strings.h"
-
-#include <QString>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <map>
 
-// Qt's JSON classes sort a record's keys, and the order of the catalogue's keys is the order on screen.
+// The library's events are built straight into a Value: its own ordered record finds a key by walking the record,
+// where the catalogue's long records want a map, and no document is built twice.
 
 namespace platform {
 
 namespace {
 
-constexpr std::string_view escapeLetters = "\"\\bfnrt/";
-constexpr std::string_view escapedCharacters = "\"\\\b\f\n\r\t/";
+using Json = nlohmann::ordered_json;
 
-class Reader {
+/// Takes the parser's events. A repeated key keeps its first place and takes its last value.
+class Builder : public nlohmann::json_sax<Json> {
 public:
-    explicit Reader(std::string_view text) : m_text(text) {}
+    explicit Builder(std::string_view text) : m_text(text) {}
 
-    Value document()
+    Value result() { return std::move(m_result); }
+
+    bool null() override { return place(); }
+    bool boolean(bool value) override { return place(value); }
+    bool number_integer(number_integer_t value) override { return place(double(value)); }
+    bool number_unsigned(number_unsigned_t value) override { return place(double(value)); }
+    bool number_float(number_float_t value, const string_t&) override { return place(value); }
+    bool string(string_t& value) override { return place(std::move(value)); }
+    bool binary(binary_t&) override { return false; }
+
+    bool start_object(std::size_t) override { return open(false); }
+    bool key(string_t& key) override
     {
-        take("\xEF\xBB\xBF");
-        Value result = value(0);
-        skipSpace();
-        if (m_at < m_text.size())
-            fail("text after the end");
-        return result;
+        Open& record = m_open.back();
+        const auto [place, isNew] = record.places.try_emplace(key, record.fields.size());
+        if (isNew)
+            record.fields.push_back({std::move(key), {}});
+        record.key = place->second;
+        return true;
+    }
+    bool end_object() override { return place(std::move(close().fields)); }
+    bool start_array(std::size_t) override { return open(true); }
+    bool end_array() override { return place(std::move(close().items)); }
+
+    bool parse_error(std::size_t byte, const std::string&, const nlohmann::detail::exception& error) override
+    {
+        // The library's message begins with its own name for the error and the place, counted in its own way.
+        const std::string_view problem = error.what();
+        const auto line = 1 + std::ranges::count(m_text.substr(0, byte), '\n');
+        throw ParseError("JSON line " + std::to_string(line) + ": " +
+                         std::string(problem.substr(std::min(problem.find(": ") + 2, problem.size()))));
     }
 
 private:
-    Value value(int depth)
+    struct Open {
+        bool isList;
+        Value::List items = {};
+        Value::Record fields = {};
+        std::map<std::string, std::size_t, std::less<>> places = {};
+        std::size_t key = 0;
+    };
+
+    bool open(bool isList)
     {
-        if (depth > deepestNesting)
-            fail("nested too deeply");
-        if (takeMark("{"))
-            return record(depth);
-        if (take("["))
-            return list(depth);
-        if (take("\""))
-            return text();
-        if (take("true"))
-            return true;
-        if (take("false"))
-            return false;
-        if (take("null"))
-            return {};
-        return number();
+        if (m_open.size() > std::size_t(deepestNesting))
+            throw ParseError("JSON: nested more than " + std::to_string(deepestNesting) + " deep");
+        m_open.push_back({isList});
+        return true;
     }
 
-    Value::Record record(int depth)
+    Open close()
     {
-        Value::Record fields;
-        std::map<std::string, std::size_t> places;
-        if (takeMark("}"))
-            return fields;
-        do {
-            expect("\"");
-            std::string key = text();
-            expect(":");
-            const auto [place, isNew] = places.try_emplace(key, fields.size());
-            if (isNew)
-                fields.push_back({std::move(key), {}});
-            fields[place->second].value = value(depth + 1);
-        } while (takeMark(","));
-        expect("}");
-        return fields;
+        Open closed = std::move(m_open.back());
+        m_open.pop_back();
+        return closed;
     }
 
-    Value::List list(int depth)
+    /// Builds the value where it belongs, since GCC takes the move of a fresh variant for a read of it.
+    template <class... Making>
+    bool place(Making&&... making)
     {
-        Value::List items;
-        if (takeMark("]"))
-            return items;
-        do
-            items.push_back(value(depth + 1));
-        while (takeMark(","));
-        expect("]");
-        return items;
-    }
-
-    std::string text()
-    {
-        std::string result;
-        while (!take("\"")) {
-            if (m_text.substr(m_at).starts_with("\\u"))
-                result += unicodeEscapes();
-            else if (take("\\"))
-                result += escape();
-            else
-                result += character();
-        }
-        return result;
-    }
-
-    char character()
-    {
-        if (m_at == m_text.size() || std::uint8_t(m_text[m_at]) < ' ')
-            fail("a text is not closed");
-        return m_text[m_at++];
-    }
-
-    char escape()
-    {
-        const auto index = escapeLetters.find(character());
-        if (index == std::string_view::npos)
-            fail("unknown escape");
-        return escapedCharacters[index];
-    }
-
-    /// A whole run of them, since one character may take two.
-    std::string unicodeEscapes()
-    {
-        QString units;
-        while (take("\\u")) {
-            const auto digits = m_text.substr(m_at, 4);
-            std::uint16_t unit = 0;
-            if (std::from_chars(digits.data(), digits.data() + digits.size(), unit, 16).ptr - digits.data() != 4)
-                fail("four hexadecimal digits expected");
-            units += QChar(unit);
-            m_at += 4;
-        }
-        return units.toStdString();
-    }
-
-    double number()
-    {
-        double result = 0;
-        const auto [end, error] = std::from_chars(m_text.data() + m_at, m_text.data() + m_text.size(), result);
-        if (error != std::errc() || !std::isfinite(result))
-            fail("a value expected");
-        m_at = std::size_t(end - m_text.data());
-        return result;
-    }
-
-    void skipSpace() { m_at = std::min(m_text.find_first_not_of(" \t\r\n", m_at), m_text.size()); }
-
-    bool take(std::string_view word)
-    {
-        const bool found = m_text.substr(m_at).starts_with(word);
-        m_at += found ? word.size() : 0;
-        return found;
-    }
-
-    bool takeMark(std::string_view mark)
-    {
-        skipSpace();
-        return take(mark);
-    }
-
-    void expect(std::string_view mark)
-    {
-        if (!takeMark(mark))
-            fail("'" + std::string(mark) + "' expected");
-    }
-
-    [[noreturn]] void fail(const std::string& problem) const
-    {
-        const auto line = 1 + std::ranges::count(m_text.substr(0, m_at), '\n');
-        throw ParseError("JSON line " + std::to_string(line) + ": " + problem);
+        if (m_open.empty())
+            m_result = Value(std::forward<Making>(making)...);
+        else if (Open& inside = m_open.back(); inside.isList)
+            inside.items.emplace_back(std::forward<Making>(making)...);
+        else
+            inside.fields[inside.key].value = Value(std::forward<Making>(making)...);
+        return true;
     }
 
     std::string_view m_text;
-    std::size_t m_at = 0;
+    std::vector<Open> m_open;
+    Value m_result;
 };
 
-void writeText(std::string& out, std::string_view text)
+/// Whole numbers within reach of a double's precision are written without a fraction, as they always were.
+Json toJson(const Value& value)
 {
-    constexpr std::string_view hex = "0123456789abcdef";
-    out += '"';
-    for (const char c : text) {
-        if (std::uint8_t(c) >= ' ' && c != '"' && c != '\\')
-            out += c;
-        else if (const auto index = escapedCharacters.find(c); index != std::string_view::npos)
-            out += {'\\', escapeLetters[index]};
-        else
-            out += {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 15]};
-    }
-    out += '"';
-}
-
-template <class Items, class WriteItem>
-void writeSeries(std::string& out, char open, const Items& items, char close, WriteItem writeItem)
-{
-    out += open;
-    for (const auto& item : items) {
-        if (&item != &items.front())
-            out += ',';
-        writeItem(item);
-    }
-    out += close;
-}
-
-void write(std::string& out, const Value& value)
-{
+    constexpr double largestWhole = 1e15;
     if (value.isRecord()) {
-        writeSeries(out, '{', value.record(), '}', [&](const Value::Field& field) {
-            writeText(out, field.key);
-            out += ':';
-            write(out, field.value);
-        });
-    } else if (value.isList()) {
-        writeSeries(out, '[', value.list(), ']', [&](const Value& item) { write(out, item); });
-    } else if (value.isText()) {
-        writeText(out, value.text());
-    } else if (value.isBool()) {
-        out += value.boolean() ? "true" : "false";
-    } else {
-        out += value.isNumber() && std::isfinite(value.number()) ? numberText(value.number()) : "null";
+        Json record = Json::object();
+        for (const auto& [key, field] : value.record())
+            record.emplace(key, toJson(field));
+        return record;
     }
+    if (value.isList()) {
+        Json list = Json::array();
+        for (const Value& item : value.list())
+            list.push_back(toJson(item));
+        return list;
+    }
+    if (value.isText())
+        return value.text();
+    if (value.isBool())
+        return value.boolean();
+    const double number = value.number(NAN);
+    if (!std::isfinite(number))
+        return nullptr;
+    if (std::abs(number) < largestWhole && number == std::trunc(number))
+        return std::int64_t(number);
+    return number;
 }
 
 } // namespace
 
 Value readJson(std::string_view text)
 {
-    return Reader(text).document();
+    Builder builder(text);
+    Json::sax_parse(text, &builder);
+    return builder.result();
 }
 
 std::string writeJson(const Value& value)
 {
-    std::string out;
-    write(out, value);
-    return out;
+    return toJson(value).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 } // namespace platform
