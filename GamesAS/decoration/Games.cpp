@@ -5,6 +5,7 @@
 #include "GamesAS/decoration/HouseBuilder.h"
 #include "GamesAS/decoration/InteriorDecoration.h"
 #include "GamesAS/decoration/MakeYourGrubblingMonster.h"
+#include "GamesAS/decoration/PizzaDecoration.h"
 
 namespace pipkinvale::decoration {
 
@@ -14,6 +15,7 @@ void registerGames(GameRegistry& games)
     games.add<HouseBuilder>("HouseBuilder");
     games.add<CakeDecoration>("CakeDecoration");
     games.add<InteriorDecoration>("InteriorDecoration");
+    games.add<PizzaDecoration>("PizzaDecoration");
     games.add<MakeYourGrubblingMonster>("MakeYourGrubblingMonster");
 }
 

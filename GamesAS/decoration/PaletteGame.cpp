@@ -17,11 +17,8 @@ constexpr const char* placingSound = "SWFandMusic/Decoration Games/Music/subsele
 constexpr const char* pickSound = "CommonSounds/Sfx/Sfx pick.mp3";
 constexpr const char* binSound = "CommonSounds/Sfx/Sfx downnew.mp3";
 
-constexpr int copiesOfItem = 3;
 constexpr double slotCopyHeight = 0.1;
 constexpr double hintHeight = 0.1;
-/// A press released sooner than this takes no copy.
-constexpr Duration shortPress = 170ms;
 constexpr Duration slideTime = 500ms;
 constexpr Duration fallTime = 500ms;
 /// The lid is open on this frame, and closes from the next but one.
@@ -132,10 +129,12 @@ void PaletteGame::fillPools()
             const ClipPtr entry =
                 panel == m_subPanels.end() ? nullptr : panel->second.clip->find(stickerName(group, item));
             std::vector<ClipPtr> copies;
-            for (int copy = 1; copy <= copiesOfItem; ++copy)
+            for (int copy = 1; copy <= m_rules.copiesOfItem; ++copy)
                 if (const ClipPtr found = m_clip->find(stickerName(group, item) + "_" + std::to_string(copy))) {
                     found->gotoAndStop(1);
-                    Utilities::scalingHeight(found, m_rules.stickerHeight(group));
+                    // A group without a height keeps the size that the art gives it.
+                    if (const double height = m_rules.stickerHeight(group); height > 0)
+                        Utilities::scalingHeight(found, height);
                     m_game.onPress(found, [this, found] { moveSticker(found); });
                     copies.push_back(found);
                 }
@@ -171,7 +170,9 @@ void PaletteGame::bringPalette()
 
 void PaletteGame::addButtonScroll()
 {
-    const ClipPtr column = m_palette->child("mc");
+    if (m_rules.column.empty())
+        return;
+    const ClipPtr column = m_palette->child(m_rules.column);
     m_columnPlace = column->position();
     const Rect area{m_columnPlace.x, m_columnPlace.y, std::floor(m_palette->width() / m_palette->scaleX()),
                     std::floor(m_rules.columnView * m_paletteAuthoredHeight)};
@@ -183,10 +184,12 @@ void PaletteGame::addButtonScroll()
 void PaletteGame::chooseCategory(int category)
 {
     m_buttons.close();
-    for (const ClipPtr& button : m_palette->child("mc")->clips("o")) {
+    if (category != 0 && m_rules.onChoose)
+        m_rules.onChoose(category, m_palette);
+    for (const ClipPtr& button : buttons()) {
         const int number = numberIn(button->name());
         button->gotoAndStop(number == category ? 2 : 1);
-        if (number != category)
+        if (number != category && (!m_rules.takesTaps || m_rules.takesTaps(number, category)))
             m_buttons.onTap(button, [this, number] { chooseCategory(number); });
     }
     if (category == 0)
@@ -201,7 +204,7 @@ void PaletteGame::chooseCategory(int category)
         openPanel(*m_open);
         return;
     }
-    m_game.tween(m_panels, slideTime).x(Global::width() - 0.95 * m_palette->width()).then([this] {
+    m_game.tween(m_panels, slideTime).x(Global::width() - m_rules.panelsStop * m_palette->width()).then([this] {
         if (m_open)
             openPanel(*m_open);
     });
@@ -244,7 +247,7 @@ void PaletteGame::openPanel(Panel& panel)
     for (const ClipPtr& item : clip->clips()) {
         item->gotoAndStop(1);
         item->setScale(0.1);
-        m_panel.tween(item, slideTime).scaleTo(1);
+        m_panel.tween(item, slideTime).scaleTo(m_rules.itemScale);
     }
 }
 
@@ -273,9 +276,18 @@ void PaletteGame::setBusy(bool busy)
     m_pool.setPaused(busy);
 }
 
+std::vector<ClipPtr> PaletteGame::buttons() const
+{
+    return (m_rules.column.empty() ? m_palette : m_palette->child(m_rules.column))->clips("o");
+}
+
 void PaletteGame::tapped(int category, int item)
 {
     play(m_pickSound, pickSound);
+    if (m_rules.onTapItem) {
+        m_rules.onTapItem(category, item, m_scene);
+        return;
+    }
     if (const ClipPtr slot = m_scene->find("o" + std::to_string(category) + "target"))
         slot->gotoAndStop(item);
 }
@@ -316,7 +328,11 @@ void PaletteGame::takeSticker(const ClipPtr& copy, const ClipPtr& entry, Point f
 {
     play(m_pickSound, pickSound);
     entry->hide();
-    Utilities::placeOnStage(copy, finger);
+    Utilities::placeOnStage(copy, finger - m_rules.stickerGrip);
+    if (m_rules.onTake) {
+        const std::string& name = copy->name();
+        m_rules.onTake(copy, groupOf(*copy), std::atoi(name.c_str() + name.find('_') + 1));
+    }
     setBusy(true);
     m_drag.drag(copy, [this, copy, entry, pressedAt = now()] { dropSticker(copy, entry, pressedAt); });
 }
@@ -324,7 +340,7 @@ void PaletteGame::takeSticker(const ClipPtr& copy, const ClipPtr& entry, Point f
 void PaletteGame::dropSticker(const ClipPtr& copy, const ClipPtr& entry, Duration pressedAt)
 {
     entry->show();
-    if (now() - pressedAt < shortPress) {
+    if (now() - pressedAt < m_rules.shortPress) {
         m_pool.giveBack(copy);
         setBusy(false);
         return;
@@ -334,7 +350,7 @@ void PaletteGame::dropSticker(const ClipPtr& copy, const ClipPtr& entry, Duratio
         m_rules.stays ? m_rules.stays(*copy, groupOf(*copy), background) : copy->hitTestObject(*background);
     const bool onScene = over && !isOverPanels(*copy) && isOnScreen(*copy);
     if (!onScene) {
-        fallBack(copy, 1.2, [this, copy] {
+        fallBack(copy, m_rules.fallDepth, [this, copy] {
             m_pool.giveBack(copy);
             setBusy(false);
         });
@@ -366,7 +382,7 @@ void PaletteGame::dropMovedSticker(const ClipPtr& copy)
         sounds().playSound(m_game, binSound);
         m_pool.giveBack(copy);
     } else if (!stays) {
-        fallBack(copy, 1.2, [this, copy] {
+        fallBack(copy, m_rules.fallDepth, [this, copy] {
             m_pool.giveBack(copy);
             setBusy(false);
         });
@@ -403,7 +419,8 @@ bool PaletteGame::isOverPanels(const Node& copy) const
 
 void PaletteGame::showFirstHint()
 {
-    const ClipPtr button = m_palette->child("mc")->find("o4");
+    const ClipPtr column = m_rules.column.empty() ? m_palette : m_palette->child(m_rules.column);
+    const ClipPtr button = column->find(m_rules.firstHintButton);
     if (!button || m_tapHintGiven)
         return;
     const ClipPtr hand = m_clip->child("tapHand");
@@ -416,7 +433,7 @@ void PaletteGame::showFirstHint()
 void PaletteGame::hintItems(Panel& panel)
 {
     const ItemKind kind = m_rules.categories.at(std::size_t(panel.category - 1)).kind;
-    if (kind == ItemKind::Tap && !std::exchange(m_tapHintGiven, true)) {
+    if (kind == ItemKind::Tap && m_rules.tapHints && !std::exchange(m_tapHintGiven, true)) {
         const ClipPtr item = panel.clip->find("item_4");
         if (!item)
             return;
@@ -427,7 +444,7 @@ void PaletteGame::hintItems(Panel& panel)
         showAndPlay(hand);
         m_hints.onPress(stage().handle(), [this] { stopHints(); });
     } else if (kind != ItemKind::Tap && !std::exchange(m_dragHintGiven, true)) {
-        const ClipPtr item = panel.clip->find("o" + std::to_string(panel.category) + "_2");
+        const ClipPtr item = panel.clip->find("o" + std::to_string(panel.category) + m_rules.dragHintItem);
         if (!item)
             return;
         stopHints();

@@ -68,6 +68,34 @@ struct PaletteRules {
     std::function<bool(const Node& copy, int group, const ClipPtr& background)> staysMoved;
     /// As a category opens.
     std::function<void(int category, const ClipPtr& background)> onOpen;
+
+    /// The child of the palette that holds its buttons and scrolls; empty when the buttons stand in the palette.
+    std::string column = "mc";
+    /// Whether a button takes taps once `chosen` has been tapped (0 at the start). By default every other one does.
+    std::function<bool(int button, int chosen)> takesTaps;
+    /// A category button was tapped, before its sub-panel opens.
+    std::function<void(int category, const ClipPtr& palette)> onChoose;
+    /// A tap item was tapped. By default the scene's slot of its category shows the item's frame.
+    std::function<void(int category, int item, const ClipPtr& scene)> onTapItem;
+    /// Where the sub-panel container comes to rest, in widths of the palette from the right edge.
+    double panelsStop = 0.95;
+    /// The items of an open sub-panel grow to this scale.
+    double itemScale = 1;
+    /// The first hint shows over this button.
+    std::string firstHintButton = "o4";
+    /// The item of a sub-panel that the drag hint starts from, after the sub-panel's name.
+    std::string dragHintItem = "_2";
+    bool tapHints = true;
+    /// Copies of an item, at most.
+    int copiesOfItem = 3;
+    /// A new copy is held this far to the left of and above the finger.
+    Point stickerGrip;
+    /// A press released sooner than this takes no copy.
+    Duration shortPress = 170ms;
+    /// Where a copy that falls back goes, as a fraction of the screen's height.
+    double fallDepth = 1.2;
+    /// A copy has left its pool.
+    std::function<void(const ClipPtr& copy, int group, int item)> onTake;
 };
 
 /// A column of category buttons, the main palette, at the right edge, and beside it the sub-panel of the category
@@ -98,6 +126,7 @@ private:
     void bringPalette();
     void addButtonScroll();
     void chooseCategory(int category);
+    std::vector<ClipPtr> buttons() const;
     void openPanel(Panel& panel);
     void armItems(Panel& panel);
     void closePanel();

@@ -249,6 +249,43 @@ void furnishRoom(Child& child, const ButtonRecord&)
 
 const Player roomPlayer{{"InteriorDecoration"}, furnishRoom};
 
+void makePizza(Child& child, const ButtonRecord&)
+{
+    const ClipPtr pizza = child.waitToReach("mainObj");
+    child.waitUntilStill(child.waitToReach("o5"));
+    openPalette(child, "o5");
+    child.tap(child.waitToReach("o5_3"));
+    child.tap(child.waitToReach("o5_2"));
+    openPalette(child, "o4");
+    child.tap(child.waitToReach("o4_2"));
+    if (pizza->currentFrame() != 2 || pizza->child("shape_2")->currentFrame() != 2)
+        throw Stuck("The pizza does not show the base and the sauce chosen");
+
+    // A topping is held a little above and to the left of the finger.
+    const Rect round = pizza->child("hit")->stageBounds();
+    const auto near = [&](double across, double down) {
+        return Point{round.x + across * round.width + 0.06 * round.width,
+                     round.y + down * round.height + 0.06 * round.height};
+    };
+    openPalette(child, "o1");
+    placeSticker(child, "o1_1", near(0.3, 0.3));
+    placeSticker(child, "o1_1", near(0.6, 0.4));
+    placeSticker(child, "o1_2", near(0.45, 0.62));
+    openPalette(child, "o2");
+    placeSticker(child, "o2_1", near(0.25, 0.55));
+    placeSticker(child, "o2_4", near(0.65, 0.65));
+    openPalette(child, "o3");
+    placeSticker(child, "o3_1", near(0.5, 0.25));
+    child.wait(500ms);
+    child.admire();
+
+    savePhoto(child, "savebtn");
+    child.wait(3s);
+    child.admire("saved");
+}
+
+const Player pizzaPlayer{{"PizzaDecoration"}, makePizza};
+
 } // namespace
 
 void openPalette(Child& child, const std::string& button)
