@@ -2,6 +2,9 @@
 
 #include "shell/shared/Global.h"
 
+#include <algorithm>
+#include <map>
+
 namespace pipkinvale {
 namespace {
 
@@ -38,6 +41,33 @@ void countRocks(Child& child)
         child.wait(300ms);
     }
     child.admire("rocks-done");
+}
+
+void copyLights(Child& child)
+{
+    const auto lamps = Child::seeAll([](const ClipPtr& clip) {
+        const std::string& name = clip->name();
+        return clip->parent() && clip->parent()->name() == "AllObject" &&
+               (name.starts_with("o") || name.starts_with("nxt"));
+    });
+    const auto isLit = [](const ClipPtr& lamp) { return lamp->currentFrame() == 2; };
+    std::map<ClipPtr, bool> wasLit;
+    for (int round = 1; round <= 2; ++round) {
+        for (const ClipPtr& lamp : lamps)
+            wasLit[lamp] = isLit(lamp);
+        std::vector<ClipPtr> order;
+        child.waitFor("three lights to come on and go out", [&] {
+            for (const ClipPtr& lamp : lamps) {
+                if (isLit(lamp) && !wasLit[lamp])
+                    order.push_back(lamp);
+                wasLit[lamp] = isLit(lamp);
+            }
+            return order.size() == 3 && std::ranges::none_of(order, isLit);
+        });
+        child.admire("lights" + std::to_string(round));
+        for (const ClipPtr& lamp : order)
+            child.tap(lamp);
+    }
 }
 
 void collectStars(Child& child, int count)

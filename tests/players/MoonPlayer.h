@@ -10,4 +10,7 @@ void collectStars(Child& child, int count);
 /// Carries each rock of the set that shows to the cart of its colour, set after set, until the confetti.
 void countRocks(Child& child);
 
+/// Watches which lights come on, in which order, and taps them in that order; twice.
+void copyLights(Child& child);
+
 } // namespace pipkinvale

@@ -1,5 +1,6 @@
 #include "GamesAS/stories/moon/CollectStars.h"
 #include "GamesAS/stories/moon/DragDrop_Sets.h"
+#include "GamesAS/stories/moon/MemoryGame.h"
 
 #include "platform/audio/Mixer.h"
 #include "shell/shared/Global.h"
@@ -10,7 +11,7 @@
 namespace pipkinvale::stories {
 namespace {
 
-constexpr int flight = 2;
+constexpr int flight = 3;
 /// Five stars fill the bar.
 constexpr int starsToWin = 5;
 
@@ -22,7 +23,8 @@ struct StarFlight : BareStory {
             "Lunaroam_Game",
             [] {
                 return Story{.music = "BgMusic4.mp3",
-                             .frames = {{flight - 1, {.step = step<DragDrop_Sets>()}},
+                             .frames = {{1, {.step = step<DragDrop_Sets>()}},
+                                        {2, {.step = step<MemoryGame>()}},
                                         {flight, {.step = step<CollectStars>()}}}};
             },
             "mainMovieClip");
