@@ -45,9 +45,12 @@ Monkey::Monkey(const TestApp::Setup& setup, std::vector<ButtonRecord> records)
     m_app.stepper = [this](HeadlessHost& host) { step(host); };
 }
 
-void Monkey::run(Duration simulatedTime)
+void Monkey::run(Duration simulatedTime, bool everyEntry)
 {
-    for (std::size_t turn = 0; m_elapsed < simulatedTime; ++turn) {
+    const auto hasTimeLeft = [&] {
+        return m_elapsed < simulatedTime || (everyEntry && m_reached.size() < m_records.size());
+    };
+    for (std::size_t turn = 0; hasTimeLeft(); ++turn) {
         if (turn % m_records.size() == 0)
             m_random.shuffle(m_records);
         try {

@@ -13,10 +13,12 @@ class Monkey {
 public:
     Monkey(const TestApp::Setup& setup, std::vector<ButtonRecord> records);
 
-    /// Throws at the first finding. The same seed finds the same.
-    void run(Duration simulatedTime);
+    /// Throws at the first finding. The same seed finds the same. With everyEntry it goes on past the time until it
+    /// has opened every entry at least once.
+    void run(Duration simulatedTime, bool everyEntry = false);
 
     std::size_t entriesReached() const { return m_reached.size(); }
+    Duration elapsed() const { return m_elapsed; }
     /// What it was doing last, for the report of a finding.
     std::string whereabouts() const;
     TestApp& app() { return m_app; }

@@ -5,13 +5,15 @@
 #include "tests/tools/Arguments.h"
 #include "tests/tools/monkey/Monkey.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace pipkinvale::monkey {
 namespace {
 
 constexpr const char* usage =
-    "usage: pipkinvale-monkey [--seed N] [--minutes M] [--size WxH] [--only CATEGORY] [--adverts]";
+    "usage: pipkinvale-monkey [--seed N] [--minutes M] [--size WxH] [--only CATEGORY] [--adverts]\n"
+    "  --every-entry goes on past the minutes until every entry has been visited";
 
 /// Seeds take turns with the two category lists and the two advert networks.
 std::string flagsFor(int seed)
@@ -26,6 +28,7 @@ int run(Arguments arguments)
     const int minutes = arguments.number("--minutes", 10);
     TestApp::Setup setup{.screen = arguments.size("--size", "1280x720"), .seed = std::uint64_t(seed)};
     const std::string only = arguments.text("--only");
+    const bool everyEntry = arguments.flag("--every-entry");
     std::optional<tests::ExampleSite> site;
     if (arguments.flag("--adverts")) {
         setup.settingsFile = site.emplace().settingsFile();
@@ -40,15 +43,15 @@ int run(Arguments arguments)
 
     Monkey monkey(setup, records);
     try {
-        monkey.run(std::chrono::minutes(minutes));
+        monkey.run(std::chrono::minutes(minutes), everyEntry);
     } catch (const std::exception& finding) {
         const std::string picture = "monkey-" + std::to_string(seed) + ".png";
         writeFile(picture, monkey.app().host().screenshot().toPng());
         std::printf("Seed %d, %s: %s (see %s)\n", seed, monkey.whereabouts().c_str(), finding.what(), picture.c_str());
         return 1;
     }
-    std::printf("Seed %d found nothing in %d minutes, and reached %zu of %zu entries\n", seed, minutes,
-                monkey.entriesReached(), records.size());
+    std::printf("Seed %d found nothing in %d minutes, and reached %zu of %zu entries\n", seed,
+                int(std::round(monkey.elapsed() / 1min)), monkey.entriesReached(), records.size());
     return 0;
 }
 
