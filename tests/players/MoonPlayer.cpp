@@ -70,6 +70,24 @@ void copyLights(Child& child)
     }
 }
 
+void dressMonsters(Child& child)
+{
+    child.wait(500ms);
+    child.admire("wardrobe");
+    const ClipPtr dressup = Child::see("dressup");
+    for (const ClipPtr& piece : dressup->clips("drag_")) {
+        const std::string kind = piece->name().substr(5, piece->name().size() - 6);
+        for (const char* name : {"monster1", "monster2"}) {
+            const ClipPtr monster = dressup->child(name);
+            if (!monster->child(kind)->isShowing()) {
+                child.drag(piece, monster);
+                break;
+            }
+        }
+    }
+    child.admire("dressed");
+}
+
 void collectStars(Child& child, int count)
 {
     for (int star = 0; star < count; ++star) {

@@ -13,4 +13,7 @@ void countRocks(Child& child);
 /// Watches which lights come on, in which order, and taps them in that order; twice.
 void copyLights(Child& child);
 
+/// Carries each piece of clothing to the monster that does not yet wear one of its kind.
+void dressMonsters(Child& child);
+
 } // namespace pipkinvale

@@ -7,6 +7,8 @@ namespace studio::stories::moon {
 
 /// Moon rocks carried to their carts, set after set; the first round or the second.
 void writeRockCounting(Storybook& book, int round);
+/// Both monsters dress for a walk on the moon.
+void writeDressing(Storybook& book);
 /// At the rocket's panel: lights to copy, in two rounds.
 void writeLights(Storybook& book);
 /// Through space in the rocket, collecting stars, and down onto the moon.

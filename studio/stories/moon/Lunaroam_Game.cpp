@@ -11,6 +11,7 @@ void cook(Studio& studio)
 {
     Storybook book("Lunaroam_Game");
     writeRockCounting(book, 1);
+    writeDressing(book);
     writeLights(book);
     writeFlight(book);
     book.write(studio);

@@ -1,17 +1,14 @@
-#include "GamesAS/stories/moon/CollectStars.h"
-#include "GamesAS/stories/moon/DragDrop_Sets.h"
-#include "GamesAS/stories/moon/MemoryGame.h"
-
 #include "platform/audio/Mixer.h"
 #include "shell/shared/Global.h"
 #include "tests/GamesAS/stories/BareStory.h"
+#include "tests/GamesAS/stories/MoonSteps.h"
 #include "tests/players/MoonPlayer.h"
 #include "tests/players/StoryPlayer.h"
 
 namespace pipkinvale::stories {
 namespace {
 
-constexpr int flight = 3;
+using moon::flight;
 /// Five stars fill the bar.
 constexpr int starsToWin = 5;
 
@@ -19,15 +16,7 @@ constexpr int starsToWin = 5;
 struct StarFlight : BareStory {
     StarFlight()
     {
-        run(
-            "Lunaroam_Game",
-            [] {
-                return Story{.music = "BgMusic4.mp3",
-                             .frames = {{1, {.step = step<DragDrop_Sets>()}},
-                                        {2, {.step = step<MemoryGame>()}},
-                                        {flight, {.step = step<CollectStars>()}}}};
-            },
-            "mainMovieClip");
+        run("Lunaroam_Game", moon::steps, "mainMovieClip");
         skipStoryTo(child, flight);
         child.waitFor("the rocket", [] { return Child::see("rocket") != nullptr; });
     }

@@ -1,25 +1,19 @@
-#include "GamesAS/stories/moon/DragDrop_Sets.h"
-
 #include "platform/audio/Mixer.h"
 #include "tests/GamesAS/stories/BareStory.h"
+#include "tests/GamesAS/stories/MoonSteps.h"
 #include "tests/players/MoonPlayer.h"
 #include "tests/players/StoryPlayer.h"
 
 namespace pipkinvale::stories {
 namespace {
 
-constexpr int counting = 1;
+using moon::counting;
 
 /// The moon story's first counting: three grey rocks, then two green ones.
 struct RockCounting : BareStory {
     RockCounting()
     {
-        run(
-            "Lunaroam_Game",
-            [] {
-                return Story{.music = "BgMusic4.mp3", .frames = {{counting, {.step = step<DragDrop_Sets>()}}}};
-            },
-            "mainMovieClip");
+        run("Lunaroam_Game", moon::steps, "mainMovieClip");
         child.wait(300ms);
     }
 

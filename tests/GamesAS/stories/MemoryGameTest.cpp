@@ -1,28 +1,19 @@
-#include "GamesAS/stories/moon/MemoryGame.h"
-
-#include "GamesAS/stories/moon/DragDrop_Sets.h"
 #include "platform/audio/Mixer.h"
 #include "tests/GamesAS/stories/BareStory.h"
+#include "tests/GamesAS/stories/MoonSteps.h"
 #include "tests/players/MoonPlayer.h"
 #include "tests/players/StoryPlayer.h"
 
 namespace pipkinvale::stories {
 namespace {
 
-constexpr int lights = 2;
+using moon::lights;
 
 /// At the rocket's panel of the moon story.
 struct RocketLights : BareStory {
     RocketLights()
     {
-        run(
-            "Lunaroam_Game",
-            [] {
-                return Story{
-                    .music = "BgMusic4.mp3",
-                    .frames = {{lights - 1, {.step = step<DragDrop_Sets>()}}, {lights, {.step = step<MemoryGame>()}}}};
-            },
-            "mainMovieClip");
+        run("Lunaroam_Game", moon::steps, "mainMovieClip");
         skipStoryTo(child, lights);
         child.waitFor("the panel", [] { return Child::see("AllObject") != nullptr; });
     }

@@ -1,0 +1,125 @@
+#include "studio/kit/Kit.h"
+#include "studio/stories/moon/Chapters.h"
+#include "studio/stories/moon/Space.h"
+
+namespace studio::stories::moon {
+namespace {
+
+using namespace palette;
+
+constexpr double monsterScale = 0.95;
+
+/// Both pieces of a kind look alike, as either fits either monster.
+Color colorOf(const std::string& kind)
+{
+    return kind == "cap" ? teal : kind == "jacket" ? white : kind == "shoes" ? purple : orange;
+}
+
+Art cap(Color color)
+{
+    return cast::woollyHat(color);
+}
+
+Art jacket(const cast::Anatomy& body, Color color)
+{
+    const double width = 0.86 * body.body.width, height = 0.3 * body.body.height;
+    const Rect shape{-width / 2, -height / 2, width, height};
+    return fill(box(shape, 40), color) + stroke(box(shape, 40), shade(color, 0.25), 8) +
+           fill(box({-14, -height / 2, 28, height}, 6), tint(color, 0.5)) +
+           widgets::goldStar(70).at(width / 4, -height / 6);
+}
+
+Art shoes(const cast::Anatomy& body, Color color)
+{
+    const double apart = 0.28 * body.body.width;
+    const Art boot = fill(box({-55, -40, 110, 70}, 30), color) + fill(box({-60, 18, 120, 18}, 9), shade(color, 0.3));
+    return boot.at(-apart, 0) + boot.at(apart, 0);
+}
+
+Art glove(Color color)
+{
+    return fill(circle({}, 34), color) + fill(circle({22, -24}, 14), color) + stroke(circle({}, 34), shade(color), 6);
+}
+
+Art gloves(const cast::Anatomy& body, Color color)
+{
+    const Point between = (body.rightHand - body.leftHand) / 2;
+    return glove(color).at(-between.x, -between.y) + glove(color).flipped().at(between);
+}
+
+/// Where each worn piece sits on the monster.
+Point placeOf(const cast::Anatomy& body, const std::string& kind)
+{
+    if (kind == "cap")
+        return body.headTop + Point{0, 10};
+    if (kind == "jacket")
+        return body.belly + Point{0, 0.06 * body.body.height};
+    if (kind == "shoes")
+        return {body.body.centre().x, body.body.y + body.body.height};
+    return (body.leftHand + body.rightHand) / 2;
+}
+
+Art piece(const cast::Anatomy& body, const std::string& kind, Color color)
+{
+    if (kind == "cap")
+        return cap(color);
+    if (kind == "jacket")
+        return jacket(body, color);
+    if (kind == "shoes")
+        return shoes(body, color);
+    return gloves(body, color);
+}
+
+constexpr const char* kinds[] = {"jacket", "shoes", "gloves", "cap"};
+
+Clip monster(cast::Member member)
+{
+    const cast::Anatomy body = cast::anatomy(member);
+    Clip clip;
+    clip.add(cast::portrait(member, {.mouth = cast::Mouth::Grin}));
+    for (const char* kind : kinds)
+        clip.add(kind, piece(body, kind, colorOf(kind))).at(placeOf(body, kind));
+    return clip;
+}
+
+/// Frame 1 on its shelf, frame 2 held up.
+Clip toCarry(const std::string& kind)
+{
+    const Color color = colorOf(kind);
+    const Art look = piece(cast::anatomy(plum), kind, color);
+    const Rect box = look.bounds();
+    const Art centred = look.at(-box.centre().x, -box.centre().y);
+    Clip clip(2);
+    clip.add(fill(circle({}, 100), tint(blue, 0.75))).onFrame(1);
+    clip.add(centred).scaled(0.8).onFrame(1);
+    clip.add(centred).onFrame(2);
+    clip.add(touchArea(circle({}, 105)));
+    return clip.stopAt(1);
+}
+
+Cartoon dressingGame()
+{
+    Cartoon play(scenery::space(2));
+    play.add("monster1", monster(plum)).at(-220, 300).scaled(monsterScale);
+    play.add("monster2", monster(mango)).at(240, 300).scaled(monsterScale);
+    for (int column = 0; column < 2; ++column)
+        for (int row = 0; row < 4; ++row) {
+            const int index = column * 4 + row;
+            const std::string kind = kinds[(index / 2 + 3) % 4];
+            const int number = index % 2 + 1;
+            play.add("drag_" + kind + std::to_string(number), toCarry(kind))
+                .at(column == 0 ? -600 : 620, -345 + 230 * row);
+        }
+    play.add("dragHand", widgets::stillHand());
+    play.hear(6, voice("Dress them for space!"));
+    return play;
+}
+
+} // namespace
+
+void writeDressing(Storybook& book)
+{
+    book.game("dressup", dressingGame()).with("confity", confetti());
+}
+
+} // namespace studio::stories::moon
