@@ -3,6 +3,7 @@
 #include "GamesAS/stories/StoryHost.h"
 #include "GamesAS/stories/birthday/BirthDayParty_Game.h"
 #include "GamesAS/stories/camping/Camping_Game.h"
+#include "GamesAS/stories/carnival/Carnival_Games.h"
 
 namespace pipkinvale::stories {
 
@@ -10,6 +11,7 @@ void registerGames(GameRegistry& games)
 {
     games.add<StoryHost>("BirthDayParty_Game", &BirthDayParty_Game);
     games.add<StoryHost>("Camping_Game", &Camping_Game);
+    games.add<StoryHost>("Carnival_Games", &Carnival_Games);
 }
 
 } // namespace pipkinvale::stories

@@ -58,6 +58,7 @@ void cook(Studio& studio)
     studio.clip("victory", Clip::holding("confity", shortVictory()));
 
     studio.sound("SWFandMusic/StoryGames/Music/BgMusic2.mp3", music::backing(Tune::Campfire));
+    studio.sound("SWFandMusic/StoryGames/Music/BgMusic3.mp3", music::backing(Tune::Circus));
     studio.sound("SWFandMusic/StoryGames/Music/BgMusic4.mp3", music::backing(Tune::Space));
     studio.sound("SWFandMusic/StoryGames/Music/BgMusic5.mp3", music::backing(Tune::Party));
 }

@@ -1,0 +1,150 @@
+#include "studio/kit/Kit.h"
+#include "studio/stories/Storybook.h"
+#include "studio/stories/carnival/Fair.h"
+#include "studio/stories/carnival/Games.h"
+
+namespace studio::stories::carnival {
+namespace {
+
+using namespace palette;
+
+const std::pair<const char*, Color> flavours[] = {
+    {"obj1", pink}, {"obj2", Color::rgb(0x6EC6FF)}, {"obj3", Color::rgb(0xFFE066)}, {"obj4", Color::rgb(0xB197FC)}};
+
+constexpr Point bowl{-160, 120};
+constexpr double bowlRadius = 260;
+
+Art cart()
+{
+    Art art = fill(box({-360, 170, 400, 330}, 30), red);
+    for (int i = 0; i < 5; ++i)
+        art += fill(box({-340.0 + i * 78, 190, 38, 290}, 14), white.withAlpha(0.5));
+    art += fill(circle({-270, 500}, 46), ink) + fill(circle({-270, 500}, 18), Color::rgb(0xC9CEE0));
+    art += fill(circle({-50, 500}, 46), ink) + fill(circle({-50, 500}, 18), Color::rgb(0xC9CEE0));
+    art += fill(box({-200, 120, 80, 60}, 10), Color::rgb(0xC9CEE0));
+    return art;
+}
+
+Art bowlArt()
+{
+    return fill(ellipse({0, 0}, bowlRadius, 80), Color::rgb(0xDDE3F0)) +
+           fill(ellipse({0, -10}, bowlRadius - 24, 60), Color::rgb(0xB8C2D8)) +
+           stroke(ellipse({0, 0}, bowlRadius, 80), white, 8);
+}
+
+Art bottle(Color color)
+{
+    return fill(box({-55, -120, 110, 170}, 30), color) + fill(box({-20, -160, 40, 50}, 10), shade(color, 0.25)) +
+           fill(box({-40, -80, 30, 80}, 14), white.withAlpha(0.4));
+}
+
+/// A bottle tips over the bowl and the syrup runs in; the sound starts on the frame labelled "Sound".
+Clip pouring(Color color)
+{
+    constexpr int frames = 36;
+    constexpr Point above{bowl.x + 60, -300};
+    Clip clip(frames);
+    clip.add(bottle(color))
+        .at(above)
+        .key(1, {.rotation = 0})
+        .key(8, {.rotation = 150})
+        .key(28, {.rotation = 150})
+        .key(34, {.rotation = 0});
+    clip.add(fill(box({-14, 0, 28, 380}, 14), color)).at(above + Point{20, 40}).during(9, 28).move(9, 14, [](double t) {
+        return Pose{.scaleY = std::max(t, 0.05)};
+    });
+    clip.add(fill(ellipse({}, 140, 34), color.withAlpha(0.85))).at(bowl).from(14).move(14, 30, moves::popIn());
+    return clip.label(9, "Sound");
+}
+
+/// The bowl spins the syrup into a cloud of candy that rises on its stick.
+Clip spinning(Color color)
+{
+    constexpr int frames = 72;
+    Clip clip(frames);
+    for (int i = 0; i < 6; ++i)
+        clip.add(stroke(arc({}, 70 + i * 30, i * 60, i * 60 + 140), tint(color, 0.2 + i * 0.1), 14))
+            .at(bowl - Point{0, 20})
+            .scaled(1, 0.3)
+            .during(1, 56)
+            .loop(moves::spin(4));
+    clip.add(cottonCandy(color))
+        .at(bowl)
+        .from(14)
+        .key(14, {.y = 40, .scale = 0.1})
+        .key(50, {.y = 0, .scale = 1.2}, Ease::QuadOut)
+        .key(66, {.y = -90, .scale = 1.3}, Ease::BackOut);
+    clip.add(widgets::sparkles(220)).at(bowl - Point{0, 260}).from(50);
+    return clip.label(20, "Sound");
+}
+
+Clip machine()
+{
+    Clip clip(2 + 2 * int(std::size(flavours)));
+    clip.add(cart());
+    clip.add(bowlArt()).at(bowl);
+    for (int frame = 3; const auto& [name, color] : flavours) {
+        clip.add(name, pouring(color)).onFrame(frame);
+        clip.label(frame, name);
+        clip.add("comAnim", spinning(color)).onFrame(frame + 1);
+        clip.label(frame + 1, "comAnim");
+        frame += 2;
+    }
+    return clip.stopAt(2);
+}
+
+Clip flavour(Color color)
+{
+    const Art jarArt = touchArea(circle({}, 110)) + fill(circle({}, 100), white) + fill(circle({}, 84), color) +
+                       cottonCandy(color).scaled(0.45).at(0, 70);
+    return Clip::ofFrames({jarArt, rimmed(jarArt, 10, yellow).scaled(1.1)});
+}
+
+Clip pointer(double degrees)
+{
+    Clip clip;
+    clip.add(Clip::looping(widgets::arrow(yellow).at(-170, 0), 24, moves::drift(30))).rotated(degrees);
+    return clip;
+}
+
+/// Lies to the left of and above its origin, and points to the right.
+Clip sidePointer()
+{
+    Clip clip;
+    clip.add(Clip::looping(widgets::arrow(yellow).at(-260, -90), 24, moves::drift(30)));
+    return clip;
+}
+
+} // namespace
+
+Cartoon candyGame()
+{
+    Cartoon game(fairCloseUp(4));
+    game.add(stall(pink)).at(-160, 220).scaled(1.1, 0.9);
+    game.play(Role(mango, {-620, 470}, {}, 0.75).does(Act::Idle));
+    game.add("machine", machine());
+    return game.hear(6, voice("Pick a flavour, then press the switch!"));
+}
+
+std::vector<std::pair<std::string, Piece>> candyParts()
+{
+    std::vector<std::pair<std::string, Piece>> parts;
+    // Taps between the flavours fall through to the machine's picture.
+    Clip palette;
+    palette.add(widgets::slab(260, 1080, Color::rgb(0x6C4BB8).withAlpha(0.85), 50).centred()).deaf();
+    parts.emplace_back("pallete", palette);
+    for (const auto& [name, color] : flavours)
+        parts.emplace_back(name, flavour(color));
+    parts.emplace_back("tapArrow", sidePointer());
+    Clip button =
+        Clip::ofFrames({touchArea(circle({0, -60}, 120)) + fill(circle({0, -50}, 110), ink.withAlpha(0.3)) +
+                            fill(circle({0, -60}, 110), red) + fill(circle({0, -60}, 70), tint(red, 0.4)),
+                        touchArea(circle({0, -60}, 120)) + fill(circle({0, -50}, 110), ink.withAlpha(0.3)) +
+                            fill(circle({0, -50}, 110), green) + fill(circle({0, -50}, 70), tint(green, 0.4))});
+    parts.emplace_back("button1", button);
+    parts.emplace_back("tapArrow1", pointer(180));
+    parts.emplace_back("Confity", confetti());
+    return parts;
+}
+
+} // namespace studio::stories::carnival
