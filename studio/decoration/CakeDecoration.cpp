@@ -243,12 +243,6 @@ void addLayerItems(Clip& root, int category, Art (*draw)(const Shape&, int))
     }
 }
 
-Art emptySign(const Art& art)
-{
-    return fill(circle({}, 0.62 * std::max(art.bounds().width, art.bounds().height)), white.withAlpha(0.45)) +
-           seeThrough(silhouette(art.centred(), shade(cream, 0.25)), 0.6);
-}
-
 void addStickers(Clip& root, int category, const std::vector<Art>& items, int copies)
 {
     for (std::size_t item = 0; item < items.size(); ++item) {
@@ -319,8 +313,7 @@ Clip screen()
     addStickers(root, 5, fruit(), 4);
     addStickers(root, 6, sprinkles(), 5);
     dressing("dustbin1", dustbin());
-    const Art camera = widgets::button(widgets::Glyph::Camera);
-    dressing("savebtn", Clip::ofFrames({camera, camera.scaled(0.92).tinted(ink, 0.12)}));
+    dressing("savebtn", cameraButton());
     dressing("directionHand", Clip::holding(widgets::hand())).hidden().deaf();
     dressing("tapArrow", widgets::tappingHand()).hidden().deaf();
     widgets::addPhotoParts(root);

@@ -1,5 +1,6 @@
 // A row of fir trees in a snowy room, and the star, baubles, sweets, lights and presents that dress them.
 
+#include "studio/decoration/Decoration.h"
 #include "studio/kit/Kit.h"
 #include "studio/kit/art/Arrange.h"
 #include "studio/kit/widgets/Photo.h"
@@ -256,13 +257,6 @@ Art present(Color paper, Color ribbon)
            fill(circle({0, -74}, 14), shade(ribbon, 0.15));
 }
 
-/// What a stack leaves when its last copy has gone: a pale ghost of it.
-Art emptySign(const Art& art)
-{
-    return fill(circle({}, 0.62 * std::max(art.bounds().width, art.bounds().height)), white.withAlpha(0.45)) +
-           seeThrough(silhouette(art.centred(), shade(cream, 0.25)), 0.6);
-}
-
 struct Stacks {
     std::vector<Art> looks;
     int copies;
@@ -387,12 +381,6 @@ Clip treeRow()
     return row;
 }
 
-Clip camera()
-{
-    const Art button = widgets::button(widgets::Glyph::Camera).anchored(0, 1);
-    return Clip::ofFrames({button, button.scaled(0.92).tinted(ink, 0.12)});
-}
-
 Clip screen()
 {
     Clip root(dressingFrame);
@@ -420,7 +408,7 @@ Clip screen()
     addCopies(root, 5, presents(), 4);
     dressing("directionHand", Clip::holding(widgets::hand())).hidden().deaf();
     dressing("tapArrow", widgets::tappingHand()).hidden().deaf();
-    dressing("savebtn", camera());
+    dressing("savebtn", cameraButton(0, 1));
     widgets::addPhotoParts(root);
     root.stopAt(1).stopAt(dressingFrame);
     return root;

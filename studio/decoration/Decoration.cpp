@@ -26,4 +26,16 @@ Clip dustbin()
     return clip;
 }
 
+Art emptySign(const Art& item)
+{
+    return fill(circle({}, 0.62 * std::max(item.bounds().width, item.bounds().height)), white.withAlpha(0.45)) +
+           seeThrough(silhouette(item.centred(), shade(cream, 0.25)), 0.6);
+}
+
+Clip cameraButton(double anchorX, double anchorY)
+{
+    const Art button = widgets::button(widgets::Glyph::Camera).anchored(anchorX, anchorY);
+    return Clip::ofFrames({button, button.scaled(0.92).tinted(ink, 0.12)});
+}
+
 } // namespace studio::decoration

@@ -246,12 +246,6 @@ Clip panels()
     return clip;
 }
 
-Clip camera()
-{
-    const Art button = widgets::button(widgets::Glyph::Camera).anchored(0, 1);
-    return Clip::ofFrames({button, button.scaled(0.92).tinted(ink, 0.12)});
-}
-
 Clip screen()
 {
     Clip root;
@@ -273,7 +267,7 @@ Clip screen()
     root.add("dustbin1", dustbin());
     root.add("tapHand", widgets::tappingHand()).hidden().deaf();
     root.add("dragHand", Clip::holding(widgets::hand())).hidden().deaf();
-    root.add("savebtn", camera());
+    root.add("savebtn", cameraButton(0, 1));
     widgets::addPhotoParts(root);
     return root;
 }

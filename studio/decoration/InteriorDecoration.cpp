@@ -1,6 +1,7 @@
 // Five rooms to furnish: pictures, clocks and garlands for the wall, sofas, beds and rugs for the floor, and plants,
 // toys, lamps and pets for anywhere.
 
+#include "studio/decoration/Decoration.h"
 #include "studio/kit/Kit.h"
 #include "studio/kit/art/Arrange.h"
 #include "studio/kit/scenery/Furniture.h"
@@ -140,8 +141,7 @@ Clip screen()
                 root.add("o" + std::to_string(group + 1) + "_" + std::to_string(item + 1) + "_" + std::to_string(copy),
                          Clip::holding(shadowed(all[group][item].centred())))
                     .at(waitingPlace);
-    const Art camera = widgets::button(widgets::Glyph::Camera).anchored(0, 1);
-    root.add("savebtn", Clip::ofFrames({camera, camera.scaled(0.92).tinted(ink, 0.12)}));
+    root.add("savebtn", cameraButton(0, 1));
     widgets::addPhotoParts(root);
     return root;
 }

@@ -1,6 +1,7 @@
 // Eleven monster bodies of the family, bare-faced on a stage, with the eyes, mouths, spots, food, hats and clothes
 // to make them.
 
+#include "studio/decoration/Decoration.h"
 #include "studio/kit/Kit.h"
 #include "studio/kit/art/Arrange.h"
 #include "studio/kit/widgets/Photo.h"
@@ -155,12 +156,6 @@ std::vector<Art> clothes()
             picture("necktie"),      picture("ribbon"),     bowTie(blue)};
 }
 
-Art emptySign(const Art& art)
-{
-    return fill(circle({}, 0.62 * std::max(art.bounds().width, art.bounds().height)), white.withAlpha(0.45)) +
-           seeThrough(silhouette(art.centred(), shade(cream, 0.25)), 0.6);
-}
-
 void addStacks(Clip& screen, int category, const std::vector<Art>& looks, int copies, double spot = 30)
 {
     for (std::size_t stack = 0; stack < looks.size(); ++stack) {
@@ -250,8 +245,7 @@ Clip screen()
     addHats(root);
     addStacks(root, 5, clothes(), 3);
     root.add("rightSign", Clip::holding(widgets::button(widgets::Glyph::Tick, green).anchored(0, 1)));
-    const Art camera = widgets::button(widgets::Glyph::Camera).anchored(1, 0);
-    root.add("savebtn", Clip::ofFrames({camera, camera.scaled(0.92).tinted(ink, 0.12)})).hidden();
+    root.add("savebtn", cameraButton(1, 0)).hidden();
     root.add("directionHand", Clip::holding(widgets::hand())).hidden().deaf();
     root.add("tapArrow", widgets::tappingHand()).hidden().deaf();
     root.add("confety", widgets::confettiBurst(700, 48)).hidden().deaf();

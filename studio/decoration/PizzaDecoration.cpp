@@ -1,5 +1,6 @@
 // A pizza made in a kitchen: four doughs, five sauces, and toppings that look good enough to eat.
 
+#include "studio/decoration/Decoration.h"
 #include "studio/kit/Kit.h"
 #include "studio/kit/art/Arrange.h"
 #include "studio/kit/widgets/Photo.h"
@@ -253,8 +254,7 @@ Clip screen()
         }
     root.add("tapHand", widgets::tappingHand()).hidden().deaf();
     root.add("dragHand", Clip::holding(widgets::hand())).hidden().deaf();
-    const Art camera = widgets::button(widgets::Glyph::Camera).anchored(0, 1);
-    root.add("savebtn", Clip::ofFrames({camera, camera.scaled(0.92).tinted(ink, 0.12)}));
+    root.add("savebtn", cameraButton(0, 1));
     widgets::addPhotoParts(root);
     return root;
 }
