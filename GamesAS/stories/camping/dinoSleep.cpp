@@ -10,8 +10,6 @@ namespace pipkinvale::stories {
 namespace {
 
 constexpr int framesPerPull = 2;
-/// From this frame on the bag counts as closed.
-constexpr int nearlyClosed = 90;
 constexpr int asleep = 2;
 
 constexpr int zipHandSlides = 14;
@@ -57,7 +55,7 @@ void dinoSleep::pullZip(Bed& bed)
 {
     const ClipPtr bag = bed.group->child("blanket");
     const int frame = bag->currentFrame() + framesPerPull;
-    bag->gotoAndStop(frame >= nearlyClosed ? bag->totalFrames() : frame);
+    bag->gotoAndStop(frame >= bag->frameOf("closed") ? bag->totalFrames() : frame);
     if (bag->isOnLastFrame())
         closeBag(bed);
 }

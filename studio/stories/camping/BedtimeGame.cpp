@@ -34,7 +34,8 @@ Clip sleepingBag(Dino dino)
     clip.add("zip", zip).move(1, frames, moves::slide(zipPlace(0), zipPlace(1), Ease::Linear));
     if (dino == Dino::Fern)
         clip.add("tapHand2", widgets::tappingHand()).at(zipPlace(0));
-    return clip.confineTo(box({-240, -110, 480, 610}));
+    // The game takes the bag for closed from this frame on.
+    return clip.label(frames - 1, "closed").confineTo(box({-240, -110, 480, 610}));
 }
 
 Clip bed(Dino dino)
