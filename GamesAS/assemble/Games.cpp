@@ -64,8 +64,6 @@ FeedingVariant numbers()
         .itemCount = 10,
         .firstItem = 1,
         .orderRule = OrderRule::fixedOrder,
-        .monsterRule = [](int item) { return std::array{1, 0, 2, 3, 0, 2, 3, 2, 1, 3}[std::size_t(item - 1)]; },
-        .eatingRule = [](int item) { return std::array{1, 1, 1, 1, 2, 2, 2, 3, 2, 3}[std::size_t(item - 1)]; },
         .arrTitleSnds = menus::voices({"One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine", "Ten"}),
         .slurpSnd = menus::otherSlurp,
         .burpSnd = menus::burp,

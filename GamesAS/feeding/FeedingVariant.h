@@ -34,10 +34,6 @@ struct FeedingVariant {
     OrderRule orderRule = OrderRule::shuffledOnce;
     /// The item numbers, where they do not come in rising order.
     std::vector<int> ownOrder;
-    /// The monster, 0 to 3, that eats an item.
-    std::function<int(int item)> monsterRule = [](int item) { return item / 5; };
-    /// The frame, from 1, that shows the item in that monster's mouth.
-    std::function<int(int item)> eatingRule = [](int item) { return item % 5 + 1; };
     /// The voice that names each item.
     std::vector<std::string> arrTitleSnds;
     std::string musicPath;

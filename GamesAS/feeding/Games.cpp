@@ -106,13 +106,10 @@ std::array<Cues, monsterCount> holidayExits()
 
 FeedingVariant holidayTreats()
 {
-    // The last monster gets the seventeenth treat as a fifth helping.
     return {
         .containerName = "Shapes",
         .itemCount = 17,
         .orderRule = OrderRule::reshuffledPerCycle,
-        .monsterRule = [](int item) { return std::min(item / 4, 3); },
-        .eatingRule = [](int item) { return item == 16 ? 5 : item % 4 + 1; },
         .arrTitleSnds =
             menus::voices({"meat", "grapes", "gingerbread", "sausages", "jelly", "bun", "hotdog", "pizza",
                            "chocolatebar", "donut", "candy", "pudding", "cake", "pastry", "burger", "cookie", "muffin"},

@@ -3,11 +3,34 @@
 namespace pipkinvale::feeding {
 namespace {
 
+std::string monsterPath(int monster)
+{
+    return "Monsters.Monster" + std::to_string(monster);
+}
+
 Cues retreatCuesOf(const FeedingVariant& variant, std::size_t monster)
 {
     if (!variant.retreatCues[monster].empty())
         return variant.retreatCues[monster];
     return {{"Sound", variant.retreatSnd}, {"Sound1", variant.extraSnd[monster]}};
+}
+
+struct Helping {
+    int monster;
+    /// Of the monster's mouthfuls, from 1.
+    int eatingFrame;
+};
+
+/// The monster whose mouthfuls have a frame labelled with the item's number eats it.
+Helping helpingOf(const ClipPtr& content, int number)
+{
+    const std::string label = std::to_string(number);
+    for (int monster = 0; monster < monsterCount; ++monster) {
+        const auto& labels = content->child(monsterPath(monster) + ".eatingAnimation.eatingfruit")->labels();
+        if (const auto found = std::ranges::find(labels, label, &Label::text); found != labels.end())
+            return {monster, found->frame};
+    }
+    throw MissingPart("no monster eats item " + label);
 }
 
 } // namespace
@@ -39,13 +62,13 @@ Item findItem(const ClipPtr& content, const FeedingVariant& variant, int number)
                 .sndTitle = sndTitle,
                 .retreatCues = {{"Sound", variant.retreatSnd}}};
     }
-    const int monster = variant.monsterRule(number);
+    const Helping helping = helpingOf(content, number);
     return {.setting = content->child("table"),
             .food = Food::inContainer(*container, number),
-            .monster = Monster(content->child("Monsters.Monster" + std::to_string(monster))),
-            .eatingFrame = variant.eatingRule(number),
+            .monster = Monster(content->child(monsterPath(helping.monster))),
+            .eatingFrame = helping.eatingFrame,
             .sndTitle = sndTitle,
-            .retreatCues = retreatCuesOf(variant, std::size_t(monster))};
+            .retreatCues = retreatCuesOf(variant, std::size_t(helping.monster))};
 }
 
 } // namespace pipkinvale::feeding

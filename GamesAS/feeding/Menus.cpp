@@ -40,8 +40,6 @@ FeedingVariant desserts()
     return {
         .containerName = "Dessert",
         .itemCount = 15,
-        .monsterRule = [](int item) { return item / 4; },
-        .eatingRule = [](int item) { return item % 4 + 1; },
         .arrTitleSnds =
             voices({"donut", "chocolate truffle", "cookie", "tart", "pudding", "pastry", "muffin", "ice cream",
                     "ice candy", "cheesecake", "pie", "jelly", "chocolate bar", "brownie", "jelly bean"},
@@ -56,8 +54,6 @@ FeedingVariant vehicles()
     return {
         .containerName = "Vehicles",
         .itemCount = 15,
-        .monsterRule = [](int item) { return item / 4; },
-        .eatingRule = [](int item) { return item % 4 + 1; },
         .arrTitleSnds = voices({"Train", "Car", "Ship", "Tractor", "Ambulance", "Helicopter", "Bicycle", "Schoolbus",
                                 "Airplane", "Boat", "Firetruck", "Taxi", "Motorbike", "Hotairbaloon", "Icrcreamtruck"},
                                " Quorin"),
@@ -80,8 +76,6 @@ FeedingVariant letters()
         .itemCount = 26,
         .orderRule = OrderRule::fixedOrder,
         .ownOrder = alphabet,
-        .monsterRule = [](int item) { return item / 7; },
-        .eatingRule = [](int item) { return item % 7 + 1; },
         .arrTitleSnds = voices(names, " Tolsy"),
         .burpSnd = burp,
         .extraSnd = {"zz_Games/monster2.mp3", "whistle/WhistleDouble2.mp3", "actions/Ahhhh Mouthopen.mp3",

@@ -60,7 +60,7 @@ Clip burp(cast::Member member, const cast::Costume& costume)
     return clip;
 }
 
-Clip eating(const Eater& eater, const std::vector<Food>& menu)
+Clip eating(const Eater& eater, const Menu& menu)
 {
     const int chewed = swallowFrames + std::max(36, cast::framesOf(Act::Chew));
     const cast::Stance gulp{.leftArm = 70, .rightArm = 70, .mouth = cast::Mouth::Open, .eyes = cast::Eyes::Happy};
@@ -75,8 +75,11 @@ Clip eating(const Eater& eater, const std::vector<Food>& menu)
     }
 
     Clip mouthfuls(int(menu.size()));
-    for (std::size_t i = 0; i < menu.size(); ++i)
-        mouthfuls.add(menu[i].name, menu[i].art.fitted(150, 150).centred()).onFrame(int(i) + 1);
+    int frame = 0;
+    for (const auto& [item, food] : menu) {
+        mouthfuls.add(food.name, food.art.fitted(150, 150).centred()).onFrame(++frame);
+        mouthfuls.label(frame, std::to_string(item));
+    }
     clip.add("eatingfruit", mouthfuls.stopAt(1))
         .at(mouth)
         .key(1, {})
@@ -84,10 +87,10 @@ Clip eating(const Eater& eater, const std::vector<Food>& menu)
         .key(swallowFrames + 1, {.scale = 0.3, .alpha = 0});
     // Where there is no choice of food, the engine leaves the crumbs to play by themselves.
     if (menu.size() == 1)
-        clip.add(crumbs(menu[0].juice)).at(mouth).from(2);
+        clip.add(crumbs(menu[0].second.juice)).at(mouth).from(2);
     else
         for (std::size_t i = 0; i < menu.size(); ++i)
-            clip.add("Juice" + std::to_string(i + 1), crumbs(menu[i].juice)).at(mouth).hidden();
+            clip.add("Juice" + std::to_string(i + 1), crumbs(menu[i].second.juice)).at(mouth).hidden();
     return clip.label(swallowFrames, "Sound");
 }
 
@@ -101,7 +104,7 @@ Clip leaving(cast::Member member, const cast::Costume& costume)
 
 } // namespace
 
-void addEater(Clip& clip, const Eater& guest, const std::vector<Food>& menu, Point feet, double scale)
+void addEater(Clip& clip, const Eater& guest, const Menu& menu, Point feet, double scale)
 {
     Eater eater = guest;
     eater.costume.shadow = false;

@@ -15,9 +15,12 @@ struct Eater {
     std::optional<Clip> exit;
 };
 
-/// Adds every part that the feeding engine drives, for a monster with its soles at `feet`. `menu` holds what it eats,
-/// by eating frame. The parts catch no touches.
-void addEater(Clip& clip, const Eater& eater, const std::vector<Food>& menu, Point feet, double scale);
+/// What a monster eats, by eating frame: each item's number and its food. The game finds an item's monster and frame
+/// by the number, which labels the frame.
+using Menu = std::vector<std::pair<int, Food>>;
+
+/// Adds every part that the feeding engine drives, for a monster with its soles at `feet`. The parts catch no touches.
+void addEater(Clip& clip, const Eater& eater, const Menu& menu, Point feet, double scale);
 
 /// The family in turn, but for the one with three eyes.
 Eater guest(int number, const Art& hat);

@@ -76,9 +76,9 @@ Clip monsters(const Meal& meal)
 {
     Clip clip;
     for (std::size_t number = 0; number < meal.eaters.size(); ++number) {
-        std::vector<Food> menu;
+        Menu menu;
         for (int item : meal.helpings[number])
-            menu.push_back(meal.foods.at(std::size_t(item - meal.firstItem)));
+            menu.push_back({item, meal.foods.at(std::size_t(item - meal.firstItem))});
         Clip monster;
         addEater(monster, meal.eaters[number], menu, {}, 1);
         clip.add("Monster" + std::to_string(number), monster).at(feet - Point{0, 540}).scaled(monsterScale);
@@ -113,7 +113,7 @@ Clip activity(const Food& food, int number, const Eater& eater, const Art& table
     constexpr std::array inThreePieces{1, 10, 12, 14, 15, 17};
     constexpr Point origin{scenery::frame.width / 2, 0};
     Clip clip;
-    addEater(clip, eater, {food}, origin + feet, monsterScale);
+    addEater(clip, eater, {{number, food}}, origin + feet, monsterScale);
     clip.add(tableTop.at(-tables::width / 2, tableEdge) + dish.at(dishSpot)).at(origin).deaf();
     serve(clip,
           {.food = food,
