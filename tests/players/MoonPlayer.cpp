@@ -88,6 +88,26 @@ void dressMonsters(Child& child)
     child.admire("dressed");
 }
 
+void designFlag(Child& child, const std::array<int, 4>& choices)
+{
+    child.wait(600ms);
+    child.admire("flag");
+    int colour = 1;
+    for (int category = 1; category <= 4; ++category) {
+        const int choice = choices[std::size_t(category - 1)];
+        if (choice == 0)
+            continue;
+        child.tap("obj" + std::to_string(category));
+        const std::string number = std::to_string(choice);
+        child.tap(category == 4 ? "obj2_" + std::to_string(colour) + "_obj4_" + number
+                                : "obj" + std::to_string(category) + "_" + number);
+        if (category == 2)
+            colour = choice;
+    }
+    child.admire("flag-done");
+    child.tap("rightSign");
+}
+
 void collectStars(Child& child, int count)
 {
     for (int star = 0; star < count; ++star) {

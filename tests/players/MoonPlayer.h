@@ -2,6 +2,8 @@
 
 #include "tests/support/Child.h"
 
+#include <array>
+
 namespace pipkinvale {
 
 /// Taps stars that float by on the screen, one after another, waiting for each to fly into the bar.
@@ -15,5 +17,8 @@ void copyLights(Child& child);
 
 /// Carries each piece of clothing to the monster that does not yet wear one of its kind.
 void dressMonsters(Child& child);
+
+/// Opens each category of the flag in turn and taps its option of that number (0 leaves it alone), then the tick.
+void designFlag(Child& child, const std::array<int, 4>& choices);
 
 } // namespace pipkinvale

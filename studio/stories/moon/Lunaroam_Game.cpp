@@ -14,6 +14,7 @@ void cook(Studio& studio)
     writeDressing(book);
     writeLights(book);
     writeFlight(book);
+    writeFlagMaking(book);
     book.write(studio);
 }
 
