@@ -12,7 +12,7 @@ using namespace sound;
 
 // Raise one of these after changing how its kind of sound is rendered, or the cache will keep the old sound.
 constexpr int SignalVersion = 1;
-constexpr int VoiceVersion = 6;
+constexpr int VoiceVersion = 7;
 constexpr int FoleyVersion = 3;
 constexpr int MusicVersion = 1;
 

@@ -177,8 +177,12 @@ void transcribe(const std::vector<Line>& lines, const Recogniser& recogniser, So
             speeches.push_back(line.speech);
             scored.push_back(&line);
         }
-    const auto heardIn = [&](Booth::Reading reading) {
-        return inParts(speeches, jobs, [&recogniser, reading](std::span<const Speech> part) {
+    // A line that is read plainly anyway is heard as it is voiced: the synthesiser does not say a line quite the same
+    // twice, and the difference would only be noise.
+    std::vector<Speech> mended;
+    std::ranges::copy_if(speeches, std::back_inserter(mended), &Booth::isMended);
+    const auto heardIn = [&](Booth::Reading reading, const std::vector<Speech>& lines) {
+        return inParts(lines, jobs, [&recogniser, reading](std::span<const Speech> part) {
             Booth booth(reading);
             booth.record({part.begin(), part.end()});
             std::vector<Wave> takes;
@@ -187,7 +191,11 @@ void transcribe(const std::vector<Line>& lines, const Recogniser& recogniser, So
             return recogniser.transcribe(takes);
         });
     };
-    const std::vector<Words> voiced = heardIn(Booth::Reading::Mended), plain = heardIn(Booth::Reading::Plain);
+    const std::vector<Words> voiced = heardIn(Booth::Reading::Mended, speeches);
+    const std::vector<Words> plainlyMended = heardIn(Booth::Reading::Plain, mended);
+    std::vector<Words> plain;
+    for (std::size_t i = 0, next = 0; i < speeches.size(); ++i)
+        plain.push_back(Booth::isMended(speeches[i]) ? plainlyMended[next++] : voiced[i]);
 
     const Words opening = recogniser.openingWords();
     const auto same = [&recogniser](const std::string& word, const std::string& other) {

@@ -77,13 +77,9 @@ Wave withHummedStart(Wave take)
     return take;
 }
 
-/// Said alone, a few short words lose their ends, or their vowels open until they are other words.
+/// Said alone, D starts with the hiss of a J. Other words that were spelled out here have been heard better plainly.
 std::string clearer(const std::string& words)
 {
-    static const std::map<std::string, std::string> mends{{"corn", "[k uh1 r n]"}};
-    for (const auto& [word, spelledOut] : mends)
-        if (std::regex_match(words, std::regex('(' + word + ")[.!]?", std::regex::icase)))
-            return spelledOut;
     return words == LoneD ? VowelAndD : words;
 }
 
@@ -147,6 +143,11 @@ std::string takeFile(std::size_t index)
 }
 
 } // namespace
+
+bool Booth::isMended(const Speech& line)
+{
+    return line.words == LoneD || scriptFor(line, "", Reading::Mended) != scriptFor(line, "", Reading::Plain);
+}
 
 double smallnessOf(Speaker speaker)
 {

@@ -26,6 +26,9 @@ public:
     /// Starting Festival takes longer than a line does, so it pays to record many at once.
     void record(const std::vector<Speech>& lines);
 
+    /// Whether the line is read otherwise than plainly.
+    static bool isMended(const Speech& line);
+
     /// Records the line first, if need be.
     Wave say(const Speech& line);
 
