@@ -4,6 +4,7 @@
 #include "GamesAS/stories/birthday/BirthDayParty_Game.h"
 #include "GamesAS/stories/camping/Camping_Game.h"
 #include "GamesAS/stories/carnival/Carnival_Games.h"
+#include "GamesAS/stories/moon/Lunaroam_Game.h"
 
 namespace pipkinvale::stories {
 
@@ -11,6 +12,7 @@ void registerGames(GameRegistry& games)
 {
     games.add<StoryHost>("BirthDayParty_Game", &BirthDayParty_Game);
     games.add<StoryHost>("Camping_Game", &Camping_Game);
+    games.add<StoryHost>("Lunaroam_Game", &Lunaroam_Game);
     games.add<StoryHost>("Carnival_Games", &Carnival_Games);
 }
 

@@ -1,6 +1,7 @@
 #include "tests/players/MoonPlayer.h"
 
 #include "shell/shared/Global.h"
+#include "tests/players/StoryPlayer.h"
 
 #include <algorithm>
 #include <map>
@@ -116,6 +117,28 @@ void collectStars(Child& child, int count)
         // The flight to the bar takes a fifth of a second.
         child.wait(300ms);
     }
+}
+
+} // namespace pipkinvale
+
+namespace pipkinvale {
+
+void playMoonStory(Child& child)
+{
+    const auto counting = [](Child& child, const ClipPtr&) { countRocks(child); };
+    playStory(child, {{4, counting},
+                      {8, [](Child& child, const ClipPtr&) { dressMonsters(child); }},
+                      {12, [](Child& child, const ClipPtr&) { copyLights(child); }},
+                      {16,
+                       [](Child& child, const ClipPtr&) {
+                           collectStars(child, 5);
+                           child.waitFor("the confetti", [] { return Child::see("confity") != nullptr; });
+                           child.admire("stars-done");
+                       }},
+                      {20, counting},
+                      {24, [](Child& child, const ClipPtr&) {
+                           designFlag(child, {3, 4, 5, 2});
+                       }}});
 }
 
 } // namespace pipkinvale

@@ -21,4 +21,7 @@ void dressMonsters(Child& child);
 /// Opens each category of the flag in turn and taps its option of that number (0 leaves it alone), then the tick.
 void designFlag(Child& child, const std::array<int, 4>& choices);
 
+/// From the first scene to the victory.
+void playMoonStory(Child& child);
+
 } // namespace pipkinvale

@@ -7,6 +7,8 @@ namespace studio::stories::moon {
 
 /// Moon rocks carried to their carts, set after set; the first round or the second.
 void writeRockCounting(Storybook& book, int round);
+/// The whole story, frame by frame.
+void writeJourney(Storybook& book);
 /// A flag of the child's own design, and then planted on the moon.
 void writeFlagMaking(Storybook& book);
 /// Both monsters dress for a walk on the moon.

@@ -10,11 +10,7 @@ namespace {
 void cook(Studio& studio)
 {
     Storybook book("Lunaroam_Game");
-    writeRockCounting(book, 1);
-    writeDressing(book);
-    writeLights(book);
-    writeFlight(book);
-    writeFlagMaking(book);
+    writeJourney(book);
     book.write(studio);
 }
 

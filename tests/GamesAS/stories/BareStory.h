@@ -2,6 +2,7 @@
 
 #include "GamesAS/stories/StoryHost.h"
 #include "shell/shared/AssetLoaderAndroid.h"
+#include "shell/shared/StageEvents.h"
 #include "tests/support/AppFixture.h"
 
 namespace pipkinvale::stories {
@@ -21,7 +22,11 @@ struct BareStory : AppFixture {
         stage().setFrameRate(24);
         host.emplace(stage(), table);
         AssetLoader::load(scope, "SWFandMusic/StoryGames/" + clip + ".clip", [this](const ClipPtr& story) {
-            scope.attach(story, stage().handle());
+            // At the end the story leaves the stage, as the shell takes it away.
+            scope.onEvent(events::BackFromGames, [this, gone = scope.attach(story, stage().handle())] {
+                host->removeAllStuff();
+                gone.cancel();
+            });
             host->setHome(story, "");
         });
         child.waitFor(part, [part] { return Child::see(part) != nullptr; });

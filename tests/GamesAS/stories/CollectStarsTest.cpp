@@ -1,6 +1,5 @@
 #include "platform/audio/Mixer.h"
 #include "shell/shared/Global.h"
-#include "tests/GamesAS/stories/BareStory.h"
 #include "tests/GamesAS/stories/MoonSteps.h"
 #include "tests/players/MoonPlayer.h"
 #include "tests/players/StoryPlayer.h"
@@ -13,13 +12,8 @@ using moon::flight;
 constexpr int starsToWin = 5;
 
 /// Flies through the moon story's space, and lands.
-struct StarFlight : BareStory {
-    StarFlight()
-    {
-        run("Lunaroam_Game", moon::steps, "mainMovieClip");
-        skipStoryTo(child, flight);
-        child.waitFor("the rocket", [] { return Child::see("rocket") != nullptr; });
-    }
+struct StarFlight : moon::MoonStory {
+    StarFlight() { openAt(flight, "rocket"); }
 
     static int fill() { return Child::see("cmpBar")->child("loadingBar")->currentFrame(); }
 };

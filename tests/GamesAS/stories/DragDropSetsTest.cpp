@@ -1,5 +1,4 @@
 #include "platform/audio/Mixer.h"
-#include "tests/GamesAS/stories/BareStory.h"
 #include "tests/GamesAS/stories/MoonSteps.h"
 #include "tests/players/MoonPlayer.h"
 #include "tests/players/StoryPlayer.h"
@@ -10,10 +9,11 @@ namespace {
 using moon::counting;
 
 /// The moon story's first counting: three grey rocks, then two green ones.
-struct RockCounting : BareStory {
+struct RockCounting : moon::MoonStory {
     RockCounting()
     {
-        run("Lunaroam_Game", moon::steps, "mainMovieClip");
+        openAt(counting, "mainMovieClip");
+        // The first set zooms in.
         child.wait(300ms);
     }
 

@@ -1,5 +1,4 @@
 #include "platform/audio/Mixer.h"
-#include "tests/GamesAS/stories/BareStory.h"
 #include "tests/GamesAS/stories/MoonSteps.h"
 #include "tests/players/MoonPlayer.h"
 #include "tests/players/StoryPlayer.h"
@@ -10,13 +9,8 @@ namespace {
 using moon::dressing;
 
 /// Plum and Mango dress for the moon.
-struct Dressing : BareStory {
-    Dressing()
-    {
-        run("Lunaroam_Game", moon::steps, "mainMovieClip");
-        skipStoryTo(child, dressing);
-        child.waitFor("the wardrobe", [] { return Child::see("dressup") != nullptr; });
-    }
+struct Dressing : moon::MoonStory {
+    Dressing() { openAt(dressing, "dressup"); }
 
     static ClipPtr part(const std::string& path) { return Child::see("dressup")->child(path); }
 };

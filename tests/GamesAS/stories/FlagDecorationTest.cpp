@@ -1,5 +1,4 @@
 #include "platform/audio/Mixer.h"
-#include "tests/GamesAS/stories/BareStory.h"
 #include "tests/GamesAS/stories/MoonSteps.h"
 #include "tests/players/MoonPlayer.h"
 #include "tests/players/StoryPlayer.h"
@@ -10,13 +9,8 @@ namespace {
 using moon::flagMaking;
 using moon::planted;
 
-struct FlagMaking : BareStory {
-    FlagMaking()
-    {
-        run("Lunaroam_Game", moon::steps, "mainMovieClip");
-        skipStoryTo(child, flagMaking);
-        child.waitFor("the flag", [] { return Child::see("flag") != nullptr; });
-    }
+struct FlagMaking : moon::MoonStory {
+    FlagMaking() { openAt(flagMaking, "flag"); }
 
     static std::array<int, 4> shown(const Clip& flag)
     {
@@ -51,7 +45,7 @@ TEST_F(FlagMaking, ANewColourTakesItsPatternAwayAndOffersItsOwnAndAVisitStartsPl
     EXPECT_FALSE(Child::see("obj2_2_obj4_3"));
 
     child.tap("prevBtn");
-    EXPECT_EQ(storyFrame(), moon::flight);
+    EXPECT_EQ(storyFrame(), moon::secondCounting);
     skipStoryTo(child, flagMaking);
     EXPECT_EQ(shown(*Child::see("flag")), (std::array{1, 1, 1, 1})) << "each visit starts from the plain flag";
 }

@@ -1,5 +1,4 @@
 #include "platform/audio/Mixer.h"
-#include "tests/GamesAS/stories/BareStory.h"
 #include "tests/GamesAS/stories/MoonSteps.h"
 #include "tests/players/MoonPlayer.h"
 #include "tests/players/StoryPlayer.h"
@@ -10,13 +9,8 @@ namespace {
 using moon::lights;
 
 /// At the rocket's panel of the moon story.
-struct RocketLights : BareStory {
-    RocketLights()
-    {
-        run("Lunaroam_Game", moon::steps, "mainMovieClip");
-        skipStoryTo(child, lights);
-        child.waitFor("the panel", [] { return Child::see("AllObject") != nullptr; });
-    }
+struct RocketLights : moon::MoonStory {
+    RocketLights() { openAt(lights, "AllObject"); }
 
     static ClipPtr lamp(const std::string& name) { return Child::see("AllObject")->child(name); }
     static int stars() { return lamp("starPanel")->currentFrame(); }

@@ -1,34 +1,29 @@
 #pragma once
 
-#include "GamesAS/stories/Story.h"
-#include "GamesAS/stories/moon/CollectStars.h"
-#include "GamesAS/stories/moon/DragDrop_Sets.h"
-#include "GamesAS/stories/moon/Dressup.h"
-#include "GamesAS/stories/moon/Flag_Decoration.h"
-#include "GamesAS/stories/moon/MemoryGame.h"
+#include "GamesAS/stories/moon/Lunaroam_Game.h"
+#include "tests/GamesAS/stories/BareStory.h"
+#include "tests/players/StoryPlayer.h"
 
-/// The frames of the moon story's clip that hold its mini-games, each with its step.
+/// The moon story as its host runs it, before its catalogue entry.
 namespace pipkinvale::stories::moon {
 
-inline constexpr int counting = 1;
-inline constexpr int dressing = 2;
-inline constexpr int lights = 3;
-inline constexpr int flight = 4;
-inline constexpr int flagMaking = 6;
+inline constexpr int counting = 4;
+inline constexpr int dressing = 8;
+inline constexpr int lights = 12;
+inline constexpr int flight = 16;
+inline constexpr int secondCounting = 20;
+inline constexpr int flagMaking = 24;
 /// The flag planted, as the child made it.
-inline constexpr int planted = 7;
+inline constexpr int planted = 25;
 
-inline Story steps()
-{
-    const auto flag = std::make_shared<Flag>();
-    return {.music = "BgMusic4.mp3",
-            .frames = {
-                {counting, {.step = step<DragDrop_Sets>()}},
-                {dressing, {.step = step<Dressup>()}},
-                {lights, {.step = step<MemoryGame>()}},
-                {flight, {.step = step<CollectStars>()}},
-                {flagMaking, {.step = step<Flag_Decoration>(flag), .buttons = StoryFrame::Buttons::PreviousOnly}},
-                {planted, {.dress = [flag](Scope&, const Clip& story) { showFlag(*story.child("sc.flag"), *flag); }}}}};
-}
+struct MoonStory : BareStory {
+    /// Goes on with Next from every step before that frame, and waits for the named part.
+    void openAt(int frame, const std::string& part)
+    {
+        run("Lunaroam_Game", &Lunaroam_Game, "story");
+        skipStoryTo(child, frame);
+        child.waitFor(part, [part] { return Child::see(part) != nullptr; });
+    }
+};
 
 } // namespace pipkinvale::stories::moon

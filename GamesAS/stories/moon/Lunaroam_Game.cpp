@@ -1,0 +1,36 @@
+#include "GamesAS/stories/moon/Lunaroam_Game.h"
+
+#include "GamesAS/stories/CloudScene.h"
+#include "GamesAS/stories/moon/CollectStars.h"
+#include "GamesAS/stories/moon/DragDrop_Sets.h"
+#include "GamesAS/stories/moon/Dressup.h"
+#include "GamesAS/stories/moon/Flag_Decoration.h"
+#include "GamesAS/stories/moon/MemoryGame.h"
+
+namespace pipkinvale::stories {
+
+Story Lunaroam_Game()
+{
+    using enum StoryFrame::Buttons;
+    const StepMaker cloud = step<CloudScene>(PlayCloudSceneMoon);
+    const auto flag = std::make_shared<Flag>();
+    return {.music = "BgMusic4.mp3",
+            .finalDelay = 500ms,
+            .frames = {
+                {2, {.step = cloud, .buttons = NextOnly}},
+                {4, {.step = step<DragDrop_Sets>(), .buttons = NextOnly, .nextAt = 0.875, .banner = true}},
+                {6, {.step = cloud, .banner = true}},
+                {8, {.step = step<Dressup>()}},
+                {10, {.step = cloud}},
+                {12, {.step = step<MemoryGame>(), .banner = true}},
+                {14, {.step = cloud}},
+                {16, {.step = step<CollectStars>(), .banner = true}},
+                {18, {.step = cloud}},
+                {20, {.step = step<DragDrop_Sets>()}},
+                {22, {.step = cloud}},
+                {24, {.step = step<Flag_Decoration>(flag), .buttons = PreviousOnly, .banner = true}},
+                {25, {.dress = [flag](Scope&, const Clip& story) { showFlag(*story.child("sc.flag"), *flag); }}},
+            }};
+}
+
+} // namespace pipkinvale::stories
