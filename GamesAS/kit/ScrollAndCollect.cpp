@@ -4,8 +4,6 @@
 #include <cmath>
 
 namespace pipkinvale {
-namespace {
-
 void scroll(ScrollRow& row, int speed)
 {
     for (const ClipPtr& clip : row.clips)
@@ -18,8 +16,6 @@ void scroll(ScrollRow& row, int speed)
     first->setPosition(row.behind(*row.clips.back(), *first));
     std::ranges::rotate(row.clips, row.clips.begin() + 1);
 }
-
-} // namespace
 
 ScrollAndCollect::ScrollAndCollect(Scope& owner, Settings settings) : m_owner(owner), m_settings(std::move(settings))
 {

@@ -15,6 +15,9 @@ struct ScrollRow {
     std::function<Point(const Clip& last, const Clip& back)> behind;
 };
 
+/// Moves the row left by `speed` pixels, and sends its first round when it has gone.
+void scroll(ScrollRow& row, int speed);
+
 /// The scene of the journeys in which the child taps what floats by. Rows of scenery and a row of items scroll to
 /// the left by a whole number of pixels a frame, and each row sends round again what has left the screen. A tapped
 /// item may leave its row for a while, so that it neither scrolls nor goes round, and come back at its end.

@@ -5,6 +5,7 @@
 #include "GamesAS/stories/camping/Camping_Game.h"
 #include "GamesAS/stories/carnival/Carnival_Games.h"
 #include "GamesAS/stories/moon/Lunaroam_Game.h"
+#include "GamesAS/stories/sportsday/SportsDay_Game.h"
 
 namespace pipkinvale::stories {
 
@@ -14,6 +15,7 @@ void registerGames(GameRegistry& games)
     games.add<StoryHost>("Camping_Game", &Camping_Game);
     games.add<StoryHost>("Lunaroam_Game", &Lunaroam_Game);
     games.add<StoryHost>("Carnival_Games", &Carnival_Games);
+    games.add<StoryHost>("SportsDay_Game", &SportsDay_Game);
 }
 
 } // namespace pipkinvale::stories

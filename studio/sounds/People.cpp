@@ -40,7 +40,10 @@ void emotions(Studio& studio)
     const std::vector<Row> rows{
         {"Cheerkids1", effect(Cheer).with(voice("Hooray!", Child).quieter(4), 0.1)},
         {"Cheerkids2", effect(Cheer, 1).with(voice("Yay!", Child).quieter(4), 0.1)},
+        {"AhhaBoy1", voice("Aha!", Child)},
         {"HmmmMan1", voice("Yum!", Man)},
+        {"OuchBoy1", voice("Ouch!", Child)},
+        {"UhohBaby1", voice("Uh oh!", Child).pitched(2)},
         {"UhohLady1", voice("Uh oh!", Narrator).pitched(-1)},
         {"WooHooCartoon3", voice("[w uw0 hh uw1]!", TinyMonster)},
         {"YipeeBaby2", voice("[y ih0 p iy1]!", SmallAnimal)},

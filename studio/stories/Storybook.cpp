@@ -114,15 +114,15 @@ Storybook& Storybook::game(const std::string& name, const Cartoon& cartoon)
     return *this;
 }
 
-Storybook& Storybook::with(const std::string& name, const Piece& piece)
-{
-    m_pages.back().children.push_back({name, piece});
-    return *this;
-}
-
 Storybook& Storybook::withHidden(const std::string& name, const Piece& piece)
 {
     m_pages.back().children.push_back({name, piece, true});
+    return *this;
+}
+
+Storybook& Storybook::with(const std::string& name, const Piece& piece, Point at)
+{
+    m_pages.back().children.push_back({name, piece, false, at});
     return *this;
 }
 
@@ -132,7 +132,7 @@ void Storybook::write(Studio& studio) const
     Clip story(int(m_pages.size()));
     for (int frame = 1; const Page& page : m_pages) {
         for (const Part& part : page.children) {
-            Placement& placed = story.add(part.name, part.piece).onFrame(frame);
+            Placement& placed = story.add(part.name, part.piece).onFrame(frame).at(part.at);
             if (part.isHidden)
                 placed.hidden();
         }

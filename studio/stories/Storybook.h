@@ -32,8 +32,8 @@ public:
     /// A mini-game, labelled "game". What the cartoon hears is played as the game starts.
     Storybook& game(const std::string& name, const Cartoon& cartoon);
     /// Puts one more child of the story clip on the frame that was written last, for a game that works on the story
-    /// clip's own children.
-    Storybook& with(const std::string& name, const Piece& piece);
+    /// clip's own children. `at` is in screen pixels from the top-left corner, where the story clip stands.
+    Storybook& with(const std::string& name, const Piece& piece, Point at = {});
     /// Puts one more child of the story clip on the frame that was written last.
     /// It waits, hidden, until the game shows it.
     Storybook& withHidden(const std::string& name, const Piece& piece);
@@ -45,6 +45,7 @@ private:
         std::string name;
         Piece piece;
         bool isHidden = false;
+        Point at;
     };
     struct Page {
         std::vector<Part> children;

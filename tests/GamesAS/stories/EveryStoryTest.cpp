@@ -35,6 +35,7 @@ const Outline outlines[] = {
     {"BirthDayParty_Game", 18, {2, 7, 11, 15}, {4, 9, 13, 17}, {2, 4, 7, 11, 13, 17}},
     {"Camping_Game", 21, {2, 6, 11, 14, 17}, {4, 8, 13, 15, 19}, {2, 4, 6, 8, 11, 13, 19}},
     {"Carnival_Games", 17, {2, 6, 10, 14}, {4, 8, 12, 16}, {2, 6, 8, 14, 16}},
+    {"SportsDay_Game", 17, {2, 5, 10, 14}, {4, 8, 12, 16}, {2, 4, 5, 8, 10, 12, 14, 16}},
 };
 
 struct EveryStory : ::testing::WithParamInterface<std::tuple<Outline, double>>, AppFixture {
