@@ -117,10 +117,10 @@ Cartoon fruitPicnic()
 Cartoon pickingUpTheRope()
 {
     Cartoon scene = onTheField(100);
-    scene.play(athlete(rival, {1500, trackY}).walksTo(620, 50).says("Pull!", 20).does(Act::Stomp));
-    scene.play(athlete(shooter, {1300, trackY}).walksTo(340, 50).does(Act::Stomp));
-    scene.play(athlete(runner, {-1300, trackY}).walksTo(-340, 50).does(Act::Stomp));
-    scene.play(athlete(teammate, {-1500, trackY}).walksTo(-620, 50).does(Act::Stomp));
+    scene.play(athlete(rival, {1500, trackY}).walksTo(540, 50).says("Pull!", 20).does(Act::Stomp));
+    scene.play(athlete(shooter, {1300, trackY}).walksTo(290, 50).does(Act::Stomp));
+    scene.play(athlete(runner, {-1300, trackY}).walksTo(-290, 50).does(Act::Stomp));
+    scene.play(athlete(teammate, {-1500, trackY}).walksTo(-540, 50).does(Act::Stomp));
     scene.add(rope({-760, trackY - 150}, {760, trackY - 150})).from(50).move(50, 58, moves::fadeIn());
     return scene.hear(1, effect(Effect::Footsteps).quieter(6));
 }

@@ -11,7 +11,7 @@ using namespace scenery;
 constexpr double feetY = 420;
 constexpr double handsUp = 135;
 constexpr int pullFrames = 16;
-constexpr double pullWay = 150;
+constexpr double pullWay = 80;
 constexpr int snapFrames = 36;
 constexpr int snaps = 8;
 
