@@ -23,7 +23,7 @@ constexpr Color cheese = Color::rgb(0xFFE07A);
 
 constexpr const char* pizzaTune = R"(M:6/8
 L:1/8
-Q:3/8=100
+Q:3/8=92
 K:F
 "F"c2 A F2 A | "C"G2 E C3 | "F"A2 c f2 e | "C"d3 c3 |
 "Bb"d2 B "F"A2 c | "C"B2 G E2 G | "F"A2 F "C"G2 E | "F"F3 z3 |
