@@ -15,7 +15,7 @@ auto usualLayout(std::string container, double tableHeight)
     return [=](const Clip& content) {
         Fit(content, "bg").height(1.01).at(0, 0);
         Fit(content, "table").height(tableHeight).at(0.5, 1);
-        Fit(content, container).height(0.7).standing();
+        Fit(content, container).height(1).standing();
         Fit(content, "Monsters").height(1).standing();
     };
 }
@@ -51,7 +51,7 @@ FeedingVariant vehicles()
     row.layout = [](const Clip& content) {
         Fit(content, "bg").height(1.01).hanging(2.005);
         Fit(content, "table").height(0.422).at(0.5, 1);
-        Fit(content, "Vehicles").height(0.75).standing();
+        Fit(content, "Vehicles").height(1).standing();
         Fit(content, "Monsters").height(1).standing();
     };
     return row;
@@ -61,8 +61,6 @@ FeedingVariant numbers()
 {
     return {
         .containerName = "Numbers",
-        .itemCount = 10,
-        .firstItem = 1,
         .orderRule = OrderRule::fixedOrder,
         .arrTitleSnds = menus::voices({"One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine", "Ten"}),
         .slurpSnd = menus::otherSlurp,
@@ -73,7 +71,7 @@ FeedingVariant numbers()
             [](const Clip& content) {
                 Fit(content, "bg").height(1.01).at(0, 0);
                 Fit(content, "table").height(0.445).at(0.5, 1);
-                Fit(content, "Numbers").height(0.5).at(0.5, 0.7);
+                Fit(content, "Numbers").height(1).standing();
                 Fit(content, "Monsters").height(1).standing();
             },
     };
@@ -97,7 +95,7 @@ FeedingVariant shapes()
         content.child("HomeScreen")->hide();
         Fit(content, "bg").height(1.01).at(0, 0);
         Fit(content, "table").height(0.406).standing(10);
-        Fit(content, "Shapes").height(0.65).standing();
+        Fit(content, "Shapes").height(1).standing();
         Fit(content, "Monsters").height(1).standing();
     };
     return row;

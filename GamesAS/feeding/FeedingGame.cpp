@@ -16,17 +16,17 @@ constexpr Duration popInTime = 200ms;
 } // namespace
 
 FeedingGame::FeedingGame(Stage& stage, FeedingVariant variant)
-    : GameModule(stage), m_variant(std::move(variant)), m_sounds(m_game, m_variant.soundSource, m_variant.musicPath),
-      m_randomNumber(m_variant.firstItem)
+    : GameModule(stage), m_variant(std::move(variant)), m_sounds(m_game, m_variant.soundSource, m_variant.musicPath)
 {
 }
 
 void FeedingGame::setHome(const ClipPtr& clip, const std::string&)
 {
-    for (int number = m_variant.firstItem; number < m_variant.firstItem + m_variant.itemCount; ++number) {
-        m_items.emplace(number, findItem(clip, m_variant, number)).first->second.putAway();
-        m_totalObjs.push_back(number);
-    }
+    m_totalObjs = itemNumbers(clip, m_variant);
+    for (std::size_t index = 0; index < m_totalObjs.size(); ++index)
+        m_items.emplace(m_totalObjs[index], findItem(clip, m_variant, m_totalObjs[index], index))
+            .first->second.putAway();
+    m_randomNumber = m_totalObjs.front();
     if (!m_variant.ownOrder.empty())
         m_totalObjs = m_variant.ownOrder;
     if (m_variant.orderRule != OrderRule::fixedOrder)

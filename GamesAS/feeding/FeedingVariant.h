@@ -24,12 +24,10 @@ struct BackgroundRule {
 /// All in which one feeding game differs from the others. Effects and voices lie under "CommonSounds/", and an empty
 /// path is silence.
 struct FeedingVariant {
-    /// Empty: the content clip itself.
+    /// Empty: the content clip itself. Its items, and each one's pieces, are as many as it holds.
     std::string containerName;
-    int itemCount = 20;
-    int firstItem = 0;
-    /// For a game in which each item lives in an activity clip, with a monster of its own: each item's piece count.
-    std::vector<int> activityPieces;
+    /// Each item lives in an activity clip, with a monster of its own.
+    bool inActivities = false;
 
     OrderRule orderRule = OrderRule::shuffledOnce;
     /// The item numbers, where they do not come in rising order.

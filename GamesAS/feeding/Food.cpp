@@ -4,23 +4,21 @@ namespace pipkinvale::feeding {
 
 Food Food::inContainer(const Clip& container, int item)
 {
-    const std::string number = std::to_string(item), prefix = "o" + number + "_";
-    const int pieceCount = int(container.clips(prefix).size()) / 2; // each piece has a target
-    return {container.child("real" + number), container.child("incompletePiece" + number), prefix, pieceCount};
+    const std::string number = std::to_string(item);
+    return {container.child("real" + number), container.child("incompletePiece" + number), "o" + number + "_"};
 }
 
-Food Food::inActivity(const Clip& activity, int pieceCount)
+Food Food::inActivity(const Clip& activity)
 {
-    return {activity.child("fruit"), activity.child("incompletePiece"), "o", pieceCount};
+    return {activity.child("fruit"), activity.child("incompletePiece"), "o"};
 }
 
-Food::Food(const ClipPtr& whole, ClipPtr silhouette, const std::string& piecePrefix, int pieceCount)
+Food::Food(const ClipPtr& whole, ClipPtr silhouette, const std::string& piecePrefix)
     : m_silhouette(std::move(silhouette)), m_realfruit(whole), m_realfruitHome(whole->position())
 {
-    for (int number = 1; number <= pieceCount; ++number) {
-        const ClipPtr clip = whole->parent()->child(piecePrefix + std::to_string(number));
-        m_pieces.push_back({clip, whole->parent()->child(clip->name() + "Target"), clip->position()});
-    }
+    const Clip& parent = *whole->parent();
+    for (int number = 1; const ClipPtr clip = parent.find(piecePrefix + std::to_string(number)); ++number)
+        m_pieces.push_back({clip, parent.child(clip->name() + "Target"), clip->position()});
 }
 
 void Food::showInPieces() const

@@ -14,7 +14,7 @@ public:
     };
 
     static Food inContainer(const Clip& container, int item);
-    static Food inActivity(const Clip& activity, int pieceCount);
+    static Food inActivity(const Clip& activity);
 
     const std::vector<Piece>& pieces() const { return m_pieces; }
     const ClipPtr& whole() const { return m_realfruit; }
@@ -27,7 +27,8 @@ public:
     void putAway() const;
 
 private:
-    Food(const ClipPtr& whole, ClipPtr silhouette, const std::string& piecePrefix, int pieceCount);
+    /// The pieces are named by the prefix and a count from 1, as many as there are.
+    Food(const ClipPtr& whole, ClipPtr silhouette, const std::string& piecePrefix);
 
     std::vector<Piece> m_pieces;
     ClipPtr m_silhouette;

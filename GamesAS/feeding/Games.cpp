@@ -16,7 +16,7 @@ FeedingVariant shapes()
     row.layout = [](const Clip& content) {
         Fit(content, "bg").height(1.01).hanging();
         Fit(content, "table").width(1.01).standing(10);
-        Fit(content, "Shapes").height(0.65).standing();
+        Fit(content, "Shapes").height(1).standing();
         Fit(content, "Monsters").height(1).standing();
     };
     return row;
@@ -41,7 +41,7 @@ FeedingVariant desserts()
     row.layout = [](const Clip& content) {
         Fit(content, "bg").height(1.01).at(0.5, 0.5);
         Fit(content, "table").height(0.326).standing(10);
-        Fit(content, "Dessert").height(0.7).standing();
+        Fit(content, "Dessert").height(1).standing();
         Fit(content, "Monsters").height(1).standing();
     };
     return row;
@@ -54,7 +54,7 @@ FeedingVariant letters()
     row.layout = [](const Clip& content) {
         Fit(content, "bg").widthOrHeight(1.2, 1.01).hanging();
         Fit(content, "table").height(0.4).standing();
-        Fit(content, "Alphabets").height(0.7).standing();
+        Fit(content, "Alphabets").height(1).standing();
         Fit(content, "Monsters").height(1).standing();
     };
     return row;
@@ -80,7 +80,7 @@ FeedingVariant numbers()
                 else
                     Fit(content, "bg").height(1.01).hanging();
                 Fit(content, "table").height(0.4).standing();
-                Fit(content, "Numbers").height(0.6).standing();
+                Fit(content, "Numbers").height(1).standing();
                 Fit(content, "Monsters").height(1).standing();
             },
     };
@@ -108,7 +108,6 @@ FeedingVariant holidayTreats()
 {
     return {
         .containerName = "Shapes",
-        .itemCount = 17,
         .orderRule = OrderRule::reshuffledPerCycle,
         .arrTitleSnds =
             menus::voices({"meat", "grapes", "gingerbread", "sausages", "jelly", "bun", "hotdog", "pizza",
@@ -121,7 +120,7 @@ FeedingVariant holidayTreats()
             [](const Clip& content) {
                 Fit(content, "bg").height(1.01).hanging();
                 Fit(content, "table").height(0.326).standing(10);
-                Fit(content, "Shapes").height(0.65).standing();
+                Fit(content, "Shapes").height(1).standing();
                 Fit(content, "Monsters").height(1).standing();
             },
     };
@@ -148,7 +147,7 @@ FeedingVariant vehicles()
         for (const char* name : {"HomeScreen", "bg"})
             Fit(content, name).height(1.2).hanging(2.005);
         Fit(content, "table").height(0.325).standing();
-        Fit(content, "Vehicles").height(0.75).standing();
+        Fit(content, "Vehicles").height(1).standing();
         Fit(content, "Monsters").height(1).standing();
     };
     return row;
@@ -163,7 +162,7 @@ FeedingVariant objects()
         const Fit table(content, "table");
         table.widthOrHeight(1, 1.01 * 208 / 640);
         table.standing(content.child("table")->height() / 208);
-        Fit(content, "Objects").height(450.0 / 640).standing();
+        Fit(content, "Objects").height(1).standing();
         Fit(content, "Monsters").height(1).standing();
     };
     return row;

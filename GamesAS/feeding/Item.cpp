@@ -1,5 +1,9 @@
 #include "GamesAS/feeding/Item.h"
 
+#include "platform/data/Strings.h"
+
+#include <algorithm>
+
 namespace pipkinvale::feeding {
 namespace {
 
@@ -13,6 +17,11 @@ Cues retreatCuesOf(const FeedingVariant& variant, std::size_t monster)
     if (!variant.retreatCues[monster].empty())
         return variant.retreatCues[monster];
     return {{"Sound", variant.retreatSnd}, {"Sound1", variant.extraSnd[monster]}};
+}
+
+ClipPtr containerOf(const ClipPtr& content, const FeedingVariant& variant)
+{
+    return variant.containerName.empty() ? content : content->child(variant.containerName);
 }
 
 struct Helping {
@@ -48,16 +57,34 @@ void Item::putAway() const
     monster.hide();
 }
 
-Item findItem(const ClipPtr& content, const FeedingVariant& variant, int number)
+std::vector<int> itemNumbers(const ClipPtr& content, const FeedingVariant& variant)
 {
-    const ClipPtr container = variant.containerName.empty() ? content : content->child(variant.containerName);
-    const auto index = std::size_t(number - variant.firstItem);
-    const std::string sndTitle = variant.arrTitleSnds.empty() ? "" : variant.arrTitleSnds[index];
+    const ClipPtr container = containerOf(content, variant);
+    std::vector<int> numbers;
+    if (variant.inActivities) {
+        // An activity counts from 1, and its item from 0.
+        for (int number = 0; container->find("activity" + std::to_string(number + 1)); ++number)
+            numbers.push_back(number);
+        return numbers;
+    }
+    const std::string prefix = "real";
+    for (const ClipPtr& whole : container->clips(prefix))
+        if (const std::string_view name = whole->name(); name.starts_with(prefix))
+            if (const auto number = toInt(name.substr(prefix.size())))
+                numbers.push_back(*number);
+    std::ranges::sort(numbers);
+    return numbers;
+}
 
-    if (!variant.activityPieces.empty()) {
+Item findItem(const ClipPtr& content, const FeedingVariant& variant, int number, std::size_t index)
+{
+    const ClipPtr container = containerOf(content, variant);
+    const std::string sndTitle = variant.arrTitleSnds.empty() ? "" : variant.arrTitleSnds.at(index);
+
+    if (variant.inActivities) {
         const ClipPtr activity = container->child("activity" + std::to_string(number + 1));
         return {.setting = activity,
-                .food = Food::inActivity(*activity, variant.activityPieces[index]),
+                .food = Food::inActivity(*activity),
                 .monster = Monster(activity),
                 .sndTitle = sndTitle,
                 .retreatCues = {{"Sound", variant.retreatSnd}}};

@@ -22,7 +22,9 @@ struct Item {
     void putAway() const;
 };
 
-/// Finds the clips of an item in the content clip.
-Item findItem(const ClipPtr& content, const FeedingVariant& variant, int number);
+/// The numbers of the items that the content clip holds, rising.
+std::vector<int> itemNumbers(const ClipPtr& content, const FeedingVariant& variant);
+/// Finds the clips of an item in the content clip. The index is its place among the numbers, which chooses its voice.
+Item findItem(const ClipPtr& content, const FeedingVariant& variant, int number, std::size_t index);
 
 } // namespace pipkinvale::feeding

@@ -26,7 +26,7 @@ FeedingVariant shapes()
 FeedingVariant fruits()
 {
     return {
-        .activityPieces = {3, 4, 4, 4, 4, 4, 4, 4, 4, 3, 4, 3, 4, 3, 3, 4, 3, 4, 4, 4},
+        .inActivities = true,
         .arrTitleSnds = voices({"Cherry", "Raspberry", "Papaya",     "Lime",       "Peach", "Grapefruit", "Orange",
                                 "Guava",  "Pear",      "strawberry", "Kiwi",       "Grape", "Fig",        "Banana",
                                 "Apple",  "Pineapple", "Blackberry", "Watermelon", "Plum",  "Mango"}),
@@ -39,7 +39,6 @@ FeedingVariant desserts()
 {
     return {
         .containerName = "Dessert",
-        .itemCount = 15,
         .arrTitleSnds =
             voices({"donut", "chocolate truffle", "cookie", "tart", "pudding", "pastry", "muffin", "ice cream",
                     "ice candy", "cheesecake", "pie", "jelly", "chocolate bar", "brownie", "jelly bean"},
@@ -53,7 +52,6 @@ FeedingVariant vehicles()
 {
     return {
         .containerName = "Vehicles",
-        .itemCount = 15,
         .arrTitleSnds = voices({"Train", "Car", "Ship", "Tractor", "Ambulance", "Helicopter", "Bicycle", "Schoolbus",
                                 "Airplane", "Boat", "Firetruck", "Taxi", "Motorbike", "Hotairbaloon", "Icrcreamtruck"},
                                " Quorin"),
@@ -73,7 +71,6 @@ FeedingVariant letters()
     }
     return {
         .containerName = "Alphabets",
-        .itemCount = 26,
         .orderRule = OrderRule::fixedOrder,
         .ownOrder = alphabet,
         .arrTitleSnds = voices(names, " Tolsy"),

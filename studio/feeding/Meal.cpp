@@ -50,12 +50,12 @@ int pieceCountOf(const Food& food, int number, int most)
 
 Clip items(const Meal& meal)
 {
-    // The game sizes this clip by measuring it, and places its middle.
+    // The game fits this clip to the screen as it fits the monsters, so that only the room says where the items lie.
     const double height = meal.container.height * 1080;
     const Rect room{-720, meal.container.bottom * 1080 - height, 1440, height};
-    const Point origin = -room.centre();
+    const Point origin{0, wholeScreen.y}; // the room counts from the top edge
     Clip clip;
-    clip.add(touchArea(box(Rect::around({}, room.width, room.height)))).deaf();
+    clip.add(touchArea(box(wholeScreen))).deaf();
     clip.add(meal.dish).at(origin + dishSpot).deaf();
     int number = meal.firstItem;
     for (const Food& food : meal.foods) {

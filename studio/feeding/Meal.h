@@ -19,7 +19,8 @@ struct Table {
     Art beneath;
 };
 
-/// The clip that holds the items, as the game lays it out, in fractions of the screen's height.
+/// The clip that holds the items, which measures the whole screen, and the room on it where they lie, in fractions
+/// of the screen's height.
 struct Container {
     std::string name;
     double height;
