@@ -57,10 +57,9 @@ void Decoration_Tap_StGm::offerOptions()
     m_picker.emplace(
         m_step, OptionPicker::Setup{
                     .buttons = buttons,
+                    .reveal = std::make_shared<OptionPicker::Column>(column, panel->position(),
+                                                                     panel->position() - Point{panel->width(), 0}),
                     .options = [column](int category) { return column->clips("o" + std::to_string(category) + "_"); },
-                    .column = column,
-                    .closedAt = panel->position(),
-                    .openAt = panel->position() - Point{panel->width(), 0},
                     .onOpen = opened,
                     .onShow = [this](int category) { optionsShown(category); },
                     .onPick = [this](int category, int frame) { picked(category, frame); }});

@@ -85,18 +85,16 @@ void Flag_Decoration::loadGame(const ClipPtr& story)
 
     m_picker.emplace(m_step,
                      OptionPicker::Setup{.buttons = buttons,
+                                         .reveal = std::make_shared<OptionPicker::Column>(
+                                             options, Point{W() + options->width() / 4, H() / 2},
+                                             Point{W() - (shapes->width() + options->width() / 2), H() / 2}),
                                          .options = [this](int category) { return optionsOf(category); },
-                                         .column = options,
-                                         .closedAt = {W() + options->width() / 4, H() / 2},
-                                         .openAt = {W() - (shapes->width() + options->width() / 2), H() / 2},
-                                         .popTime = 300ms,
-                                         .popEase = Ease::BackOut,
+                                         .pop = {.time = 300ms, .ease = Ease::BackOut},
                                          .onOpen =
                                              [this](int) {
                                                  play(openSound);
                                                  hideAndRewind(m_hand);
                                              },
-                                         .onShow = [](int) {},
                                          .onPick = [this](int category, int number) { picked(category, number); }});
 }
 
