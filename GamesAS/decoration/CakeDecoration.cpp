@@ -136,7 +136,7 @@ void CakeDecoration::decorate(const std::string& cakeName, Point spot)
                       .screen = m_clip,
                       .categories = categories,
                       .barStop = [](const Node& bar) { return Global::width() - bar.width() / 2; },
-                      .panelStop = [](const Node& bar,
+                      .panelStop = [](double, const Node& bar,
                                       const Node& panel) { return Global::width() - bar.width() - panel.width() / 2; },
                       .frameOf =
                           [number](int category, bool refreshing) {

@@ -113,15 +113,16 @@ void ChristmasTreeDecoration::decorate(const std::string& treeName, Point spot)
             hideAndRewind(hint);
         }
 
-    m_stacks.emplace(m_screen,
-                     StackedCopies::Setup{
-                         .screen = m_clip,
-                         .categories = categories,
-                         .panelStop = [](const Node& bar, const Node&) { return Global::width() - 1.82 * bar.width(); },
-                         .onTap = [this](int) { stopHints(); },
-                         .onShow = [this](int category) { categoryShown(category); },
-                         .onPress = [this](const ClipPtr& copy) { pressed(copy); },
-                     });
+    m_stacks.emplace(m_screen, StackedCopies::Setup{
+                                   .screen = m_clip,
+                                   .categories = categories,
+                                   .panelStop = [](double, const Node& bar,
+                                                   const Node&) { return Global::width() - 1.82 * bar.width(); },
+                                   .marksOnArrival = true,
+                                   .onTap = [this](int) { stopHints(); },
+                                   .onShow = [this](int category) { categoryShown(category); },
+                                   .onPress = [this](const ClipPtr& copy) { pressed(copy); },
+                               });
     bringCamera();
     bringOwnBackButton();
     keepControlsOnTop();

@@ -5,9 +5,9 @@
 #include "services/adverts/AdsHandler.h"
 #include "shell/shared/Game.h"
 
-#include <cstdlib>
-
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace pipkinvale::decoration {
 namespace {
@@ -163,9 +163,34 @@ void PaletteGame::bringPalette()
     });
     m_panels->setPosition({1.4 * width, height / 2});
     m_panels->show();
-    for (auto& [category, panel] : m_subPanels)
-        panel.clip->hide();
-    chooseCategory(0);
+
+    std::map<int, ClipPtr> panels;
+    for (const auto& [category, panel] : m_subPanels)
+        panels[category] = panel.clip;
+    const auto reveal = std::make_shared<OptionPicker::Panels>(OptionPicker::Panels::Setup{
+        .container = m_panels,
+        .panels = panels,
+        .openX = width - m_rules.panelsStop * m_palette->width(),
+        .time = slideTime,
+        .scrollArea = [this](int category, const Node&) { return scrollAreaOf(category); },
+    });
+    m_picker.emplace(
+        m_game, OptionPicker::Setup{
+                    .buttons = buttons(),
+                    .reveal = reveal,
+                    .options = [this](int category) { return itemsOf(category); },
+                    .pop = {.time = slideTime, .ease = Ease::QuadOut, .from = 0.1, .to = m_rules.itemScale},
+                    // A second tap on the open category does nothing.
+                    .takesTaps = [rule = m_rules.takesTaps](
+                                     int button, int open) { return button != open && (!rule || rule(button, open)); },
+                    .onOpen = [this](int category) { chooseCategory(category); },
+                    .onShow = [this](int category) { showItems(category); },
+                    .onPick =
+                        [this](int category, int item) {
+                            if (!m_busy && kindOf(category) == ItemKind::Tap)
+                                tapped(category, item);
+                        },
+                });
 }
 
 void PaletteGame::addButtonScroll()
@@ -180,94 +205,56 @@ void PaletteGame::addButtonScroll()
     Utilities::addScroll(m_game, {.content = column, .container = m_palette, .area = area, .axis = Axis::Vertical});
 }
 
-/// 0 only makes every button tappable.
 void PaletteGame::chooseCategory(int category)
 {
-    m_buttons.close();
-    if (category != 0 && m_rules.onChoose)
+    m_panel.close();
+    if (m_rules.onChoose)
         m_rules.onChoose(category, m_palette);
-    for (const ClipPtr& button : buttons()) {
-        const int number = numberIn(button->name());
-        button->gotoAndStop(number == category ? 2 : 1);
-        if (number != category && (!m_rules.takesTaps || m_rules.takesTaps(number, category)))
-            m_buttons.onTap(button, [this, number] { chooseCategory(number); });
-    }
-    if (category == 0)
-        return;
     sounds().playSound(m_game, selectionSound);
-    closePanel();
+    if (m_rules.onOpen)
+        m_rules.onOpen(category, m_clip->child("bg"));
+}
+
+std::optional<Rect> PaletteGame::scrollAreaOf(int category) const
+{
+    const auto panel = m_subPanels.find(category);
+    if (panel == m_subPanels.end() || !m_rules.categories.at(std::size_t(category - 1)).scrolls)
+        return std::nullopt;
+    const double width =
+        m_rules.panelViewAsWideAsContainer ? m_panels->width() / m_panels->scaleX() : panel->second.width;
+    return Rect{panel->second.place.x, panel->second.place.y, width, m_rules.panelView * m_panelsAuthoredHeight};
+}
+
+std::vector<ClipPtr> PaletteGame::itemsOf(int category) const
+{
+    const auto panel = m_subPanels.find(category);
+    if (panel == m_subPanels.end())
+        return {};
+    std::vector<ClipPtr> items = panel->second.clip->clips();
+    std::erase_if(items, [](const ClipPtr& item) { return item->name().find('_') == std::string::npos; });
+    return items;
+}
+
+ItemKind PaletteGame::kindOf(int category) const
+{
+    return m_rules.categories.at(std::size_t(category - 1)).kind;
+}
+
+void PaletteGame::showItems(int category)
+{
     const auto panel = m_subPanels.find(category);
     if (panel == m_subPanels.end())
         return;
-    m_open = &panel->second;
-    if (std::exchange(m_panelsIn, true)) {
-        openPanel(*m_open);
-        return;
-    }
-    m_game.tween(m_panels, slideTime).x(Global::width() - m_rules.panelsStop * m_palette->width()).then([this] {
-        if (m_open)
-            openPanel(*m_open);
-    });
-}
-
-void PaletteGame::closePanel()
-{
-    m_panel.close();
-    for (auto& [category, panel] : m_subPanels) {
-        // A scroll area takes its sub-panel with it.
-        if (panel.clip->parent() != m_panels) {
-            m_panels->add(panel.clip);
-            panel.clip->setPosition(panel.place);
-        }
-        panel.clip->hide();
-    }
-    m_open = nullptr;
-}
-
-void PaletteGame::openPanel(Panel& panel)
-{
-    const ClipPtr& clip = panel.clip;
-    if (m_rules.categories.at(std::size_t(panel.category - 1)).scrolls) {
-        clip->setPosition({});
-        Utilities::addScroll(
-            m_panel,
-            {.content = clip,
-             .container = m_panels,
-             .area = {panel.place.x, panel.place.y,
-                      m_rules.panelViewAsWideAsContainer ? m_panels->width() / m_panels->scaleX() : panel.width,
-                      m_rules.panelView * m_panelsAuthoredHeight},
-             .axis = Axis::Vertical});
-    }
-    if (m_rules.onOpen)
-        m_rules.onOpen(panel.category, m_clip->child("bg"));
-    armItems(panel);
-    if (m_rules.hints)
-        hintItems(panel);
-    clip->show();
-    for (const ClipPtr& item : clip->clips()) {
+    for (const ClipPtr& item : itemsOf(category))
         item->gotoAndStop(1);
-        item->setScale(0.1);
-        m_panel.tween(item, slideTime).scaleTo(m_rules.itemScale);
-    }
-}
-
-void PaletteGame::armItems(Panel& panel)
-{
-    const int category = panel.category;
-    const ItemKind kind = m_rules.categories.at(std::size_t(category - 1)).kind;
-    for (const ClipPtr& item : panel.clip->clips()) {
-        const int number = numberIn(item->name());
-        if (kind == ItemKind::Tap)
-            m_panel.onTap(item, [this, category, number] {
-                if (!m_busy)
-                    tapped(category, number);
-            });
-        else if (kind == ItemKind::Slot)
-            m_panel.onPress(item, [this, item, number](const TouchEvent& touch) {
+    if (kindOf(category) == ItemKind::Slot)
+        for (const ClipPtr& item : itemsOf(category))
+            m_panel.onPress(item, [this, item, number = numberIn(item->name())](const TouchEvent& touch) {
                 if (!m_busy)
                     liftSlotCopy(item, number, touch.position);
             });
-    }
+    if (m_rules.hints)
+        hintItems(panel->second);
 }
 
 void PaletteGame::setBusy(bool busy)
@@ -278,7 +265,10 @@ void PaletteGame::setBusy(bool busy)
 
 std::vector<ClipPtr> PaletteGame::buttons() const
 {
-    return (m_rules.column.empty() ? m_palette : m_palette->child(m_rules.column))->clips("o");
+    std::vector<ClipPtr> buttons = (m_rules.column.empty() ? m_palette : m_palette->child(m_rules.column))->clips("o");
+    // Category n is the button "o" and n, wherever it stands among its siblings.
+    std::ranges::sort(buttons, {}, [](const ClipPtr& button) { return numberIn(button->name()); });
+    return buttons;
 }
 
 void PaletteGame::tapped(int category, int item)
@@ -432,7 +422,7 @@ void PaletteGame::showFirstHint()
 
 void PaletteGame::hintItems(Panel& panel)
 {
-    const ItemKind kind = m_rules.categories.at(std::size_t(panel.category - 1)).kind;
+    const ItemKind kind = kindOf(panel.category);
     if (kind == ItemKind::Tap && m_rules.tapHints && !std::exchange(m_tapHintGiven, true)) {
         const ClipPtr item = panel.clip->find("item_4");
         if (!item)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GamesAS/kit/OptionPicker.h"
 #include "GamesAS/kit/PhotoSnapshot.h"
 #include "GamesAS/kit/StickerPool.h"
 #include "shell/shared/GameModule.h"
@@ -125,11 +126,12 @@ private:
     void fillPools();
     void bringPalette();
     void addButtonScroll();
-    void chooseCategory(int category);
     std::vector<ClipPtr> buttons() const;
-    void openPanel(Panel& panel);
-    void armItems(Panel& panel);
-    void closePanel();
+    void chooseCategory(int category);
+    std::optional<Rect> scrollAreaOf(int category) const;
+    std::vector<ClipPtr> itemsOf(int category) const;
+    ItemKind kindOf(int category) const;
+    void showItems(int category);
     void setBusy(bool busy);
 
     void tapped(int category, int item);
@@ -159,9 +161,7 @@ private:
     double m_paletteAuthoredHeight = 0;
     double m_panelsAuthoredHeight = 0;
     std::map<int, Panel> m_subPanels;
-    Panel* m_open = nullptr;
     Point m_columnPlace;
-    bool m_panelsIn = false;
     bool m_busy = false;
     bool m_tapHintGiven = false;
     bool m_dragHintGiven = false;
@@ -171,8 +171,8 @@ private:
     StickerPool m_pool;
     std::optional<Dustbin> m_dustbin;
     std::optional<PhotoSnapshot> m_photo;
-    Scope m_buttons{m_game};
-    /// The open sub-panel's handlers and scroll area.
+    std::optional<OptionPicker> m_picker;
+    /// The open sub-panel's handlers.
     Scope m_panel{m_game};
     Scope m_drag{m_game};
     Scope m_hints{m_game};

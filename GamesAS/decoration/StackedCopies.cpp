@@ -37,22 +37,35 @@ StackedCopies::StackedCopies(Scope& owner, Setup setup) : m_setup(std::move(setu
     m_bar = screen->child("objContainer");
     m_panel = screen->child("shpContainer");
     Utilities::layOut(m_bar, 1.01, {width + m_bar->width() / 2, height / 2});
-    m_owner.tween(m_bar, barTime).x(m_setup.barStop ? m_setup.barStop(*m_bar) : width).ease(Ease::QuintOut);
+    const double barStop = m_setup.barStop ? m_setup.barStop(*m_bar) : width;
+    m_arrival.tween(m_bar, barTime).x(barStop).ease(Ease::QuintOut);
     Utilities::layOut(m_panel, m_setup.panelHeight, {width + m_panel->width() / 2, height / 2});
-    m_panel->hide();
 
     const double barWidth = m_bar->width();
     for (std::size_t category = 1; category <= m_setup.categories.size(); ++category) {
         const ClipPtr button = screen->child("shape" + std::to_string(category));
-        button->gotoAndStop(1);
         const double rows = double(m_setup.categories.size());
         Utilities::layOut(button, buttonHeight, {width + barWidth / 2, double(2 * category - 1) * height / (2 * rows)});
-        Tween slide = m_owner.tween(button, barTime).x(width - barWidth / 2).ease(Ease::QuintOut);
+        Tween slide = m_arrival.tween(button, barTime).x(width - barWidth / 2).ease(Ease::QuintOut);
         if (category == m_setup.categories.size())
-            slide.then([this] { armButtons(); });
+            slide.then([this] { m_picker->wake(); });
         m_buttons.push_back(button);
     }
     scan();
+
+    // Stretched to the screen's height as it opens, the panel keeps its width, and so its places.
+    const Point closed = m_panel->position();
+    const double stop = m_setup.panelStop(barStop, *m_bar, *m_panel);
+    m_picker.emplace(m_owner, OptionPicker::Setup{
+                                  .buttons = m_buttons,
+                                  .reveal = std::make_shared<OptionPicker::Column>(
+                                      m_panel, closed, Point{stop, closed.y}, panelTime, Ease::QuintOut),
+                                  .asleep = true,
+                                  .waitsForOptions = true,
+                                  .marksOnArrival = m_setup.marksOnArrival,
+                                  .onOpen = [this](int category) { open(category); },
+                                  .onShow = [this](int category) { show(category); },
+                              });
 }
 
 void StackedCopies::scan()
@@ -105,68 +118,32 @@ double StackedCopies::copyHeight(int category) const
     return m_setup.categories.at(std::size_t(category - 1)).copyHeight;
 }
 
-void StackedCopies::armButtons()
-{
-    m_buttonTaps.close();
-    for (int category = 1; category <= int(m_buttons.size()); ++category)
-        if (category != m_open)
-            m_buttonTaps.onTap(m_buttons[std::size_t(category - 1)], [this, category] { open(category); });
-}
-
 void StackedCopies::wakeButtons()
 {
-    for (const ClipPtr& button : m_buttons) {
-        button->show();
-        button->gotoAndStop(1);
-    }
-    m_buttonTaps.close();
-    for (int category = 1; category <= int(m_buttons.size()); ++category)
-        m_buttonTaps.onTap(m_buttons[std::size_t(category - 1)], [this, category] { open(category); });
+    m_picker->wake();
 }
 
 void StackedCopies::closeCategory()
 {
-    m_slide.close();
+    m_picker->close();
     m_open = 0;
-    m_panel->hide();
-    for (std::vector<Stack>& stacks : m_stacks)
-        for (Stack& stack : stacks) {
-            for (const ClipPtr& copy : stack.copies)
-                copy->hide();
-            if (stack.sign)
-                stack.sign->hide();
-        }
-    wakeButtons();
+    hideStacks();
 }
 
 void StackedCopies::putAway()
 {
-    m_slide.close();
-    m_buttonTaps.close();
+    m_arrival.close();
+    m_picker->putAway();
     m_open = 0;
-    for (const ClipPtr& button : m_buttons) {
-        button->gotoAndStop(1);
-        button->hide();
-    }
     m_bar->hide();
-    m_panel->hide();
     for (std::vector<Stack>& stacks : m_stacks)
         for (Stack& stack : stacks)
             if (stack.sign)
                 stack.sign->hide();
 }
 
-void StackedCopies::open(int category)
+void StackedCopies::hideStacks()
 {
-    m_buttonTaps.close();
-    m_slide.close();
-    for (const ClipPtr& button : m_buttons)
-        button->gotoAndStop(1);
-    sounds().playSound(m_owner, categorySound);
-    if (m_setup.onTap)
-        m_setup.onTap(category);
-    m_panel->show();
-
     for (std::vector<Stack>& stacks : m_stacks)
         for (Stack& stack : stacks) {
             for (const ClipPtr& copy : stack.copies) {
@@ -176,20 +153,22 @@ void StackedCopies::open(int category)
             if (stack.sign)
                 stack.sign->hide();
         }
+}
 
-    const double height = Global::height();
-    m_panel->setScaleY(m_panel->scaleY() * height / m_panel->height());
-    const double stop = m_setup.panelStop(*m_bar, *m_panel);
-    m_panel->setX(Global::width() + m_panel->width() / 2);
-    m_slide.tween(m_panel, panelTime).x(stop).ease(Ease::QuintOut).then([this, category] { show(category); });
+void StackedCopies::open(int category)
+{
+    m_open = 0;
+    sounds().playSound(m_owner, categorySound);
+    if (m_setup.onTap)
+        m_setup.onTap(category);
+    hideStacks();
+    m_panel->setScaleY(m_panel->scaleY() * Global::height() / m_panel->height());
 }
 
 void StackedCopies::show(int category)
 {
     sounds().playSound(m_owner, arrivalSound);
     m_open = category;
-    armButtons();
-    button(category)->gotoAndStop(2);
 
     std::vector<Stack>& stacks = m_stacks.at(std::size_t(category - 1));
     const Point centre = m_panel->position();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/shared/Prelude.h"
+#include "GamesAS/kit/OptionPicker.h"
 
 #include <map>
 
@@ -26,8 +26,8 @@ public:
         std::vector<Category> categories;
         /// Where the middle of the bar comes to rest. By default on the right edge, half of it showing.
         std::function<double(const Node& bar)> barStop;
-        /// Where the middle of the open panel comes to rest.
-        std::function<double(const Node& bar, const Node& panel)> panelStop;
+        /// Where the middle of the open panel comes to rest, from where the middle of the bar does.
+        std::function<double(double barStop, const Node& bar, const Node& panel)> panelStop;
         /// Of the panel before its first opening, which makes it as high as the screen.
         double panelHeight = 0.32;
         /// The frame on which a top copy shows.
@@ -36,6 +36,8 @@ public:
         std::function<int(int category, bool refreshing)> frameOf;
         /// Where the i-th stack of n stands in the open panel (`area`, on the stage). By default in two columns.
         std::function<Point(int category, int i, int n, const Rect& area)> homeOf;
+        /// The tapped button shows open only once the panel has arrived.
+        bool marksOnArrival = false;
         /// A category button was tapped and the panel starts to slide.
         std::function<void(int category)> onTap;
         /// The panel has arrived and shows the category's stacks.
@@ -56,7 +58,7 @@ public:
     /// Fits and hides every copy, and slides the bar in. Closing `owner` forgets everything.
     StackedCopies(Scope& owner, Setup setup);
 
-    /// 0 until the first tap.
+    /// The category whose stacks show in the panel: 0 until the first has arrived, and while the panel slides.
     int openCategory() const { return m_open; }
     /// Numbers count from 1.
     const Stack& stack(int category, int number) const { return stackOf(category, number); }
@@ -89,9 +91,9 @@ public:
 private:
     Stack& stackOf(int category, int number) const;
     void scan();
-    void armButtons();
     void open(int category);
     void show(int category);
+    void hideStacks();
     void popIn(Stack& stack, const ClipPtr& copy, int category, bool refreshing);
     void showSign(Stack& stack, int category);
     double copyHeight(int category) const;
@@ -107,8 +109,9 @@ private:
     int m_open = 0;
     bool m_locked = false;
     Scope m_owner;
-    Scope m_buttonTaps{m_owner};
-    Scope m_slide{m_owner};
+    /// The bar's and the buttons' slide onto the screen.
+    Scope m_arrival{m_owner};
+    std::optional<OptionPicker> m_picker;
 };
 
 } // namespace pipkinvale::decoration

@@ -326,6 +326,9 @@ void openCategory(Child& child, int category)
     child.tap(button);
     child.waitFor(
         "the items of " + button, [&] { return child.see(button)->currentFrame() == 2; }, 2s);
+    // The panel slides in from the edge, and then its items pop up.
+    child.wait(100ms);
+    child.waitUntilStill(child.waitToReach("shpContainer"));
     child.wait(400ms);
 }
 
