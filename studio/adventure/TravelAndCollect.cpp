@@ -340,7 +340,10 @@ const Recipe recipe{"TravelAndCollect", cook};
 
 Art coverOf(const Journey& journey)
 {
-    const Art look = vehicle(journey).still();
+    Art look = vehicle(journey).still();
+    // A long, thin vehicle climbs across its card, so that it fills the card as the others do.
+    if (const Rect bounds = look.bounds(); bounds.width > 2 * bounds.height)
+        look = look.rotated(-28);
     return look.fitted(420, 300).centred() + picture(journey.items[0], 110).at(230, -120) +
            picture(journey.items.back(), 90).at(300, -10);
 }

@@ -199,14 +199,15 @@ void cook(Studio& studio)
     studio.sound("SWFandMusic/Sorting Games/Music/bg 3.mp3", patternTune());
 }
 
-/// A row that reads red, blue, yellow, red, blue and a gap.
+/// A row that reads red, blue, red and a place for the next, whose beads show on the cream of a card.
 Art coverArt()
 {
+    constexpr double spacing = 150;
     Art art;
-    const std::array colors{red, blue, yellow, red, blue};
+    const std::array colors{red, blue, red};
     for (std::size_t i = 0; i < colors.size(); ++i)
-        art += widgets::balloon(colors[i]).height(170).at((double(i) - 2.5) * 130, 0);
-    return art + emptyPlace().scaled(0.8).at(2.5 * 130, -20);
+        art += widgets::balloon(colors[i]).height(240).at((double(i) - 1.5) * spacing, 0);
+    return art + fill(beadsAlong(circle({}, 70), 20, 7), shade(cream, 0.3)).at(1.5 * spacing, -30);
 }
 
 const Recipe recipe{"PatternSorting", cook};

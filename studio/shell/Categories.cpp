@@ -73,6 +73,21 @@ Art turnedCard()
     return back.rotated(-10).at(-55, 10) + face.rotated(8).at(60, -5);
 }
 
+/// A toy box with a star-shaped hole in its front, and a ball waiting on its lid.
+Art shapeBox()
+{
+    const Path hole = star({0, 10}, 52, 24, 5, 4);
+    return widgets::groundShadow(230).at(0, 90) + fill(circle({-40, -112}, 46), red) +
+           fill(circle({-54, -126}, 12), tint(red, 0.5)) + widgets::slab(240, 180, teal, 30) +
+           fill(box({-100, -76, 200, 22}, 11), tint(teal, 0.45)) + fill(hole, shade(ink, 0.1)) + stroke(hole, cream, 8);
+}
+
+/// A cat that hides behind a bush, all but its head.
+Art peekingCat()
+{
+    return picture("cat", 190).at(0, -30) + scenery::bush(green).scaled(0.9).at(0, 110);
+}
+
 std::vector<CategoryLook> allLooks()
 {
     using enum Layout;
@@ -106,10 +121,10 @@ std::vector<CategoryLook> allLooks()
         {"FindTheDifference", purple, scenery::forest, Strip,
          {picture("magnifying-glass-tilted-left"), cast::portrait(cast::Berry, {.mouth = cast::Mouth::Oh, .eyes = cast::Eyes::Wide})}},
         {"AdventureColoring", red, scenery::road, Band, {halfColoured(picture("bus")), upright(widgets::crayon(yellow))}},
-        {"HiddenObjects", green, scenery::forest, Block, {picture("magnifying-glass-tilted-left"), widgets::goldStar()}},
+        {"HiddenObjects", green, scenery::forest, Block, {peekingCat(), picture("magnifying-glass-tilted-left")}},
         {"Popping", pink, scenery::fairground, Strip, {widgets::balloon(red).scaled(1.1), widgets::bubble(70)}},
         {"SortbyCategory", green, scenery::farm, BandOrStrip, {picture("basket"), picture("red-apple")}},
-        {"Sorting", yellow, scenery::room, Block, {picture("basket"), picture("star")}},
+        {"Sorting", yellow, scenery::room, Block, {shapeBox(), picture("star")}},
         {"TravelAndCollect", teal, scenery::park, BandOrStrip, {picture("delivery-truck"), picture("glowing-star")}},
         {"Decoration", green, scenery::winterRoom, Band, {picture("christmas-tree"), picture("wrapped-gift")}},
         {"MonsterDecoration", teal, scenery::stage, Strip, {waving, cast::partyHat()}},

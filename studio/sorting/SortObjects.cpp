@@ -149,10 +149,20 @@ const Cover bySize{"Sorting_games", "SortObjects_Size", [] {
                        return picture("teddy-bear", 190).at(-70, -10) + picture("teddy-bear", 130).at(60, 20) +
                               picture("teddy-bear", 80).at(140, 45);
                    }};
-const Cover byColour{"Sorting_games", "SortObjects_Colors", [] {
-                         return tubFront(200, cream).at(60, 40) + widgets::paintBlob(blue).scaled(0.5).at(60, 85) +
-                                shirt(blue).scaled(0.7).at(-80, -30) + shirt(red).scaled(0.5).at(70, -60);
-                     }};
+/// Two tubs, each marked with its colour, and a balloon and a car of those colours on their way in. The tubs are a
+/// shade darker than in the game, so that they show on the cream of a card.
+Art colourCover()
+{
+    const Color tub = shade(cream, 0.14);
+    const auto tubOf = [tub](Color colour) {
+        return widgets::groundShadow(300).at(0, 170) + tubBack(280, tub) + tubFront(280, tub) +
+               widgets::paintBlob(colour).scaled(0.8).at(0, 80);
+    };
+    return tubOf(purple).at(-160, 0) + tubOf(red).at(160, 0) + balloon(purple).scaled(1.3).at(-160, -190) +
+           car(red).at(170, -120);
+}
+
+const Cover byColour{"Sorting_games", "SortObjects_Colors", colourCover};
 
 } // namespace
 } // namespace studio::sorting
