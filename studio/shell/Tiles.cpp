@@ -15,10 +15,12 @@ Rect windowOf(const Rect& card)
     return {card.x + rim, card.y + rim, card.width - 2 * rim, card.height * 0.64};
 }
 
+/// A little narrower than the window, so that a long name, shrunk to fit, keeps clear of the card's edges.
 Rect captionOf(const Rect& card)
 {
+    constexpr double margin = 14;
     const Rect window = windowOf(card);
-    return {window.x, window.bottom() + 4, window.width, card.height * 0.22};
+    return {window.x + margin, window.bottom() + 4, window.width - 2 * margin, card.height * 0.22};
 }
 
 void drawEmblem(Clip& clip, const Tile& tile, const Rect& window)
