@@ -23,6 +23,50 @@ ClipPtr seeTree()
     return trees.empty() ? nullptr : trees.back();
 }
 
+/// Shows off the work, photographs it and waits for the saved message to come and go.
+void photograph(Child& child)
+{
+    child.admire();
+    savePhoto(child, "savebtn");
+    child.wait(3s);
+    child.admire("saved");
+}
+
+/// Moves a sticker that was placed into the dustbin that comes out meanwhile, and waits until it has gone.
+void throwAway(Child& child, const ClipPtr& sticker)
+{
+    child.press(sticker);
+    child.wait(600ms);
+    child.slideTo(child.waitToReach("dustbin1")->child("dustbinHit")->stageBounds().centre());
+    child.lift();
+    const Rect screen{0, 0, stage().size().width, stage().size().height};
+    child.waitFor(
+        "the sticker to go into the bin",
+        [&] { return !sticker->isVisible() || !sticker->stageBounds().intersects(screen); }, 1s);
+    child.wait(1s);
+}
+
+/// A sticker to take from an item of a sub-panel, and where to put it.
+struct Placing {
+    std::string panel;
+    std::string item;
+    Point spot;
+};
+
+/// Opens each sub-panel as its turn comes, and returns the copies that stayed.
+std::vector<ClipPtr> placeStickers(Child& child, const std::vector<Placing>& placings)
+{
+    std::vector<ClipPtr> placed;
+    std::string open;
+    for (const Placing& placing : placings) {
+        if (std::exchange(open, placing.panel) != placing.panel)
+            openPalette(child, placing.panel);
+        placed.push_back(placeSticker(child, placing.item, placing.spot));
+    }
+    child.wait(500ms);
+    return placed;
+}
+
 void dressTree(Child& child, const ButtonRecord&)
 {
     child.waitFor("the swipe hint", [] { return Child::see("dragHand") != nullptr; });
@@ -55,11 +99,7 @@ void dressTree(Child& child, const ButtonRecord&)
         "the lights to shine", [&] { return tree->child("lights")->isVisible(); }, 1s);
     if (!star->isVisible() || !star->hitTestObject(*tree))
         throw Stuck("The star did not stay on the tree");
-    child.admire();
-
-    savePhoto(child, "savebtn");
-    child.wait(3s);
-    child.admire("saved");
+    photograph(child);
     child.tap("btnhome2");
     child.waitToReach("treecontainer");
 }
@@ -90,27 +130,13 @@ void buildHouse(Child& child, const ButtonRecord&)
         house->child("o7target")->currentFrame() != 4)
         throw Stuck("The house did not change as it was told");
 
-    openPalette(child, "o1");
-    const ClipPtr flower = placeSticker(child, "o1_1", {front.x + 0.1 * front.width, front.bottom()});
-    placeSticker(child, "o1_2", {front.x + 0.85 * front.width, front.bottom() + 0.04 * front.height});
-    openPalette(child, "o2");
-    placeSticker(child, "o2_1", {front.x + 0.3 * front.width, front.bottom() + 0.08 * front.height});
-    openPalette(child, "o3");
-    placeSticker(child, "o3_1", {front.x + 0.02 * front.width, front.y + 0.7 * front.height});
-
-    // Moved, the flower brings out the dustbin, and goes into it.
-    child.press(flower);
-    child.wait(600ms);
-    child.slideTo(child.waitToReach("dustbin1")->child("dustbinHit")->stageBounds().centre());
-    child.lift();
-    child.waitFor(
-        "the flower to go into the bin", [&] { return !flower->isVisible(); }, 1s);
-    child.wait(1s);
-    child.admire();
-
-    savePhoto(child, "savebtn");
-    child.wait(3s);
-    child.admire("saved");
+    const auto placed =
+        placeStickers(child, {{"o1", "o1_1", {front.x + 0.1 * front.width, front.bottom()}},
+                              {"o1", "o1_2", {front.x + 0.85 * front.width, front.bottom() + 0.04 * front.height}},
+                              {"o2", "o2_1", {front.x + 0.3 * front.width, front.bottom() + 0.08 * front.height}},
+                              {"o3", "o3_1", {front.x + 0.02 * front.width, front.y + 0.7 * front.height}}});
+    throwAway(child, placed.front());
+    photograph(child);
 }
 
 const Player housePlayer{{"HouseBuilder"}, buildHouse};
@@ -200,19 +226,8 @@ void decorateCake(Child& child, const ButtonRecord&)
     placeItem(child, 6, onBranches(cake, 0.3, 0.55));
     const ClipPtr sprinkle = placeItem(child, 6, onBranches(cake, 0.7, 0.6));
 
-    // A sprinkle moved again brings out the bin, and goes into it.
-    child.press(sprinkle);
-    child.wait(600ms);
-    child.slideTo(child.waitToReach("dustbin1")->child("dustbinHit")->stageBounds().centre());
-    child.lift();
-    child.waitFor(
-        "the sprinkle to go", [&] { return !sprinkle->hitTestObject(*cake); }, 1s);
-    child.wait(1s);
-    child.admire();
-
-    savePhoto(child, "savebtn");
-    child.wait(3s);
-    child.admire("saved");
+    throwAway(child, sprinkle);
+    photograph(child);
     child.tap("btnhome");
     child.waitToReach("treecontainer");
 }
@@ -227,24 +242,13 @@ Point onScreen(double across, double down)
 void furnishRoom(Child& child, const ButtonRecord&)
 {
     child.waitUntilStill(child.waitToReach("o1"));
-    openPalette(child, "o1");
-    placeSticker(child, "o1_1", onScreen(0.22, 0.3));
-    openPalette(child, "o3");
-    placeSticker(child, "o3_1", onScreen(0.3, 0.86));
-    openPalette(child, "o5");
-    placeSticker(child, "o5_1", onScreen(0.1, 0.8));
-    openPalette(child, "o2");
-    placeSticker(child, "o2_1", onScreen(0.45, 0.25));
-    openPalette(child, "o7");
-    placeSticker(child, "o7_1", onScreen(0.52, 0.72));
-    openPalette(child, "o6");
-    placeSticker(child, "o6_1", onScreen(0.4, 0.9));
-    child.wait(500ms);
-    child.admire();
-
-    savePhoto(child, "savebtn");
-    child.wait(3s);
-    child.admire("saved");
+    placeStickers(child, {{"o1", "o1_1", onScreen(0.22, 0.3)},
+                          {"o3", "o3_1", onScreen(0.3, 0.86)},
+                          {"o5", "o5_1", onScreen(0.1, 0.8)},
+                          {"o2", "o2_1", onScreen(0.45, 0.25)},
+                          {"o7", "o7_1", onScreen(0.52, 0.72)},
+                          {"o6", "o6_1", onScreen(0.4, 0.9)}});
+    photograph(child);
 }
 
 const Player roomPlayer{{"InteriorDecoration"}, furnishRoom};
@@ -267,21 +271,13 @@ void makePizza(Child& child, const ButtonRecord&)
         return Point{round.x + across * round.width + 0.06 * round.width,
                      round.y + down * round.height + 0.06 * round.height};
     };
-    openPalette(child, "o1");
-    placeSticker(child, "o1_1", near(0.3, 0.3));
-    placeSticker(child, "o1_1", near(0.6, 0.4));
-    placeSticker(child, "o1_2", near(0.45, 0.62));
-    openPalette(child, "o2");
-    placeSticker(child, "o2_1", near(0.25, 0.55));
-    placeSticker(child, "o2_4", near(0.65, 0.65));
-    openPalette(child, "o3");
-    placeSticker(child, "o3_1", near(0.5, 0.25));
-    child.wait(500ms);
-    child.admire();
-
-    savePhoto(child, "savebtn");
-    child.wait(3s);
-    child.admire("saved");
+    placeStickers(child, {{"o1", "o1_1", near(0.3, 0.3)},
+                          {"o1", "o1_1", near(0.6, 0.4)},
+                          {"o1", "o1_2", near(0.45, 0.62)},
+                          {"o2", "o2_1", near(0.25, 0.55)},
+                          {"o2", "o2_4", near(0.65, 0.65)},
+                          {"o3", "o3_1", near(0.5, 0.25)}});
+    photograph(child);
 }
 
 const Player pizzaPlayer{{"PizzaDecoration"}, makePizza};
