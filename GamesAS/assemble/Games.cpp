@@ -114,9 +114,8 @@ FeedingVariant fruits()
 }
 
 /// These games have no end, sound through the sound service, and show an advert while a food is put together.
-void add(GameRegistry& games, const std::string& name, const std::string& music, FeedingVariant row)
+void add(GameRegistry& games, const std::string& name, FeedingVariant row)
 {
-    row.musicPath = "com.brightmoorlabs.download/" + name + "_Purchase/Music/" + music;
     row.soundSource = SoundSource::soundService;
     row.hasNextButton = false;
     row.victoryEvery.reset();
@@ -128,13 +127,13 @@ void add(GameRegistry& games, const std::string& name, const std::string& music,
 
 void registerGames(GameRegistry& games)
 {
-    add(games, "Puzzles_ZovidiDeridedovi", "ZovidiDeridedoviBG.mp3", vegetables());
-    add(games, "Puzzles_RiduvOvaroder", "RiduvOvaroderBG.mp3", desserts());
-    add(games, "Puzzles_DevodidUdirarar", "DevodidUdirararBG.mp3", vehicles());
-    add(games, "Puzzles_RovevOzezazi", "RovevOzezaziBG.mp3", numbers());
-    add(games, "Puzzles_RorizOroridazi", "RorizOroridaziBG.mp3", letters());
-    add(games, "Puzzles_ZevovUduzud", "ZevovUduzudBG.mp3", shapes());
-    add(games, "Puzzles_GrubblingFruits", "GrubblingMonstersBG.mp3", fruits());
+    add(games, "Puzzles_ZovidiDeridedovi", vegetables());
+    add(games, "Puzzles_RiduvOvaroder", desserts());
+    add(games, "Puzzles_DevodidUdirarar", vehicles());
+    add(games, "Puzzles_RovevOzezazi", numbers());
+    add(games, "Puzzles_RorizOroridazi", letters());
+    add(games, "Puzzles_ZevovUduzud", shapes());
+    add(games, "Puzzles_GrubblingFruits", fruits());
 }
 
 } // namespace pipkinvale::assemble

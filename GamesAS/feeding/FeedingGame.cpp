@@ -16,7 +16,7 @@ constexpr Duration popInTime = 200ms;
 } // namespace
 
 FeedingGame::FeedingGame(Stage& stage, FeedingVariant variant)
-    : GameModule(stage), m_variant(std::move(variant)), m_sounds(m_game, m_variant.soundSource, m_variant.musicPath)
+    : GameModule(stage), m_variant(std::move(variant)), m_sounds(m_game, m_variant.soundSource)
 {
 }
 
@@ -34,6 +34,7 @@ void FeedingGame::setHome(const ClipPtr& clip, const std::string&)
 
     chooseBackground(*clip);
     m_variant.layout(*clip);
+    m_sounds.setMusic(musicOf(*clip));
     m_sounds.playMusic();
     if (m_variant.startScreen)
         waitForTapOn(clip->child("HomeScreen"));

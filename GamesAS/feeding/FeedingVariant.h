@@ -22,7 +22,7 @@ struct BackgroundRule {
 };
 
 /// All in which one feeding game differs from the others. Effects and voices lie under "CommonSounds/", and an empty
-/// path is silence.
+/// path is silence. The music is the one that the content clip names.
 struct FeedingVariant {
     /// Empty: the content clip itself. Its items, and each one's pieces, are as many as it holds.
     std::string containerName;
@@ -34,7 +34,6 @@ struct FeedingVariant {
     std::vector<int> ownOrder;
     /// The voice that names each item.
     std::vector<std::string> arrTitleSnds;
-    std::string musicPath;
 
     SoundSource soundSource = SoundSource::ownChannels;
     std::string whoopSnd = "y_activities/win.mp3";

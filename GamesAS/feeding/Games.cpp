@@ -12,7 +12,6 @@ namespace {
 FeedingVariant shapes()
 {
     FeedingVariant row = menus::shapes();
-    row.musicPath = "SWFandMusic/Games032_New_Purchase/Music/ZevovUduzudBG.mp3";
     row.layout = [](const Clip& content) {
         Fit(content, "bg").height(1.01).hanging();
         Fit(content, "table").width(1.01).standing(10);
@@ -26,7 +25,6 @@ FeedingVariant fruits()
 {
     FeedingVariant row = menus::fruits();
     row.containerName = "mc";
-    row.musicPath = "SWFandMusic/Games008_New_Purchase/Music/GrubblingMonstersBG.mp3";
     row.layout = [](const Clip& content) {
         Fit(content, "bg").height(1.01).at(0.5, 0.5);
         Fit(content, "mc").height(1.01).at(0.5, 0.5);
@@ -37,7 +35,6 @@ FeedingVariant fruits()
 FeedingVariant desserts()
 {
     FeedingVariant row = menus::desserts();
-    row.musicPath = "SWFandMusic/Games029_New_Purchase/Music/RiduvOvaroderBG.mp3";
     row.layout = [](const Clip& content) {
         Fit(content, "bg").height(1.01).at(0.5, 0.5);
         Fit(content, "table").height(0.326).standing(10);
@@ -50,7 +47,6 @@ FeedingVariant desserts()
 FeedingVariant letters()
 {
     FeedingVariant row = menus::letters();
-    row.musicPath = "SWFandMusic/Games035_New_Purchase/Music/RorizOroridaziBG.mp3";
     row.layout = [](const Clip& content) {
         Fit(content, "bg").widthOrHeight(1.2, 1.01).hanging();
         Fit(content, "table").height(0.4).standing();
@@ -69,7 +65,6 @@ FeedingVariant numbers()
         .arrTitleSnds = menus::voices({"Eleven",   "Seventeen", "Eighteen", "Nineteen", "Twenty", "Two",   "Four",
                                        "Ten",      "Fifteen",   "Sixteen",  "Six",      "Eight",  "Nine",  "Thirteen",
                                        "Fourteen", "One",       "Three",    "Five",     "Seven",  "Twelve"}),
-        .musicPath = "SWFandMusic/Games036_New_Purchase/Music/RovevOzezaziBG.mp3",
         .burpSnd = menus::burp,
         .extraSnd = menus::bouncyNoises,
         .layout =
@@ -113,7 +108,6 @@ FeedingVariant holidayTreats()
             menus::voices({"meat", "grapes", "gingerbread", "sausages", "jelly", "bun", "hotdog", "pizza",
                            "chocolatebar", "donut", "candy", "pudding", "cake", "pastry", "burger", "cookie", "muffin"},
                           " Quorin"),
-        .musicPath = "SWFandMusic/Games048_New_Purchase/Music/RedadarivIzozuvBG.mp3",
         .slurpSnd = menus::otherSlurp,
         .retreatCues = holidayExits(),
         .layout =

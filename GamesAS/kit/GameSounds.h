@@ -11,8 +11,10 @@ enum class SoundSource { ownChannels, soundService };
 class GameSounds {
 public:
     /// Closing `game` stops them all.
-    GameSounds(Scope& game, SoundSource source, std::string music);
+    GameSounds(Scope& game, SoundSource source, std::string music = {});
 
+    /// For the next `playMusic`.
+    void setMusic(std::string path) { m_musicPath = std::move(path); }
     /// From its beginning, in a loop.
     void playMusic();
     void stopMusic() { m_music.close(); }
@@ -21,7 +23,7 @@ public:
 private:
     Scope& m_game;
     const SoundSource m_source;
-    const std::string m_musicPath;
+    std::string m_musicPath;
     Scope m_music;
 };
 

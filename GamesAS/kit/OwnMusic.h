@@ -8,8 +8,10 @@ namespace pipkinvale {
 /// silenced it, it stays silent until the game plays it again.
 class OwnMusic {
 public:
-    OwnMusic(Scope& game, std::string path) : m_playing(game), m_path(std::move(path)) {}
+    OwnMusic(Scope& game, std::string path = {}) : m_playing(game), m_path(std::move(path)) {}
 
+    /// For the next `play`.
+    void setPath(std::string path) { m_path = std::move(path); }
     /// From its beginning.
     void play();
     void stop() { m_playing.close(); }

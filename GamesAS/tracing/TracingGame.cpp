@@ -29,7 +29,7 @@ ClipPtr backgroundAnimationIn(const ClipPtr& clip)
 } // namespace
 
 TracingGame::TracingGame(Stage& stage, TracingVariant variant)
-    : GameModule(stage), m_variant(std::move(variant)), m_sounds(m_game, m_variant.soundSource, m_variant.music),
+    : GameModule(stage), m_variant(std::move(variant)), m_sounds(m_game, m_variant.soundSource),
       m_charMaskSelectedArr(m_variant.pairs), m_backgroundChoice(m_variant.lowestBackground)
 {
 }
@@ -47,6 +47,7 @@ void TracingGame::setHome(const ClipPtr& clip, const std::string&)
         m_charMaskSelectedArr = ShuffleArray_withNegateBG2(m_charMaskSelectedArr, dice());
     else
         Utilities::ShuffleArray(m_charMaskSelectedArr);
+    m_sounds.setMusic(musicOf(*clip));
     m_sounds.playMusic();
 
     select_bg();

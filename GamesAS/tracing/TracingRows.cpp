@@ -26,7 +26,6 @@ TracingVariant lowercaseLetters()
 {
     return {
         .nameVoice = letterVoice,
-        .music = "com.brightmoorlabs.download/Games053_VOR_Purchase/Music/LowercaseLettersBG.mp3",
         .hasDotStrokes = true,
     };
 }
@@ -36,7 +35,6 @@ TracingVariant uppercaseLetters()
     return {
         .nameVoice = letterVoice,
         .nameDelay = {},
-        .music = "com.brightmoorlabs.download/Games052_VOR_Purchase/Music/UppercaseLettersBG.mp3",
         .pairs = uppercasePairs(),
         .orderRule = OrderRule::plain,
         .lowestBackground = 1,
@@ -48,7 +46,6 @@ TracingVariant numbers()
 {
     return {
         .nameVoice = numberByTolsy,
-        .music = "com.brightmoorlabs.download/Games054_Purchase/Music/TracingNumbersBG.mp3",
         .fitting = Fitting::stretchBackground,
         .orderRule = OrderRule::plain,
         .backwardTest = BackwardTest::boundingBox,
@@ -62,7 +59,6 @@ TracingVariant shapes()
 {
     return {
         .nameVoice = shapeVoice,
-        .music = "com.brightmoorlabs.download/Games055_VOR_Purchase/Music/TracingShapesBG.mp3",
         .fitting = Fitting::stretchBackground,
         .fillMode = FillMode::byLabel,
         .foodlessStrokes = FoodlessStrokes::none,
@@ -79,7 +75,6 @@ TracingVariant monsterNumbers()
         .nameVoice = numberByMorwin,
         .particularValue = 10,
         .openingInstruction = "SWFandMusic/DownloadSounds/trace the numbers_Morwin.mp3",
-        .music = "SWFandMusic/DownloadSounds/Bg25.mp3",
         .soundSource = SoundSource::ownChannels,
         .fitting = Fitting::itemByWidth,
         .orderRule = OrderRule::plain,

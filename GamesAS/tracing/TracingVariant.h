@@ -41,7 +41,6 @@ struct TracingVariant {
     int particularValue = 0;
     /// Spoken before the first item's name.
     std::string openingInstruction;
-    std::string music;
     SoundSource soundSource = SoundSource::soundService;
 
     Fitting fitting = Fitting::stretchBoth;

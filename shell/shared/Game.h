@@ -2,6 +2,7 @@
 
 // The one header with which a game starts.
 
+#include "shell/shared/ContentMusic.h"
 #include "shell/shared/GameModule.h"
 #include "shell/shared/GameShell.h"
 #include "shell/shared/Global.h"

@@ -27,7 +27,7 @@ ClipPtr selectorOf(const ClipPtr& piano, int voice)
 
 void FunAnimalPiano::setHome(const ClipPtr& clip, const std::string&)
 {
-    m_bgSndChan = mixer().play(m_game, soundFile("FunAnimalPianoBG"), {.times = Playback::forever});
+    m_bgSndChan = mixer().play(m_game, musicOf(*clip), {.times = Playback::forever});
     m_fade = m_game.everyFrame([this] { fade_out_bgmusic(); });
 
     const ClipPtr background = clip->child("bg");

@@ -34,7 +34,6 @@ PianoVariant animals()
         .animSoundArr =
             fourTimes(soundFiles("animals/", {"LionRoar3", "DogSingleBark6", "TigerRoar1", "MonkeyScream2", "Bear1",
                                               "CatMeow4", "ElephantTrump5", "Hippo1", "CowMooing5", "PigGrunt2"})),
-        .musicPath = "SWFandMusic/Games045_New_Purchase/Music/AnimalPianoBG.mp3",
         .keyboardWidth = 1.01,
         .animalWidth = 1.0 / 7,
         .heldZoom = 1.5,
@@ -55,7 +54,6 @@ PianoVariant christmas()
             soundFiles("", {"emotions/WooHooCartoon3", "laugh/LaughBoy3", "laugh/LaughBoy7", "laugh/LaughMan7",
                             "laugh/hohoho", "emotions/YipeeMan1", "laugh/LaughBoy1", "laugh/LaughMan10",
                             "emotions/YipeeBaby2", "laugh/LaughMan9", "emotions/YipeeGirl1", "laugh/hohoho"})),
-        .musicPath = "SWFandMusic/Games050_New_Purchase/Music/ChristmasPianoBG.mp3",
         .keyboardWidth = 1.005,
         .animalWidth = 110.0 / 640,
         .heldZoom = 1.4,

@@ -30,8 +30,7 @@ double exponentialOut(double t)
 } // namespace
 
 JumpingPiano::JumpingPiano(Stage& stage, PianoVariant variant)
-    : GameModule(stage), m_variant(std::move(variant)), m_music(m_game, m_variant.musicPath),
-      m_dens(std::size_t(m_variant.pianoKeyNum))
+    : GameModule(stage), m_variant(std::move(variant)), m_music(m_game), m_dens(std::size_t(m_variant.pianoKeyNum))
 {
     for (Den& den : m_dens)
         den.animals.resize(std::size_t(m_variant.animalsPerKey));
@@ -50,6 +49,7 @@ void JumpingPiano::setHome(const ClipPtr& clip, const std::string&)
         houseAnimal(animal);
     m_piano->raise();
     beginLesson();
+    m_music.setPath(musicOf(*clip));
     m_music.play();
 }
 

@@ -20,7 +20,6 @@ struct PianoVariant {
     std::vector<std::string> keySoundArr;
     /// The calls of the first key's animals, then of the second's, and so on. Animals past its end are silent.
     std::vector<std::string> animSoundArr;
-    std::string musicPath;
     // Fractions of the screen's width.
     double keyboardWidth = 1;
     double animalWidth = 0;

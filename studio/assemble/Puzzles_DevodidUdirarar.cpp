@@ -15,21 +15,20 @@ std::array<Eater, 4> eaters()
 
 void cook(Studio& studio)
 {
-    studio.clip(
-        "SWFandMusic/Puzzles_DevodidUdirarar_Purchase/SWF/Puzzles_DevodidUdirarar",
-        feedingClip(
-            {.place = Clip::ofFrames({raised(scenery::park()), raised(scenery::desert()), raised(scenery::meadow(2))}),
-             .table = {{tables::roadway(green), tables::roadway(tint(orange, 0.3)), tables::roadway(shade(green, 0.1))},
-                       0.422,
-                       Table::Origin::BottomEdge},
-             .dish = tables::turntable(red),
-             .container = {"Vehicles", 0.75},
-             .foods = larder::vehicles(),
-             .mostPieces = 4,
-             .eaters = eaters(),
-             .helpings = helpingsOf(4, 15)}));
-    studio.sound("com.brightmoorlabs.download/Puzzles_DevodidUdirarar_Purchase/Music/DevodidUdirararBG.mp3",
-                 music::backing(Tune::Race, Instrument::Saxophone));
+    Clip clip = feedingClip(
+        {.place = Clip::ofFrames({raised(scenery::park()), raised(scenery::desert()), raised(scenery::meadow(2))}),
+         .table = {{tables::roadway(green), tables::roadway(tint(orange, 0.3)), tables::roadway(shade(green, 0.1))},
+                   0.422,
+                   Table::Origin::BottomEdge},
+         .dish = tables::turntable(red),
+         .container = {"Vehicles", 0.75},
+         .foods = larder::vehicles(),
+         .mostPieces = 4,
+         .eaters = eaters(),
+         .helpings = helpingsOf(4, 15)});
+    addMusic(studio, clip, "com.brightmoorlabs.download/Puzzles_DevodidUdirarar_Purchase/Music/DevodidUdirararBG.mp3",
+             music::backing(Tune::Race, Instrument::Saxophone));
+    studio.clip("SWFandMusic/Puzzles_DevodidUdirarar_Purchase/SWF/Puzzles_DevodidUdirarar", clip);
 }
 
 const Recipe recipe{"Puzzles_DevodidUdirarar", cook};

@@ -23,9 +23,9 @@ void cook(Studio& studio)
         clip.add("activity" + std::to_string(number),
                  activity(fruit, number, eaterOf(number), tables::wooden(tint(wood, 0.35)), tables::plate(green)));
     }
+    addMusic(studio, clip, "com.brightmoorlabs.download/Puzzles_GrubblingFruits_Purchase/Music/GrubblingMonstersBG.mp3",
+             music::backing(Tune::Jungle, Instrument::Kalimba));
     studio.clip("SWFandMusic/Puzzles_GrubblingFruits_Purchase/SWF/Puzzles_GrubblingFruits", clip);
-    studio.sound("com.brightmoorlabs.download/Puzzles_GrubblingFruits_Purchase/Music/GrubblingMonstersBG.mp3",
-                 music::backing(Tune::Jungle, Instrument::Kalimba));
 }
 
 const Recipe recipe{"Puzzles_GrubblingFruits", cook};

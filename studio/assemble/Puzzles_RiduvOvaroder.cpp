@@ -15,17 +15,17 @@ std::array<Eater, 4> eaters()
 
 void cook(Studio& studio)
 {
-    studio.clip("SWFandMusic/Puzzles_RiduvOvaroder_Purchase/SWF/Puzzles_RiduvOvaroder",
-                feedingClip({.place = raised(scenery::candyLand()),
+    Clip clip = feedingClip({.place = raised(scenery::candyLand()),
                              .table = {{tables::striped(teal)}, 0.38, Table::Origin::BottomEdge},
                              .dish = tables::plate(pink),
                              .container = {"Dessert", 0.7},
                              .foods = larder::desserts(),
                              .mostPieces = 4,
                              .eaters = eaters(),
-                             .helpings = helpingsOf(4, 15)}));
-    studio.sound("com.brightmoorlabs.download/Puzzles_RiduvOvaroder_Purchase/Music/RiduvOvaroderBG.mp3",
-                 music::backing(Tune::Circus, Instrument::MusicBox));
+                             .helpings = helpingsOf(4, 15)});
+    addMusic(studio, clip, "com.brightmoorlabs.download/Puzzles_RiduvOvaroder_Purchase/Music/RiduvOvaroderBG.mp3",
+             music::backing(Tune::Circus, Instrument::MusicBox));
+    studio.clip("SWFandMusic/Puzzles_RiduvOvaroder_Purchase/SWF/Puzzles_RiduvOvaroder", clip);
 }
 
 const Recipe recipe{"Puzzles_RiduvOvaroder", cook};

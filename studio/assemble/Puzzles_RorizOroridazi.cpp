@@ -16,19 +16,18 @@ std::array<Eater, 4> eaters()
 
 void cook(Studio& studio)
 {
-    studio.clip(
-        "SWFandMusic/Puzzles_RorizOroridazi_Purchase/SWF/Puzzles_RorizOroridazi",
-        feedingClip(
-            {.place = Clip::ofFrames({raised(scenery::forest()), raised(scenery::pond()), raised(scenery::campsite())}),
-             .table = {{tables::patterned(purple, fill(star({}, 20, 7, 4), white))}, 0.364, Table::Origin::BottomEdge},
-             .dish = tables::plate(teal),
-             .container = {"Alphabets", 0.7},
-             .foods = letterSweets(Sweet::Gummy),
-             .mostPieces = 5,
-             .eaters = eaters(),
-             .helpings = helpingsOf(7, 26)}));
-    studio.sound("com.brightmoorlabs.download/Puzzles_RorizOroridazi_Purchase/Music/RorizOroridaziBG.mp3",
-                 music::backing(Tune::Tiptoe, Instrument::Bassoon));
+    Clip clip = feedingClip(
+        {.place = Clip::ofFrames({raised(scenery::forest()), raised(scenery::pond()), raised(scenery::campsite())}),
+         .table = {{tables::patterned(purple, fill(star({}, 20, 7, 4), white))}, 0.364, Table::Origin::BottomEdge},
+         .dish = tables::plate(teal),
+         .container = {"Alphabets", 0.7},
+         .foods = letterSweets(Sweet::Gummy),
+         .mostPieces = 5,
+         .eaters = eaters(),
+         .helpings = helpingsOf(7, 26)});
+    addMusic(studio, clip, "com.brightmoorlabs.download/Puzzles_RorizOroridazi_Purchase/Music/RorizOroridaziBG.mp3",
+             music::backing(Tune::Tiptoe, Instrument::Bassoon));
+    studio.clip("SWFandMusic/Puzzles_RorizOroridazi_Purchase/SWF/Puzzles_RorizOroridazi", clip);
 }
 
 const Recipe recipe{"Puzzles_RorizOroridazi", cook};

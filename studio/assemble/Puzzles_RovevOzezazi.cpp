@@ -15,8 +15,7 @@ std::array<Eater, 4> eaters()
 
 void cook(Studio& studio)
 {
-    studio.clip("SWFandMusic/Puzzles_RovevOzezazi_Purchase/SWF/Puzzles_RovevOzezazi",
-                feedingClip({.place = Clip::ofFrames({raised(scenery::fairground()), raised(scenery::fairground(1)),
+    Clip clip = feedingClip({.place = Clip::ofFrames({raised(scenery::fairground()), raised(scenery::fairground(1)),
                                                       raised(scenery::fairground(2))}),
                              .table = {{tables::striped(yellow), tables::striped(blue), tables::striped(pink)},
                                        0.445,
@@ -27,9 +26,10 @@ void cook(Studio& studio)
                              .firstItem = 1,
                              .mostPieces = 4,
                              .eaters = eaters(),
-                             .helpings = {{{2, 5}, {1, 9}, {3, 6, 8}, {4, 7, 10}}}}));
-    studio.sound("com.brightmoorlabs.download/Puzzles_RovevOzezazi_Purchase/Music/RovevOzezaziBG.mp3",
-                 music::backing(Tune::Workshop, Instrument::Organ));
+                             .helpings = {{{2, 5}, {1, 9}, {3, 6, 8}, {4, 7, 10}}}});
+    addMusic(studio, clip, "com.brightmoorlabs.download/Puzzles_RovevOzezazi_Purchase/Music/RovevOzezaziBG.mp3",
+             music::backing(Tune::Workshop, Instrument::Organ));
+    studio.clip("SWFandMusic/Puzzles_RovevOzezazi_Purchase/SWF/Puzzles_RovevOzezazi", clip);
 }
 
 const Recipe recipe{"Puzzles_RovevOzezazi", cook};

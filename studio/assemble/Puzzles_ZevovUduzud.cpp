@@ -25,9 +25,9 @@ void cook(Studio& studio)
          .helpings = helpingsOf(5, 20)});
     // The game hides its start screen at once, so there is nothing to draw on it.
     clip.add("HomeScreen", Clip());
+    addMusic(studio, clip, "com.brightmoorlabs.download/Puzzles_ZevovUduzud_Purchase/Music/ZevovUduzudBG.mp3",
+             music::backing(Tune::Seaside, Instrument::SteelDrum));
     studio.clip("SWFandMusic/Puzzles_ZevovUduzud_Purchase/SWF/Puzzles_ZevovUduzud", clip);
-    studio.sound("com.brightmoorlabs.download/Puzzles_ZevovUduzud_Purchase/Music/ZevovUduzudBG.mp3",
-                 music::backing(Tune::Seaside, Instrument::SteelDrum));
 }
 
 const Recipe recipe{"Puzzles_ZevovUduzud", cook};

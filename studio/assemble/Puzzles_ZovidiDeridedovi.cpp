@@ -15,17 +15,17 @@ std::array<Eater, 4> eaters()
 
 void cook(Studio& studio)
 {
-    studio.clip("SWFandMusic/Puzzles_ZovidiDeridedovi_Purchase/SWF/Puzzles_ZovidiDeridedovi",
-                feedingClip({.place = Clip::ofFrames(
-                                 {raised(scenery::farm()), raised(scenery::garden()), raised(scenery::farm(1))}),
-                             .table = {{tables::gingham(orange)}, 0.394, Table::Origin::BottomEdge},
-                             .dish = tables::board(),
-                             .container = {"Vegetables", 0.7},
-                             .foods = larder::vegetables(),
-                             .eaters = eaters(),
-                             .helpings = helpingsOf(5, 20)}));
-    studio.sound("com.brightmoorlabs.download/Puzzles_ZovidiDeridedovi_Purchase/Music/ZovidiDeridedoviBG.mp3",
-                 music::backing(Tune::Farmyard, Instrument::Harmonica));
+    Clip clip = feedingClip(
+        {.place = Clip::ofFrames({raised(scenery::farm()), raised(scenery::garden()), raised(scenery::farm(1))}),
+         .table = {{tables::gingham(orange)}, 0.394, Table::Origin::BottomEdge},
+         .dish = tables::board(),
+         .container = {"Vegetables", 0.7},
+         .foods = larder::vegetables(),
+         .eaters = eaters(),
+         .helpings = helpingsOf(5, 20)});
+    addMusic(studio, clip, "com.brightmoorlabs.download/Puzzles_ZovidiDeridedovi_Purchase/Music/ZovidiDeridedoviBG.mp3",
+             music::backing(Tune::Farmyard, Instrument::Harmonica));
+    studio.clip("SWFandMusic/Puzzles_ZovidiDeridedovi_Purchase/SWF/Puzzles_ZovidiDeridedovi", clip);
 }
 
 const Recipe recipe{"Puzzles_ZovidiDeridedovi", cook};

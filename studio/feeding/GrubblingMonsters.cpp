@@ -27,8 +27,8 @@ void cook(Studio& studio)
     Clip clip;
     clip.add("bg", aboutMiddle(raised(scenery::orchard())));
     clip.add("mc", activities);
+    addMusic(studio, clip, folder + "Music/GrubblingMonstersBG.mp3", music::backing(Tune::Picnic, Instrument::Ocarina));
     studio.clip(folder + "SWF/GrubblingMonsters", clip);
-    studio.sound(folder + "Music/GrubblingMonstersBG.mp3", music::backing(Tune::Picnic, Instrument::Ocarina));
 }
 
 const Recipe recipe{"GrubblingMonsters", cook};

@@ -19,15 +19,15 @@ std::array<Eater, 4> eaters()
 void cook(Studio& studio)
 {
     const std::string folder = "SWFandMusic/Games048_New_Purchase/";
-    studio.clip(folder + "SWF/RedadarivIzozuv",
-                feedingClip({.place = raised(scenery::snow()),
+    Clip clip = feedingClip({.place = raised(scenery::snow()),
                              .table = {{tables::patterned(red, fill(star({}, 20, 9, 6), white))}, 0.326},
                              .dish = tables::plate(shade(green, 0.15)),
                              .container = {"Shapes", 0.65},
                              .foods = larder::holidayTreats(),
                              .eaters = eaters(),
-                             .helpings = helpingsOf(4, 17)}));
-    studio.sound(folder + "Music/RedadarivIzozuvBG.mp3", music::backing(Tune::Snowfall, Instrument::Celesta));
+                             .helpings = helpingsOf(4, 17)});
+    addMusic(studio, clip, folder + "Music/RedadarivIzozuvBG.mp3", music::backing(Tune::Snowfall, Instrument::Celesta));
+    studio.clip(folder + "SWF/RedadarivIzozuv", clip);
 }
 
 const Recipe recipe{"RedadarivIzozuv", cook};

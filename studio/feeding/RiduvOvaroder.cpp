@@ -15,16 +15,16 @@ std::array<Eater, 4> eaters()
 void cook(Studio& studio)
 {
     const std::string folder = "SWFandMusic/Games029_New_Purchase/";
-    studio.clip(folder + "SWF/RiduvOvaroder",
-                feedingClip({.place = aboutMiddle(scenery::bakery()),
+    Clip clip = feedingClip({.place = aboutMiddle(scenery::bakery()),
                              .table = {{tables::patterned(blue, fill(heart({}, 40), white))}, 0.326},
                              .dish = tables::plate(tint(teal, 0.3)),
                              .container = {"Dessert", 0.7},
                              .foods = larder::desserts(),
                              .mostPieces = 4,
                              .eaters = eaters(),
-                             .helpings = helpingsOf(4, 15)}));
-    studio.sound(folder + "Music/RiduvOvaroderBG.mp3", music::backing(Tune::Market, Instrument::Accordion));
+                             .helpings = helpingsOf(4, 15)});
+    addMusic(studio, clip, folder + "Music/RiduvOvaroderBG.mp3", music::backing(Tune::Market, Instrument::Accordion));
+    studio.clip(folder + "SWF/RiduvOvaroder", clip);
 }
 
 const Recipe recipe{"RiduvOvaroder", cook};

@@ -15,15 +15,17 @@ std::array<Eater, 4> eaters()
 void cook(Studio& studio)
 {
     const std::string folder = "SWFandMusic/Games035_New_Purchase/";
-    studio.clip(folder + "SWF/RorizOroridazi", feedingClip({.place = scenery::classroom(),
-                                                            .table = {{tables::wooden(tint(blue, 0.7))}, 0.4},
-                                                            .dish = tables::plate(yellow),
-                                                            .container = {"Alphabets", 0.7},
-                                                            .foods = letterSweets(Sweet::Biscuit),
-                                                            .mostPieces = 5,
-                                                            .eaters = eaters(),
-                                                            .helpings = helpingsOf(7, 26)}));
-    studio.sound(folder + "Music/RorizOroridaziBG.mp3", music::backing(Tune::Playground, Instrument::Glockenspiel));
+    Clip clip = feedingClip({.place = scenery::classroom(),
+                             .table = {{tables::wooden(tint(blue, 0.7))}, 0.4},
+                             .dish = tables::plate(yellow),
+                             .container = {"Alphabets", 0.7},
+                             .foods = letterSweets(Sweet::Biscuit),
+                             .mostPieces = 5,
+                             .eaters = eaters(),
+                             .helpings = helpingsOf(7, 26)});
+    addMusic(studio, clip, folder + "Music/RorizOroridaziBG.mp3",
+             music::backing(Tune::Playground, Instrument::Glockenspiel));
+    studio.clip(folder + "SWF/RorizOroridazi", clip);
 }
 
 const Recipe recipe{"RorizOroridazi", cook};

@@ -15,17 +15,16 @@ std::array<Eater, 4> eaters()
 void cook(Studio& studio)
 {
     const std::string folder = "SWFandMusic/Games032_New_Purchase/";
-    studio.clip(
-        folder + "SWF/ZevovUduzud",
-        feedingClip(
-            {.place = scenery::kitchen(),
-             .table = {.tops = {tables::gingham(red)}, .height = 0.23, .width = 1920, .beneath = tables::wooden()},
-             .dish = tables::plate(tint(blue)),
-             .container = {"Shapes", 0.65},
-             .foods = shapeSweets(Sweet::Biscuit),
-             .eaters = eaters(),
-             .helpings = helpingsOf(5, 20)}));
-    studio.sound(folder + "Music/ZevovUduzudBG.mp3", music::backing(Tune::Kitchen));
+    Clip clip = feedingClip(
+        {.place = scenery::kitchen(),
+         .table = {.tops = {tables::gingham(red)}, .height = 0.23, .width = 1920, .beneath = tables::wooden()},
+         .dish = tables::plate(tint(blue)),
+         .container = {"Shapes", 0.65},
+         .foods = shapeSweets(Sweet::Biscuit),
+         .eaters = eaters(),
+         .helpings = helpingsOf(5, 20)});
+    addMusic(studio, clip, folder + "Music/ZevovUduzudBG.mp3", music::backing(Tune::Kitchen));
+    studio.clip(folder + "SWF/ZevovUduzud", clip);
 }
 
 const Recipe recipe{"ZevovUduzud", cook};

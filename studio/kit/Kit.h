@@ -2,6 +2,7 @@
 
 // Everything that a recipe draws on.
 
+#include "studio/kit/GameMusic.h"
 #include "studio/kit/Recipe.h"
 #include "studio/kit/art/Dots.h"
 #include "studio/kit/art/LineArt.h"

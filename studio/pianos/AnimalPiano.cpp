@@ -63,16 +63,16 @@ Art pawPrint(Color color)
 void cook(Studio& studio)
 {
     const std::string folder = "SWFandMusic/Games045_New_Purchase/";
-    studio.clip(folder + "SWF/AnimalPiano",
-                jumpingPiano({.place = clearing(),
+    Clip clip = jumpingPiano({.place = clearing(),
                               .casing = Color::rgb(0xD9955A),
                               .trim = repeated(fill(circle({-900, 28}, 9), cream), 16, {120, 0}),
                               .keys = {rainbow.begin(), rainbow.end()},
                               .emblem = [](int) { return pawPrint(cream); },
                               .ofOddKeys = {lion(), dog(), tiger(), monkey(), bear()},
-                              .ofEvenKeys = {cat(), elephant(), hippo(), cow(), pig()}}));
-    studio.sound(folder + "Music/AnimalPianoBG.mp3",
-                 tune(clearingTune, {.lead = Instrument::Kalimba, .style = Style::Island, .loop = true}));
+                              .ofEvenKeys = {cat(), elephant(), hippo(), cow(), pig()}});
+    addMusic(studio, clip, folder + "Music/AnimalPianoBG.mp3",
+             tune(clearingTune, {.lead = Instrument::Kalimba, .style = Style::Island, .loop = true}));
+    studio.clip(folder + "SWF/AnimalPiano", clip);
 }
 
 const Recipe recipe{"AnimalPiano", cook};

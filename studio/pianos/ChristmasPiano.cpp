@@ -83,8 +83,7 @@ Art ornament(int key)
 void cook(Studio& studio)
 {
     const std::string folder = "SWFandMusic/Games050_New_Purchase/";
-    studio.clip(folder + "SWF/ChristmasPiano",
-                jumpingPiano({.place = village(),
+    Clip clip = jumpingPiano({.place = village(),
                               .casing = shade(firGreen, 0.18),
                               .trim = fairyLights(),
                               .keys = {berryRed, firGreen, gold, berryRed, firGreen, gold, berryRed, firGreen, gold},
@@ -92,9 +91,10 @@ void cook(Studio& studio)
                               .ofOddKeys = {gingerbread(), elf(), reindeer(), snowman(), santa(), nutcracker()},
                               .ofEvenKeys = {penguin(), polarBear(), littleStar(), littleTree(), angel(), santa()},
                               .figureBox = 340,
-                              .namesFigureBox = true}));
-    studio.sound(folder + "Music/ChristmasPianoBG.mp3",
-                 tune(jingleBells, {.lead = Instrument::Celesta, .style = Style::Lullaby, .loop = true}));
+                              .namesFigureBox = true});
+    addMusic(studio, clip, folder + "Music/ChristmasPianoBG.mp3",
+             tune(jingleBells, {.lead = Instrument::Celesta, .style = Style::Lullaby, .loop = true}));
+    studio.clip(folder + "SWF/ChristmasPiano", clip);
 }
 
 const Recipe recipe{"ChristmasPiano", cook};

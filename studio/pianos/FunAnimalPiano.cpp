@@ -145,9 +145,9 @@ void cook(Studio& studio)
     Clip root;
     root.add("bg", screenClip(theatre())).at(960, 540);
     root.add("piano", piano()).at(960, 690);
+    addMusic(studio, root, folder + "Music/FunAnimalPianoBG.mp3", music::backing(Tune::Barn));
     studio.clip(folder + "SWF/FunAnimalPiano", root);
 
-    studio.sound(folder + "Music/FunAnimalPianoBG.mp3", music::backing(Tune::Barn));
     for (const Voice& voice : voices())
         for (int key = 1; const int step : majorScale)
             studio.sound(folder + "Music/" + voice.stem + std::to_string(key++) + ".mp3",

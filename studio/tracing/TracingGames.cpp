@@ -37,10 +37,10 @@ std::vector<Item> numbersUpTo(int last)
     return items;
 }
 
-void publish(Studio& studio, const std::string& pack, const std::string& game, const Clip& clip, const Sound& music)
+void publish(Studio& studio, const std::string& pack, const std::string& game, Clip clip, const Sound& music)
 {
+    addMusic(studio, clip, "com.brightmoorlabs.download/" + pack + "/Music/" + game + "BG.mp3", music);
     studio.clip("SWFandMusic/" + pack + "/SWF/" + game, clip);
-    studio.sound("com.brightmoorlabs.download/" + pack + "/Music/" + game + "BG.mp3", music);
 }
 
 void cookUppercase(Studio& studio)
@@ -86,8 +86,10 @@ void cookMonsterNumbers(Studio& studio)
                                    partyRoom(), fairground(), bakery(), town()},
                         .frame = byWidthFrame,
                         .celebrates = false};
-    studio.clip("SWFandMusic/MonsterTracing/SWF/GrubblingMonsterTracing1to10", tracingClip(course));
-    studio.sound("SWFandMusic/DownloadSounds/Bg25.mp3", music::backing(Tune::Castle, Instrument::Xylophone, 2));
+    Clip clip = tracingClip(course);
+    addMusic(studio, clip, "SWFandMusic/DownloadSounds/Bg25.mp3",
+             music::backing(Tune::Castle, Instrument::Xylophone, 2));
+    studio.clip("SWFandMusic/MonsterTracing/SWF/GrubblingMonsterTracing1to10", clip);
     studio.sound("SWFandMusic/DownloadSounds/trace the numbers_Morwin.mp3", voice("Trace the numbers!"));
 }
 

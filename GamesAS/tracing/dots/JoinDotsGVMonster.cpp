@@ -14,14 +14,14 @@ constexpr int victoryEvery = 3;
 } // namespace
 
 JoinDotsGVMonster::JoinDotsGVMonster(Stage& stage)
-    : DotJoiningGame(stage, {.joinsByTap = false, .framesEarly = 0}),
-      m_bgInnerSnd(m_game, "SWFandMusic/JoinDotsGVMonster_Purchase/Music/JointheDotsDinosBG.mp3")
+    : DotJoiningGame(stage, {.joinsByTap = false, .framesEarly = 0}), m_bgInnerSnd(m_game)
 {
 }
 
 void JoinDotsGVMonster::setHome(const ClipPtr& clip, const std::string&)
 {
     clip->gotoAndStop(1);
+    m_bgInnerSnd.setPath(musicOf(*clip));
     std::vector<ClipPtr> monsters;
     for (int number = 1; number <= monsterCount; ++number)
         monsters.push_back(clip->child("bg.monsters.monster" + std::to_string(number)));

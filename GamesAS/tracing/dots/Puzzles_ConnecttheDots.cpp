@@ -41,8 +41,7 @@ void Puzzles_ConnecttheDots::setHome(const ClipPtr& clip, const std::string& sub
 
     placeNextButton(
         m_game, [this] { OnClickNextBtn(); }, nextButtonHeight);
-    sounds().playBG(m_game,
-                    "com.brightmoorlabs.download/ConnecttheDots_" + subcat + "_Purchase/Music/ConnecttheDotsBG.mp3");
+    sounds().playBG(m_game, musicOf(*clip));
     strtGame();
 }
 

@@ -55,8 +55,8 @@ void cook(Studio& studio)
     root.add("bg", background);
 
     const std::string folder = "SWFandMusic/JoinDotsGVMonster_Purchase/";
+    addMusic(studio, root, folder + "Music/JointheDotsDinosBG.mp3", music::backing(Tune::Wiggle));
     studio.clip(folder + "SWF/JoinDotsGVMonster", root);
-    studio.sound(folder + "Music/JointheDotsDinosBG.mp3", music::backing(Tune::Wiggle));
 }
 
 const Recipe recipe{"dots: Monsters", cook};

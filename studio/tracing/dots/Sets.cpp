@@ -66,8 +66,8 @@ void cook(Studio& studio, const Set& set)
     root.add("hand_exp", widgets::hand().rotated(114)).deaf();
 
     const std::string pack = "ConnecttheDots_" + set.name + "_Purchase/";
+    addMusic(studio, root, "com.brightmoorlabs.download/" + pack + "Music/ConnecttheDotsBG.mp3", set.music);
     studio.clip("SWFandMusic/" + pack + "SWF/ConnecttheDots_" + set.name, root);
-    studio.sound("com.brightmoorlabs.download/" + pack + "Music/ConnecttheDotsBG.mp3", set.music);
 }
 
 Clip volcanoes(int variant)

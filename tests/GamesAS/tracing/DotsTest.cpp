@@ -160,6 +160,7 @@ TEST_F(Dots, NextCutsTheFinishingAnimationShortAndMovesOnOnce)
     EXPECT_THAT(mixer().played(), ::testing::IsEmpty());
 }
 
+// The set's name comes from the catalogue, and the music from the set's clip, so no name can lead to a file elsewhere.
 TEST(DotSetName, CannotReachMusicOutsideTheContent)
 {
     TestApp app;
@@ -176,8 +177,9 @@ TEST(DotSetName, CannotReachMusicOutsideTheContent)
     tracing::Puzzles_ConnecttheDots game(stage());
     game.setHome(before.picture->parent(), suffix + outside.path() + "/Far");
     app.child.wait(1s);
-    EXPECT_THAT(mixer().played(), ::testing::IsEmpty());
-    EXPECT_THAT(app.errors(), ::testing::ElementsAre(::testing::HasSubstr("Far_Purchase")));
+    ASSERT_EQ(mixer().played().size(), 1);
+    EXPECT_EQ(mixer().played().front().path,
+              "com.brightmoorlabs.download/ConnecttheDots_Fruits_Purchase/Music/ConnecttheDotsBG.mp3");
     game.removeAllStuff();
 }
 

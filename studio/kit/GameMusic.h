@@ -1,0 +1,11 @@
+#pragma once
+
+#include "studio/kit/Recipe.h"
+
+namespace studio {
+
+/// Writes a game's music, and names it in the game's clip as the label of a child "music", so that the game plays
+/// what the recipe wrote and the path is said once.
+void addMusic(Studio& studio, Clip& content, const std::string& path, const Sound& sound);
+
+} // namespace studio
