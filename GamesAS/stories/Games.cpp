@@ -4,6 +4,7 @@
 #include "GamesAS/stories/birthday/BirthDayParty_Game.h"
 #include "GamesAS/stories/camping/Camping_Game.h"
 #include "GamesAS/stories/carnival/Carnival_Games.h"
+#include "GamesAS/stories/house/Housebuilder_Game.h"
 #include "GamesAS/stories/moon/Lunaroam_Game.h"
 #include "GamesAS/stories/sportsday/SportsDay_Game.h"
 
@@ -16,6 +17,7 @@ void registerGames(GameRegistry& games)
     games.add<StoryHost>("Lunaroam_Game", &Lunaroam_Game);
     games.add<StoryHost>("Carnival_Games", &Carnival_Games);
     games.add<StoryHost>("SportsDay_Game", &SportsDay_Game);
+    games.add<StoryHost>("Housebuilder_Game", &Housebuilder_Game);
 }
 
 } // namespace pipkinvale::stories

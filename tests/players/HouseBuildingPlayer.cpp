@@ -1,0 +1,156 @@
+#include "tests/players/HouseBuildingPlayer.h"
+
+#include "shell/shared/Global.h"
+#include "tests/players/StoryPlayer.h"
+#include "tests/support/Player.h"
+
+namespace pipkinvale {
+namespace {
+
+bool hasWon()
+{
+    return Child::see("storyVictory") != nullptr;
+}
+
+void watchVictory(Child& child, const std::string& game)
+{
+    child.waitFor("the victory of the " + game, hasWon, 60s);
+    child.wait(800ms);
+    child.admire(game + "-done");
+}
+
+ClipPtr optionShown(const std::string& name)
+{
+    const ClipPtr option = Child::see("mainMovieClip")->child("subPanel")->child(name);
+    return option->isShowing() ? option : nullptr;
+}
+
+/// The options pop up once the column has slid out.
+ClipPtr openCategory(Child& child, int category, int number)
+{
+    const std::string name = "o" + std::to_string(category) + "_" + std::to_string(number);
+    if (!optionShown(name)) {
+        child.tap(Child::see("panel")->child("o" + std::to_string(category)));
+        child.waitFor("the options of category " + std::to_string(category),
+                      [&] { return optionShown(name) != nullptr; });
+    }
+    const ClipPtr option = optionShown(name);
+    child.waitUntilStill(option);
+    return option;
+}
+
+void dig(Child& child, const ClipPtr&)
+{
+    child.wait(600ms);
+    child.admire("digging");
+    digHoles(child, 2);
+    child.admire("digging-half");
+    digHoles(child, 4);
+    watchVictory(child, "digging");
+}
+
+void saw(Child& child, const ClipPtr&)
+{
+    child.wait(900ms);
+    child.admire("sawing");
+    sawLogs(child);
+    watchVictory(child, "sawing");
+}
+
+void chooseParts(Child& child, const ClipPtr&)
+{
+    child.wait(600ms);
+    child.admire("parts");
+    chooseOption(child, 1, 3);
+    child.admire("parts-roofs");
+    chooseOption(child, 2, 4);
+    chooseOption(child, 3, 2);
+    child.admire("parts-chosen");
+    child.tap("rightSign");
+    watchVictory(child, "parts");
+}
+
+void colour(Child& child, const ClipPtr&)
+{
+    child.wait(600ms);
+    child.admire("colouring");
+    rubHouse(child);
+    watchVictory(child, "colouring");
+}
+
+void decorate(Child& child, const std::string& game)
+{
+    child.wait(600ms);
+    child.admire(game);
+    setDown(child, 1, 1, {0.15, 0.85});
+    setDown(child, 1, 2, {0.3, 0.88});
+    setDown(child, 2, 1, {0.62, 0.82});
+    child.admire(game + "-set");
+    setDown(child, 3, 2, {0.08, 0.7});
+    child.tap("rightSign");
+    watchVictory(child, game);
+}
+
+const Player player{{"Housebuilder_Game"}, [](Child& child, const ButtonRecord&) {
+                        playStory(child, {{4, dig},
+                                          {5, saw},
+                                          {8, chooseParts},
+                                          {11, colour},
+                                          {14, [](Child& child, const ClipPtr&) { decorate(child, "garden"); }},
+                                          {18, [](Child& child, const ClipPtr&) { decorate(child, "party"); }}});
+                    }};
+
+} // namespace
+
+void digHoles(Child& child, int holes)
+{
+    const ClipPtr site = Child::see("activity_mc");
+    for (int hole = 1; hole <= holes; ++hole) {
+        const ClipPtr spot = site->child("o" + std::to_string(hole));
+        if (spot->isOnLastFrame())
+            continue;
+        child.tapAt(Global::at(0.5, 0.12));
+        child.waitFor("hole " + std::to_string(hole) + " to be dug", [&] { return spot->isOnLastFrame(); });
+    }
+}
+
+void sawLogs(Child& child, int logs)
+{
+    const ClipPtr site = Child::see("mc");
+    const ClipPtr log = site->child("target1"), saw = site->child("obj");
+    for (int cut = 1; cut <= logs && !hasWon(); ++cut) {
+        child.waitFor("a log to lie still", [&] { return log->frameLabel() == "wood" || hasWon(); });
+        if (hasWon())
+            return;
+        child.drag(saw, log);
+        child.waitFor("the log to be sawn", [&] { return saw->currentFrame() == 1 || hasWon(); });
+    }
+}
+
+void chooseOption(Child& child, int category, int number)
+{
+    child.tap(openCategory(child, category, number));
+}
+
+void rubHouse(Child& child)
+{
+    const ClipPtr house = Child::see("normalHouse"), finished = Child::see("coloringHouse2");
+    const Rect box = house->stageBounds();
+    const auto point = [&](double across, double down) {
+        return Point{box.x + across * box.width, box.y + down * box.height};
+    };
+    child.pressAt(point(0.2, 0.3));
+    for (int stroke = 0; stroke < 40 && !finished->isShowing(); ++stroke)
+        child.slideTo(point(stroke % 2 ? 0.2 : 0.8, 0.3 + 0.1 * (stroke % 6)), 250ms);
+    child.lift();
+    if (!finished->isShowing())
+        throw Stuck("The house is not coloured");
+}
+
+void setDown(Child& child, int category, int number, Point onScreen)
+{
+    const ClipPtr option = openCategory(child, category, number);
+    child.drag(option, Global::at(onScreen.x, onScreen.y));
+}
+
+} // namespace pipkinvale
