@@ -176,10 +176,13 @@ Art shadowed(const Art& art)
     return silhouette(art, ink.withAlpha(0.18)).at(5, 8) + art;
 }
 
-Clip sticker(const Art& art)
+/// With `room`, the sticker stands in a square of that side, which keeps it clear of its neighbours in the panel.
+Clip sticker(const Art& art, double room = 0)
 {
     Clip clip;
-    clip.add(shadowed(art.centred()));
+    if (room > 0)
+        clip.add(touchArea(box({-room / 2, -room / 2, room, room})));
+    clip.add(shadowed(room > 0 ? art.fitted(0.7 * room, 0.7 * room).centred() : art.centred()));
     clip.add("hittingarea", touchArea(circle({}, 24))).deaf();
     return clip;
 }
@@ -243,12 +246,12 @@ void addLayerItems(Clip& root, int category, Art (*draw)(const Shape&, int))
     }
 }
 
-void addStickers(Clip& root, int category, const std::vector<Art>& items, int copies)
+void addStickers(Clip& root, int category, const std::vector<Art>& items, int copies, double room = 0)
 {
     for (std::size_t item = 0; item < items.size(); ++item) {
         const std::string stem = "shape" + std::to_string(category) + "_" + std::to_string(item + 1) + "_";
         for (int copy = 1; copy <= copies; ++copy)
-            root.add(stem + std::to_string(copy), sticker(items[item]))
+            root.add(stem + std::to_string(copy), sticker(items[item], room))
                 .at(waitingPlace)
                 .onFrame(dressingFrame)
                 .hidden();
@@ -311,7 +314,8 @@ Clip screen()
     addLayerItems(root, 3, trim);
     addStickers(root, 4, candles(), 4);
     addStickers(root, 5, fruit(), 4);
-    addStickers(root, 6, sprinkles(), 5);
+    // Two columns of sprinkles share the panel.
+    addStickers(root, 6, sprinkles(), 5, 130);
     dressing("dustbin1", dustbin());
     dressing("savebtn", cameraButton());
     dressing("directionHand", Clip::holding(widgets::hand())).hidden().deaf();

@@ -46,6 +46,22 @@ void throwAway(Child& child, const ClipPtr& sticker)
     child.wait(1s);
 }
 
+/// Presses the entry, and carries what comes out of it by its middle to the spot: the child steers the sticker, not
+/// the finger, whatever distance the game keeps between them.
+ClipPtr carryOut(Child& child, const ClipPtr& entry, Point spot, const std::function<ClipPtr()>& carried)
+{
+    const Point finger = child.press(entry);
+    child.wait(100ms);
+    const ClipPtr copy = carried();
+    if (!copy) {
+        child.lift();
+        throw Stuck("Nothing came out of " + entry->name());
+    }
+    child.slideTo(spot + finger - copy->stageBounds().centre());
+    child.lift();
+    return copy;
+}
+
 /// A sticker to take from an item of a sub-panel, and where to put it.
 struct Placing {
     std::string panel;
@@ -115,26 +131,21 @@ void buildHouse(Child& child, const ButtonRecord&)
     openPalette(child, "o4");
     child.tap(child.waitToReach("item_3"));
     openPalette(child, "o6");
-    // The window is held a little away from the finger: the child steers the window, not the finger, onto its place.
-    const Point finger = child.press(child.waitToReach("o6_2"));
-    child.wait(100ms);
-    const ClipPtr window = Child::see("o6_22");
-    if (!window)
-        throw Stuck("No window to carry");
-    const Point grip = window->stageBounds().centre();
-    child.slideTo(house->child("o6target1")->stageBounds().centre() + (finger - grip));
-    child.lift();
+    carryOut(child, child.waitToReach("o6_2"), house->child("o6target1")->stageBounds().centre(),
+             [] { return Child::see("o6_22"); });
     openPalette(child, "o7");
     child.tap(child.waitToReach("item_4"));
     if (house->child("o4target")->currentFrame() != 3 || house->child("o6target1")->currentFrame() != 2 ||
         house->child("o7target")->currentFrame() != 4)
         throw Stuck("The house did not change as it was told");
 
-    const auto placed =
-        placeStickers(child, {{"o1", "o1_1", {front.x + 0.1 * front.width, front.bottom()}},
-                              {"o1", "o1_2", {front.x + 0.85 * front.width, front.bottom() + 0.04 * front.height}},
-                              {"o2", "o2_1", {front.x + 0.3 * front.width, front.bottom() + 0.08 * front.height}},
-                              {"o3", "o3_1", {front.x + 0.02 * front.width, front.y + 0.7 * front.height}}});
+    // On the grass in front of the house, and a tree beside it, all within the screen.
+    const double ground = front.bottom() - 0.12 * front.height;
+    const double beside = std::max(front.x - 0.05 * front.width, 0.08 * stage().size().width);
+    const auto placed = placeStickers(child, {{"o1", "o1_1", {front.x + 0.15 * front.width, ground}},
+                                              {"o1", "o1_2", {front.x + 0.85 * front.width, ground}},
+                                              {"o2", "o2_1", {front.x + 0.32 * front.width, ground}},
+                                              {"o3", "o3_3", {beside, front.bottom() - 0.4 * front.height}}});
     throwAway(child, placed.front());
     photograph(child);
 }
@@ -190,6 +201,8 @@ void buildMonster(Child& child, const ButtonRecord&)
     takePhoto(child, "savebtn");
     child.waitFor(
         "the preview", [] { return Child::see("PhotoCover") != nullptr; }, 1s);
+    // Once the flash has faded.
+    child.wait(700ms);
     child.admire("saved");
     child.waitFor(
         "the preview to go", [] { return Child::see("PhotoCover") == nullptr; }, 2s);
@@ -242,7 +255,7 @@ Point onScreen(double across, double down)
 void furnishRoom(Child& child, const ButtonRecord&)
 {
     child.waitUntilStill(child.waitToReach("o1"));
-    placeStickers(child, {{"o1", "o1_1", onScreen(0.22, 0.3)},
+    placeStickers(child, {{"o1", "o1_1", onScreen(0.3, 0.24)},
                           {"o3", "o3_1", onScreen(0.3, 0.86)},
                           {"o5", "o5_1", onScreen(0.1, 0.8)},
                           {"o2", "o2_1", onScreen(0.45, 0.25)},
@@ -265,11 +278,9 @@ void makePizza(Child& child, const ButtonRecord&)
     if (pizza->currentFrame() != 2 || pizza->child("shape_2")->currentFrame() != 2)
         throw Stuck("The pizza does not show the base and the sauce chosen");
 
-    // A topping is held a little above and to the left of the finger.
     const Rect round = pizza->child("hit")->stageBounds();
     const auto near = [&](double across, double down) {
-        return Point{round.x + across * round.width + 0.06 * round.width,
-                     round.y + down * round.height + 0.06 * round.height};
+        return Point{round.x + across * round.width, round.y + down * round.height};
     };
     placeStickers(child, {{"o1", "o1_1", near(0.3, 0.3)},
                           {"o1", "o1_1", near(0.6, 0.4)},
@@ -292,14 +303,21 @@ void openPalette(Child& child, const std::string& button)
 
 ClipPtr placeSticker(Child& child, const std::string& item, Point spot)
 {
-    const ClipPtr entry = child.waitToReach(item);
-    const auto waiting = Child::seeAll([&](const ClipPtr& clip) { return clip->name().starts_with(item + "_"); });
-    child.drag(entry, spot);
-    const auto out = Child::seeAll([&](const ClipPtr& clip) { return clip->name().starts_with(item + "_"); });
-    for (const ClipPtr& copy : out)
-        if (std::ranges::find(waiting, copy) == waiting.end())
-            return copy;
-    throw Stuck("No copy of " + item + " stayed where it was put");
+    const auto copies = [&] {
+        return Child::seeAll([&](const ClipPtr& clip) { return clip->name().starts_with(item + "_"); });
+    };
+    const auto waiting = copies();
+    const ClipPtr copy = carryOut(child, child.waitToReach(item), spot, [&]() -> ClipPtr {
+        for (const ClipPtr& each : copies())
+            if (std::ranges::find(waiting, each) == waiting.end())
+                return each;
+        return nullptr;
+    });
+    // One that falls back is gone by then.
+    child.wait(600ms);
+    if (!copy->isVisible())
+        throw Stuck("The copy of " + item + " did not stay where it was put");
+    return copy;
 }
 
 std::vector<ClipPtr> seeItemsOf(int category)
