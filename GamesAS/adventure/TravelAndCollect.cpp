@@ -3,6 +3,7 @@
 #include "GamesAS/kit/ClipWatch.h"
 #include "GamesAS/kit/RoundFrame.h"
 #include "services/adverts/AdsHandler.h"
+#include "shell/shared/ContentMusic.h"
 #include "shell/shared/GameShell.h"
 #include "shell/shared/SoundManagerAndroid.h"
 #include "shell/shared/Utilities.h"
@@ -22,7 +23,6 @@ constexpr double tileStep = 0.99;
 constexpr double hintAt = 0.8;
 constexpr Duration flightTime = 200ms;
 
-const std::string music = "SWFandMusic/Travel And Collect/Music/TravelAndCollectBG.mp3";
 const std::string beep = "CommonSounds/Sfx/SfxBeep3.mp3";
 const std::string cheer = "CommonSounds/emotions/Cheerkids1.mp3";
 
@@ -85,7 +85,7 @@ void TravelAndCollect::setHome(const ClipPtr& clip, const std::string& vehicleKe
             Utilities::scalingHeight(tile, tileHeight);
     m_frame = std::make_unique<RoundFrame>(m_game);
 
-    sounds().playBG(m_game, music);
+    sounds().playBG(m_game, musicOf(*clip));
     setGame();
 }
 

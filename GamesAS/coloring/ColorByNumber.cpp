@@ -11,7 +11,6 @@
 namespace pipkinvale::coloring {
 namespace {
 
-constexpr const char* musicSound = "LocalData/ColorByNumber_BG.mp3";
 constexpr const char* selectSound = "LocalData/Click sound.mp3";
 constexpr const char* fillSound = "LocalData/Applying color.mp3";
 constexpr const char* wrongSound = "CommonSounds/xtra/Wrong1.mp3";
@@ -59,7 +58,7 @@ void ColorByNumber::setHome(const ClipPtr& clip, const std::string& suffix)
                                             .notice = {.style = SavedNotice::Style::Toast},
                                             .whenRefused = PhotoOptions::Trouble::Silent});
     createGame();
-    sounds().playBG(m_game, musicSound);
+    sounds().playBG(m_game, musicOf(*m_clip));
 }
 
 void ColorByNumber::removeAllStuff()

@@ -9,7 +9,6 @@
 namespace pipkinvale::coloring {
 namespace {
 
-constexpr const char* musicSound = "SWFandMusic/Games101_New_Purchase/Music/funcoloringpages.mp3";
 constexpr const char* entranceSound = "SWFandMusic/Games101_New_Purchase/Music/scroll2.mp3";
 constexpr const char* clearSound = "SWFandMusic/Games101_New_Purchase/Music/clear.mp3";
 constexpr const char* whistleSound = "CommonSounds/whistle/WhistleShort11.mp3";
@@ -25,7 +24,7 @@ void FunColoringPages::setHome(const ClipPtr& clip, const std::string& suffix)
     m_clip = clip;
     m_clip->gotoAndStop(deskFrame);
     m_pageNumber = pageNumberOf(suffix, pageCount);
-    sounds().playBG(m_game, musicSound);
+    sounds().playBG(m_game, musicOf(*m_clip));
     m_desk = Desk::layOut(
         m_game, m_clip, [this] { clear(); }, [this] { OnClickNextBtn(); });
     Utilities::layOut(m_clip->child("directionArrow"), 0.25, {m_desk.boardWidth / 2, Global::height() / 2});

@@ -6,7 +6,6 @@
 namespace pipkinvale::coloring {
 namespace {
 
-constexpr const char* musicSound = "SWFandMusic/Games095_New_Purchase/Music/SurpriseColoiringMonsters.mp3";
 constexpr const char* pickSound = "SWFandMusic/Games095_New_Purchase/CommonSounds/other sounds/Click sound.mp3";
 constexpr const char* pageSound = "CommonSounds/Sfx/SfxWindChime2.mp3";
 constexpr const char* newColorSound = "CommonSounds/Sfx/SfxWindChime4.mp3";
@@ -25,7 +24,7 @@ void SurpriseColoringGrubblingMonsters::setHome(const ClipPtr& clip, const std::
         m_gameHoler.push_back(page);
     }
     m_curGameNumber = std::size_t(pageNumberOf(suffix, int(m_gameHoler.size())) - 1);
-    sounds().playBG(m_game, musicSound);
+    sounds().playBG(m_game, musicOf(*m_clip));
     callSetGame();
     bringPalette();
     bringCamera();

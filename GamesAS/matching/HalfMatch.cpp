@@ -39,7 +39,7 @@ void HalfMatch::setHome(const ClipPtr& clip, const std::string&)
     m_shellClip = m_clip = clip;
     m_subcategories = otherSubjects;
     Utilities::ShuffleArray(m_subcategories);
-    sounds().playBG(m_game, musicFolder + "bg1.mp3");
+    sounds().playBG(m_game, musicOf(*clip));
     const ClipPtr hand = clip->child("dragHand");
     hand->hide();
     hand->setIgnoresPointer(true);

@@ -15,7 +15,6 @@ constexpr Duration pulseTime = 500ms;
 constexpr Duration returnTime = 500ms;
 
 const std::string folder = "SWFandMusic/Sorting Games/Music/";
-const std::string music = folder + "bg 3.mp3";
 const std::string pickSound = folder + "pick.mp3";
 const std::string rightSound = folder + "right.mp3";
 const std::string wrongSound = "CommonSounds/emotions/UhohLady1.mp3";
@@ -39,7 +38,7 @@ void PatternSorting::setHome(const ClipPtr& clip, const std::string&)
     m_arr.resize(std::size_t(m_mainAct->totalFrames()));
     std::iota(m_arr.begin(), m_arr.end(), 1);
     dice().shuffle(m_arr);
-    sounds().playBG(m_game, music);
+    sounds().playBG(m_game, musicOf(*clip));
     setGame();
 }
 

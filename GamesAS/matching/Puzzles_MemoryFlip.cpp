@@ -34,7 +34,6 @@ constexpr int shakeRuns = 3;
 constexpr double shakeLeast = 16;
 constexpr double shakeSpread = 5;
 
-const std::string music = "SWFandMusic/Memory Games/Music/Memory game background.mp3";
 const std::string slideSound = "CommonSounds/y_activities/whackdown.mp3";
 const std::string tapSound = "CommonSounds/other sounds/tonugueclickup.mp3";
 const std::string chime = "CommonSounds/y_activities/11_SfxWindChime3 - twinkle.mp3";
@@ -57,7 +56,7 @@ void Puzzles_MemoryFlip::setHome(const ClipPtr& clip, const std::string&)
     m_clip = clip;
     for (const char* part : {"mainbg", "maincards", "starAnim"})
         Utilities::fillScreen(m_clip->child(part));
-    sounds().playBG(m_game, music);
+    sounds().playBG(m_game, musicOf(*clip));
     setGame();
 }
 

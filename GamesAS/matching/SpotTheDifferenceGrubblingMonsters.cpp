@@ -16,7 +16,6 @@ constexpr Duration hintDelay = 3000ms;
 constexpr int cheerFrameIndex = 46;
 
 const std::string folder = "com.brightmoorlabs.download/Games100_NX_Purchase/Music/";
-const std::string music = folder + "SpotTheDifferenceBG.mp3";
 const std::string hintSound = "CommonSounds/Sfx/Sfx stick.mp3";
 const std::string findSound = "CommonSounds/Sfx/SfxWindChime4.mp3";
 const std::string curtainSound = folder + "closescurtain.mp3";
@@ -35,7 +34,7 @@ void SpotTheDifferenceGrubblingMonsters::setHome(const ClipPtr& clip, const std:
     m_index = pageNumberOf(suffix, puzzleCount) - 1;
     part("bg")->show();
     hideAndRewind(part("midAnim"));
-    sounds().playBG(m_game, music);
+    sounds().playBG(m_game, musicOf(*clip));
     for (const char* sparkle : {"stars", "stars1"}) {
         part(sparkle)->gotoAndStop(1);
         Utilities::scalingHeight(part(sparkle), 0.015);

@@ -331,9 +331,13 @@ const std::string folder = "SWFandMusic/Travel And Collect/";
 
 void cook(Studio& studio)
 {
-    for (const Journey& journey : journeys())
-        studio.clip(folder + "SWF/TravelAndCollect_" + journey.key, journeyClip(journey));
-    studio.sound(folder + "Music/TravelAndCollectBG.mp3", music::backing(Tune::Road));
+    const std::string music = folder + "Music/TravelAndCollectBG.mp3";
+    for (const Journey& journey : journeys()) {
+        Clip clip = journeyClip(journey);
+        nameMusic(clip, music);
+        studio.clip(folder + "SWF/TravelAndCollect_" + journey.key, clip);
+    }
+    studio.sound(music, music::backing(Tune::Road));
 }
 
 const Recipe recipe{"TravelAndCollect", cook};

@@ -2,10 +2,15 @@
 
 namespace studio {
 
+void nameMusic(Clip& content, const std::string& path)
+{
+    content.add("music", Clip().label(1, path)).hidden().deaf();
+}
+
 void addMusic(Studio& studio, Clip& content, const std::string& path, const Sound& sound)
 {
     studio.sound(path, sound);
-    content.add("music", Clip().label(1, path)).hidden().deaf();
+    nameMusic(content, path);
 }
 
 } // namespace studio

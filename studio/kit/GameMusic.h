@@ -4,8 +4,10 @@
 
 namespace studio {
 
-/// Writes a game's music, and names it in the game's clip as the label of a child "music", so that the game plays
-/// what the recipe wrote and the path is said once.
+/// Names a game's music in the game's clip, as the label of a child "music", so that the game plays what the recipe
+/// wrote and the path is said once. For music that several clips share and one recipe writes.
+void nameMusic(Clip& content, const std::string& path);
+/// Writes a game's music, and names it in the game's clip.
 void addMusic(Studio& studio, Clip& content, const std::string& path, const Sound& sound);
 
 } // namespace studio

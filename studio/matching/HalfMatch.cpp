@@ -180,12 +180,15 @@ K:D
 
 void cook(Studio& studio)
 {
+    const std::string music = "SWFandMusic/Matching Games/Music/bg1.mp3";
     for (const Subject& subject : subjects()) {
-        studio.clip("ExtraSounds/Matching Games/SWF/" + subject.name, game(subject));
+        Clip clip = game(subject);
+        nameMusic(clip, music);
+        studio.clip("ExtraSounds/Matching Games/SWF/" + subject.name, clip);
         if (subject.name == "Animal_HalfMatch")
-            studio.clip("SWFandMusic/Matching Games/SWF/" + subject.name, game(subject));
+            studio.clip("SWFandMusic/Matching Games/SWF/" + subject.name, clip);
     }
-    studio.sound("SWFandMusic/Matching Games/Music/bg1.mp3", halvesTune());
+    studio.sound(music, halvesTune());
 }
 
 const Recipe recipe{"HalfMatch", cook};

@@ -186,7 +186,9 @@ Clip memoryClip(const Set& set, const std::vector<Piece>& pictures)
 void cook(Studio& studio, const Set& set)
 {
     const std::vector<Piece> pictures = set.name == "Monster" ? monsters() : picturesOf(set);
-    studio.clip("SWFandMusic/MemoryGames/SWF/MemoryGames_" + set.name, memoryClip(set, pictures));
+    Clip clip = memoryClip(set, pictures);
+    nameMusic(clip, music);
+    studio.clip("SWFandMusic/MemoryGames/SWF/MemoryGames_" + set.name, clip);
 }
 
 /// Three cards of the set, the middle one turned face up; each set has a back of its own.

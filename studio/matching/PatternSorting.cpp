@@ -195,8 +195,9 @@ K:F
 
 void cook(Studio& studio)
 {
-    studio.clip("SWFandMusic/Sorting Games/SWF/PatternSorting", gameClip());
-    studio.sound("SWFandMusic/Sorting Games/Music/bg 3.mp3", patternTune());
+    Clip clip = gameClip();
+    addMusic(studio, clip, "SWFandMusic/Sorting Games/Music/bg 3.mp3", patternTune());
+    studio.clip("SWFandMusic/Sorting Games/SWF/PatternSorting", clip);
 }
 
 /// A row that reads red, blue, red and a place for the next, whose beads show on the cream of a card.

@@ -309,8 +309,9 @@ K:Am
 void cook(Studio& studio)
 {
     const std::string folder = "com.brightmoorlabs.download/Games100_NX_Purchase/Music/";
-    studio.clip("SWFandMusic/Games100_NX_Purchase/SWF/SpotTheDifferenceGrubblingMonsters", gameClip());
-    studio.sound(folder + "SpotTheDifferenceBG.mp3", spotTune());
+    Clip clip = gameClip();
+    addMusic(studio, clip, folder + "SpotTheDifferenceBG.mp3", spotTune());
+    studio.clip("SWFandMusic/Games100_NX_Purchase/SWF/SpotTheDifferenceGrubblingMonsters", clip);
     studio.sound(folder + "closescurtain.mp3", effect(Effect::Whoosh, 1).then(effect(Effect::Swish, 2), -0.1));
     studio.sound(folder + "spot the diff1.mp3",
                  voice("You found them all!").with(effect(Effect::Cheer).quieter(6), 0.9));

@@ -13,7 +13,6 @@ constexpr double handHeight = 0.12;
 constexpr int emptySlot = 1;
 constexpr int filledSlot = 2;
 
-const std::string music = "SWFandMusic/Hidden Objects/Music/Background hidden objects.mp3";
 const std::string found = "CommonSounds/Sfx/SfxWindChime16.mp3";
 const std::string cheer = "CommonSounds/emotions/Cheerkids1.mp3";
 /// Sent when the last star is filled; nothing answers it.
@@ -32,7 +31,7 @@ void HiddenStars::setHome(const ClipPtr& clip, const std::string&)
     m_hand = clip->child("tapHand");
     m_hand->hide();
     m_hand->setIgnoresPointer(true);
-    sounds().playBG(m_game, music);
+    sounds().playBG(m_game, musicOf(*clip));
     layOutScene();
     m_confetti = clip->child("confety");
     m_confetti->hide();

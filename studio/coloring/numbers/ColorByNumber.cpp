@@ -2,7 +2,7 @@
 
 #include "studio/coloring/Desk.h"
 #include "studio/coloring/numbers/Pictures.h"
-#include "studio/kit/Recipe.h"
+#include "studio/kit/GameMusic.h"
 #include "studio/kit/clip/Screen.h"
 #include "studio/kit/scenery/Scenery.h"
 
@@ -127,8 +127,9 @@ K:F
 
 void cook(Studio& studio)
 {
-    studio.clip("SWFandMusic/ColorByNumber/SWF/ColorByNumber", game());
-    studio.sound("LocalData/ColorByNumber_BG.mp3", music());
+    Clip clip = game();
+    addMusic(studio, clip, "LocalData/ColorByNumber_BG.mp3", music());
+    studio.clip("SWFandMusic/ColorByNumber/SWF/ColorByNumber", clip);
     studio.sound("LocalData/Click sound.mp3", effect(Effect::Pop, 2));
     studio.sound("LocalData/Applying color.mp3", effect(Effect::Brush, 1).with(effect(Effect::Ding, 2), 0.08));
 }

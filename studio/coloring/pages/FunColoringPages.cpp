@@ -2,7 +2,7 @@
 
 #include "studio/coloring/Desk.h"
 #include "studio/coloring/pages/Scenes.h"
-#include "studio/kit/Recipe.h"
+#include "studio/kit/GameMusic.h"
 #include "studio/kit/scenery/Props.h"
 #include "studio/kit/widgets/Photo.h"
 
@@ -102,8 +102,9 @@ K:G
 void cook(Studio& studio)
 {
     const std::string folder = "SWFandMusic/Games101_New_Purchase/";
-    studio.clip(folder + "SWF/FunColoringPages", game());
-    studio.sound(folder + "Music/funcoloringpages.mp3", music());
+    Clip clip = game();
+    addMusic(studio, clip, folder + "Music/funcoloringpages.mp3", music());
+    studio.clip(folder + "SWF/FunColoringPages", clip);
     studio.sound(folder + "Music/scroll2.mp3", effect(Effect::Rattle, 1).with(effect(Effect::SlideDown, 2)));
     studio.sound(folder + "Music/clear.mp3", effect(Effect::PageTurn, 1).with(effect(Effect::Sparkle, 2), 0.1));
     studio.sound("ExtraSounds/eraser.mp3", effect(Effect::Rub));

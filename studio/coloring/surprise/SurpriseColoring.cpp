@@ -2,7 +2,7 @@
 
 #include "studio/coloring/Desk.h"
 #include "studio/coloring/surprise/Scenes.h"
-#include "studio/kit/Recipe.h"
+#include "studio/kit/GameMusic.h"
 #include "studio/kit/clip/Screen.h"
 #include "studio/kit/scenery/Scenery.h"
 #include "studio/kit/widgets/Photo.h"
@@ -150,8 +150,9 @@ K:D
 void cook(Studio& studio)
 {
     const std::string folder = "SWFandMusic/Games095_New_Purchase/";
-    studio.clip(folder + "SWF/SurpriseColoringGrubblingMonsters", game());
-    studio.sound(folder + "Music/SurpriseColoiringMonsters.mp3", music());
+    Clip clip = game();
+    addMusic(studio, clip, folder + "Music/SurpriseColoiringMonsters.mp3", music());
+    studio.clip(folder + "SWF/SurpriseColoringGrubblingMonsters", clip);
     studio.sound(folder + "CommonSounds/other sounds/Click sound.mp3", effect(Effect::Click, 3));
 }
 

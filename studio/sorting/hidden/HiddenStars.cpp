@@ -134,14 +134,14 @@ void cook(Studio& studio)
     clip.add("confety", widgets::confettiShower()).hidden().deaf();
     clip.add("tapHand", widgets::tappingHand()).deaf();
     const std::string folder = "SWFandMusic/Hidden Objects/";
+    addMusic(studio, clip, folder + "Music/Background hidden objects.mp3",
+             tune("M:6/8\nL:1/8\nQ:3/8=76\nK:Dm\n"
+                  "\"Dm\"A2 F D2 F | \"A\"E2 ^C A,3 | \"Dm\"D2 F A2 d | \"A\"^c3 A3 |"
+                  "\"Gm\"B2 G D2 G | \"Dm\"A2 F D3 | \"A\"E2 F G2 E | \"Dm\"D3 z3 |"
+                  "\"F\"c2 A F2 A | \"C\"G2 E C3 | \"F\"F2 A c2 f | \"C\"e3 c3 |"
+                  "\"Gm\"d2 B G2 B | \"Dm\"A2 F D2 F | \"A\"E2 ^C E2 A | \"Dm\"D6 |]",
+                  {.lead = Instrument::Pizzicato, .style = Style::Sneaky, .loop = true}));
     studio.clip(folder + "SWF/HiddenStars", clip);
-    studio.sound(folder + "Music/Background hidden objects.mp3",
-                 tune("M:6/8\nL:1/8\nQ:3/8=76\nK:Dm\n"
-                      "\"Dm\"A2 F D2 F | \"A\"E2 ^C A,3 | \"Dm\"D2 F A2 d | \"A\"^c3 A3 |"
-                      "\"Gm\"B2 G D2 G | \"Dm\"A2 F D3 | \"A\"E2 F G2 E | \"Dm\"D3 z3 |"
-                      "\"F\"c2 A F2 A | \"C\"G2 E C3 | \"F\"F2 A c2 f | \"C\"e3 c3 |"
-                      "\"Gm\"d2 B G2 B | \"Dm\"A2 F D2 F | \"A\"E2 ^C E2 A | \"Dm\"D6 |]",
-                      {.lead = Instrument::Pizzicato, .style = Style::Sneaky, .loop = true}));
 }
 
 const Recipe recipe{"hidden-stars", cook};
