@@ -116,9 +116,12 @@ Clip band(const Category& category)
 void addHolders(Clip& root, const Category& category)
 {
     switch (category.look.layout) {
-    case Layout::Block:
-        root.add("mc", centredHolder(category, {2, {346, 330}}, {1530, 724}));
+    case Layout::Block: {
+        // A lone card would sit in the upper of two rows; alone, it is one large card in the middle.
+        const Grid grid = category.buttons.size() == 1 ? Grid{1, {560, 560}} : Grid{2, {346, 330}};
+        root.add("mc", centredHolder(category, grid, {1530, 724}));
         break;
+    }
     case Layout::Band:
         root.add("mc", band(category));
         break;
