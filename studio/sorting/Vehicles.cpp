@@ -14,6 +14,9 @@ constexpr double vehicleSize = 128;
 constexpr int pictures = 8;
 constexpr double cardSize = 150;
 constexpr double cardPitch = 176;
+/// How much a vehicle shrinks in the panel, so that it keeps inside its card's cream face, above the card's lip.
+constexpr double scaleInCard = 0.78;
+constexpr double faceRise = 7;
 constexpr double panelWidth = 200;
 /// The left half of the screen, about its middle; the right half is its mirror.
 constexpr Rect leftHalf{-1280, -540, 1280, 1080};
@@ -101,7 +104,7 @@ Clip panel(const Clip& frames)
     for (int i = 0; i < pictures; ++i) {
         const Point middle{panelWidth / 2, 12 + cardPitch * (i + 0.5)};
         list.add(widgets::card(cardSize, cardSize, nth(i))).at(middle);
-        list.add("obj" + std::to_string(i + 1), frames).at(middle);
+        list.add("obj" + std::to_string(i + 1), frames).at(middle + Point{0, -faceRise}).scaled(scaleInCard);
     }
     Clip clip;
     clip.add(widgets::slab(panelWidth, height + 30, tint(wood, 0.2), 24).at(panelWidth / 2, height / 2 - 15));
