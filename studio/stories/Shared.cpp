@@ -57,6 +57,8 @@ void cook(Studio& studio)
     studio.clip("victoryAnim", Clip::holding("confity", fullVictory()));
     studio.clip("victory", Clip::holding("confity", shortVictory()));
 
+    studio.sound("SWFandMusic/StoryGames/Music/BgMusic1.mp3",
+                 music::backing(Tune::Playground, Instrument::Glockenspiel));
     studio.sound("SWFandMusic/StoryGames/Music/BgMusic2.mp3", music::backing(Tune::Campfire));
     studio.sound("SWFandMusic/StoryGames/Music/BgMusic3.mp3", music::backing(Tune::Circus));
     studio.sound("SWFandMusic/StoryGames/Music/BgMusic4.mp3", music::backing(Tune::Space));

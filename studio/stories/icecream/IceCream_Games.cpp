@@ -1,0 +1,202 @@
+// Minty and Sunny on a hot day: two ice-cream trucks come down the street, and they serve cones and sundaes to
+// the monsters who queue, and then pay the driver for their own.
+
+#include "studio/kit/Kit.h"
+#include "studio/kit/things/Vehicles.h"
+#include "studio/stories/Storybook.h"
+#include "studio/stories/icecream/Games.h"
+#include "studio/stories/icecream/Parlour.h"
+
+namespace studio::stories::icecream {
+namespace {
+
+using namespace palette;
+
+constexpr Point overMinty{-250, -70};
+/// The frames on which the thought clouds are ready for a tap, as the story's steps expect them.
+constexpr int hotDayTap = 92;
+constexpr int truckTap = 76;
+constexpr int conesTap = 83;
+constexpr int payTap = 35;
+/// How long a thought cloud takes to puff up.
+constexpr int cloudFrames = 26;
+
+/// A thought cloud that the scene shows from its frame `first`, and that then waits, still, for its tap.
+Clip thought(Piece wish, Point thinker)
+{
+    Clip cloud = thoughtCloud({.wish = std::move(wish), .thinker = thinker, .centre = thinker + Point{330, -250}});
+    return cloud.stopAt(cloud.frames());
+}
+
+/// The role acts until the cloud is ready; from then on the monster goes on doing `rest` where it stopped.
+void actThenRest(Cartoon& scene, const Role& role, cast::Member member, Point restsAt, cast::Acting rest, int from,
+                 const cast::Costume& costume = {})
+{
+    scene.play(role).during(1, from - 1);
+    scene.play(Role(member, restsAt, costume).does(std::move(rest), 48), from);
+}
+
+Art coneOfTwo(Color top, Color bottom)
+{
+    return cone(1).at(0, 0) + scoop(2).tinted(bottom, 0.6).at(0, -45) + scoop(1).tinted(top, 0.4).at(0, -118) +
+           topping(1).at(0, -190);
+}
+
+Art sundae()
+{
+    return glass(2) + scoop(1).at(0, -45) + scoop(2).at(0, -118) + scoop(3).at(0, -190) + drizzle(1).at(0, -242) +
+           topping(1).at(0, -262);
+}
+
+Clip sun()
+{
+    Clip clip;
+    clip.add(Clip::looping(scenery::sun().scaled(1.3), 48, moves::pulse(0.05)));
+    return clip;
+}
+
+Cartoon hotDay()
+{
+    constexpr int frames = hotDayTap + 8;
+    Cartoon scene(street(0), frames);
+    scene.add(sun()).at(560, -380).deaf();
+    actThenRest(scene, Role(minty, {-1150, ground}).walksTo(-250, 48).does(Act::Sway, 20).says("So hot!", 24), minty,
+                {-250, ground}, mirrored(wondering()), hotDayTap);
+    actThenRest(scene, Role(sunny, {-1450, ground}).walksTo(170, 56).does(Act::Sway), sunny, {170, ground},
+                cast::actingOf(Act::Sway), hotDayTap);
+    Clip wish;
+    wish.add(Clip::looping(things::iceCreamTruck().scaled(1.7), 36, moves::bob(8))).at(0, 10);
+    scene.add("cloudMc", thought(wish, overMinty)).from(hotDayTap - cloudFrames + 1);
+    return scene.hear(1, effect(Effect::Footsteps).quieter(6));
+}
+
+Cartoon truckArrives()
+{
+    constexpr int frames = truckTap + 8;
+    Cartoon scene(street(0), frames);
+    scene.add(sun()).at(560, -380).deaf();
+    scene.add(drivingTruck(pink, 0, 48))
+        .at(280, ground)
+        .scaled(0.85)
+        .move(1, 44, moves::slide({1500, 0}, {}, Ease::QuadOut));
+    actThenRest(scene, Role(minty, {-250, ground}).does(Act::Surprised, 14).does(Act::Jump, 30).does(Act::Cheer), minty,
+                {-250, ground}, mirrored(wondering()), truckTap);
+    actThenRest(scene, Role(sunny, {-520, ground}).does(Act::Cheer, 40).does(Act::Clap), sunny, {-520, ground},
+                cast::actingOf(Act::Clap), truckTap);
+    scene.add("cloudMc", thought(coneOfTwo(pink, cream), overMinty)).from(truckTap - cloudFrames + 1);
+    return scene.hear(1, effect(Effect::Engine, 3).lasting(1.8).quieter(4));
+}
+
+Cartoon toTheCounter()
+{
+    Cartoon scene(street(0), 80);
+    scene.add(truck(pink, 0)).at(280, ground).scaled(0.85);
+    cast::Costume chef;
+    chef.hat = cast::chefHat();
+    scene.play(Role(minty, {-250, ground}, chef).walksTo(120, 30).does(Act::Wave));
+    scene.play(Role(coneCustomer, {-1250, ground}).walksTo(-420, 50).does(Act::Hungry));
+    scene.play(Role(sunny, {-520, ground}).does(Act::PointRight, 40).does(Act::Clap));
+    return scene.hear(1, effect(Effect::Footsteps, 1).quieter(6))
+        .hear(54, voice("Ice cream, please!", Speaker::RoundMonster));
+}
+
+Cartoon conesDone()
+{
+    constexpr int frames = conesTap + 8;
+    Cartoon scene(street(2), frames);
+    scene.add(truck(pink, 0)).at(300, ground).scaled(0.85);
+    cast::Costume withCone;
+    withCone.rightHand = coneOfTwo(pink, cream).scaled(0.55);
+    scene.play(Role(coneCustomer, {-560, ground}, withCone).does(Act::Cheer, 40).does(Act::Sway));
+    actThenRest(scene, Role(minty, {-200, ground}).does(Act::Clap, 50).does(Act::Idle), minty, {-200, ground},
+                mirrored(wondering()), conesTap);
+    scene.add("cloudMc", thought(sundae().scaled(0.8).at(0, 70), overMinty)).from(conesTap - cloudFrames + 1);
+    return scene.hear(4, effect(Effect::Slurp)).hear(30, voice("Yummy!", Speaker::RoundMonster));
+}
+
+Cartoon secondTruck()
+{
+    Cartoon scene(street(2), 84);
+    scene.add(truck(pink, 0)).at(-360, ground).scaled(0.7);
+    scene.add(drivingTruck(blue, 1, 48))
+        .at(360, ground)
+        .scaled(0.7)
+        .move(1, 44, moves::slide({1500, 0}, {}, Ease::QuadOut));
+    scene.play(Role(sundaeCustomer, {-1250, ground}).walksTo(-60, 56).does(Act::Hungry));
+    return scene.hear(1, effect(Effect::Engine, 4).lasting(1.8).quieter(4))
+        .hear(50, effect(Effect::Horn, 4).quieter(4));
+}
+
+Cartoon allServed()
+{
+    constexpr int frames = payTap + 9;
+    Cartoon scene(street(1), frames);
+    scene.add(truck(pink, 0)).at(-360, ground).scaled(0.7);
+    scene.add(truck(blue, 1)).at(360, ground).scaled(0.7);
+    actThenRest(scene, Role(minty, {-150, ground}).does(Act::Hungry), minty, {-150, ground}, mirrored(wondering()),
+                payTap);
+    scene.play(Role(sunny, {-500, ground}).does(Act::Hungry));
+    Clip wish;
+    wish.add(icecream::wallet().scaled(0.8)).at(-40, 60);
+    wish.add(Clip::looping(banknote().scaled(0.8), 30, moves::bob(10))).at(60, -30);
+    wish.add(coin()).at(-120, -30);
+    scene.add("cloudMc", thought(wish, {-150, -70})).from(payTap - cloudFrames + 1);
+    return scene.hear(2, voice("We want ice cream too!"));
+}
+
+Cartoon toPay()
+{
+    Cartoon scene(street(1), 72);
+    scene.add(truck(orange, 1)).at(-380, ground - 60).scaled(0.85);
+    cast::Costume purse;
+    purse.rightHand = icecream::wallet().scaled(0.4);
+    scene.play(Role(minty, {-1200, ground}, purse).walksTo(-300, 44).does(Act::Cheer));
+    scene.play(Role(sunny, {-1450, ground}).walksTo(-620, 50).does(Act::Idle));
+    return scene.hear(1, effect(Effect::Footsteps).quieter(6));
+}
+
+Cartoon goodbye()
+{
+    Cartoon scene(street(0), 120);
+    scene.add(sun()).at(560, -380).deaf();
+    scene.add(drivingTruck(pink, 0, 120))
+        .at(-360, ground)
+        .scaled(0.7)
+        .move(30, 110, moves::slide({}, {2600, 0}, Ease::QuadIn));
+    scene.add(drivingTruck(blue, 1, 120))
+        .at(360, ground)
+        .scaled(0.7)
+        .move(20, 100, moves::slide({}, {2600, 0}, Ease::QuadIn));
+    cast::Costume mintyCone, sunnyCone;
+    mintyCone.rightHand = coneOfTwo(teal, pink).scaled(0.55);
+    sunnyCone.leftHand = sundae().scaled(0.45);
+    scene.play(Role(minty, {-420, ground + 60}, mintyCone).does(Act::Wave, 60).does(Act::Sway));
+    scene.play(Role(sunny, {80, ground + 60}, sunnyCone).does(Act::Jump, 40).does(Act::Wave));
+    return scene.hear(30, effect(Effect::Engine, 2).lasting(2.5).quieter(6)).hear(64, voice("Yummy!"));
+}
+
+void cook(Studio& studio)
+{
+    Storybook book("IceCream_Games");
+    book.scene(hotDay())
+        .scene(truckArrives())
+        .scene(toTheCounter())
+        .game("sc", coneTruckGame())
+        .scene(conesDone())
+        .scene(secondTruck())
+        .game("sc", sundaeTruckGame())
+        .scene(allServed())
+        .scene(toPay())
+        .game("sc", payingGame())
+        .scene(goodbye());
+    book.write(studio);
+
+    studio.sound("CommonSounds/Sfx/wrong.mp3", effect(Effect::Wrong, 3).quieter(3));
+    studio.sound("CommonSounds/other sounds/common laugh orange(HB_Sc3 Orange_part2).mp3",
+                 effect(Effect::Giggle, 2).then(effect(Effect::Giggle, 3), 0.05));
+}
+
+const Recipe recipe{"IceCream_Games", cook};
+
+} // namespace
+} // namespace studio::stories::icecream
