@@ -1,6 +1,7 @@
 #include "tests/players/IceCreamPlayer.h"
 
 #include "tests/players/StoryPlayer.h"
+#include "tests/support/Player.h"
 
 namespace pipkinvale {
 namespace {
@@ -102,4 +103,14 @@ void payTheDriver(Child& child, const ClipPtr& story)
     child.admire("paid");
 }
 
+namespace {
+
+const Player player{{"IceCream_Games"}, [](Child& child, const ButtonRecord&) {
+                        playStory(child,
+                                  {{4, [](Child& child, const ClipPtr& story) { serveIceCreams(child, story, true); }},
+                                   {7, [](Child& child, const ClipPtr& story) { serveIceCreams(child, story); }},
+                                   {10, payTheDriver}});
+                    }};
+
+} // namespace
 } // namespace pipkinvale

@@ -197,6 +197,11 @@ void cook(Studio& studio)
 }
 
 const Recipe recipe{"IceCream_Games", cook};
+const Cover cover{"GV_storygames", "IceCream_Games", [] {
+                      return truck(pink, 0).scaled(0.42).at(-120, 200) +
+                             coneOfTwo(pink, cream).scaled(1.1).at(210, 130) +
+                             cast::portrait(coneCustomer, cast::cheering).scaled(0.55).at(-200, 180);
+                  }};
 
 } // namespace
 } // namespace studio::stories::icecream

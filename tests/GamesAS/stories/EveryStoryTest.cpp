@@ -17,6 +17,8 @@ struct Outline {
     std::set<int> games;
     /// The steps on which the top banner shows.
     std::set<int> banners;
+    /// The first frame with Previous. By default the third step.
+    int firstPrevious = 0;
 
     std::set<int> steps() const
     {
@@ -36,6 +38,7 @@ const Outline outlines[] = {
     {"Camping_Game", 21, {2, 6, 11, 14, 17}, {4, 8, 13, 15, 19}, {2, 4, 6, 8, 11, 13, 19}},
     {"Carnival_Games", 17, {2, 6, 10, 14}, {4, 8, 12, 16}, {2, 6, 8, 14, 16}},
     {"SportsDay_Game", 17, {2, 5, 10, 14}, {4, 8, 12, 16}, {2, 4, 5, 8, 10, 12, 14, 16}},
+    {"IceCream_Games", 11, {1, 2, 5, 8}, {4, 7, 10}, {}, 5},
 };
 
 struct EveryStory : ::testing::WithParamInterface<std::tuple<Outline, double>>, AppFixture {
@@ -62,14 +65,14 @@ struct EveryStory : ::testing::WithParamInterface<std::tuple<Outline, double>>, 
 TEST_P(EveryStory, NextAndPreviousLeadOnAndBackFromEveryStepThatOffersThem)
 {
     const std::set<int> steps = outline.steps();
-    const int thirdStep = *std::next(steps.begin(), 2);
+    const int firstPrevious = outline.firstPrevious ? outline.firstPrevious : *std::next(steps.begin(), 2);
     for (int frame = 1; frame <= outline.lastFrame; ++frame) {
         SCOPED_TRACE(frame);
         skipStoryTo(child, frame);
         ASSERT_EQ(storyFrame(), frame);
         EXPECT_EQ(Child::see("story")->frameLabel() == "game", outline.games.contains(frame));
         ASSERT_EQ(Child::see("nextBtn") != nullptr, steps.contains(frame));
-        ASSERT_EQ(Child::see("prevBtn") != nullptr, steps.contains(frame) && frame >= thirdStep);
+        ASSERT_EQ(Child::see("prevBtn") != nullptr, steps.contains(frame) && frame >= firstPrevious);
         if (Child::see("prevBtn")) {
             child.tap("prevBtn");
             EXPECT_EQ(storyFrame(), *std::prev(outline.games.lower_bound(frame)));
@@ -121,7 +124,8 @@ TEST(StoriesWithAdverts, TheTopBannerShowsOnItsStepsOnlyAndCoversNoButton)
         TestApp app{{.screen = {1440, 1080}, .settingsFile = site.settingsFile()}};
         app.agreeToAdverts();
         app.open("GV_storygames", outline.button);
-        app.child.waitToReach("topBanner");
+        if (!outline.banners.empty())
+            app.child.waitToReach("topBanner");
         for (const int frame : outline.steps()) {
             SCOPED_TRACE(outline.button + " " + std::to_string(frame));
             skipStoryTo(app.child, frame);
