@@ -134,7 +134,7 @@ void chooseOption(Child& child, int category, int number)
 
 void rubHouse(Child& child)
 {
-    const ClipPtr house = Child::see("normalHouse"), finished = Child::see("coloringHouse2");
+    const ClipPtr house = Child::see("normalHouse"), finished = Child::see("story")->child("coloringHouse2");
     const Rect box = house->stageBounds();
     const auto point = [&](double across, double down) {
         return Point{box.x + across * box.width, box.y + down * box.height};

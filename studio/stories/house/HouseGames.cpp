@@ -106,14 +106,16 @@ Clip brushAndPot()
 void writeColouringGame(Storybook& book)
 {
     Cartoon garden(frontGarden(1));
-    garden.play(Role(painter, {-780, ground}, {.hat = cast::cap(pink)}, 0.8).does(Act::Wave, 40).does(Act::Idle));
+    garden.play(Role(painter, {800, ground}, {.hat = cast::cap(pink)}, 0.8)
+                    .does(mirrored(cast::actingOf(Act::Wave)), 40)
+                    .does(Act::Idle));
     garden.hear(1, voice("Rub the house to color it!"));
     book.game("overallView", garden);
-    book.with("normalHouse", houseClip({.wall = ""}, false));
-    book.with("coloringHouse", houseClip());
-    book.with("coloringHouse2", houseClip());
+    book.with("normalHouse", houseClip({.wall = ""}, false, Origin::Middle));
+    book.with("coloringHouse", houseClip({}, true, Origin::Middle));
+    book.with("coloringHouse2", houseClip({}, true, Origin::Middle));
     book.with("smallStars", stars());
-    book.with("brush", brushAndPot(), {150, 620});
+    book.with("brush", brushAndPot(), {130, 600});
     book.with("draggingHand", widgets::draggingHand({-140, 0}, {140, 60}));
 }
 

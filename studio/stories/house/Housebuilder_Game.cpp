@@ -62,28 +62,47 @@ Cartoon woodReady()
     return scene;
 }
 
+/// A cloth on two poles, tied with ropes, which hides the house while it goes up.
+Art scaffold()
+{
+    Art poles;
+    for (const double x : {-420, 420})
+        poles += fill(box({x - 16, -820, 32, 840}, 12), shade(wood, 0.2)) + fill(circle({x, -830}, 26), red);
+    const Art rope = stroke(polyline({{-420, -800}, {420, -800}}), Color::rgb(0xC8955C), 12);
+    return poles + rope;
+}
+
+Art cloth()
+{
+    const Path shape = svg("M-400 -790 H400 V-40 Q350 10 300 -40 Q250 10 200 -40 Q150 10 100 -40 Q50 10 0 -40 "
+                           "Q-50 10 -100 -40 Q-150 10 -200 -40 Q-250 10 -300 -40 Q-350 10 -400 -40z");
+    Art art = fill(shape, Color::rgb(0xFFE7A8));
+    for (int stripe = 0; stripe < 5; ++stripe)
+        art += fill(box({-360 + stripe * 170.0, -790, 70, 800}), tint(orange, 0.45)).clippedTo(shape);
+    for (const double x : {-300, 0, 300})
+        art += fill(circle({x, -790}, 18), white) + fill(circle({x, -790}, 9), shade(wood, 0.2));
+    return art + widgets::goldStar(120).at(0, -420);
+}
+
 Cartoon puttingItUp()
 {
-    // A sheet hides the house while it goes up, and drops once the house has its parts.
+    // The cloth hides the house while it goes up, and drops once the house has its parts.
     constexpr int frames = 130;
     Cartoon scene(buildingSite(true), frames);
     scene.add("mainMovieClip", houseOnItsPlot()).at(housePlace);
-    Art sheet = fill(box({-400, -760, 800, 780}, 30), Color::rgb(0xFFE7A8));
-    for (int stripe = 0; stripe < 5; ++stripe)
-        sheet += fill(box({-400 + stripe * 170.0, -760, 70, 780}), tint(orange, 0.5))
-                     .clippedTo(box({-400, -760, 800, 780}, 30));
-    scene.add(sheet)
+    scene.add(scaffold()).at(housePlace).during(1, 70).move(62, 70, moves::fadeOut());
+    scene.add(cloth())
         .at(housePlace)
         .during(1, 64)
-        .key(1, {.scaleY = 1})
+        .loop(moves::wobble(1.5, 4))
         .key(46, {.scaleY = 1.02})
         .key(62, {.y = 40, .scaleY = 0.02}, Ease::QuadIn);
     for (int hit = 0; hit < 3; ++hit)
         scene.add(widgets::starBurst(120, 12))
             .at(-300 + hit * 300, 200 - hit * 120)
             .during(8 + hit * 12, 19 + hit * 12);
-    scene.play(worker(builder, {-720, ground}, 0.9).does(Act::Stomp, 60).does(Act::Cheer));
-    scene.play(worker(digger, {760, ground}, 0.9).does(Act::Stomp, 60).does(Act::Jump));
+    scene.play(worker(builder, {-640, ground}, 0.85).does(Act::Stomp, 60).does(Act::Cheer));
+    scene.play(worker(digger, {650, ground}, 0.85).does(Act::Stomp, 60).does(Act::Jump));
     scene.add(widgets::confettiBurst(500, 40)).at(housePlace + Point{0, -400}).during(66, 105);
     scene.hear(8, effect(Effect::Hammer)).hear(20, effect(Effect::Hammer, 1)).hear(32, effect(Effect::Hammer, 2));
     return scene.hear(62, effect(Effect::Whoosh)).hear(68, effect(Effect::Cheer).quieter(6));
@@ -120,10 +139,10 @@ Cartoon admiringTheHouse()
     scene.add("mainMovieClip", houseOnItsPlot()).at(housePlace);
     scene.add(widgets::sparkles(360)).at(housePlace + Point{0, -380});
     scene.play(Role(gardener, {-1400, ground}, {.hat = cast::strawHat(), .leftHand = picture("tulip", 120)})
-                   .walksTo(-560, 60)
+                   .walksTo(-580, 60)
                    .says("What a lovely house!", 40)
                    .does(Act::Cheer));
-    scene.play(Role(painter, {720, ground}, {.hat = cast::cap(pink)}).does(Act::Clap, 60).does(Act::Wave));
+    scene.play(Role(painter, {580, ground}, {.hat = cast::cap(pink)}, 0.9).does(Act::Clap, 60).does(Act::Wave));
     return scene.hear(1, effect(Effect::Footsteps).quieter(6)).hear(100, effect(Effect::Sparkle).quieter(6));
 }
 

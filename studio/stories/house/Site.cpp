@@ -177,8 +177,9 @@ Art windowsLook(int look)
     return pair;
 }
 
-Clip houseClip(const HouseNames& names, bool coloured)
+Clip houseClip(const HouseNames& names, bool coloured, Origin origin)
 {
+    const Point offset{0, origin == Origin::Middle ? houseHeight / 2 : 0};
     const auto looksOf = [coloured](Art (*draw)(int)) {
         std::vector<Piece> frames;
         for (int look = 1; look <= looks; ++look)
@@ -186,16 +187,16 @@ Clip houseClip(const HouseNames& names, bool coloured)
         return Clip::ofFrames(frames);
     };
     Clip clip;
-    clip.add(widgets::groundShadow(760));
+    clip.add(widgets::groundShadow(760)).at(offset);
     if (names.wall.empty())
-        clip.add(coloured ? wallLook(1) : wallLook(1).recoloured(uncoloured));
+        clip.add(coloured ? wallLook(1) : wallLook(1).recoloured(uncoloured)).at(offset);
     else
-        clip.add(names.wall, looksOf(wallLook));
-    clip.add(names.roof, looksOf(roofLook));
-    clip.add(names.door, looksOf(doorLook));
-    clip.add(names.windows, looksOf(windowsLook));
+        clip.add(names.wall, looksOf(wallLook)).at(offset);
+    clip.add(names.roof, looksOf(roofLook)).at(offset);
+    clip.add(names.door, looksOf(doorLook)).at(offset);
+    clip.add(names.windows, looksOf(windowsLook)).at(offset);
     // The flag on the tallest roof is no part of the house's measure.
-    return clip.pinBounds({-houseWidth / 2, -houseHeight, houseWidth, houseHeight + 20});
+    return clip.pinBounds({-houseWidth / 2, offset.y - houseHeight, houseWidth, houseHeight + 20});
 }
 
 Art houseArt(int roof, int door, int windows)
@@ -228,7 +229,7 @@ Art logArt(double length)
     const double half = length / 2;
     Art art = fill(box({-half, -70, length, 140}, 40), bark);
     for (double x = -half + 60; x < half - 60; x += 90)
-        art += fill(box({x, -40 + (int(x) % 3) * 20.0, 60, 10}, 5), shade(bark, 0.2));
+        art += fill(box({x, -40 + std::abs(int(x) / 90 % 3) * 24.0, 60, 10}, 5), shade(bark, 0.2));
     art += fill(ellipse({half - 10, 0}, 46, 70), Color::rgb(0xF2C98E));
     for (double r : {50, 30, 12})
         art += stroke(ellipse({half - 10, 0}, r * 0.6, r), Color::rgb(0xC9945F), 5);

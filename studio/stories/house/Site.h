@@ -35,9 +35,12 @@ struct HouseNames {
     std::string wall = "wall";
 };
 
+/// Where a house clip has its origin.
+enum class Origin { Ground, Middle };
+
 /// Each part shows its look N on frame N; walls of look N go with the roof of look N. The uncoloured house has its
 /// shapes, but none of its colours.
-Clip houseClip(const HouseNames& names = {}, bool coloured = true);
+Clip houseClip(const HouseNames& names = {}, bool coloured = true, Origin origin = Origin::Ground);
 /// A still of the house with these looks, counted from 1, for buttons and covers.
 Art houseArt(int roof, int door, int windows);
 

@@ -13,7 +13,7 @@ using scenery::frame;
 constexpr int jobSteps = 4;
 constexpr double barY = -430;
 constexpr double soilY = 360;
-constexpr double spots[] = {-420, -140, 140, 420};
+constexpr double spots[] = {-390, -130, 130, 390};
 
 /// Fills from the left by a quarter for each stretch of frames; each quarter ends with its icon popping up.
 Clip progressBar(int stretch, const Art& icon, bool labelled)
@@ -99,8 +99,8 @@ Cartoon diggingSite()
 {
     Cartoon site(buildingSite());
     site.add(plankPile()).at(-860, 420);
-    site.play(worker(digger, {-760, ground}, 0.9).does(Act::Cheer, 40).does(Act::Clap));
-    site.play(worker(builder, {760, ground}, 0.9).does(mirrored(wondering()), 60).does(Act::Cheer));
+    site.play(worker(digger, {-600, ground}, 0.8).does(Act::Cheer, 40).does(Act::Clap));
+    site.play(worker(builder, {610, ground}, 0.8).does(mirrored(wondering()), 60).does(Act::Cheer));
     return site;
 }
 
@@ -173,8 +173,8 @@ Cartoon sawingSite()
 {
     Cartoon site(buildingSite(true));
     site.add(plankPile()).at(860, 430);
-    site.play(worker(builder, {-800, ground}, 0.9).does(Act::Wave, 40).does(Act::Clap));
-    site.play(worker(digger, {820, ground}, 0.85).does(Act::Cheer));
+    site.play(worker(builder, {-620, ground}, 0.8).does(Act::Wave, 40).does(Act::Clap));
+    site.play(worker(digger, {620, ground}, 0.8).does(Act::Cheer));
     return site;
 }
 
@@ -183,9 +183,9 @@ Clip sawing()
     Clip site;
     site.add(trestles()).at(60, 170).deaf();
     site.add("target1", logClip()).at(60, 160);
-    site.add("obj", sawClip()).at(-420, 390);
+    site.add("obj", sawClip()).at(-300, 440);
     site.add("pg_bar", progressBar(55, logArt(300), false)).at(0, barY);
-    site.add("hand_mc", widgets::draggingHand({-420, 390}, {60, 150})).deaf();
+    site.add("hand_mc", widgets::draggingHand({-300, 440}, {60, 150})).deaf();
     return workArea(site);
 }
 

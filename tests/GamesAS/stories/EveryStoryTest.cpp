@@ -39,11 +39,22 @@ const Outline outlines[] = {
     {"Carnival_Games", 17, {2, 6, 10, 14}, {4, 8, 12, 16}, {2, 6, 8, 14, 16}},
     {"SportsDay_Game", 17, {2, 5, 10, 14}, {4, 8, 12, 16}, {2, 4, 5, 8, 10, 12, 14, 16}},
     {"IceCream_Games", 11, {1, 2, 5, 8}, {4, 7, 10}, {}, 5},
+    {"Housebuilder_Game", 19, {2, 12, 16}, {4, 5, 8, 11, 14, 18}, {}},
 };
 
 struct EveryStory : ::testing::WithParamInterface<std::tuple<Outline, double>>, AppFixture {
     EveryStory() : AppFixture({.screen = {std::get<double>(GetParam()), 1080}}) { open(); }
     void open() { app.open("GV_storygames", outline.button); }
+
+    /// A game may lay a piece of play on the story clip beside its picture, such as a house to colour, that takes
+    /// the touches there.
+    static bool answersTouches(const Clip& story, const NodePtr& touched)
+    {
+        for (NodePtr each = touched; each && each.get() != &story; each = each->parent())
+            if (!each->listeners().active().empty())
+                return true;
+        return false;
+    }
 
     /// Art that stuck out above or below would shrink the background, and leave the screen's edges bare.
     static void expectFilledScreen(Clip& story)
@@ -55,7 +66,8 @@ struct EveryStory : ::testing::WithParamInterface<std::tuple<Outline, double>>, 
         for (const double x : {1.0, Global::width() / 2, Global::width() - 1})
             for (const double y : {1.0, 540.0, 1079.0}) {
                 const NodePtr touched = story.nodeAt({x, y});
-                EXPECT_TRUE(touched && touched->isInside(*picture)) << "no tap lands at " << x << ", " << y;
+                EXPECT_TRUE(touched && (touched->isInside(*picture) || answersTouches(story, touched)))
+                    << "no tap lands at " << x << ", " << y;
             }
     }
 
