@@ -10,7 +10,8 @@ using namespace palette;
 
 constexpr double itemSize = 150;
 constexpr double slotY = -150;
-constexpr double slotSpacing = 240;
+/// Close enough that all six, bubbles and all, fit across a 4:3 screen.
+constexpr double slotSpacing = 228;
 constexpr double choiceY = 290;
 constexpr double choiceSpacing = 300;
 
