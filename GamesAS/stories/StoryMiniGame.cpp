@@ -2,6 +2,7 @@
 
 #include "GamesAS/kit/RoundFrame.h"
 #include "shell/shared/Game.h"
+#include "shell/shared/Utilities.h"
 
 #include <utility>
 
@@ -13,6 +14,11 @@ ClipPtr sceneOf(const Clip& story)
     if (!scene)
         throw MissingPart(story.sourcePath() + " has no scene on frame " + std::to_string(story.currentFrame()));
     return scene;
+}
+
+void fitScene(Scope&, const Clip& story)
+{
+    Utilities::fillScreen(sceneOf(story));
 }
 
 void StoryMiniGame::start(Scope& wholeStory, const ClipPtr& story)

@@ -11,6 +11,9 @@ inline constexpr const char* wrongDropSound = "CommonSounds/Sfx/Sfx wrong.mp3";
 
 /// The scene on the story clip's present frame: its lowest child.
 ClipPtr sceneOf(const Clip& story);
+/// Fits the scene to the screen, as a frame's dressing, for a game that lays out strips of its own before a picture
+/// that only has to fill the screen.
+void fitScene(Scope& frame, const Clip& story);
 
 /// One step of a story: a mini-game or a thought cloud. It works on the art of one frame of the story clip and never
 /// moves that clip. Next or Previous may end it at any moment, so it writes each choice as soon as the child makes it.

@@ -2,6 +2,7 @@
 
 #include "shell/shared/Global.h"
 #include "tests/players/StoryPlayer.h"
+#include "tests/support/Player.h"
 
 #include <algorithm>
 #include <map>
@@ -31,17 +32,17 @@ ClipPtr rockInPanel()
 
 } // namespace
 
-void countRocks(Child& child)
+void countRocks(Child& child, const std::string& moment)
 {
     child.wait(500ms);
-    child.admire("rocks");
+    child.admire(moment);
     while (!Child::see("confity")) {
         child.waitFor("a rock", [] { return rockInPanel() || Child::see("confity"); });
         if (const ClipPtr rock = rockInPanel())
             child.drag(rock, Child::see(rock->name() + "target"));
         child.wait(300ms);
     }
-    child.admire("rocks-done");
+    child.admire(moment + "-done");
 }
 
 void copyLights(Child& child)
@@ -119,26 +120,28 @@ void collectStars(Child& child, int count)
     }
 }
 
-} // namespace pipkinvale
-
-namespace pipkinvale {
-
 void playMoonStory(Child& child)
 {
-    const auto counting = [](Child& child, const ClipPtr&) { countRocks(child); };
-    playStory(child, {{4, counting},
+    playStory(child, {{4, [](Child& child, const ClipPtr&) { countRocks(child); }},
                       {8, [](Child& child, const ClipPtr&) { dressMonsters(child); }},
                       {12, [](Child& child, const ClipPtr&) { copyLights(child); }},
                       {16,
                        [](Child& child, const ClipPtr&) {
-                           collectStars(child, 5);
-                           child.waitFor("the confetti", [] { return Child::see("confity") != nullptr; });
+                           collectStars(child, 2);
+                           child.admire("stars");
+                           while (!Child::see("confity"))
+                               collectStars(child, 1);
                            child.admire("stars-done");
                        }},
-                      {20, counting},
+                      {20, [](Child& child, const ClipPtr&) { countRocks(child, "more-rocks"); }},
                       {24, [](Child& child, const ClipPtr&) {
                            designFlag(child, {3, 4, 5, 2});
                        }}});
 }
 
+namespace {
+
+const Player player{{"Lunaroam_Game"}, [](Child& child, const ButtonRecord&) { playMoonStory(child); }};
+
+} // namespace
 } // namespace pipkinvale

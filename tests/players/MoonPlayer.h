@@ -10,7 +10,8 @@ namespace pipkinvale {
 void collectStars(Child& child, int count);
 
 /// Carries each rock of the set that shows to the cart of its colour, set after set, until the confetti.
-void countRocks(Child& child);
+/// The screenshots are named after `moment`.
+void countRocks(Child& child, const std::string& moment = "rocks");
 
 /// Watches which lights come on, in which order, and taps them in that order; twice.
 void copyLights(Child& child);

@@ -52,11 +52,13 @@ int storyFrame()
     return story ? story->currentFrame() : 0;
 }
 
-void skipStoryTo(Child& child, int frame)
+void skipStoryTo(Child& child, int frame, const StoryGames& games)
 {
     for (int present = storyFrame(); present > 0 && present < frame; present = storyFrame()) {
         if (Child::see("nextBtn"))
             child.tap("nextBtn");
+        else if (games.contains(present))
+            games.at(present)(child, Child::see("story"));
         waitToLeave(child, present);
     }
 }

@@ -14,7 +14,7 @@ void playStory(Child& child, const StoryGames& games);
 
 /// The frame that the story on the stage stands on, or 0 when there is none.
 int storyFrame();
-/// Taps Next on every step before that frame.
-void skipStoryTo(Child& child, int frame);
+/// Taps Next on every step before that frame. A step that offers no Next is finished as `games` has it.
+void skipStoryTo(Child& child, int frame, const StoryGames& games = {});
 
 } // namespace pipkinvale

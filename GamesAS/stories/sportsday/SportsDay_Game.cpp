@@ -5,16 +5,9 @@
 #include "GamesAS/stories/sportsday/basketball.h"
 #include "GamesAS/stories/sportsday/collectFruits.h"
 #include "GamesAS/stories/sportsday/swipeRopeLeftAndRight.h"
-#include "shell/shared/Utilities.h"
 
 namespace pipkinvale::stories {
 namespace {
-
-/// The games that lay out strips of their own stand before a picture that only has to fill the screen.
-void fitBackdrop(Scope&, const Clip& story)
-{
-    Utilities::fillScreen(sceneOf(story));
-}
 
 std::string voice(int frame)
 {
@@ -34,13 +27,13 @@ Story SportsDay_Game()
             .silencesOnDeactivate = true,
             .frames = {
                 {2, {.step = cloud, .buttons = NextOnly, .banner = true}},
-                {4, {.step = step<Roro_RelayGame>(), .buttons = NextOnly, .dress = fitBackdrop, .banner = true}},
+                {4, {.step = step<Roro_RelayGame>(), .buttons = NextOnly, .dress = fitScene, .banner = true}},
                 {5, {.step = cloud, .banner = true}},
                 {6, {.cue = voice(6), .banner = true}},
                 {8, {.step = step<basketball>(), .banner = true}},
                 {9, {.cue = voice(9), .banner = true}},
                 {10, {.step = cloud, .banner = true}},
-                {12, {.step = step<collectFruits>(), .dress = fitBackdrop, .banner = true}},
+                {12, {.step = step<collectFruits>(), .dress = fitScene, .banner = true}},
                 {13, {.banner = true}},
                 {14, {.step = cloud, .banner = true}},
                 {16, {.step = step<swipeRopeLeftAndRight>(), .banner = true}},

@@ -46,6 +46,13 @@ Clip Clip::holding(const std::string& name, const Piece& child)
     return clip;
 }
 
+Clip Clip::untouchable(const Piece& child)
+{
+    Clip clip;
+    clip.add(child).deaf();
+    return clip;
+}
+
 Clip Clip::ofFrames(const std::vector<Piece>& looks)
 {
     Clip clip(int(looks.size()));

@@ -113,6 +113,8 @@ public:
     /// A clip whose only child is this one: unnamed, or named as that of most clip files' roots is.
     static Clip holding(const Piece& child);
     static Clip holding(const std::string& name, const Piece& child);
+    /// A clip whose only child is this one, and touches fall through it.
+    static Clip untouchable(const Piece& child);
     /// One frame for each piece, stopped on the first: the looks that code chooses between.
     static Clip ofFrames(const std::vector<Piece>& looks);
     /// A piece that repeats one move for ever.

@@ -13,6 +13,8 @@ void writeJourney(Storybook& book);
 void writeFlagMaking(Storybook& book);
 /// Both monsters dress for a walk on the moon.
 void writeDressing(Storybook& book);
+/// Two of the things that they put on, as a thought.
+Art spaceClothes();
 /// At the rocket's panel: lights to copy, in two rounds.
 void writeLights(Storybook& book);
 /// Through space in the rocket, collecting stars, and down onto the moon.

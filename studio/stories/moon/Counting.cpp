@@ -17,6 +17,10 @@ struct Heap {
 
 constexpr double panelWidth = 1240;
 constexpr double panelHeight = 260;
+constexpr double cartScale = 0.8;
+/// Beside the carts, and within a 4:3 screen.
+constexpr double crewAt = 595;
+constexpr double crewScale = 0.6;
 
 Art moonRock(Color color)
 {
@@ -66,8 +70,8 @@ Clip counter(int total)
 Cartoon countingGame(const std::vector<Heap>& heaps, int variant)
 {
     Cartoon play(scenery::space(variant));
-    play.play(Role(plum, {-640, 250}, {}, 0.7).does(Act::Clap));
-    play.play(Role(mango, {650, 250}, {}, 0.7).does(Act::Wave));
+    play.play(Role(plum, {-crewAt, 250}, {}, crewScale).does(Act::Clap));
+    play.play(Role(mango, {crewAt, 250}, {}, crewScale).does(Act::Wave));
 
     Clip panel;
     panel.add(widgets::panel(panelWidth, panelHeight, tint(blue, 0.2))).at(0, -panelHeight / 2);
@@ -78,8 +82,8 @@ Cartoon countingGame(const std::vector<Heap>& heaps, int variant)
         for (int rock = 0; rock < heap.count; ++rock)
             set.add("o" + number, rockToCarry(heap.color)).at(260 * (rock - (heap.count - 1) / 2.0), 0);
         panel.add("set" + number, set).at(0, -panelHeight / 2);
-        play.add("glow" + number, glowAround({}, 240, tint(heap.color, 0.3), 0.7)).at(heap.cart).deaf();
-        play.add("o" + number + "target", cart(heap, i)).at(heap.cart);
+        play.add("glow" + number, glowAround({}, 200, tint(heap.color, 0.3), 0.7)).at(heap.cart).deaf();
+        play.add("o" + number + "target", cart(heap, i)).scaled(cartScale).at(heap.cart);
         total += heap.count;
     }
     play.add("panel", panel);
@@ -98,9 +102,9 @@ Cartoon countingGame(const std::vector<Heap>& heaps, int variant)
 
 void writeRockCounting(Storybook& book, int round)
 {
-    const std::vector<Heap> first = {{Color::rgb(0xB9B2E0), 3, {-330, 20}}, {tint(teal, 0.2), 2, {330, 20}}};
+    const std::vector<Heap> first = {{Color::rgb(0xB9B2E0), 3, {-290, 40}}, {tint(teal, 0.2), 2, {290, 40}}};
     const std::vector<Heap> second = {
-        {tint(pink, 0.3), 2, {-420, 20}}, {tint(yellow, 0.2), 4, {0, 20}}, {tint(blue, 0.3), 1, {420, 20}}};
+        {tint(pink, 0.3), 2, {-350, 40}}, {tint(yellow, 0.2), 4, {0, 40}}, {tint(blue, 0.3), 1, {350, 40}}};
     book.game("mainMovieClip", countingGame(round == 1 ? first : second, round)).with("confity", confetti());
 }
 

@@ -82,18 +82,32 @@ Clip monster(cast::Member member)
     return clip;
 }
 
+constexpr double shelfRadius = 100;
+
+/// About its middle.
+Art centredPiece(const std::string& kind)
+{
+    const Art look = piece(cast::anatomy(plum), kind, colorOf(kind));
+    const Rect box = look.bounds();
+    return look.at(-box.centre().x, -box.centre().y);
+}
+
+/// The piece on its round shelf, within the shelf.
+Art onShelf(const std::string& kind)
+{
+    const Art look = centredPiece(kind);
+    const Rect box = look.bounds();
+    const double fit = std::min(0.8, 1.7 * shelfRadius / std::max(box.width, box.height));
+    return fill(circle({}, shelfRadius), tint(blue, 0.75)) + look.scaled(fit);
+}
+
 /// Frame 1 on its shelf, frame 2 held up.
 Clip toCarry(const std::string& kind)
 {
-    const Color color = colorOf(kind);
-    const Art look = piece(cast::anatomy(plum), kind, color);
-    const Rect box = look.bounds();
-    const Art centred = look.at(-box.centre().x, -box.centre().y);
     Clip clip(2);
-    clip.add(fill(circle({}, 100), tint(blue, 0.75))).onFrame(1);
-    clip.add(centred).scaled(0.8).onFrame(1);
-    clip.add(centred).onFrame(2);
-    clip.add(touchArea(circle({}, 105)));
+    clip.add(onShelf(kind)).onFrame(1);
+    clip.add(centredPiece(kind)).onFrame(2);
+    clip.add(touchArea(circle({}, shelfRadius + 5)));
     return clip.stopAt(1);
 }
 
@@ -116,6 +130,11 @@ Cartoon dressingGame()
 }
 
 } // namespace
+
+Art spaceClothes()
+{
+    return onShelf("cap").scaled(1.1).at(-115, 0) + onShelf("jacket").scaled(1.1).at(115, 0);
+}
 
 void writeDressing(Storybook& book)
 {

@@ -99,17 +99,18 @@ Clip colourPart()
     return part.stopAt(1);
 }
 
+/// It is only looked at: touches fall through it to the place behind.
 Clip flagClip()
 {
     Clip flag;
-    flag.add(fill(box({-330, -260, 26, 640}, 13), brown));
-    flag.add(fill(circle({-317, -270}, 26), yellow));
-    flag.add("obj1", Clip::ofFrames({clothOf(1), clothOf(2), clothOf(3), clothOf(4), clothOf(5)}).stopAt(1));
-    flag.add("obj2", colourPart());
+    flag.add(fill(box({-330, -260, 26, 640}, 13), brown)).deaf();
+    flag.add(fill(circle({-317, -270}, 26), yellow)).deaf();
+    flag.add("obj1", Clip::ofFrames({clothOf(1), clothOf(2), clothOf(3), clothOf(4), clothOf(5)}).stopAt(1)).deaf();
+    flag.add("obj2", colourPart()).deaf();
     Clip emblems(6);
     for (int emblem = 2; emblem <= 6; ++emblem)
         emblems.add(emblemOf(emblem)).onFrame(emblem);
-    flag.add("obj3", emblems.stopAt(1));
+    flag.add("obj3", emblems.stopAt(1)).deaf();
     return flag;
 }
 
@@ -140,10 +141,17 @@ Clip tick()
 Cartoon backdrop()
 {
     Cartoon bg(scenery::space(0));
-    bg.play(Role(plum, {-560, ground}, {}, 0.8).does(Act::Wave));
-    bg.play(Role(mango, {-250, ground}, {}, 0.7).does(Act::Clap));
     bg.hear(6, voice("Make a flag for the moon!"));
     return bg;
+}
+
+/// Plum and Mango, who wait at the foot of the flag, where the game puts them. They stand on its origin.
+Clip crew()
+{
+    Clip both;
+    both.add(cast::act(plum, Act::Wave)).at(-200, 0);
+    both.add(cast::act(mango, Act::Clap)).at(200, 0);
+    return Clip::untouchable(both);
 }
 
 /// The flag stands on the moon, and the crew cheer it.
@@ -162,9 +170,10 @@ Cartoon planted()
 void writeFlagMaking(Storybook& book)
 {
     book.game("bg", backdrop());
-    book.with("shapeCont", widgets::slab(columnWidth, 1080, tint(purple, 0.3), 40));
-    book.with("ObjCont", widgets::slab(columnWidth, 1080, tint(blue, 0.35), 40));
-    book.with("flag", flagClip());
+    // Touches between the buttons fall through to the place behind.
+    book.with("shapeCont", Clip::untouchable(widgets::slab(columnWidth, 1080, tint(purple, 0.3), 40)));
+    book.with("ObjCont", Clip::untouchable(widgets::slab(columnWidth, 1080, tint(blue, 0.35), 40)));
+    book.with("flag", flagClip()).with("crew", crew());
     const Art icons[] = {clothOf(2).scaled(0.25), bandOf(red).scaled(0.3), widgets::goldStar(110),
                          patternOn(2, blue).scaled(0.3) + bandOf(tint(blue, 0.6)).scaled(0.3)};
     for (int n = 1; n <= 4; ++n)

@@ -66,9 +66,12 @@ Clip catchBar()
 
 void writeFlight(Storybook& book)
 {
-    Cartoon first(outerSpace(0));
-    first.hear(6, voice("Tap the stars!"));
-    book.game("bg1", first).with("bg2", Cartoon(outerSpace(1))).with("bg3", Cartoon(outerSpace(2)));
+    // The strips scroll over a still wash, which the screen is fitted to, and touches fall through them to it.
+    Cartoon behind(emptySpace());
+    behind.hear(6, voice("Tap the stars!"));
+    book.game("sc", behind);
+    for (int strip = 1; strip <= 3; ++strip)
+        book.with("bg" + std::to_string(strip), Clip::untouchable(Cartoon(outerSpace(strip - 1))));
     const char* planets[] = {"ringed-planet", "full-moon-face", "flying-saucer"};
     for (int i = 0; const char* planet : planets)
         book.with("planet" + std::to_string(++i), Clip::floating(picture(planet, 260), 72, 0, 10));

@@ -10,6 +10,16 @@ using namespace palette;
 constexpr Point overPlum{-200, -60};
 constexpr Point rocketPad{330, 60};
 
+/// Home at night, where the moon smiles down on the crew.
+Clip homeAtNight()
+{
+    Clip place;
+    place.add(scenery::night(1));
+    // Over the night's own moon.
+    place.add(Clip::looping(picture("full-moon-face", 250), 72, moves::bob(6))).at(770, 185);
+    return place;
+}
+
 /// Standing on its tail, ready to go.
 Placement& standingRocket(Cartoon& scene, bool flying = false)
 {
@@ -27,8 +37,7 @@ Cartoon wondering(const Clip& place, const std::string& words)
 Cartoon building()
 {
     constexpr int done = 60;
-    Cartoon scene(scenery::night(1), 108);
-    scene.add(picture("full-moon-face", 220)).at(520, -330).loop(moves::bob(6));
+    Cartoon scene(homeAtNight(), 108);
     standingRocket(scene).move(1, done, moves::fadeIn());
     scene.play(Role(plum, {-300, ground}).walksTo(0, 40).does(Act::Clap, 30).does(Act::PointRight));
     scene.play(Role(mango, {-650, ground}).walksTo(-380, 48, Act::Carry).does(Act::Cheer));
@@ -82,12 +91,11 @@ Art cartOfRocks()
 void writeJourney(Storybook& book)
 {
     book.scene(building())
-        .cloud(wondering(scenery::night(1), "Moon rocks!"), {cartOfRocks().scaled(0.9), overPlum})
-        .scene(liftOff(scenery::night(1)));
+        .cloud(wondering(homeAtNight(), "Moon rocks!"), {cartOfRocks().scaled(0.9), overPlum})
+        .scene(liftOff(homeAtNight()));
     writeRockCounting(book, 1);
     book.scene(cheering(0, cartOfRocks()))
-        .cloud(wondering(scenery::space(0), "Let's dress for a moon walk!"),
-               {cast::woollyHat(teal) + widgets::goldStar(90).at(120, 40), overPlum})
+        .cloud(wondering(scenery::space(0), "Let's dress for a moon walk!"), {spaceClothes(), overPlum})
         .scene(walkingOnTheMoon(2, "Where are our hats?", Act::PointRight));
     writeDressing(book);
     book.scene(walkingOnTheMoon(2, "Hop, hop!", Act::Jump))

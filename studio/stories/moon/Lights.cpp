@@ -36,20 +36,36 @@ Clip starPanel()
     return panel.stopAt(1);
 }
 
+/// Knobs and little lights along the rims of the rocket's panel.
+Art panelTrim(double width, double height)
+{
+    const Color colors[] = {pink, yellow, teal, orange, purple};
+    Art trim;
+    for (int i = 0; i < 7; ++i) {
+        const double x = -width / 2 + 90 + (width - 180) * i / 6;
+        trim += fill(circle({x, -height / 2 + 28}, 13), tint(colors[i % 5], 0.2));
+        trim += fill(circle({x, height / 2 - 28}, 13), tint(colors[(i + 2) % 5], 0.2));
+    }
+    return trim;
+}
+
 Cartoon lightsGame()
 {
+    // The crew stand at its sides, within a 4:3 screen.
+    constexpr double panelWidth = 980, panelHeight = 760, crewAt = 595;
     Cartoon play(outerSpace(3));
-    play.add(widgets::slab(1260, 760, Color::rgb(0x5B6CC8), 90)).at(0, 20);
-    play.add(widgets::slab(1200, 700, Color::rgb(0x35428F), 70)).at(0, 20);
+    play.add(widgets::slab(panelWidth, panelHeight, Color::rgb(0x5B6CC8), 90)).at(0, 20);
+    play.add(widgets::slab(panelWidth - 60, panelHeight - 60, Color::rgb(0x35428F), 70)).at(0, 20);
+    play.add(panelTrim(panelWidth - 60, panelHeight - 60)).at(0, 20);
     const Color colors[] = {red, yellow, green};
     const Color starColors[] = {pink, orange, teal};
     for (int i = 0; i < 3; ++i) {
-        const double x = 340.0 * (i - 1);
+        const double x = 300.0 * (i - 1);
         play.add("o" + std::to_string(i + 1), lamp(circle({}, 95), colors[i])).at(x, -140);
         play.add("nxt" + std::to_string(i + 1), lamp(star({}, 105, 50, 5, 10), starColors[i])).at(x, 190);
     }
-    play.play(Role(plum, {-760, ground}, {}, 0.75).does(Act::Idle));
-    play.play(Role(mango, {760, ground}, {}, 0.75).does(Act::Clap));
+    play.play(Role(plum, {-crewAt, ground}, {}, 0.6).does(Act::Idle));
+    play.play(Role(mango, {crewAt, ground}, {}, 0.6).does(Act::Clap));
     play.add("starPanel", starPanel()).at(690, -470);
     play.add("tapHand", widgets::tappingHand());
     play.hear(6, voice("Watch the lights, then tap them!"));

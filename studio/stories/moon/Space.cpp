@@ -6,11 +6,20 @@ namespace studio::stories::moon {
 
 using namespace palette;
 
+namespace {
+
+// One wash for every variant, so that strips of space meet without a seam.
+void washOfSpace(scenery::Scene& scene)
+{
+    scene.wash(Color::rgb(0x1D2468), Color::rgb(0x3E4FB0));
+}
+
+} // namespace
+
 Clip outerSpace(int variant)
 {
     scenery::Scene scene(variant);
-    // One wash for every variant, so that strips of space meet without a seam.
-    scene.wash(Color::rgb(0x1D2468), Color::rgb(0x3E4FB0));
+    washOfSpace(scene);
     scene.stars(1080);
     // Soft clouds of star dust, so that space is never bare.
     for (auto [x, y, size] : {std::tuple{420, 260, 420}, {1500, 760, 520}, {2260, 300, 380}})
@@ -19,6 +28,13 @@ Clip outerSpace(int variant)
               scene.pick({2050, 1200, 600}), scene.pick({860, 180, 700}));
     for (auto [x, y] : {std::pair{260, 880}, {1180, 140}, {2400, 620}})
         scene.animate(widgets::sparkle(tint(yellow, 0.3)), x, y, moves::twinkle(1, x / 1000.0));
+    return scene.finish();
+}
+
+Clip emptySpace()
+{
+    scenery::Scene scene(0);
+    washOfSpace(scene);
     return scene.finish();
 }
 

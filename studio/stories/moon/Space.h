@@ -11,6 +11,8 @@ inline constexpr cast::Member mango = cast::Mango;
 /// Deep blue space with no ground, full of stars, glowing clouds and small friendly things. It measures
 /// `scenery::frame`; each variant differs.
 Clip outerSpace(int variant);
+/// Its wash alone, for behind strips of it.
+Clip emptySpace();
 
 /// Pointing to the right, about 560 long, with Plum and Mango at its windows. Its flame flickers while it flies.
 Clip rocket(bool flying = true, bool crewed = true);

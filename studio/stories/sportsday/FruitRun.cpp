@@ -11,13 +11,6 @@ using namespace scenery;
 constexpr int meterFrames = 100;
 const char* const fruits[] = {"red-apple", "banana", "pear", "strawberry", "tangerine", "peach", "cherries", "grapes"};
 
-Clip deafly(const Art& art)
-{
-    Clip clip;
-    clip.add(art).deaf();
-    return clip;
-}
-
 /// The sky above the run, as wide as the screen: the game stretches it from the top-left corner.
 Clip skyBand()
 {
@@ -26,7 +19,7 @@ Clip skyBand()
     art += sun().scaled(0.8).at(2200, 170);
     for (int i = 0; i < 4; ++i)
         art += cloud().scaled(0.8 + 0.1 * (i % 2)).at(300 + i * 560, 120 + 70 * (i % 2));
-    return deafly(art);
+    return Clip::untouchable(art);
 }
 
 /// A stretch of the orchard path, its origin at its middle: the lower part of the screen.
@@ -42,7 +35,7 @@ Clip groundStrip(int variant)
         art += fill(ellipse({x, 320}, 60, 10), Color::rgb(0xE2B97E));
     for (double x = -1150; x < 1280; x += 410)
         art += flower(x > 0 ? yellow : pink).scaled(0.8).at(x, 470) + grass().at(x + 140, 480);
-    Clip clip = deafly(art);
+    Clip clip = Clip::untouchable(art);
     return clip.pinBounds({-width / 2, -540, width, 1080});
 }
 

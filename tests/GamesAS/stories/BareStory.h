@@ -9,6 +9,7 @@ namespace pipkinvale::stories {
 
 /// Runs a table of its own over a story clip, as the shell runs a story, without the story's catalogue entry.
 struct BareStory : AppFixture {
+    using AppFixture::AppFixture;
     ~BareStory() override
     {
         if (host)

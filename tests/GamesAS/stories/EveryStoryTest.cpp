@@ -1,5 +1,6 @@
 #include "platform/audio/Mixer.h"
 #include "shell/shared/Global.h"
+#include "tests/players/MoonPlayer.h"
 #include "tests/players/StoryPlayer.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/ExampleSite.h"
@@ -19,6 +20,8 @@ struct Outline {
     std::set<int> banners;
     /// The first frame with Previous. By default the third step.
     int firstPrevious = 0;
+    /// The steps that offer no Next, and how the child finishes them.
+    StoryGames withoutNext = {};
 
     std::set<int> steps() const
     {
@@ -40,6 +43,16 @@ const Outline outlines[] = {
     {"SportsDay_Game", 17, {2, 5, 10, 14}, {4, 8, 12, 16}, {2, 4, 5, 8, 10, 12, 14, 16}},
     {"IceCream_Games", 11, {1, 2, 5, 8}, {4, 7, 10}, {}, 5},
     {"Housebuilder_Game", 19, {2, 12, 16}, {4, 5, 8, 11, 14, 18}, {}},
+    {"Lunaroam_Game",
+     25,
+     {2, 6, 10, 14, 18, 22},
+     {4, 8, 12, 16, 20, 24},
+     {2, 4, 6, 12, 16, 24},
+     0,
+     {{24,
+       [](Child& child, const ClipPtr&) {
+           designFlag(child, {2, 0, 0, 0});
+       }}}},
 };
 
 struct EveryStory : ::testing::WithParamInterface<std::tuple<Outline, double>>, AppFixture {
@@ -80,15 +93,15 @@ TEST_P(EveryStory, NextAndPreviousLeadOnAndBackFromEveryStepThatOffersThem)
     const int firstPrevious = outline.firstPrevious ? outline.firstPrevious : *std::next(steps.begin(), 2);
     for (int frame = 1; frame <= outline.lastFrame; ++frame) {
         SCOPED_TRACE(frame);
-        skipStoryTo(child, frame);
+        skipStoryTo(child, frame, outline.withoutNext);
         ASSERT_EQ(storyFrame(), frame);
         EXPECT_EQ(Child::see("story")->frameLabel() == "game", outline.games.contains(frame));
-        ASSERT_EQ(Child::see("nextBtn") != nullptr, steps.contains(frame));
+        ASSERT_EQ(Child::see("nextBtn") != nullptr, steps.contains(frame) && !outline.withoutNext.contains(frame));
         ASSERT_EQ(Child::see("prevBtn") != nullptr, steps.contains(frame) && frame >= firstPrevious);
         if (Child::see("prevBtn")) {
             child.tap("prevBtn");
             EXPECT_EQ(storyFrame(), *std::prev(outline.games.lower_bound(frame)));
-            skipStoryTo(child, frame);
+            skipStoryTo(child, frame, outline.withoutNext);
         }
         if (Child::see("nextBtn")) {
             child.tap("nextBtn");
@@ -102,7 +115,7 @@ TEST_P(EveryStory, BackLeavesFromEveryFrameAndNothingFollows)
 {
     for (int frame = 1; frame <= outline.lastFrame; ++frame) {
         SCOPED_TRACE(frame);
-        skipStoryTo(child, frame);
+        skipStoryTo(child, frame, outline.withoutNext);
         ASSERT_EQ(storyFrame(), frame);
         app.leave();
         child.wait(2s);
@@ -118,7 +131,7 @@ TEST_P(EveryStory, EveryFrameFillsTheScreenWithABackgroundThatTakesTaps)
     const ClipPtr story = Child::see("story");
     for (int frame = 1; frame <= outline.lastFrame && !HasFailure(); ++frame) {
         SCOPED_TRACE(frame);
-        skipStoryTo(child, frame);
+        skipStoryTo(child, frame, outline.withoutNext);
         child.waitUpTo(frame < outline.lastFrame ? 7s : 3s, [&] {
             expectFilledScreen(*story);
             return storyFrame() != frame || HasFailure();
@@ -140,7 +153,7 @@ TEST(StoriesWithAdverts, TheTopBannerShowsOnItsStepsOnlyAndCoversNoButton)
             app.child.waitToReach("topBanner");
         for (const int frame : outline.steps()) {
             SCOPED_TRACE(outline.button + " " + std::to_string(frame));
-            skipStoryTo(app.child, frame);
+            skipStoryTo(app.child, frame, outline.withoutNext);
             app.child.wait(3s);
             const ClipPtr banner = Child::see("topBanner");
             EXPECT_EQ(banner != nullptr, outline.banners.contains(frame));

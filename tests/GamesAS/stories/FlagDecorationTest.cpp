@@ -1,4 +1,5 @@
 #include "platform/audio/Mixer.h"
+#include "shell/shared/Global.h"
 #include "tests/GamesAS/stories/MoonSteps.h"
 #include "tests/players/MoonPlayer.h"
 #include "tests/players/StoryPlayer.h"
@@ -49,6 +50,21 @@ TEST_F(FlagMaking, ANewColourTakesItsPatternAwayAndOffersItsOwnAndAVisitStartsPl
     skipStoryTo(child, flagMaking);
     EXPECT_EQ(shown(*Child::see("flag")), (std::array{1, 1, 1, 1})) << "each visit starts from the plain flag";
 }
+
+/// The flag fills the middle of the screen, whatever its shape.
+struct CrewAtTheFlag : moon::MoonStory, ::testing::WithParamInterface<double> {
+    CrewAtTheFlag() : MoonStory({.screen = {GetParam(), 1080}}) { openAt(flagMaking, "flag"); }
+};
+
+TEST_P(CrewAtTheFlag, TheCrewWaitOnTheScreenBelowTheClothAndClearOfTheTick)
+{
+    const Rect crew = Child::see("crew")->stageBounds();
+    EXPECT_FALSE(crew.intersects(Child::see("flag")->child("obj1")->stageBounds()));
+    EXPECT_FALSE(crew.intersects(Child::see("rightSign")->stageBounds()));
+    EXPECT_EQ(Global::screen().intersected(crew), crew);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CrewAtTheFlag, ::testing::Values(1440.0, 1920.0, 2520.0));
 
 } // namespace
 } // namespace pipkinvale::stories

@@ -4,7 +4,7 @@
 #include "tests/GamesAS/stories/BareStory.h"
 #include "tests/players/StoryPlayer.h"
 
-/// The moon story as its host runs it, before its catalogue entry.
+/// The moon story as its host runs it, on a bare story host.
 namespace pipkinvale::stories::moon {
 
 inline constexpr int counting = 4;
@@ -17,6 +17,8 @@ inline constexpr int flagMaking = 24;
 inline constexpr int planted = 25;
 
 struct MoonStory : BareStory {
+    using BareStory::BareStory;
+
     /// Goes on with Next from every step before that frame, and waits for the named part.
     void openAt(int frame, const std::string& part)
     {
