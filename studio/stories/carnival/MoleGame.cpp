@@ -84,8 +84,9 @@ Cartoon moleGame()
 {
     constexpr Point holes[] = {{-420, 110}, {0, 80}, {420, 110}, {-480, 360}, {0, 390}, {480, 360}};
     Cartoon game(fairCloseUp(3));
-    game.add(fill(box({-760, -40, 1520, 580}, 60), Color::rgb(0x8ED081)));
-    game.add(fill(box({-760, -40, 1520, 40}, 20), Color::rgb(0xA8E09B)));
+    // Inside the 1440 that a 4:3 screen shows, so that the patch keeps its rounded corners there too.
+    game.add(fill(box({-700, -40, 1400, 580}, 60), Color::rgb(0x8ED081)));
+    game.add(fill(box({-700, -40, 1400, 40}, 20), Color::rgb(0xA8E09B)));
     for (int number = 1; number <= moleCount; ++number)
         game.add("whack" + std::to_string(number), moleHole(number)).at(holes[number - 1]);
     game.add("star", starMeter()).at(0, -430);

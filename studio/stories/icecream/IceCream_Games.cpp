@@ -94,8 +94,8 @@ Cartoon toTheCounter()
     cast::Costume chef;
     chef.hat = cast::chefHat();
     scene.play(Role(minty, {-250, ground}, chef).walksTo(120, 30).does(Act::Wave));
-    scene.play(Role(coneCustomer, {-1250, ground}).walksTo(-420, 50).does(Act::Hungry));
-    scene.play(Role(sunny, {-520, ground}).does(Act::PointRight, 40).does(Act::Clap));
+    scene.play(Role(sunny, {-590, ground}).does(Act::PointRight, 40).does(Act::Clap));
+    scene.play(Role(coneCustomer, {-1250, ground}).walksTo(-300, 50).does(Act::Hungry));
     return scene.hear(1, effect(Effect::Footsteps, 1).quieter(6))
         .hear(54, voice("Ice cream, please!", Speaker::RoundMonster));
 }
