@@ -1,5 +1,7 @@
 #include "studio/adventure/Belt.h"
 
+#include <algorithm>
+
 namespace studio::adventure {
 namespace {
 
@@ -42,9 +44,10 @@ void addJigsaw(Clip& panel, const Jigsaw& jigsaw)
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const PuzzlePiece& piece = pieces[i];
         const Art art = piece.art.at(-piece.centre);
-        const Point home = i < jigsaw.homes.size() ? jigsaw.homes[i] : Point{1200, 300 + 200.0 * double(i)};
-        panel.add("o" + std::to_string(i + 1), rimmed(art, 8).at(0, 6).tinted(ink, 0.35).faded(0.3) + rimmed(art, 8))
-            .at(home);
+        const Art look = rimmed(art, 8).at(0, 6).tinted(ink, 0.35).faded(0.3) + rimmed(art, 8);
+        Point home = i < jigsaw.homes.size() ? jigsaw.homes[i] : Point{1200, 300 + 200.0 * double(i)};
+        home.x = std::min(home.x, jigsaw.rightmost - look.bounds().right());
+        panel.add("o" + std::to_string(i + 1), look).at(home);
     }
     panel.add("finalAnimation", jigsaw.finale).at(jigsaw.at).hidden().deaf();
 }

@@ -24,6 +24,8 @@ struct Jigsaw {
     double height = 560;
     /// Where the loose pieces wait, in order.
     std::vector<Point> homes;
+    /// No loose piece reaches past this, so that each shows whole on a 4:3 screen, whatever the picture's width.
+    double rightmost = 1400;
     /// The look of the picture while it is being put together.
     Art unfinished;
     /// Plays once the last piece is in, and keeps on playing.
