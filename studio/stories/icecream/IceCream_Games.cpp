@@ -106,7 +106,7 @@ Cartoon conesDone()
     Cartoon scene(street(2), frames);
     scene.add(truck(pink, 0)).at(300, ground).scaled(0.85);
     cast::Costume withCone;
-    withCone.rightHand = coneOfTwo(pink, cream).scaled(0.55);
+    withCone.leftHand = coneOfTwo(pink, cream).scaled(0.55);
     scene.play(Role(coneCustomer, {-560, ground}, withCone).does(Act::Cheer, 40).does(Act::Sway));
     actThenRest(scene, Role(minty, {-200, ground}).does(Act::Clap, 50).does(Act::Idle), minty, {-200, ground},
                 mirrored(wondering()), conesTap);
