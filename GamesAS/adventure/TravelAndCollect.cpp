@@ -39,12 +39,12 @@ double H()
 /// The gap to the item before, at the start of a round and on the way round.
 double firstGap()
 {
-    return randomRange(0.25 * W(), 0.3 * W());
+    return Utilities::randomRange(0.25 * W(), 0.3 * W());
 }
 
 double laterGap()
 {
-    return randomRange(0.25 * W(), 0.6 * W());
+    return Utilities::randomRange(0.25 * W(), 0.6 * W());
 }
 
 } // namespace
@@ -70,7 +70,7 @@ void TravelAndCollect::setHome(const ClipPtr& clip, const std::string& vehicleKe
 {
     m_clip = clip;
     m_vehicle = vehicleOf(vehicleKey);
-    m_cnt = Utilities::randomRange(0, m_vehicle.kinds - 1);
+    m_cnt = Utilities::Utilities::randomRange(0, m_vehicle.kinds - 1);
 
     Utilities::layOut(part("confity"), tileHeight, Global::stageCenter());
     const ClipPtr rocket = part("rocket");
@@ -93,11 +93,11 @@ void TravelAndCollect::setGame()
 {
     m_round.close();
     AdsHandler::check_n_showBannerAd_forTop();
-    const int scenery = Utilities::randomRange(1, 3);
+    const int scenery = Utilities::Utilities::randomRange(1, 3);
     const ClipPtr hand = part("tapHand");
     hand->hide();
     hideAndRewind(part("confity"));
-    part("rocket")->gotoAndStop(Utilities::randomRange(1, 2));
+    part("rocket")->gotoAndStop(Utilities::Utilities::randomRange(1, 2));
     part("cmpBar.mainmc.mc")->gotoAndStop(m_cnt + 1);
     m_bar->empty();
     for (const char* effect : {"anim_1", "anim_2"})
@@ -125,7 +125,8 @@ void TravelAndCollect::setGame()
         item->child("mc")->gotoAndStop(m_cnt + 1);
         Utilities::scalingHeight(item, itemHeight);
         itemCounter += int(firstGap());
-        item->setPosition({double(itemCounter), randomRange(m_vehicle.bandTop * H(), H() - 1.5 * item->height())});
+        item->setPosition(
+            {double(itemCounter), Utilities::randomRange(m_vehicle.bandTop * H(), H() - 1.5 * item->height())});
     }
 
     m_scene = std::make_unique<ScrollAndCollect>(
@@ -213,7 +214,7 @@ void TravelAndCollect::removeAllStuff()
 
 Point TravelAndCollect::placeAfter(const Clip& last, double bandBottom) const
 {
-    return {last.x() + laterGap(), randomRange(m_vehicle.bandTop * H(), bandBottom)};
+    return {last.x() + laterGap(), Utilities::randomRange(m_vehicle.bandTop * H(), bandBottom)};
 }
 
 std::vector<ClipPtr> TravelAndCollect::movingParts() const

@@ -134,9 +134,4 @@ Point CatchBar::target() const
     return m_bar->child("hit")->toStage({});
 }
 
-double randomRange(double low, double high)
-{
-    return low + std::floor(dice().unit() * (high - low + 1));
-}
-
 } // namespace pipkinvale

@@ -116,8 +116,4 @@ private:
     Scope m_watch;
 };
 
-/// a + ⌊r × (b − a + 1)⌋ for r from 0 up to 1: both ends of whole numbers included, and for fractional ends a plus a
-/// whole number.
-double randomRange(double low, double high);
-
 } // namespace pipkinvale

@@ -37,8 +37,7 @@ const std::string wrongSound = "CommonSounds/emotions/UhohLady1.mp3";
 void HalfMatch::setHome(const ClipPtr& clip, const std::string&)
 {
     m_shellClip = m_clip = clip;
-    m_subcategories = otherSubjects;
-    Utilities::ShuffleArray(m_subcategories);
+    m_subjects = {dice(), animals, otherSubjects};
     sounds().playBG(m_game, musicOf(*clip));
     const ClipPtr hand = clip->child("dragHand");
     hand->hide();
@@ -150,30 +149,19 @@ void HalfMatch::victoryAnimation()
                  [this] { afterVictory(); });
 }
 
-/// The subjects come round as the shell's, the four others in a shuffled order, the animals again from the game's
-/// own folder, the four in a new order, and so on.
 void HalfMatch::afterVictory()
 {
     m_subject.close();
     m_pairs.reset();
     m_shellClip->hide();
-    std::string subject = animals;
-    if (m_swfCounter < m_subcategories.size()) {
-        subject = m_subcategories[m_swfCounter++];
-    } else {
-        Utilities::ShuffleArray(m_subcategories);
-        m_swfCounter = 0;
-    }
     // A subject that cannot be read leaves the screen empty, and the back button still leads out.
-    AssetLoader::load(m_subject, subjectFolder + subject + ".clip", [this](const ClipPtr& clip) { onLoaded(clip); });
+    AssetLoader::load(m_subject, subjectFolder + m_subjects.next(dice()) + ".clip",
+                      [this](const ClipPtr& clip) { onLoaded(clip); });
 }
 
 void HalfMatch::onLoaded(const ClipPtr& clip)
 {
-    m_subject.attach(clip, m_stage.handle());
-    clip->setPosition({0, 0});
-    if (const ClipPtr back = mainScript().homeButton())
-        back->raise();
+    sorting::showSubject(m_subject, m_stage, clip);
     m_clip = clip;
     startGame();
 }

@@ -2,6 +2,7 @@
 
 #include "GamesAS/kit/RoundFrame.h"
 #include "GamesAS/sorting/PairMatching.h"
+#include "GamesAS/sorting/SubjectCycle.h"
 #include "shell/shared/GameModule.h"
 
 #include <memory>
@@ -34,8 +35,7 @@ private:
     /// The subject in play: the shell's clip, or one that the game loaded.
     ClipPtr m_clip;
     ClipPtr m_mainAct;
-    std::vector<std::string> m_subcategories;
-    std::size_t m_swfCounter = 0;
+    sorting::SubjectCycle m_subjects;
     bool m_showHand = true;
 
     RoundFrame m_rounds{m_game};

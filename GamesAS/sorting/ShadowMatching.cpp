@@ -44,8 +44,7 @@ double panelAway(const Clip& panel)
 void ShadowMatching::setHome(const ClipPtr& clip, const std::string&)
 {
     m_shellClip = m_clip = clip;
-    m_subjects = laterSubjects;
-    Utilities::ShuffleArray(m_subjects);
+    m_subjects = {dice(), firstSubject, laterSubjects};
     const ClipPtr hand = clip->child("dragHand");
     hand->hide();
     hand->setIgnoresPointer(true);
@@ -145,8 +144,6 @@ void ShadowMatching::winRound()
     m_rounds.win({.confetti = m_clip->child("confety"), .sound = music("Victory.mp3")}, [this] { nextSubject(); });
 }
 
-/// The subjects come round as the shell's, the four others in a shuffled order, the vehicles again from the game's
-/// own folder, the four in a new order, and so on.
 void ShadowMatching::nextSubject()
 {
     m_subject.close();
@@ -159,14 +156,7 @@ void ShadowMatching::loadSubject(int attemptsLeft)
 {
     if (attemptsLeft == 0)
         return;
-    std::string subject = firstSubject;
-    if (m_nextSubject < m_subjects.size()) {
-        subject = m_subjects[m_nextSubject++];
-    } else {
-        Utilities::ShuffleArray(m_subjects);
-        m_nextSubject = 0;
-    }
-    const std::string path = subjectFolder + subject + ".clip";
+    const std::string path = subjectFolder + m_subjects.next(dice()) + ".clip";
     if (!AssetLoader::exists(path))
         return loadSubject(attemptsLeft - 1);
     AssetLoader::load(
@@ -176,10 +166,7 @@ void ShadowMatching::loadSubject(int attemptsLeft)
 
 void ShadowMatching::startSubject(const ClipPtr& clip)
 {
-    m_subject.attach(clip, m_stage.handle());
-    clip->setPosition({0, 0});
-    if (const ClipPtr back = mainScript().homeButton())
-        back->raise();
+    showSubject(m_subject, m_stage, clip);
     m_clip = clip;
     setUpRound();
 }

@@ -2,6 +2,7 @@
 
 #include "GamesAS/kit/RoundFrame.h"
 #include "GamesAS/sorting/PairMatching.h"
+#include "GamesAS/sorting/SubjectCycle.h"
 #include "shell/shared/GameModule.h"
 
 #include <memory>
@@ -34,8 +35,7 @@ private:
     ClipPtr m_clip;
     ClipPtr m_scene;
     ClipPtr m_panel;
-    std::vector<std::string> m_subjects;
-    std::size_t m_nextSubject = 0;
+    SubjectCycle m_subjects;
     bool m_hintDue = true;
 
     RoundFrame m_rounds{m_game};

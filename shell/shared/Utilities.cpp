@@ -1,5 +1,7 @@
 #include "shell/shared/Utilities.h"
 
+#include <cmath>
+
 namespace pipkinvale {
 
 void Utilities::layOut(const NodePtr& node, double heightFraction, Point position)
@@ -11,6 +13,11 @@ void Utilities::layOut(const NodePtr& node, double heightFraction, Point positio
 void Utilities::fillScreen(const NodePtr& node, double heightFraction)
 {
     layOut(node, heightFraction, Global::stageCenter());
+}
+
+double Utilities::randomRange(double min, double max)
+{
+    return min + std::floor(dice().unit() * (max - min + 1));
 }
 
 NodePtr Utilities::touchCatcher(const Rect& box)

@@ -38,6 +38,8 @@ public:
 
     /// Both ends included.
     static int randomRange(int min, int max) { return dice().range(min, max); }
+    /// The same rule, min + ⌊r × (max − min + 1)⌋ for r from 0 up to 1: for fractional ends, min plus a whole number.
+    static double randomRange(double min, double max);
     template <class List>
     static List& ShuffleArray(List& list)
     {

@@ -32,7 +32,7 @@ double H()
 /// Where a star comes in behind the one before it.
 Point starAfter(double x)
 {
-    return {x + int(randomRange(0.25 * W(), 0.6 * W())), randomRange(0.25 * H(), 0.85 * H())};
+    return {x + int(Utilities::randomRange(0.25 * W(), 0.6 * W())), Utilities::randomRange(0.25 * H(), 0.85 * H())};
 }
 
 std::vector<ClipPtr> named(const Clip& story, std::string_view prefix)
@@ -117,7 +117,7 @@ void CollectStars::layOutPlanets(std::vector<ClipPtr>& planets) const
     for (const ClipPtr& planet : planets) {
         Utilities::scalingHeight(planet, planetHeight);
         x += int(stripStep * W());
-        planet->setPosition({double(x), randomRange(0.075 * H(), 0.925 * H())});
+        planet->setPosition({double(x), Utilities::randomRange(0.075 * H(), 0.925 * H())});
     }
 }
 
