@@ -1,7 +1,7 @@
 // Half matching: three pictures show one half each, and the tray holds the halves that they miss. The shell opens
 // the animals; the game loads each next subject itself.
 
-#include "studio/kit/Kit.h"
+#include "studio/sorting/Sorting.h"
 
 namespace studio::matching {
 namespace {
@@ -10,8 +10,6 @@ using namespace palette;
 
 constexpr double pictureSize = 300;
 constexpr double optionScale = 0.72;
-constexpr double targetRow = -150;
-constexpr double panelRow = 330;
 constexpr std::array<double, 3> across{-450, 0, 450};
 
 struct Thing {
@@ -124,45 +122,26 @@ Clip optionLook(const Thing& thing)
 /// One frame for each kind, labelled with its name, holding `mc`.
 Clip byKind(const Subject& subject, const std::function<Clip(const Thing&)>& look)
 {
-    Clip clip(int(subject.things.size()));
-    for (std::size_t k = 0; k < subject.things.size(); ++k) {
-        clip.add("mc", look(subject.things[k])).onFrame(int(k) + 1);
-        clip.label(int(k) + 1, subject.things[k].label);
+    std::vector<Clip> looks;
+    std::vector<std::string> labels;
+    for (const Thing& thing : subject.things) {
+        looks.push_back(look(thing));
+        labels.emplace_back(thing.label);
     }
-    return clip.stopAt(1);
-}
-
-/// The options are its only children whose names hold an "o".
-Clip tray(const Subject& subject)
-{
-    Clip clip;
-    clip.add(widgets::slab(1340, 300, subject.tray, 60));
-    clip.add(fill(box(Rect::around({0, -6}, 1280, 236), 44), tint(subject.tray, 0.75)));
-    for (std::size_t i = 0; i < across.size(); ++i)
-        clip.add("o" + std::to_string(i + 1), byKind(subject, optionLook)).at(across[i], 0).scaled(optionScale);
-    return clip;
-}
-
-Clip scene(const Subject& subject)
-{
-    Clip clip = screenClip(subject.place(2));
-    for (std::size_t i = 0; i < across.size(); ++i) {
-        clip.add(widgets::groundShadow(pictureSize * 0.8)).at(across[i], targetRow + pictureSize * 0.55);
-        clip.add("o" + std::to_string(i + 1) + "Target", byKind(subject, targetLook)).at(across[i], targetRow);
-    }
-    clip.add("panel", tray(subject)).at(0, panelRow);
-    clip.add("dummy", byKind(subject, optionLook)).hidden();
-    clip.add("star", widgets::starBurst()).hidden().deaf();
-    return clip;
+    return sorting::kindsHolding(looks, labels);
 }
 
 Clip game(const Subject& subject)
 {
-    Clip clip;
-    clip.add("mainAct", scene(subject));
-    clip.add("dragHand", widgets::stillHand()).hidden().deaf();
-    clip.add("confety", widgets::confettiShower()).hidden().deaf();
-    return clip;
+    Clip scene = screenClip(subject.place(2));
+    sorting::addPairBoard(scene, {.target = byKind(subject, targetLook),
+                                  .option = byKind(subject, optionLook),
+                                  .optionScale = optionScale,
+                                  .targetSize = pictureSize,
+                                  .shadowDrop = 0.55,
+                                  .tray = subject.tray,
+                                  .across = across});
+    return sorting::pairGame(scene);
 }
 
 Sound halvesTune()

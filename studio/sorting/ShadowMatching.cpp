@@ -10,8 +10,6 @@ using namespace palette;
 
 constexpr double targetSize = 270;
 constexpr double optionSize = 220;
-constexpr double targetRow = -150;
-constexpr double panelRow = 330;
 constexpr std::array<double, 3> across{-430, 0, 430};
 
 struct Subject {
@@ -64,25 +62,15 @@ Clip targetLook(const std::string& name)
 /// One frame for each kind, holding `mc`.
 Clip byKind(const Subject& subject, const std::function<Clip(const std::string&)>& look)
 {
-    Clip clip(int(subject.pictures.size()));
-    for (std::size_t k = 0; k < subject.pictures.size(); ++k)
-        clip.add("mc", look(subject.pictures[k])).onFrame(int(k) + 1);
-    return clip.stopAt(1);
+    std::vector<Clip> looks;
+    for (const std::string& name : subject.pictures)
+        looks.push_back(look(name));
+    return kindsHolding(looks);
 }
 
 Clip optionLook(const std::string& name)
 {
     return Clip::holding(picture(name, optionSize));
-}
-
-Clip panel(const Subject& subject)
-{
-    Clip clip;
-    clip.add(widgets::slab(1340, 300, subject.panel, 60));
-    clip.add(fill(box(Rect::around({0, -6}, 1280, 236), 44), tint(subject.panel, 0.75)));
-    for (std::size_t i = 0; i < across.size(); ++i)
-        clip.add("o" + std::to_string(i + 1), byKind(subject, optionLook)).at(across[i], 0);
-    return clip;
 }
 
 Clip backgrounds(const Subject& subject)
@@ -97,23 +85,18 @@ Clip scene(const Subject& subject)
 {
     Clip clip = screenClip();
     clip.add("bg", backgrounds(subject));
-    for (std::size_t i = 0; i < across.size(); ++i) {
-        clip.add(widgets::groundShadow(targetSize * 0.8)).at(across[i], targetRow + targetSize * 0.52);
-        clip.add("o" + std::to_string(i + 1) + "Target", byKind(subject, targetLook)).at(across[i], targetRow);
-    }
-    clip.add("panel", panel(subject)).at(0, panelRow);
-    clip.add("dummy", byKind(subject, optionLook)).hidden();
-    clip.add("star", widgets::starBurst()).hidden().deaf();
+    addPairBoard(clip, {.target = byKind(subject, targetLook),
+                        .option = byKind(subject, optionLook),
+                        .targetSize = targetSize,
+                        .shadowDrop = 0.52,
+                        .tray = subject.panel,
+                        .across = across});
     return clip;
 }
 
 Clip game(const Subject& subject)
 {
-    Clip clip;
-    clip.add("mainAct", scene(subject));
-    clip.add("dragHand", widgets::stillHand()).hidden().deaf();
-    clip.add("confety", widgets::confettiShower()).hidden().deaf();
-    return clip;
+    return pairGame(scene(subject));
 }
 
 void cook(Studio& studio)

@@ -34,6 +34,44 @@ Clip kindsHolding(const std::vector<Clip>& looks, const std::vector<std::string>
     return clip.stopAt(1);
 }
 
+namespace {
+
+constexpr double targetRow = -150;
+constexpr double trayRow = 330;
+
+Clip tray(const PairBoard& board)
+{
+    Clip clip;
+    clip.add(widgets::slab(1340, 300, board.tray, 60));
+    clip.add(fill(box(Rect::around({0, -6}, 1280, 236), 44), tint(board.tray, 0.75)));
+    for (std::size_t i = 0; i < board.across.size(); ++i)
+        clip.add("o" + std::to_string(i + 1), board.option).at(board.across[i], 0).scaled(board.optionScale);
+    return clip;
+}
+
+} // namespace
+
+void addPairBoard(Clip& scene, const PairBoard& board)
+{
+    for (std::size_t i = 0; i < board.across.size(); ++i) {
+        scene.add(widgets::groundShadow(board.targetSize * 0.8))
+            .at(board.across[i], targetRow + board.targetSize * board.shadowDrop);
+        scene.add("o" + std::to_string(i + 1) + "Target", board.target).at(board.across[i], targetRow);
+    }
+    scene.add("panel", tray(board)).at(0, trayRow);
+    scene.add("dummy", board.option).hidden();
+    scene.add("star", widgets::starBurst()).hidden().deaf();
+}
+
+Clip pairGame(const Clip& scene)
+{
+    Clip clip;
+    clip.add("mainAct", scene);
+    clip.add("dragHand", widgets::stillHand()).hidden().deaf();
+    clip.add("confety", widgets::confettiShower()).hidden().deaf();
+    return clip;
+}
+
 void addRoundPieces(Clip& clip, const std::string& handName)
 {
     clip.add(handName, widgets::stillHand()).hidden().deaf();
