@@ -51,9 +51,10 @@ Clip activity(const Scene& scene)
     for (const Hiding& thing : scene.things)
         clip.add(thing.cover).at(thing.place + thing.coverAt).deaf();
 
-    clip.add(widgets::slab(720, 150, tint(wood, 0.3), 60)).at(0, -440).deaf();
+    // Low enough to cover the garden's cloud and the bedroom's hanging star, which would otherwise peep out below.
+    clip.add(widgets::slab(720, 150, tint(wood, 0.3), 60)).at(0, -412).deaf();
     for (int slot = 1; slot <= 5; ++slot)
-        clip.add("star" + std::to_string(slot), starSlot()).at(-260 + 130 * (slot - 1), -445).deaf();
+        clip.add("star" + std::to_string(slot), starSlot()).at(-260 + 130 * (slot - 1), -417).deaf();
     return clip;
 }
 
