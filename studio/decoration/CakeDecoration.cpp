@@ -275,6 +275,11 @@ Art itemPanel()
 Clip cakeRow()
 {
     Clip row;
+    // The cakes stand on a long counter, which scrolls with them.
+    const double length = 120 + 600.0 * cakes;
+    row.add(fill(box({0, 12, length, 52}, 24), shade(wood, 0.18)) + fill(box({0, 0, length, 52}, 24), wood) +
+            fill(box({24, 8, length - 48, 10}, 5), tint(wood, 0.35)))
+        .at(0, 1020);
     for (int i = 0; i < cakes; ++i)
         row.add("tree" + std::to_string(i + 1), cake(shapes[std::size_t(i)]))
             .at(360 + 600.0 * i, 1040 - middleOfCake * 1.05)
