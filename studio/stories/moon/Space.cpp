@@ -50,8 +50,13 @@ Clip rocket(bool flying, bool crewed)
     }
     clip.add(picture("rocket", 560)).rotated(45);
     if (crewed)
-        for (auto [member, x] : {std::pair{plum, 40.0}, {mango, 150.0}})
-            clip.add(cast::portrait(member, {.mouth = cast::Mouth::Grin}).scaled(0.17)).at(x, -30);
+        // Plum at the rocket's own window, and Mango at one more behind it.
+        for (auto [member, x, radius] : {std::tuple{plum, 150.0, 72.0}, {mango, 0.0, 58.0}}) {
+            const Art window =
+                fill(circle({}, radius), Color::rgb(0x9C98AE)) + fill(circle({}, radius - 12), tint(blue, 0.55)) +
+                cast::portrait(member, {.mouth = cast::Mouth::Grin}).scaled(radius / 300).at(0, radius * 0.6);
+            clip.add(window).at(x, 14);
+        }
     return clip;
 }
 
