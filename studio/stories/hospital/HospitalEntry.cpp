@@ -10,10 +10,15 @@ using namespace palette;
 
 constexpr int vanOpen = 6;
 constexpr int vanClosed = 7;
-constexpr Point vanPlace{-470, 210};
-constexpr Point doorPlace{470, 215};
+// All of it within a 4:3 screen.
+constexpr Point vanPlace{-450, 210};
+constexpr Point doorPlace{430, 215};
 /// Where the wheelchair is parked, by the door.
-constexpr Point parking{190, 250};
+constexpr Point parking{210, 250};
+constexpr double hospitalX = 470;
+/// Mango waits beside the door.
+constexpr Point mangoPlace{592, ground};
+constexpr double mangoScale = 0.62;
 
 Art wheelchair()
 {
@@ -53,14 +58,14 @@ Clip seated()
 Cartoon hospitalFront()
 {
     Cartoon game(scenery::town(1));
-    game.add(picture("hospital", 720)).at(520, -60);
+    game.add(picture("hospital", 720)).at(hospitalX, -60);
     // The wheelchair's place shines on the ground, so that the child sees where it goes.
     Clip spot(24);
     spot.add(fill(ellipse({}, 150, 40), tint(teal, 0.5).withAlpha(0.75))).loop(moves::pulse(0.08));
     spot.add(stroke(ellipse({}, 150, 40), white, 8));
     game.add("parking", spot).at(parking + Point{0, 100}).deaf();
     game.add("door", picture("door", 250)).at(doorPlace);
-    game.play(Role(cast::Mango, {720, ground}).does(Act::Wave));
+    game.play(Role(cast::Mango, mangoPlace, {}, mangoScale).does(Act::Wave));
     game.add("van", ambulance()).at(vanPlace);
     game.add("mon", seated()).at(parking);
     game.add("handMc", widgets::tappingHand()).at(vanPlace + Point{30, 40});
@@ -71,12 +76,12 @@ Cartoon hospitalFront()
 Cartoon goingIn()
 {
     Cartoon scene(scenery::town(1), 48);
-    scene.add(picture("hospital", 720)).at(520, -60);
+    scene.add(picture("hospital", 720)).at(hospitalX, -60);
     scene.add(fill(box({-95, -120, 190, 240}, 12), tint(yellow, 0.6))).at(doorPlace);
     scene.add(picture("door", 250)).at(doorPlace + Point{-150, 0}).scaled(0.5, 1);
     scene.add(ambulance()).at(vanPlace);
     scene.add(seated()).move(1, 40, moves::slide(parking, doorPlace + Point{0, 30}, Ease::QuadInOut));
-    scene.play(Role(cast::Mango, {720, ground}).does(Act::Cheer));
+    scene.play(Role(cast::Mango, mangoPlace, {}, mangoScale).does(Act::Cheer));
     return scene.hear(1, effect(Effect::Creak)).hear(30, effect(Effect::Chime));
 }
 
