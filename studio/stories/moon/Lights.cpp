@@ -49,6 +49,13 @@ Art panelTrim(double width, double height)
     return trim;
 }
 
+Art ledge()
+{
+    const Color rock = Color::rgb(0xB9B2E0);
+    return fill(ellipse({0, 14}, 115, 34), shade(rock, 0.25)) + fill(ellipse({}, 115, 30), rock) +
+           fill(ellipse({-45, -3}, 20, 7), shade(rock, 0.12)) + fill(ellipse({42, 6}, 14, 5), shade(rock, 0.12));
+}
+
 Cartoon lightsGame()
 {
     // The crew stand at its sides, within a 4:3 screen.
@@ -64,8 +71,13 @@ Cartoon lightsGame()
         play.add("o" + std::to_string(i + 1), lamp(circle({}, 95), colors[i])).at(x, -140);
         play.add("nxt" + std::to_string(i + 1), lamp(star({}, 105, 50, 5, 10), starColors[i])).at(x, 190);
     }
-    play.play(Role(plum, {-crewAt, ground}, {}, 0.6).does(Act::Idle));
-    play.play(Role(mango, {crewAt, ground}, {}, 0.6).does(Act::Clap));
+    // Space has no ground here, so each stands on a little floating moon rock.
+    // Above the corners, where Next and Previous stand.
+    constexpr double feet = ground - 40;
+    for (const double x : {-crewAt, crewAt})
+        play.add(ledge()).at(x, feet + 22);
+    play.play(Role(plum, {-crewAt, feet}, {}, 0.6).does(Act::Idle));
+    play.play(Role(mango, {crewAt, feet}, {}, 0.6).does(Act::Clap));
     play.add("starPanel", starPanel()).at(690, -470);
     play.add("tapHand", widgets::tappingHand());
     play.hear(6, voice("Watch the lights, then tap them!"));
