@@ -34,7 +34,7 @@ Cartoon thinkingOf(Act others, const Clip& place)
 {
     Cartoon scene(place);
     scene.play(worker(builder, {-360, ground}).does(wondering(), 48));
-    scene.play(worker(digger, {260, ground}).does(others));
+    scene.play(worker(digger, {620, ground}, 0.9).does(others));
     return scene;
 }
 
@@ -165,7 +165,7 @@ Cartoon thinkingOfAParty()
 {
     Cartoon scene(backGarden());
     scene.play(worker(builder, {-360, ground}).does(wondering(), 48));
-    scene.play(Role(painter, {260, ground}, {.hat = cast::partyHat()}).does(Act::Jump));
+    scene.play(Role(painter, {620, ground}, {.hat = cast::partyHat()}, 0.9).does(Act::Jump));
     return scene;
 }
 

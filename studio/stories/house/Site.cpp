@@ -24,8 +24,9 @@ const std::array<Color, looks> wallColours{cream, Color::rgb(0xFFF1B8), tint(pin
 Color uncoloured(Color color)
 {
     const double light = (0.3 * color.red + 0.59 * color.green + 0.11 * color.blue) / 255;
-    const double grey = 200 + 55 * light;
-    return Color{std::uint8_t(grey), std::uint8_t(grey), std::uint8_t(grey + 6 > 255 ? 255 : grey + 6), color.alpha};
+    // Pale, but with the parts still telling apart, as on a page waiting for its colours.
+    const double grey = 165 + 85 * light;
+    return Color{std::uint8_t(grey), std::uint8_t(grey), std::uint8_t(std::min(255.0, grey + 10)), color.alpha};
 }
 
 Art wallLook(int look)
@@ -187,7 +188,7 @@ Clip houseClip(const HouseNames& names, bool coloured, Origin origin)
         return Clip::ofFrames(frames);
     };
     Clip clip;
-    clip.add(widgets::groundShadow(760)).at(offset);
+    clip.add(widgets::groundShadow(660)).at(offset);
     if (names.wall.empty())
         clip.add(coloured ? wallLook(1) : wallLook(1).recoloured(uncoloured)).at(offset);
     else
@@ -196,12 +197,12 @@ Clip houseClip(const HouseNames& names, bool coloured, Origin origin)
     clip.add(names.door, looksOf(doorLook)).at(offset);
     clip.add(names.windows, looksOf(windowsLook)).at(offset);
     // The flag on the tallest roof is no part of the house's measure.
-    return clip.pinBounds({-houseWidth / 2, offset.y - houseHeight, houseWidth, houseHeight + 20});
+    return clip.pinBounds({-houseWidth / 2, offset.y - houseHeight, houseWidth, houseHeight + 40});
 }
 
 Art houseArt(int roof, int door, int windows)
 {
-    return widgets::groundShadow(760) + wallLook(roof) + roofLook(roof) + doorLook(door) + windowsLook(windows);
+    return widgets::groundShadow(660) + wallLook(roof) + roofLook(roof) + doorLook(door) + windowsLook(windows);
 }
 
 Art spade()
