@@ -7,18 +7,6 @@
 namespace pipkinvale {
 namespace {
 
-bool hasWon()
-{
-    return Child::see("storyVictory") != nullptr;
-}
-
-void watchVictory(Child& child, const std::string& game)
-{
-    child.waitFor("the victory of the " + game, hasWon, 60s);
-    child.wait(800ms);
-    child.admire(game + "-done");
-}
-
 ClipPtr optionShown(const std::string& name)
 {
     const ClipPtr option = Child::see("mainMovieClip")->child("subPanel")->child(name);
@@ -46,7 +34,7 @@ void dig(Child& child, const ClipPtr&)
     digHoles(child, 2);
     child.admire("digging-half");
     digHoles(child, 4);
-    watchVictory(child, "digging");
+    watchStepVictory(child, "digging");
 }
 
 void saw(Child& child, const ClipPtr&)
@@ -54,7 +42,7 @@ void saw(Child& child, const ClipPtr&)
     child.wait(900ms);
     child.admire("sawing");
     sawLogs(child);
-    watchVictory(child, "sawing");
+    watchStepVictory(child, "sawing");
 }
 
 void chooseParts(Child& child, const ClipPtr&)
@@ -67,7 +55,7 @@ void chooseParts(Child& child, const ClipPtr&)
     chooseOption(child, 3, 2);
     child.admire("parts-chosen");
     child.tap("rightSign");
-    watchVictory(child, "parts");
+    watchStepVictory(child, "parts");
 }
 
 void colour(Child& child, const ClipPtr&)
@@ -75,7 +63,7 @@ void colour(Child& child, const ClipPtr&)
     child.wait(600ms);
     child.admire("colouring");
     rubHouse(child);
-    watchVictory(child, "colouring");
+    watchStepVictory(child, "colouring");
 }
 
 void decorate(Child& child, const std::string& game)
@@ -88,7 +76,7 @@ void decorate(Child& child, const std::string& game)
     child.admire(game + "-set");
     setDown(child, 3, 2, {0.08, 0.7});
     child.tap("rightSign");
-    watchVictory(child, game);
+    watchStepVictory(child, game);
 }
 
 const Player player{{"Housebuilder_Game"}, [](Child& child, const ButtonRecord&) {
@@ -118,12 +106,12 @@ void sawLogs(Child& child, int logs)
 {
     const ClipPtr site = Child::see("mc");
     const ClipPtr log = site->child("target1"), saw = site->child("obj");
-    for (int cut = 1; cut <= logs && !hasWon(); ++cut) {
-        child.waitFor("a log to lie still", [&] { return log->frameLabel() == "wood" || hasWon(); });
-        if (hasWon())
+    for (int cut = 1; cut <= logs && !storyHasWon(); ++cut) {
+        child.waitFor("a log to lie still", [&] { return log->frameLabel() == "wood" || storyHasWon(); });
+        if (storyHasWon())
             return;
         child.drag(saw, log);
-        child.waitFor("the log to be sawn", [&] { return saw->currentFrame() == 1 || hasWon(); });
+        child.waitFor("the log to be sawn", [&] { return saw->currentFrame() == 1 || storyHasWon(); });
     }
 }
 

@@ -9,18 +9,6 @@ namespace {
 
 constexpr Point sky{0.5, 0.3};
 
-bool hasWon()
-{
-    return Child::see("storyVictory") != nullptr;
-}
-
-void watchVictory(Child& child, const std::string& game)
-{
-    child.waitFor("the victory of the " + game, hasWon, 60s);
-    child.wait(800ms);
-    child.admire(game + "-done");
-}
-
 void runRelay(Child& child, const ClipPtr&)
 {
     child.wait(800ms);
@@ -31,7 +19,7 @@ void runRelay(Child& child, const ClipPtr&)
         if (hurdle == 2)
             child.admire("relay-jump");
     }
-    watchVictory(child, "relay");
+    watchStepVictory(child, "relay");
 }
 
 void shootBaskets(Child& child, const ClipPtr& story)
@@ -39,13 +27,13 @@ void shootBaskets(Child& child, const ClipPtr& story)
     const ClipPtr player = story->child("whole.roro");
     child.wait(600ms);
     child.admire("basketball");
-    while (!hasWon()) {
+    while (!storyHasWon()) {
         stopBeamInTheMiddle(child);
         child.wait(700ms);
         child.admire("basketball-shot");
-        child.waitFor("the throw to end", [&] { return player->currentFrame() == 1 || hasWon(); });
+        child.waitFor("the throw to end", [&] { return player->currentFrame() == 1 || storyHasWon(); });
     }
-    watchVictory(child, "basketball");
+    watchStepVictory(child, "basketball");
 }
 
 void collectFruit(Child& child, const ClipPtr& story)
@@ -63,10 +51,10 @@ void collectFruit(Child& child, const ClipPtr& story)
             }
         return false;
     };
-    while (!hasWon())
+    while (!storyHasWon())
         if (!tapAFruit())
             child.wait(100ms);
-    watchVictory(child, "fruits");
+    watchStepVictory(child, "fruits");
 }
 
 void pullRope(Child& child, const ClipPtr&)
@@ -78,7 +66,7 @@ void pullRope(Child& child, const ClipPtr&)
         child.wait(700ms);
         child.admire("tug-pull");
     }
-    watchVictory(child, "tug");
+    watchStepVictory(child, "tug");
 }
 
 const Player player{{"SportsDay_Game"}, [](Child& child, const ButtonRecord&) {

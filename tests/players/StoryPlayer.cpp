@@ -46,6 +46,18 @@ void playStory(Child& child, const StoryGames& games)
     waitToLeave(child, story->totalFrames());
 }
 
+bool storyHasWon()
+{
+    return Child::see("storyVictory") != nullptr;
+}
+
+void watchStepVictory(Child& child, const std::string& game)
+{
+    child.waitFor("the victory of the " + game, storyHasWon, 60s);
+    child.wait(800ms);
+    child.admire(game + "-done");
+}
+
 int storyFrame()
 {
     const ClipPtr story = stage().find("story");

@@ -121,6 +121,14 @@ void writeColouringGame(Storybook& book)
 
 // Setting things around the house
 
+std::vector<Art> pictures(std::initializer_list<const char*> names, double size)
+{
+    std::vector<Art> all;
+    for (const char* name : names)
+        all.push_back(picture(name, size));
+    return all;
+}
+
 struct Garden {
     std::vector<Art> icons;
     std::vector<std::vector<Art>> things;
@@ -128,12 +136,6 @@ struct Garden {
 
 Garden frontGardenThings()
 {
-    const auto pictures = [](std::initializer_list<const char*> names, double size) {
-        std::vector<Art> all;
-        for (const char* name : names)
-            all.push_back(picture(name, size));
-        return all;
-    };
     return {{picture("tulip"), picture("dog"), picture("potted-plant")},
             {pictures({"tulip", "sunflower", "rose", "hibiscus", "blossom"}, 150),
              pictures({"cat", "dog", "rabbit", "duck", "hedgehog"}, 190),
@@ -142,12 +144,6 @@ Garden frontGardenThings()
 
 Garden backGardenThings()
 {
-    const auto pictures = [](std::initializer_list<const char*> names, double size) {
-        std::vector<Art> all;
-        for (const char* name : names)
-            all.push_back(picture(name, size));
-        return all;
-    };
     return {{picture("balloon"), picture("butterfly"), picture("mushroom")},
             {pictures({"balloon", "kite", "teddy-bear", "soccer-ball", "wrapped-gift"}, 170),
              pictures({"butterfly", "bird", "snail", "frog", "lady-beetle"}, 150),

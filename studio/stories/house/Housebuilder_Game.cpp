@@ -74,11 +74,14 @@ Art scaffold()
 
 Art cloth()
 {
-    const Path shape = svg("M-400 -790 H400 V-40 Q350 10 300 -40 Q250 10 200 -40 Q150 10 100 -40 Q50 10 0 -40 "
-                           "Q-50 10 -100 -40 Q-150 10 -200 -40 Q-250 10 -300 -40 Q-350 10 -400 -40z");
+    // It reaches below the house's doorstep, and ends in scallops.
+    std::string outline = "M-400 -790 H400 V20";
+    for (int x = 400; x > -400; x -= 100)
+        outline += " Q" + std::to_string(x - 50) + " 70 " + std::to_string(x - 100) + " 20";
+    const Path shape = svg(outline + "z");
     Art art = fill(shape, Color::rgb(0xFFE7A8));
     for (int stripe = 0; stripe < 5; ++stripe)
-        art += fill(box({-360 + stripe * 170.0, -790, 70, 800}), tint(orange, 0.45)).clippedTo(shape);
+        art += fill(box({-360 + stripe * 170.0, -790, 70, 880}), tint(orange, 0.45)).clippedTo(shape);
     for (const double x : {-300, 0, 300})
         art += fill(circle({x, -790}, 18), white) + fill(circle({x, -790}, 9), shade(wood, 0.2));
     return art + widgets::goldStar(120).at(0, -420);
