@@ -12,8 +12,6 @@ namespace {
 using namespace palette;
 
 constexpr int bodies = 11;
-/// A body's clip has its origin this far above its feet, about the middle of the body and its hat.
-constexpr double middleOfBody = 260;
 
 constexpr const char* monsterTune = R"(M:4/4
 L:1/8
@@ -61,9 +59,13 @@ Art bareBody(int body)
 Clip body(int number)
 {
     const cast::Anatomy parts = cast::anatomy(member(number), {.mouth = cast::Mouth::None, .eyes = cast::Eyes::None});
+    // The clip's origin is the middle of the body, which the game stands a little above the middle of the screen:
+    // so the feet of every body, however tall, come down onto the platform.
+    const Art bare = bareBody(number);
+    const double middleOfBody = -(bare.bounds().y + bare.bounds().height / 2);
     Clip clip(2);
     clip.add(widgets::groundShadow(360)).at(0, middleOfBody);
-    clip.add(bareBody(number)).at(0, middleOfBody);
+    clip.add(bare).at(0, middleOfBody);
     const Rect area = parts.body;
     int zone = 0;
     for (int row = 0; row < 3; ++row)
