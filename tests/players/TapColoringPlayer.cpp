@@ -1,17 +1,44 @@
 #include "tests/players/TapColoringPlayer.h"
 
-#include "GamesAS/coloring/ColorByNumber.h"
-#include "GamesAS/coloring/FishAquariumColoring.h"
 #include "GamesAS/kit/Swatches.h"
 #include "platform/audio/Mixer.h"
+#include "platform/display/Shape.h"
 #include "tests/players/ColoringPagesPlayer.h"
 #include "tests/support/Player.h"
 
 namespace pipkinvale {
 namespace {
 
-using coloring::ColorByNumber;
-using coloring::FishAquariumColoring;
+/// The flat colours that show on a node, each once, in the order in which they are drawn.
+void collectColours(const Node& node, std::vector<Color>& colours)
+{
+    if (!node.isVisible())
+        return;
+    const auto note = [&](Color colour) {
+        if (std::ranges::find(colours, colour) == colours.end())
+            colours.push_back(colour);
+    };
+    if (node.kind() == Node::Kind::Shape) {
+        for (const Figure& figure : static_cast<const Shape&>(node).data()->figures()) {
+            if (figure.fill && std::holds_alternative<Color>(*figure.fill))
+                note(std::get<Color>(*figure.fill));
+            if (figure.stroke)
+                note(figure.stroke->color);
+        }
+    } else if (node.kind() == Node::Kind::Clip) {
+        for (const NodePtr& child : static_cast<const Clip&>(node).children())
+            collectColours(*child, colours);
+    }
+}
+
+/// A block shows the dot and the number of its swatch on white: every colour on it shows on the swatch too.
+bool looksAlike(const ClipPtr& block, const ClipPtr& swatch)
+{
+    std::vector<Color> ofBlock, ofSwatch;
+    collectColours(*block, ofBlock);
+    collectColours(*swatch, ofSwatch);
+    return std::ranges::all_of(ofBlock, [&](Color colour) { return std::ranges::count(ofSwatch, colour) > 0; });
+}
 
 void colorWith(Child& child, const ClipPtr& swatch, const ClipPtr& part)
 {
@@ -55,6 +82,14 @@ void colorSurprise(Child& child, const ButtonRecord&)
     child.waitFor("the next page", [&] { return Child::see("colorItem") && Child::see("colorItem") != page; });
 }
 
+/// The parts of a fish that still show white, which are the ones to colour.
+std::vector<ClipPtr> whitePartsOf(const ClipPtr& fish)
+{
+    std::vector<ClipPtr> parts = fish->clips();
+    std::erase_if(parts, [](const ClipPtr& part) { return part->tint() != Tint{Color::rgb(0xFFFFFF), 1}; });
+    return parts;
+}
+
 void stockAquarium(Child& child, const ButtonRecord&)
 {
     const std::size_t fishCount = child.waitToReach("pallete")->parent()->clips("mc_").size();
@@ -62,7 +97,7 @@ void stockAquarium(Child& child, const ButtonRecord&)
         if (go > 1)
             child.tap("addFish");
         const ClipPtr fish = waitForFish(child);
-        colorAll(child, Child::see("pallete"), FishAquariumColoring::bodyPartsOf(fish));
+        colorAll(child, Child::see("pallete"), whitePartsOf(fish));
         child.admire(fish->name());
         releaseFish(child, fish);
         if (go == 1)
@@ -97,7 +132,7 @@ void fillEveryBlock(Child& child)
             continue;
         child.tap(swatch);
         for (const ClipPtr& block : blankBlocks())
-            if (ColorByNumber::colorKeyOf(*block) == ColorByNumber::colorKeyOf(*swatch))
+            if (looksAlike(block, swatch))
                 child.tapAt(block->toStage({}));
         if (swatch->isVisible())
             throw Stuck("Taps on its numbers did not use up " + swatch->name());
