@@ -1,9 +1,10 @@
 #include "tests/players/ColoringPagesPlayer.h"
 
-#include "GamesAS/coloring/PencilCase.h"
+#include "GamesAS/kit/Swatches.h"
 #include "platform/audio/Mixer.h"
 #include "platform/device/Dialogs.h"
 #include "platform/device/PhotoLibrary.h"
+#include "platform/display/StrokeLayer.h"
 #include "tests/support/Player.h"
 
 namespace pipkinvale {
@@ -23,7 +24,7 @@ void colorPage(Child& child, const ButtonRecord&)
     constexpr std::size_t partsToColor = 8;
     child.waitToReach("eraser");
     const ClipPtr page = seeColoringPage();
-    const std::vector<ClipPtr> areas = coloring::makeColorAreaArray(page);
+    const std::vector<ClipPtr> areas = page->clips("part");
     const auto linesBefore = linesOn(page);
     for (std::size_t turn = 0; turn < partsToColor; ++turn) {
         tapColor(child, turn + 2);

@@ -1,4 +1,3 @@
-#include "GamesAS/coloring/PencilCase.h"
 #include "tests/players/ColoringPagesPlayer.h"
 #include "tests/support/Player.h"
 
@@ -43,7 +42,7 @@ void colorEveryPicture(Child& child, const ButtonRecord&)
         const ClipPtr picture = seeColoringPage();
         seen.insert(picture);
         std::size_t strokes = 0;
-        const std::vector<ClipPtr> areas = coloring::makeColorAreaArray(picture);
+        const std::vector<ClipPtr> areas = picture->clips("part");
         for (std::size_t turn = 1; turn <= partsToColor; ++turn) {
             const ClipPtr& area = areas[turn * areas.size() / (partsToColor + 1)];
             tapColor(child, number + turn);
