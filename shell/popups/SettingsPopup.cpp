@@ -61,6 +61,9 @@ void SettingsPopup::AddSettingPage(const ClipPtr& popup)
     writeLinks();
     showSoundSwitch();
     m_panel->child("UMPBtn")->setVisible(RemoteConfigFirebase::showCountryAds() && UMPConsent::isFormLoaded());
+    // With neither links nor the consent button, the bottom row would stand empty on the card.
+    const bool bottomRow = Links::hasPolicyPages() || m_panel->child("UMPBtn")->isVisible();
+    m_panel->gotoAndStop(bottomRow ? "full" : "compact");
     m_controls.tween(m_panel, slideInTime).moveFrom(aboveScreen()).then([this] { offerControls(); });
     m_controls.tween(m_languageSelector.addLanguageSelector(layer), slideInTime).moveFrom(aboveScreen());
 }

@@ -23,13 +23,18 @@ Clip link()
 }
 
 /// The shell lays its language button, up to 1030 wide, over the upper half, and the list of languages over the rest.
+/// The card has a row at the bottom for the links and the consent button; "compact" is the shorter card for when
+/// none of them shows.
 Clip settingsPanel()
 {
-    Clip panel;
+    const Art badge = widgets::button(Glyph::Settings).height(170).at(0, -345);
+    Clip panel(2);
     panel.add(cast::perform(cast::Berry, 120, cast::actingOf(cast::Act::Wave), {.shadow = false}))
         .scaled(0.6)
         .at(-400, -270);
-    panel.add(widgets::panel(1240, 780, purple).at(0, 40) + widgets::button(Glyph::Settings).height(170).at(0, -345));
+    panel.add(widgets::panel(1240, 780, purple).at(0, 40) + badge).onFrame(1);
+    panel.add(widgets::panel(1240, 630, purple).at(0, -35) + badge).onFrame(2);
+    panel.label(1, "full").label(2, "compact").stopAt(1);
     panel
         .add("SoundBtn", Clip::ofFrames({widgets::button(Glyph::Music, green).height(180),
                                          widgets::button(Glyph::MusicOff, Color::rgb(0xA9A3B8)).height(180)}))
