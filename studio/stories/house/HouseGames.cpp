@@ -71,9 +71,9 @@ Cartoon partsGame()
     Columns made = columns({choices[0][0], choices[1][1], choices[2][2]}, choices, orange);
 
     Cartoon game(frontGarden());
-    game.play(worker(builder, {-640, ground}, 0.75).does(mirrored(wondering()), 60).does(Act::PointRight, 40));
+    game.play(worker(builder, {-610, ground}, 0.7).does(mirrored(wondering()), 60).does(Act::PointRight, 40));
     game.add("mainTarget", houseClip({.roof = "o1target", .door = "o2target", .windows = "o3target", .wall = ""}))
-        .at(-120, 400);
+        .at(-100, 400);
     game.add("subPanel", made.options).hidden();
     game.add("panel", made.panel).at(950, 0);
     game.add("rightSign", tickButton()).at(0, tickY);
@@ -190,11 +190,11 @@ Cartoon gardenGame(int copies, bool behindTheHouse)
 
     Cartoon game(behindTheHouse ? backGarden() : frontGarden());
     if (behindTheHouse) {
-        game.play(Role(gardener, {-700, ground}, {.hat = cast::strawHat()}, 0.75).does(Act::Sway));
-        game.play(Role(painter, {-420, ground + 30}, {.hat = cast::partyHat()}, 0.7).does(Act::Cheer));
+        game.play(Role(gardener, {-590, ground}, {.hat = cast::strawHat()}, 0.72).does(Act::Sway));
+        game.play(Role(painter, {-330, ground + 30}, {.hat = cast::partyHat()}, 0.68).does(Act::Cheer));
     } else {
-        game.add("House", houseClip()).at(-150, 400).scaled(0.95);
-        game.play(Role(gardener, {-720, ground}, {.hat = cast::strawHat()}, 0.75).does(Act::Wave, 40).does(Act::Idle));
+        game.add("House", houseClip()).at(-110, 400).scaled(0.95);
+        game.play(Role(gardener, {-600, ground}, {.hat = cast::strawHat()}, 0.7).does(Act::Wave, 40).does(Act::Idle));
     }
     game.add("subPanel", made.options).hidden();
     game.add("panel", made.panel).at(950, 0);

@@ -34,7 +34,7 @@ Cartoon thinkingOf(Act others, const Clip& place)
 {
     Cartoon scene(place);
     scene.play(worker(builder, {-360, ground}).does(wondering(), 48));
-    scene.play(worker(digger, {620, ground}, 0.9).does(others));
+    scene.play(worker(digger, {560, ground}, 0.85).does(others));
     return scene;
 }
 
@@ -104,8 +104,8 @@ Cartoon puttingItUp()
         scene.add(widgets::starBurst(120, 12))
             .at(-300 + hit * 300, 200 - hit * 120)
             .during(8 + hit * 12, 19 + hit * 12);
-    scene.play(worker(builder, {-640, ground}, 0.85).does(Act::Stomp, 60).does(Act::Cheer));
-    scene.play(worker(digger, {650, ground}, 0.85).does(Act::Stomp, 60).does(Act::Jump));
+    scene.play(worker(builder, {-580, ground}, 0.8).does(Act::Stomp, 60).does(Act::Cheer));
+    scene.play(worker(digger, {610, ground}, 0.8).does(Act::Stomp, 60).does(Act::Jump));
     scene.add(widgets::confettiBurst(500, 40)).at(housePlace + Point{0, -400}).during(66, 105);
     scene.hear(8, effect(Effect::Hammer)).hear(20, effect(Effect::Hammer, 1)).hear(32, effect(Effect::Hammer, 2));
     return scene.hear(62, effect(Effect::Whoosh)).hear(68, effect(Effect::Cheer).quieter(6));
@@ -142,10 +142,10 @@ Cartoon admiringTheHouse()
     scene.add("mainMovieClip", houseOnItsPlot()).at(housePlace);
     scene.add(widgets::sparkles(360)).at(housePlace + Point{0, -380});
     scene.play(Role(gardener, {-1400, ground}, {.hat = cast::strawHat(), .leftHand = picture("tulip", 120)})
-                   .walksTo(-580, 60)
+                   .walksTo(-540, 60)
                    .says("What a lovely house!", 40)
                    .does(Act::Cheer));
-    scene.play(Role(painter, {580, ground}, {.hat = cast::cap(pink)}, 0.9).does(Act::Clap, 60).does(Act::Wave));
+    scene.play(Role(painter, {550, ground}, {.hat = cast::cap(pink)}, 0.85).does(Act::Clap, 60).does(Act::Wave));
     return scene.hear(1, effect(Effect::Footsteps).quieter(6)).hear(100, effect(Effect::Sparkle).quieter(6));
 }
 
@@ -168,7 +168,7 @@ Cartoon thinkingOfAParty()
 {
     Cartoon scene(backGarden());
     scene.play(worker(builder, {-360, ground}).does(wondering(), 48));
-    scene.play(Role(painter, {620, ground}, {.hat = cast::partyHat()}, 0.9).does(Act::Jump));
+    scene.play(Role(painter, {560, ground}, {.hat = cast::partyHat()}, 0.85).does(Act::Jump));
     return scene;
 }
 

@@ -99,8 +99,8 @@ Cartoon diggingSite()
 {
     Cartoon site(buildingSite());
     site.add(plankPile()).at(-860, 420);
-    site.play(worker(digger, {-600, ground}, 0.8).does(Act::Cheer, 40).does(Act::Clap));
-    site.play(worker(builder, {610, ground}, 0.8).does(mirrored(wondering()), 60).does(Act::Cheer));
+    site.play(worker(digger, {-575, ground}, 0.75).does(Act::Cheer, 40).does(Act::Clap));
+    site.play(worker(builder, {585, ground}, 0.75).does(mirrored(wondering()), 60).does(Act::Cheer));
     return site;
 }
 
@@ -173,8 +173,8 @@ Cartoon sawingSite()
 {
     Cartoon site(buildingSite(true));
     site.add(plankPile()).at(860, 430);
-    site.play(worker(builder, {-620, ground}, 0.8).does(Act::Wave, 40).does(Act::Clap));
-    site.play(worker(digger, {620, ground}, 0.8).does(Act::Cheer));
+    site.play(worker(builder, {-590, ground}, 0.75).does(Act::Wave, 40).does(Act::Clap));
+    site.play(worker(digger, {590, ground}, 0.75).does(Act::Cheer));
     return site;
 }
 
