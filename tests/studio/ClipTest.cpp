@@ -3,6 +3,7 @@
 #include "platform/display/Clip.h"
 
 #include <gmock/gmock.h>
+#include <set>
 
 namespace studio {
 namespace {
@@ -38,6 +39,23 @@ TEST(StudioClip, ALoopDoesNotShowItsFirstPoseTwice)
     const Clip clip = Clip::looping(tile(), 4, moves::bob(10));
     EXPECT_NEAR(clip.bounds(2).centre().y, -10, 1e-9);
     EXPECT_NEAR(clip.bounds(4).centre().y, 10, 1e-9);
+}
+
+TEST(StudioClip, AGlimmerHoldsEachBrightnessForSomeFramesAndKeepsItsSize)
+{
+    constexpr int frames = 48;
+    const Move glimmer = moves::glimmer(1, 0, 0.5);
+    std::set<double> alphas;
+    int changes = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+        const Pose pose = glimmer(double(frame) / frames), next = glimmer(double(frame + 1) / frames);
+        EXPECT_EQ(pose.scale, 1);
+        alphas.insert(pose.alpha);
+        changes += pose.alpha != next.alpha;
+    }
+    EXPECT_EQ(*alphas.begin(), 0.5);
+    EXPECT_EQ(*alphas.rbegin(), 1);
+    EXPECT_LE(changes, frames / 3);
 }
 
 TEST(StudioClip, ItMeasuresWhatTheAppWillAndShowsOnlyWhatIsSeen)

@@ -68,6 +68,15 @@ Move twinkle(int cycles, double phase)
                     [](double wave) { return Pose{.scale = 0.8 + 0.2 * wave, .alpha = 0.7 + 0.3 * wave}; });
 }
 
+Move glimmer(int cycles, double phase, double dimmest)
+{
+    constexpr int steps = 6;
+    return swinging(cycles, phase, [=](double wave) {
+        const double step = std::round((wave + 1) / 2 * steps) / steps;
+        return Pose{.alpha = dimmest + (1 - dimmest) * step};
+    });
+}
+
 Move spin(double turns)
 {
     return [=](double t) { return Pose{.rotation = 360 * turns * t}; };

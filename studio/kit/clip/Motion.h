@@ -37,6 +37,9 @@ Move pulse(double amount = 0.06, int cycles = 1, double phase = 0);
 /// Squash and stretch about the origin, for something that stands on it.
 Move breathe(double amount = 0.03, int cycles = 1, double phase = 0);
 Move twinkle(int cycles = 1, double phase = 0);
+/// Brightens and dims in a few steps, and keeps its size: a glow that holds each step costs nothing to show, where a
+/// twinkling one is drawn afresh on every frame.
+Move glimmer(int cycles = 1, double phase = 0, double dimmest = 0.55);
 Move spin(double turns = 1);
 /// Leaps on the spot, and squashes on landing.
 Move bounce(double height = 60, int cycles = 1, double phase = 0);

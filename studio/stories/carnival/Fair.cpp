@@ -21,7 +21,7 @@ Clip lightString(double width, double sag, int bulbs)
         const double t = (i + 0.5) / bulbs;
         const Point at{width * t, 4 * sag * t * (1 - t) + 16};
         const Color color = nth(i);
-        clip.add(glowAround({}, 46, tint(color, 0.4), 0.55)).at(at).loop(moves::twinkle(1, i % 3 / 3.0));
+        clip.add(glowAround({}, 46, tint(color, 0.4), 0.55)).at(at).loop(moves::glimmer(1, i % 3 / 3.0));
         clip.add(fill(ellipse({}, 13, 17), tint(color, 0.25)) + fill(box({-7, -24, 14, 10}, 3), ink)).at(at);
     }
     return clip;
