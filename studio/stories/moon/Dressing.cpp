@@ -92,10 +92,11 @@ Art centredPiece(const std::string& kind)
     return look.at(-box.centre().x, -box.centre().y);
 }
 
-/// The piece on its round shelf, within the shelf.
+/// The piece on its round shelf, within the shelf. A pair of gloves lies side by side there.
 Art onShelf(const std::string& kind)
 {
-    const Art look = centredPiece(kind);
+    const Art look = kind == "gloves" ? glove(colorOf(kind)).at(-45, 0) + glove(colorOf(kind)).flipped().at(45, 0)
+                                      : centredPiece(kind);
     const Rect box = look.bounds();
     const double fit = std::min(0.8, 1.7 * shelfRadius / std::max(box.width, box.height));
     return fill(circle({}, shelfRadius), tint(blue, 0.75)) + look.scaled(fit);
