@@ -322,12 +322,23 @@ void addCopies(Clip& screen, int category, const std::vector<Art>& looks, int co
     }
 }
 
+/// The light buttons stand only 0.07 of the screen high: a clear band on either side, no higher than the button,
+/// gives a small finger more to find.
+Art widened(const Art& button)
+{
+    const Rect area = button.bounds();
+    return fill(box({area.centre().x - 1.2 * area.width, area.y, 2.4 * area.width, area.height}), white.withAlpha(0)) +
+           button;
+}
+
 void addLights(Clip& screen)
 {
     for (int pattern = 1; pattern <= 6; ++pattern) {
         const std::string stem = "shape4_" + std::to_string(pattern) + "_";
         const Art pressed = lightButton(pattern).scaled(0.92).tinted(ink, 0.1);
-        screen.add(stem + "1", Clip::ofFrames({lightButton(pattern), pressed})).onFrame(dressingFrame).hidden();
+        screen.add(stem + "1", Clip::ofFrames({widened(lightButton(pattern)), widened(pressed)}))
+            .onFrame(dressingFrame)
+            .hidden();
         screen.add(stem + "tint", lightInUse(pattern)).onFrame(dressingFrame).hidden();
     }
 }
