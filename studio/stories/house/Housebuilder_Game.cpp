@@ -175,9 +175,9 @@ Cartoon thinkingOfAParty()
 Cartoon gettingReady()
 {
     Cartoon scene(backGarden(), 100);
-    scene.play(Role(painter, {-1300, ground}, {.hat = cast::partyHat()}).walksTo(-300, 60).does(Act::Cheer));
-    scene.play(Role(gardener, {1400, ground}, {.hat = cast::strawHat()}).walksTo(360, 60).does(Act::Clap));
-    scene.play(worker(digger, {700, ground}).does(Act::Wave));
+    scene.play(Role(painter, {-1300, ground}, {.hat = cast::partyHat()}).walksTo(-420, 60).does(Act::Cheer));
+    scene.play(Role(gardener, {1400, ground}, {.hat = cast::strawHat()}).walksTo(120, 60).does(Act::Clap));
+    scene.play(worker(digger, {580, ground}, 0.9).does(Act::Wave));
     return scene.hear(1, effect(Effect::Footsteps).quieter(6));
 }
 

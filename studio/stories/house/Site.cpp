@@ -293,8 +293,9 @@ Clip backGarden(bool evening)
     scene.grassland([&] { scene.put(pine(), 2300, 760, 0.7); });
     scene.paint(fence(2560, cream).at(0, 700));
     scene.stand(picture("hut", 300), 300, 820);
-    scene.paint(fill(ellipse({1900, 960}, 260, 60), tint(blue, 0.4)) +
-                fill(ellipse({1900, 950}, 230, 46), tint(blue, 0.6)));
+    // This variant comes out mirrored: the pond lies at the far left, away from where the monsters stand.
+    scene.paint(fill(ellipse({2240, 960}, 240, 56), tint(blue, 0.4)) +
+                fill(ellipse({2240, 950}, 212, 43), tint(blue, 0.6)));
     scene.paint(bunting(1200, 2).at(660, 140));
     scene.strew({flower(yellow), grass(), mushroom()}, foreground, 12);
     scene.roam(picture("honeybee", 60), 1600, 400);

@@ -109,7 +109,7 @@ Clip digging()
     Clip site;
     for (int i = 0; i < jobSteps; ++i)
         site.add("o" + std::to_string(i + 1), spot()).at(spots[i], soilY);
-    site.add("pg_bar", progressBar(76, spade(), true)).at(0, barY);
+    site.add("pg_bar", progressBar(76, spade().rotated(40), true)).at(0, barY);
     site.add("hand", widgets::tappingHand()).at(spots[0] + 30, soilY - 20);
     return workArea(site);
 }
