@@ -122,9 +122,10 @@ Clip categoryButton(const Art& icon)
     return Clip::ofFrames({closed, open});
 }
 
+/// On a pale blue ground, so that the white cloths stand out.
 Art option(const Art& look)
 {
-    return fill(circle({}, 110), white) + stroke(circle({}, 110), tint(blue, 0.3), 8) + look;
+    return fill(circle({}, 110), tint(blue, 0.78)) + stroke(circle({}, 110), white, 8) + look;
 }
 
 Clip tick()
