@@ -122,7 +122,8 @@ Clip game(bool bySize)
     const std::vector<SizeLevel> sizeLevels{
         {"teddy-bear", pink, {1, 2, 0}}, {"dog", teal, {2, 0, 1}}, {"baby-chick", orange, {1, 0, 2}}};
     const int frames = 3;
-    Clip level = screenClip(bySize ? scenery::bedroom(1) : scenery::room(2), frames);
+    // The toys to sort by size wait in the air across the wall, so their room keeps the middle of its wall bare.
+    Clip level = screenClip(bySize ? scenery::partyRoom(3) : scenery::room(2), frames);
     for (int frame = 1; frame <= frames; ++frame) {
         if (bySize)
             addSizeLevel(level, frame, sizeLevels[std::size_t(frame - 1)]);
