@@ -15,13 +15,17 @@ void Decoration_Tap_StGm_HouseBuilder::loadGame(const ClipPtr& story)
     dimTick(tick);
     offerParts();
 
-    const ClipPtr house = m_view->child("mainTarget");
     for (int category = 1; category <= int(categoryButtons(*m_view).size()); ++category) {
-        house->child("o" + std::to_string(category) + "target")->gotoAndStop((*selectedArr)[category]);
+        partOf(category)->gotoAndStop((*selectedArr)[category]);
         m_picker->markOption(category, (*selectedArr)[category]);
     }
     m_hand = m_view->child("tapHand");
     pointHandAt(m_hand, *m_view->child("panel.o1"));
+}
+
+ClipPtr Decoration_Tap_StGm_HouseBuilder::partOf(int category) const
+{
+    return m_view->child("mainTarget.o" + std::to_string(category) + "target");
 }
 
 void Decoration_Tap_StGm_HouseBuilder::offerParts()
@@ -55,7 +59,7 @@ void Decoration_Tap_StGm_HouseBuilder::picked(int category, int number)
         lightTick(m_step, m_view->child("rightSign"), [this] { finishWithVictory(); });
     }
     m_picker->markOption(category, number);
-    m_view->child("mainTarget.o" + std::to_string(category) + "target")->gotoAndStop(number);
+    partOf(category)->gotoAndStop(number);
     (*selectedArr)[category] = number;
 }
 

@@ -18,6 +18,8 @@ private:
     void opened();
     void shown(int category);
     void picked(int category, int number);
+    /// The part of the house that shows the category's choice on the frame of its number.
+    ClipPtr partOf(int category) const;
 
     const std::shared_ptr<HouseParts> selectedArr;
     ClipPtr m_view;

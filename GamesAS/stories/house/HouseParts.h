@@ -12,8 +12,8 @@ struct HouseParts {
     int door = 1;
     int windows = 1;
 
+    /// The choice of that category.
     int& operator[](int category);
-    int operator[](int category) const { return const_cast<HouseParts&>(*this)[category]; }
 };
 
 /// Whether a house's walls follow the roof's colour, or keep their own.
