@@ -222,7 +222,7 @@ void cook(Studio& studio)
 const Recipe recipe{"Housebuilder_Game", cook};
 const Cover cover{
     "GV_storygames", "Housebuilder_Game", [] {
-        return houseArt(1, 2, 3).scaled(0.5).at(60, 170) +
+        return houseArt(4, 2, 3).scaled(0.5).at(60, 170) +
                cast::portrait(builder, cast::cheering, {.hat = cast::hardHat()}).scaled(0.45).at(-170, 170) +
                picture("hammer", 110).rotated(-20).at(220, -90);
     }};
