@@ -19,7 +19,6 @@ constexpr std::array colors{Color::rgb(0xFF0000), Color::rgb(0xFF00B6), Color::r
                             Color::rgb(0xFCCA00), Color::rgb(0x6633FF), Color::rgb(0x3399FF)};
 
 constexpr int playFrame = 3;
-constexpr int backgrounds = 3;
 /// The clip holds one more pair than can be chosen.
 constexpr int pairsInClip = PaintedMonster::count + 1;
 /// From these proportions on, the thumbnail is half as wide as the drawing area.
@@ -54,7 +53,7 @@ void ColorTheMonsters::removeAllStuff()
 void ColorTheMonsters::layOut()
 {
     const ClipPtr background = m_clip->child("bg");
-    background->gotoAndStop(dice().range(1, backgrounds));
+    Utilities::stopOnAnyFrame(background);
     Utilities::fillScreen(background);
 
     m_palette = m_clip->child("pallette");

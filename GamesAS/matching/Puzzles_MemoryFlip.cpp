@@ -77,7 +77,7 @@ void Puzzles_MemoryFlip::setGame()
     for (const char* sparkle : {"starInPlace1", "starInPlace2"})
         hideAndRewind(board(sparkle));
     const ClipPtr background = m_clip->child("mainbg");
-    background->gotoAndStop(dice().range(1, background->totalFrames()));
+    Utilities::stopOnAnyFrame(background);
 
     const ClipPtr cards = m_clip->child("maincards");
     m_cards = cards->clips("card");

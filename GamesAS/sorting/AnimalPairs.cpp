@@ -17,7 +17,6 @@ constexpr double optionsRiseFrom = 1.5;
 constexpr Duration slideIn = 1s;
 constexpr Duration hintDelay = 1200ms;
 constexpr Duration hintGlide = 1s;
-constexpr int backgrounds = 2;
 constexpr int matchedLook = 2;
 
 bool isOption(const ClipPtr& clip)
@@ -49,7 +48,7 @@ void AnimalPairs::setUpRound()
     m_scene = m_clip->child("mainAct");
     Utilities::scalingHeight(m_scene, sceneHeight);
     m_scene->setPosition(Global::stageCenter());
-    m_scene->child("bg")->gotoAndStop(Utilities::randomRange(1, backgrounds));
+    Utilities::stopOnAnyFrame(m_scene->child("bg"));
     const ClipPtr star = m_scene->child("star");
     hideAndRewind(star);
     star->setIgnoresPointer(true);

@@ -22,7 +22,6 @@ constexpr Duration hintDelay = 1200ms;
 constexpr Duration hintGlide = 1500ms;
 constexpr Duration homeGlide = 500ms;
 constexpr Duration nameAfterMerge = 420ms;
-constexpr int backgrounds = 3;
 
 struct BasketRow {
     double height;
@@ -153,7 +152,7 @@ void BasketSortGame::setUpRound()
     m_round.close();
     if (m_variant.playsLevels)
         AdsHandler::check_n_showBannerAd_forTop();
-    m_content->child("bg")->gotoAndStop(Utilities::randomRange(1, backgrounds));
+    Utilities::stopOnAnyFrame(m_content->child("bg"));
     setBaskets();
     if (m_variant.playsLevels)
         layOutScene();

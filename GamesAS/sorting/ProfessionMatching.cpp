@@ -21,7 +21,6 @@ constexpr Duration toMiddle = 1s;
 constexpr Duration swell = 500ms;
 constexpr Duration nameAfterMerge = 750ms;
 constexpr double swollen = 1.2;
-constexpr int backgrounds = 3;
 constexpr int matchedLook = 2;
 
 std::string music(const std::string& name)
@@ -86,7 +85,7 @@ void ProfessionMatching::fillArray()
     m_round.close();
     m_pairs.reset();
     AdsHandler::check_n_showBannerAd_forTop();
-    m_scene->child("bg")->gotoAndStop(Utilities::randomRange(1, backgrounds));
+    Utilities::stopOnAnyFrame(m_scene->child("bg"));
     Utilities::scalingHeight(m_scene, sceneHeight);
     m_scene->setPosition(Global::stageCenter());
 

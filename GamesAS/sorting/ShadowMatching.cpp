@@ -18,8 +18,6 @@ constexpr Duration panelSlideIn = 1s;
 constexpr Duration panelSlideOut = 2s;
 constexpr Duration targetsDrop = 1s;
 constexpr Duration hintGlide = 2s;
-constexpr int kindCount = 6;
-constexpr int backgrounds = 2;
 constexpr int matchedLook = 3;
 
 const std::string subjectFolder = "ExtraSounds/Matching Games/SWF/";
@@ -71,10 +69,10 @@ void ShadowMatching::setUpRound()
     const ClipPtr star = m_scene->child("star");
     hideAndRewind(star);
     star->setIgnoresPointer(true);
-    m_scene->child("bg")->gotoAndStop(Utilities::randomRange(1, backgrounds));
+    Utilities::stopOnAnyFrame(m_scene->child("bg"));
 
     m_panel = m_scene->child("panel");
-    std::vector<int> kinds(kindCount);
+    std::vector<int> kinds(std::size_t(m_scene->child("o1Target")->totalFrames()));
     std::iota(kinds.begin(), kinds.end(), 1);
     Utilities::ShuffleArray(kinds);
     std::vector<ClipPtr> options = m_panel->clips("o");

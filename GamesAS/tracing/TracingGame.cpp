@@ -140,7 +140,7 @@ void TracingGame::celebrate()
     success->child("NormalBGContainer")->gotoAndStop(m_nextNormalBG);
     success->child("zoomingLetter")->gotoAndStop(nextItemNumber());
     const ClipPtr dancer = success->child("charInSuccessAnim");
-    dancer->gotoAndStop(dice().range(1, dancer->totalFrames()));
+    Utilities::stopOnAnyFrame(dancer);
 
     m_item.atFrame(success, backgroundCueFrame, [success] {
         const ClipPtr animation = backgroundAnimationIn(success);

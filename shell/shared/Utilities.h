@@ -40,6 +40,8 @@ public:
     static int randomRange(int min, int max) { return dice().range(min, max); }
     /// The same rule, min + ⌊r × (max − min + 1)⌋ for r from 0 up to 1: for fractional ends, min plus a whole number.
     static double randomRange(double min, double max);
+    /// Stops the clip on one of its frames, by chance.
+    static void stopOnAnyFrame(const ClipPtr& clip) { clip->gotoAndStop(randomRange(1, clip->totalFrames())); }
     template <class List>
     static List& ShuffleArray(List& list)
     {

@@ -37,7 +37,7 @@ void PopTheABC::setHome(const ClipPtr& clip, const std::string& suffix)
     m_categoryName = suffix;
     const ClipPtr bg = clip->child("bg");
     Utilities::fillScreen(bg);
-    bg->gotoAndStop(Utilities::randomRange(1, bg->totalFrames()));
+    Utilities::stopOnAnyFrame(bg);
     for (const ClipPtr& bubble : clip->clips("bub")) {
         bubble->setPosition({Global::width() + bubble->width(), Global::height() + bubble->height()});
         hideAndRewind(bubble->child("blast"));

@@ -29,7 +29,7 @@ void PopTheObjects::setHome(const ClipPtr& clip, const std::string& suffix)
     m_kind = &m_flow.kindOf(suffix);
     const ClipPtr bg = clip->child("bg");
     Utilities::fillScreen(bg);
-    bg->gotoAndStop(Utilities::randomRange(1, bg->totalFrames()));
+    Utilities::stopOnAnyFrame(bg);
     m_hand = clip->child("tapHand");
     m_hand->hide();
     collectPool(*clip);

@@ -8,7 +8,6 @@
 namespace pipkinvale::tracing {
 namespace {
 
-constexpr int monsterCount = 6;
 constexpr int victoryEvery = 3;
 
 } // namespace
@@ -23,8 +22,8 @@ void JoinDotsGVMonster::setHome(const ClipPtr& clip, const std::string&)
     clip->gotoAndStop(1);
     m_bgInnerSnd.setPath(musicOf(*clip));
     std::vector<ClipPtr> monsters;
-    for (int number = 1; number <= monsterCount; ++number)
-        monsters.push_back(clip->child("bg.monsters.monster" + std::to_string(number)));
+    for (int number = 1; const ClipPtr monster = clip->find("bg.monsters.monster" + std::to_string(number)); ++number)
+        monsters.push_back(monster);
     shufflePictures(monsters);
     Utilities::fillScreen(clip->child("bg"));
 
