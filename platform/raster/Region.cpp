@@ -39,17 +39,21 @@ std::vector<PixelRect> unionOf(const std::vector<PixelRect>& boxes, int cellWidt
     }
     std::ranges::sort(edges);
     edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
-    std::ranges::sort(grown, {}, &PixelRect::left);
+    std::ranges::sort(grown, {}, &PixelRect::top);
 
     std::vector<PixelRect> result;
     // The boxes of the band above, which grow downwards for as long as the bands below have the same spans.
     std::size_t open = 0;
     Band above{0, 0, {}};
+    // The boxes that cover the band, from left to right.
+    std::vector<PixelRect> covering;
+    std::size_t next = 0;
     for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
         Band band{edges[i], edges[i + 1], {}};
-        for (const PixelRect& box : grown) {
-            if (box.top > band.top || box.bottom < band.bottom)
-                continue;
+        std::erase_if(covering, [&band](const PixelRect& box) { return box.bottom <= band.top; });
+        for (; next < grown.size() && grown[next].top <= band.top; ++next)
+            covering.insert(std::ranges::upper_bound(covering, grown[next].left, {}, &PixelRect::left), grown[next]);
+        for (const PixelRect& box : covering) {
             if (!band.spans.empty() && box.left <= band.spans.back().second)
                 band.spans.back().second = std::max(band.spans.back().second, box.right);
             else
