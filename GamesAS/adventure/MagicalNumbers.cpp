@@ -2,6 +2,7 @@
 
 #include "GamesAS/adventure/PanelKinds.h"
 #include "GamesAS/adventure/PanelOrder.h"
+#include "shell/shared/ContentMusic.h"
 #include "shell/shared/SoundManagerAndroid.h"
 #include "shell/shared/StageEvents.h"
 
@@ -56,12 +57,13 @@ MagicalNumbers::MagicalNumbers(Stage& stage)
     : GameModule(stage), m_desk(m_game, {.wrong = "CommonSounds/xtra/Wrong3.mp3",
                                          .placed = "CommonSounds/Sfx/SfxWindChime16.mp3",
                                          .complete = "CommonSounds/Sfx/SfxWindChime17.mp3"}),
-      m_music(m_game, voice("bg magic"))
+      m_music(m_game)
 {
 }
 
 void MagicalNumbers::setHome(const ClipPtr& clip, const std::string&)
 {
+    m_music.setPath(musicOf(*clip));
     m_music.play();
     m_belt = std::make_unique<ActivityBelt>(m_game, clip, beltSettings());
     m_belt->onArrive = [this](Panel& panel) { arrive(panel); };

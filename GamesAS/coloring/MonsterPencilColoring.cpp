@@ -19,13 +19,11 @@ constexpr SavedNotice notice{.y = 0.16, .arriving = 2500ms, .leaving = 2500ms};
 
 } // namespace
 
-MonsterPencilColoring::MonsterPencilColoring(Stage& stage)
-    : GameModule(stage), m_music(m_game, soundFolder + "MonsterPencilColoring.mp3")
-{
-}
+MonsterPencilColoring::MonsterPencilColoring(Stage& stage) : GameModule(stage), m_music(m_game) {}
 
 void MonsterPencilColoring::setHome(const ClipPtr& clip, const std::string&)
 {
+    m_music.setPath(musicOf(*clip));
     m_music.play();
     Utilities::ShuffleArray(m_totalObjArr);
     m_clip = clip;

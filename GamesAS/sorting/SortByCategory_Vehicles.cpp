@@ -21,11 +21,6 @@ constexpr double dragHandTop = 0.6;
 constexpr Duration handGlide = 1s;
 constexpr Duration dragHandRise = 1500ms;
 
-std::string music()
-{
-    return sortByCategorySound("bg3");
-}
-
 /// One of Zabrin's lines, each as likely.
 template <std::size_t count>
 std::string anyOf(const std::array<const char*, count>& lines)
@@ -76,7 +71,7 @@ void SortByCategory_Vehicles::setHome(const ClipPtr& clip, const std::string&)
         });
     startGame();
     addScroll();
-    sounds().playBG(m_game, music());
+    sounds().playBG(m_game, musicOf(*m_clip));
 }
 
 void SortByCategory_Vehicles::removeAllStuff()

@@ -381,12 +381,13 @@ void sounds(Studio& studio)
         studio.sound(voices + file + ".mp3", voice(words));
     for (char name : std::string("EFGHINORSTUVWX"))
         studio.sound(voices + name + ".mp3", letter(name));
-    studio.sound(voices + "bg magic.mp3", music::backing(Tune::Castle, Instrument::Celesta));
 }
 
 void cook(Studio& studio)
 {
-    studio.clip("SWFandMusic/MagicalNumbers/SWF/MagicalNumbers", journey());
+    Clip clip = journey();
+    addMusic(studio, clip, voices + "bg magic.mp3", music::backing(Tune::Castle, Instrument::Celesta));
+    studio.clip("SWFandMusic/MagicalNumbers/SWF/MagicalNumbers", clip);
     sounds(studio);
 }
 

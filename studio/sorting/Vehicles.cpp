@@ -126,8 +126,8 @@ void cook(Studio& studio)
     addRoundPieces(clip);
     clip.add("dragHand", widgets::stillHand()).hidden().deaf();
     const std::string folder = sortByCategory;
+    addMusic(studio, clip, folder + "Music/bg3.mp3", music::backing(Tune::Road, Instrument::Accordion, 1));
     studio.clip(folder + "SWF/SortByCategory_Vehicles", clip);
-    studio.sound(folder + "Music/bg3.mp3", music::backing(Tune::Road, Instrument::Accordion, 1));
 }
 
 const Recipe recipe{"vehicle-sorting", cook};

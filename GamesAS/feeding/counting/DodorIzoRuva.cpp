@@ -28,14 +28,12 @@ void hideFruits(const Clip& holder)
 
 } // namespace
 
-DodorIzoRuva::DodorIzoRuva(Stage& stage)
-    : GameModule(stage), m_sounds(m_game, SoundSource::ownChannels, ownSounds + "Bg1.mp3")
-{
-}
+DodorIzoRuva::DodorIzoRuva(Stage& stage) : GameModule(stage), m_sounds(m_game, SoundSource::ownChannels) {}
 
 void DodorIzoRuva::setHome(const ClipPtr& clip, const std::string&)
 {
     m_myClip = clip;
+    m_sounds.setMusic(musicOf(*clip));
     m_sounds.playMusic();
     layOut();
     for (const ClipPtr& act : part("bg")->clips("monster"))

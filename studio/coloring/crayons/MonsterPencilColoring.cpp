@@ -153,8 +153,9 @@ K:F
 
 void cook(Studio& studio)
 {
-    studio.clip(folder + "SWF/MonsterPencilColoring", game());
-    studio.sound(folder + "Music/MonsterPencilColoring.mp3", music());
+    Clip clip = game();
+    addMusic(studio, clip, folder + "Music/MonsterPencilColoring.mp3", music());
+    studio.clip(folder + "SWF/MonsterPencilColoring", clip);
     studio.sound(folder + "Music/clear.mp3", effect(Effect::Swish, 2).with(effect(Effect::Sparkle, 3), 0.1));
     studio.sound(folder + "Music/eraser.mp3", effect(Effect::Rub, 1));
     std::map<std::string, std::string> lines;

@@ -214,8 +214,9 @@ Clip countingClip()
 void cook(Studio& studio)
 {
     const std::string sounds = "SWFandMusic/DownloadSounds/";
-    studio.clip("SWFandMusic/Counting/SWF/DodorIzoRuva", countingClip());
-    studio.sound(sounds + "Bg1.mp3", music::backing(Tune::Hopscotch));
+    Clip clip = countingClip();
+    addMusic(studio, clip, sounds + "Bg1.mp3", music::backing(Tune::Hopscotch));
+    studio.clip("SWFandMusic/Counting/SWF/DodorIzoRuva", clip);
     studio.sound(sounds + "feed the monster_Morwin.mp3", voice("Feed the monster!"));
     studio.sound(sounds + "25birthdaycamdles.mp3", effect(Effect::Whoosh, 3).then(effect(Effect::Gulp, 2)));
     studio.sound(sounds + "thank you.mp3", voice("Thank you!", Speaker::RoundMonster));
