@@ -1,6 +1,7 @@
 // A house that flies on six balloons through a sky without end.
 
 #include "platform/core/Random.h"
+#include "studio/kit/things/Vehicles.h"
 #include "studio/sorting/popping/Popping.h"
 
 namespace studio::sorting {
@@ -79,6 +80,10 @@ Clip skyTile(Color top, Color bottom, int variant)
             .loop(moves::drift(30, 1, i * 0.13));
     }
     clip.add(picture("bird", 90).flipped()).at(-700 + 500 * variant, -260 + 180 * variant).loop(moves::bob(12));
+    // Far off, and paler than anything to pop, another balloon drifts by.
+    clip.add(things::hotAirBalloon().scaled(0.45).tinted(top, 0.45))
+        .at(820 - 560 * variant, 300 - 250 * variant)
+        .loop(moves::drift(40, 1, 0.3 * variant));
     return clip;
 }
 
