@@ -293,23 +293,43 @@ std::vector<Art> presents()
             present(purple, pink), present(yellow, teal), picture("wrapped-gift", 160)};
 }
 
+// The light buttons stand only 0.07 of the screen high, so each is a long strip of its bulbs on a wire: its
+// width gives a small finger more to find and shows the pattern large enough to tell apart.
+constexpr double stripWidth = 330, stripHeight = 110;
+
+Art lightStrip(const Art& bulbs, Color color)
+{
+    const auto pill = [](double inset, double dy) {
+        return box(
+            {-stripWidth / 2 + inset, -stripHeight / 2 + inset + dy, stripWidth - 2 * inset, stripHeight - 2 * inset},
+            stripHeight / 2 - inset);
+    };
+    const Path wire = thicken(svg("M-130 -4 Q-65 22 0 -4 Q65 22 130 -4"), 5);
+    return fill(pill(0, 8), shade(color)) + fill(pill(0, 0), white) + fill(pill(9, 0), color) +
+           fill(wire, Color::rgb(0x2F8F5B)) + bulbs;
+}
+
 Art lightButton(int pattern)
 {
-    if (pattern == 6)
-        return widgets::roundButton(
-            bulb(Color::rgb(0xB9B3C9), false).scaled(2.2) + stroke(svg("M-30 -30 L30 30"), red, 10), ink);
+    const double spots[] = {-96, -32, 32, 96};
+    Art bulbs;
+    if (pattern == 6) {
+        for (const double x : spots)
+            bulbs += bulb(Color::rgb(0xB9B3C9), false).scaled(1.5).at(x, 4);
+        return lightStrip(bulbs + stroke(svg("M-40 -38 L40 38"), red, 12), Color::rgb(0x4A4560));
+    }
     const std::vector<Color>& colors = lightPatterns[std::size_t(pattern - 1)];
-    Art face;
-    for (std::size_t i = 0; i < 3; ++i)
-        face += bulb(colors[i % colors.size()], true).scaled(1.2).at(-28 + 28.0 * double(i), i == 1 ? -10 : 8);
-    return widgets::roundButton(face, shade(blue, 0.5));
+    for (std::size_t i = 0; i < 4; ++i)
+        bulbs += bulb(colors[i % colors.size()], true).scaled(1.5).at(spots[i], 4);
+    return lightStrip(bulbs, shade(blue, 0.5));
 }
 
 /// The light in use wears a ring and a tick.
 Art lightInUse(int pattern)
 {
-    return fill(circle({}, 82), yellow) + lightButton(pattern) +
-           widgets::button(widgets::Glyph::Tick).height(56).at(48, -48);
+    const Rect ring{-stripWidth / 2 - 14, -stripHeight / 2 - 14, stripWidth + 28, stripHeight + 36};
+    return fill(box(ring, ring.height / 2), yellow) + lightButton(pattern) +
+           widgets::button(widgets::Glyph::Tick).height(56).at(stripWidth / 2 - 10, -stripHeight / 2);
 }
 
 void addCopies(Clip& screen, int category, const std::vector<Art>& looks, int copies, double spot = 36)
@@ -322,23 +342,12 @@ void addCopies(Clip& screen, int category, const std::vector<Art>& looks, int co
     }
 }
 
-/// The light buttons stand only 0.07 of the screen high: a clear band on either side, no higher than the button,
-/// gives a small finger more to find.
-Art widened(const Art& button)
-{
-    const Rect area = button.bounds();
-    return fill(box({area.centre().x - 1.2 * area.width, area.y, 2.4 * area.width, area.height}), white.withAlpha(0)) +
-           button;
-}
-
 void addLights(Clip& screen)
 {
     for (int pattern = 1; pattern <= 6; ++pattern) {
         const std::string stem = "shape4_" + std::to_string(pattern) + "_";
         const Art pressed = lightButton(pattern).scaled(0.92).tinted(ink, 0.1);
-        screen.add(stem + "1", Clip::ofFrames({widened(lightButton(pattern)), widened(pressed)}))
-            .onFrame(dressingFrame)
-            .hidden();
+        screen.add(stem + "1", Clip::ofFrames({lightButton(pattern), pressed})).onFrame(dressingFrame).hidden();
         screen.add(stem + "tint", lightInUse(pattern)).onFrame(dressingFrame).hidden();
     }
 }
@@ -350,21 +359,23 @@ Clip categoryButton(const Art& face, Color color)
     return Clip::ofFrames({button, open});
 }
 
-/// A garland that hangs down the right edge; the buttons are strung on its left side.
+/// A garland that hangs down the right edge; the buttons are strung on its left side. The code places the
+/// item panel by the bar's width, so the garland keeps within a narrow band that leaves the tree room at 4:3.
 Clip categoryBar()
 {
+    constexpr double halfWidth = 135, rope = -105;
     Clip clip;
-    const Path rope = thicken(svg("M-150 -540 Q-170 -270 -150 0 Q-130 270 -150 540"), 44);
-    clip.add(fill(rope, Color::rgb(0x2F8F5B)));
+    const Path line = thicken(svg("M-105 -540 Q-117 -270 -105 0 Q-93 270 -105 540"), 36);
+    clip.add(fill(line, Color::rgb(0x2F8F5B)));
     Art needles;
     for (int i = 0; i < 24; ++i) {
         const double y = -530 + i * 46.0;
-        needles += fill(ellipse({i % 2 ? -138.0 : -162.0, y}, 30, 14), Color::rgb(0x3FAE6A));
+        needles += fill(ellipse({rope + (i % 2 ? 10.0 : -10.0), y}, 24, 12), Color::rgb(0x3FAE6A));
     }
     clip.add(needles);
     for (int i = 0; i < 6; ++i)
-        clip.add(bauble(baubleColors[std::size_t(i)], 0).scaled(0.3).at(-150, -450 + i * 180.0));
-    clip.add(touchArea(box({-150, -540, 300, 1080}))).deaf();
+        clip.add(bauble(baubleColors[std::size_t(i)], 0).scaled(0.3).at(rope, -450 + i * 180.0));
+    clip.add(touchArea(box({-halfWidth, -540, 2 * halfWidth, 1080}))).deaf();
     return clip;
 }
 

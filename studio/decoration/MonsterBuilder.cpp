@@ -211,12 +211,21 @@ Art pedestal()
            repeated(fill(star({}, 22, 10, 5, 2), yellow), 5, {120, 0}).at(-240, -120);
 }
 
+// The code sets the bar and the panel side by side at the right edge by their widths; both are kept narrow so
+// that at 4:3 they end short of the body's arm.
+
 Art itemPanel()
 {
     constexpr double squash = 410.0 / 1080;
-    return (widgets::slab(380, 1080, Color::rgb(0x7A5BD6), 56) +
-            fill(box({-166, -510, 332, 1000}, 42), Color::rgb(0xF3EEFF)))
+    return (widgets::slab(345, 1080, Color::rgb(0x7A5BD6), 56) +
+            fill(box({-150, -510, 300, 1000}, 42), Color::rgb(0xF3EEFF)))
         .scaled(1, squash);
+}
+
+Art categoryBar()
+{
+    return widgets::slab(224, 1080, Color::rgb(0xFF9F45), 56) +
+           fill(box({-92, -510, 184, 1010}, 40), Color::rgb(0xFFE3C2));
 }
 
 Clip photoCover()
@@ -234,8 +243,7 @@ Clip screen()
     for (int number = 1; number <= bodies; ++number)
         root.add("tree" + std::to_string(number), body(number)).hidden();
     root.add("shpContainer", itemPanel());
-    root.add("objContainer", widgets::slab(280, 1080, Color::rgb(0xFF9F45), 60) +
-                                 fill(box({-116, -510, 232, 1010}, 44), Color::rgb(0xFFE3C2)));
+    root.add("objContainer", categoryBar());
     const std::array<Art, 5> faces{eyes()[0], spots()[0] + spots()[1].at(40, 40), picture("red-apple"),
                                    cast::partyHat().centred(), picture("sunglasses")};
     const std::array<Color, 5> colors{teal, pink, red, blue, orange};
