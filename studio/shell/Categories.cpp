@@ -73,12 +73,15 @@ Art turnedCard()
     return back.rotated(-10).at(-55, 10) + face.rotated(8).at(60, -5);
 }
 
-/// A toy box with a star-shaped hole in its front, and a ball waiting on its lid.
+/// A toy box with a star-shaped hole in its front, and a smiling ball, one of the shapes to sort, on its lid.
 Art shapeBox()
 {
     const Path hole = star({0, 10}, 52, 24, 5, 4);
-    return widgets::groundShadow(230).at(0, 90) + fill(circle({-40, -112}, 46), red) +
-           fill(circle({-54, -126}, 12), tint(red, 0.5)) + widgets::slab(240, 180, teal, 30) +
+    const Point ball{-40, -128};
+    const Art face = fill(circle(ball + Point{-15, -4}, 6), ink) + fill(circle(ball + Point{15, -4}, 6), ink) +
+                     stroke(arc(ball + Point{0, 6}, 12, 20, 160), ink, 4);
+    return widgets::groundShadow(230).at(0, 90) + fill(circle(ball, 52), shade(red, 0.25)) +
+           fill(circle(ball, 48), red) + face + widgets::slab(240, 180, teal, 30) +
            fill(box({-100, -76, 200, 22}, 11), tint(teal, 0.45)) + fill(hole, shade(ink, 0.1)) + stroke(hole, cream, 8);
 }
 
