@@ -54,8 +54,6 @@ public:
     /// The scene stands still; the items still take taps.
     void stop();
     bool isScrolling() const { return m_scrolling.isActive(); }
-    /// Whether the halt for the first tap is still to end.
-    bool awaitsFirstTap() const { return m_awaitsFirstTap; }
 
     /// Every item of the row starts or stops taking taps.
     void listen(bool listening);

@@ -42,11 +42,6 @@ void HiddenStars::removeAllStuff()
 {
     sounds().stopAllSounds();
     m_game.close();
-    if (m_hand)
-        m_hand->hide();
-    if (m_confetti)
-        m_confetti->removeFromParent();
-    m_n = 1;
 }
 
 void HiddenStars::layOutScene()
