@@ -3,6 +3,7 @@
 #include "GamesAS/kit/ClipWatch.h"
 #include "GamesAS/kit/Voices.h"
 #include "GamesAS/sorting/popping/Lanes.h"
+#include "shell/shared/ContentMusic.h"
 #include "shell/shared/SoundManagerAndroid.h"
 #include "shell/shared/Utilities.h"
 
@@ -18,7 +19,6 @@ constexpr double burstHeight = 0.02;
 /// The burst frame on which the face goes.
 constexpr int faceGoes = 3;
 
-const std::string music = "SWFandMusic/Popping Games/Music/bgpop.mp3";
 const std::string pop = "SWFandMusic/Popping Games/Music/pop_abc.mp3";
 
 } // namespace
@@ -53,7 +53,7 @@ void PopTheABC::setHome(const ClipPtr& clip, const std::string& suffix)
     });
     m_hand = clip->child("tapHand");
     callset();
-    sounds().playBG(m_game, music);
+    sounds().playBG(m_game, musicOf(*clip));
     m_hand->hide();
     m_hand->setIgnoresPointer(true);
 }

@@ -1,6 +1,7 @@
 #include "GamesAS/sorting/popping/PopTheObjects.h"
 
 #include "GamesAS/kit/ClipWatch.h"
+#include "shell/shared/ContentMusic.h"
 #include "shell/shared/SoundManagerAndroid.h"
 #include "shell/shared/Utilities.h"
 
@@ -17,8 +18,6 @@ constexpr double speedPerFrame = 0.017;
 /// Where an object that no one tapped leaves the screen for good, in screen heights from the edge that it heads for.
 constexpr double beyondEdge = 0.5;
 const Point parked{1.5, 1.5};
-
-const std::string music = "SWFandMusic/Popping Games/Music/bgpop.mp3";
 
 } // namespace
 
@@ -39,7 +38,7 @@ void PopTheObjects::setHome(const ClipPtr& clip, const std::string& suffix)
             popBub(m_tutorial);
     });
     handAnimation();
-    sounds().playBG(m_game, music);
+    sounds().playBG(m_game, musicOf(*clip));
 }
 
 void PopTheObjects::removeAllStuff()

@@ -2,6 +2,7 @@
 
 #include "GamesAS/kit/ClipWatch.h"
 #include "GamesAS/sorting/SortingSounds.h"
+#include "shell/shared/ContentMusic.h"
 #include "shell/shared/SoundManagerAndroid.h"
 #include "shell/shared/Utilities.h"
 
@@ -28,7 +29,6 @@ constexpr int bursting = 2;
 constexpr int rising = 1;
 constexpr int sinking = 2;
 
-const std::string music = "SWFandMusic/Popping Games/Music/bgpop.mp3";
 const std::string burst = "CommonSounds/other sounds/BalloonBurst5.mp3";
 constexpr std::array colorSndArray{"yellow", "pink", "red", "green", "purple", "blue"};
 
@@ -42,7 +42,7 @@ void stack(const ClipPtr& tile, const ClipPtr& next, int side)
 
 void Pop_HotAirBalloon::setHome(const ClipPtr& clip, const std::string&)
 {
-    sounds().playBG(m_game, music);
+    sounds().playBG(m_game, musicOf(*clip));
     m_house = clip->child("house");
     Utilities::layOut(m_house, houseHeight, Global::stageCenter());
     m_hand = m_house->child("tapHand");

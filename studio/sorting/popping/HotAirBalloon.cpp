@@ -95,6 +95,7 @@ void cook(Studio& studio)
     clip.add("sky2", skyTile(b, c, 1));
     clip.add("sky3", skyTile(c, a, 2));
     clip.add("house", flyingHouse()).at(960, 540);
+    nameMusic(clip, poppingMusic);
     studio.clip(poppingFolder + "SWF/HotAirBalloon", clip);
 }
 

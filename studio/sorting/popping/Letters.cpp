@@ -42,6 +42,7 @@ Clip charactersClip(Clip (*place)(int variant), const std::vector<std::string>& 
     clip.add("bg", backgrounds(place));
     clip.add("bub2_27", bubbleClip(characters)).at(3000, 1600);
     clip.add("tapHand", widgets::tappingHand()).at(960, 540).deaf();
+    nameMusic(clip, poppingMusic);
     return clip;
 }
 

@@ -78,6 +78,7 @@ Clip streamOfObjects(Clip (*place)(int variant), const std::vector<Look>& looks,
         clip.add("bub" + std::to_string(i), object).at(3000, 1600);
     clip.add("tutorialMc", object).at(960, 1400);
     clip.add("tapHand", widgets::tappingHand()).at(960, 540).deaf();
+    nameMusic(clip, poppingMusic);
     return clip;
 }
 

@@ -7,6 +7,8 @@
 namespace studio::sorting {
 
 inline const std::string poppingFolder = "SWFandMusic/Popping Games/";
+/// Which every popping game's clip names.
+inline const std::string poppingMusic = poppingFolder + "Music/bgpop.mp3";
 
 /// Two eyes, a smile and rosy cheeks, for a face `width` wide centred on the origin.
 Art cuteFace(double width);

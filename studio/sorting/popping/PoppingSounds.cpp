@@ -22,7 +22,7 @@ void cook(Studio& studio)
 {
     const std::string folder = poppingFolder + "Music/";
     const auto put = [&](const std::string& name, const Sound& sound) { studio.sound(folder + name + ".mp3", sound); };
-    put("bgpop", poppingTune());
+    studio.sound(poppingMusic, poppingTune());
 
     put("MonsterBallonSound1", voice("Hee hee hee!", Speaker::LittleMonster));
     put("MonsterBallonSound2", voice("Whee!", Speaker::TinyMonster));
