@@ -180,11 +180,11 @@ Clip subPanel(const std::vector<Art>& items, const std::string& stem, double spa
 {
     Clip clip;
     // It measures from its corner, so that its scroll area is as wide as the column.
-    clip.add(touchArea(box({0, 0, 210, spacing * double(items.size())}))).deaf();
+    clip.add(touchArea(box({0, 0, 160, spacing * double(items.size())}))).deaf();
     for (std::size_t i = 0; i < items.size(); ++i)
         clip.add(stem + std::to_string(i + 1),
                  Clip::holding(fill(circle({}, 50), white.withAlpha(0.6)) + items[i].fitted(92, 92).centred()))
-            .at(105, spacing / 2 + spacing * double(i));
+            .at(80, spacing / 2 + spacing * double(i));
     return clip;
 }
 
@@ -214,7 +214,9 @@ Clip categoryButton(const Art& face, Color color)
 Clip palette()
 {
     Clip clip;
-    clip.add(widgets::slab(220, 1000, Color::rgb(0x7A5BD6), 50).at(-110, 0));
+    // The code gives the house the room left of the palette and the panels by their widths, so both keep close
+    // to the buttons and items that they hold.
+    clip.add(widgets::slab(180, 1000, Color::rgb(0x7A5BD6), 50).at(-90, 0));
     Clip column;
     const std::array<Art, 7> faces{picture("tulip"), picture("cat"), scenery::tree(), roof(0),
                                    doorLook(1),      windowLook(2),  wall(3)};
@@ -223,18 +225,18 @@ Clip palette()
         column.add("o" + std::to_string(i + 1), categoryButton(faces[i], colors[i]))
             .at(100, 53 + 107.0 * double(i))
             .height(100);
-    column.add(touchArea(box({0, 0, 200, 750}))).deaf();
-    clip.add("mc", column).at(-210, -375);
+    column.add(touchArea(box({20, 0, 160, 750}))).deaf();
+    clip.add("mc", column).at(-190, -375);
     return clip;
 }
 
 Clip panels()
 {
     Clip clip;
-    clip.add(widgets::slab(240, 1000, wood, 50).at(-120, 0) +
-             fill(box({-226, -480, 212, 950}, 36), Color::rgb(0xFFF4E2)));
+    clip.add(widgets::slab(190, 1000, wood, 50).at(-95, 0) +
+             fill(box({-178, -480, 166, 950}, 36), Color::rgb(0xFFF4E2)));
     const auto add = [&clip](int category, const Clip& panel) {
-        clip.add("o" + std::to_string(category), panel).at(-225, -235).hidden();
+        clip.add("o" + std::to_string(category), panel).at(-175, -235).hidden();
     };
     add(1, subPanel(flowers(), "o1_", 94));
     add(2, subPanel(pets(), "o2_", 94));

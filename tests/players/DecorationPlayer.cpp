@@ -255,10 +255,11 @@ Point onScreen(double across, double down)
 void furnishRoom(Child& child, const ButtonRecord&)
 {
     child.waitUntilStill(child.waitToReach("o1"));
-    placeStickers(child, {{"o1", "o1_1", onScreen(0.3, 0.24)},
+    // The picture and the clock go on the bare wall in the middle, where no room has a window or a shelf.
+    placeStickers(child, {{"o1", "o1_1", onScreen(0.42, 0.3)},
                           {"o3", "o3_1", onScreen(0.3, 0.86)},
                           {"o5", "o5_1", onScreen(0.1, 0.8)},
-                          {"o2", "o2_1", onScreen(0.45, 0.25)},
+                          {"o2", "o2_1", onScreen(0.58, 0.22)},
                           {"o7", "o7_1", onScreen(0.52, 0.72)},
                           {"o6", "o6_1", onScreen(0.4, 0.9)}});
     photograph(child);

@@ -121,7 +121,8 @@ Cartoon candyGame()
 {
     Cartoon game(fairCloseUp(4));
     game.add(stall(pink)).at(-160, 220).scaled(1.1, 0.9);
-    game.play(Role(mango, {-620, 470}, {}, 0.75).does(Act::Idle));
+    // Between the machine and the flavours, leaving the switch's corner to the switch and Previous.
+    game.play(Role(mango, {300, 470}, {}, 0.75).does(Act::Idle));
     game.add("machine", machine());
     return game.hear(6, voice("Pick a flavour, then press the switch!"));
 }
@@ -136,11 +137,14 @@ std::vector<std::pair<std::string, Piece>> candyParts()
     for (const auto& [name, color] : flavours)
         parts.emplace_back(name, flavour(color));
     parts.emplace_back("tapArrow", sidePointer());
+    // The game sets the switch one own width in from the left edge: a touch area wider than the button keeps
+    // the button clear of Previous in the corner.
+    const Art area = touchArea(box({-165, -180, 330, 240}, 120));
     Clip button =
-        Clip::ofFrames({touchArea(circle({0, -60}, 120)) + fill(circle({0, -50}, 110), ink.withAlpha(0.3)) +
-                            fill(circle({0, -60}, 110), red) + fill(circle({0, -60}, 70), tint(red, 0.4)),
-                        touchArea(circle({0, -60}, 120)) + fill(circle({0, -50}, 110), ink.withAlpha(0.3)) +
-                            fill(circle({0, -50}, 110), green) + fill(circle({0, -50}, 70), tint(green, 0.4))});
+        Clip::ofFrames({area + fill(circle({0, -50}, 110), ink.withAlpha(0.3)) + fill(circle({0, -60}, 110), red) +
+                            fill(circle({0, -60}, 70), tint(red, 0.4)),
+                        area + fill(circle({0, -50}, 110), ink.withAlpha(0.3)) + fill(circle({0, -50}, 110), green) +
+                            fill(circle({0, -50}, 70), tint(green, 0.4))});
     parts.emplace_back("button1", button);
     parts.emplace_back("tapArrow1", pointer(180));
     parts.emplace_back("Confity", confetti());

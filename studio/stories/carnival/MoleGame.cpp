@@ -49,7 +49,13 @@ Clip bonked()
     Clip hit(16);
     hit.add(clip);
     hit.add(widgets::starBurst(150, 14)).at(0, -160).during(1, 15);
-    hit.add(picture("hammer", 170).rotated(-30)).at(110, -230).key(1, {.rotation = 30}).key(4, {.rotation = -10});
+    // Each hit mole plays this through, so the hammer strikes and is gone at once: quick hits on two moles show
+    // one hammer at a time.
+    hit.add(picture("hammer", 170).rotated(-30))
+        .at(110, -230)
+        .key(1, {.rotation = 30})
+        .key(4, {.rotation = -10})
+        .during(1, 6);
     return hit;
 }
 

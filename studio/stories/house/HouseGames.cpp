@@ -106,7 +106,8 @@ Clip brushAndPot()
 void writeColouringGame(Storybook& book)
 {
     Cartoon garden(frontGarden(1));
-    garden.play(Role(painter, {800, ground}, {.hat = cast::cap(pink)}, 0.8)
+    // Beside the house, within a 4:3 screen.
+    garden.play(Role(painter, {580, ground}, {.hat = cast::cap(pink)}, 0.74)
                     .does(mirrored(cast::actingOf(Act::Wave)), 40)
                     .does(Act::Idle));
     garden.hear(1, voice("Rub the house to color it!"));

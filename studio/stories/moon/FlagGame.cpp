@@ -37,7 +37,8 @@ Art clothOf(int shape)
 
 Art patternOn(int pattern, Color colour)
 {
-    const Color mark = tint(colour, 0.55);
+    // A pale mark vanishes on yellow, which takes a warm orange one instead.
+    const Color mark = colour == yellow ? orange : tint(colour, 0.55);
     Art art;
     switch (pattern) {
     case 2: // dots
@@ -132,7 +133,9 @@ Clip tick()
 {
     // Its origin is the middle of its bottom edge.
     constexpr Point centre{0, -90};
-    const Art area = touchArea(box(Rect::around(centre, 180, 180)));
+    // Wider than the button: the game sets it one own width in from the left edge, which keeps the button
+    // clear of Previous in the corner.
+    const Art area = touchArea(box(Rect::around(centre, 250, 180)));
     Clip lit;
     lit.add(area);
     lit.add(Clip::looping(widgets::button(widgets::Glyph::Tick), 24, moves::pulse())).at(centre);

@@ -7,13 +7,16 @@ namespace {
 
 using namespace palette;
 
-/// Frame 1 dark, frame 2 lit and glowing.
+/// Frame 1 dark, frame 2 lit and glowing. A dark lamp is clear deep glass rimmed in its own colour, so that it
+/// reads as that lamp switched off rather than as a dull patch.
 Clip lamp(const Path& shape, Color color)
 {
     Clip clip(2);
     clip.add(fill(circle({}, 120), shade(blue, 0.55)));
     clip.add(glowAround({}, 170, tint(color, 0.2), 0.9)).onFrame(2).deaf();
-    clip.add(fill(shape, shade(color, 0.55))).onFrame(1);
+    clip.add(fill(shape, Color::rgb(0x28306E))).onFrame(1);
+    clip.add(stroke(shape, color, 10)).onFrame(1);
+    clip.add(fill(ellipse({-34, -38}, 26, 16), white.withAlpha(0.35))).onFrame(1);
     clip.add(fill(shape, color)).onFrame(2);
     clip.add(stroke(shape, tint(color, 0.6), 8)).onFrame(2);
     clip.add(touchArea(circle({}, 125)));
