@@ -30,7 +30,7 @@ void AnimalPairs::setHome(const ClipPtr& clip, const std::string&)
 {
     m_clip = clip;
     hideAndRewind(clip->child("confety"));
-    sounds().playBG(m_game, sortByCategorySound("bg2"));
+    sounds().playBG(m_game, musicOf(*clip));
     setUpRound();
 }
 

@@ -68,8 +68,7 @@ int objectsInPlay(int trayChildren)
 
 BasketSortVariant fruitsAndVegetables()
 {
-    return {.music = sortByCategorySound("bg1"),
-            .speaks = true,
+    return {.speaks = true,
             .sortedSound = sortByCategorySound("ObjectMerge"),
             .victorySound = sortByCategorySound("Victory")};
 }
@@ -77,8 +76,7 @@ BasketSortVariant fruitsAndVegetables()
 BasketSortVariant shapes()
 {
     const std::string folder = sortingGamesMusic;
-    return {.music = folder + "bg 1.mp3",
-            .playsLevels = true,
+    return {.playsLevels = true,
             .pickSound = folder + "pick.mp3",
             .sortedSound = folder + "right.mp3",
             .victorySound = folder + "victory.mp3"};
@@ -103,7 +101,7 @@ void BasketSortGame::setHome(const ClipPtr& clip, const std::string&)
         layOutScene();
     }
     setUpRound();
-    sounds().playBG(m_game, m_variant.music);
+    sounds().playBG(m_game, musicOf(*clip));
 }
 
 void BasketSortGame::removeAllStuff()

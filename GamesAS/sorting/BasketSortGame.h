@@ -9,7 +9,6 @@ namespace pipkinvale::sorting {
 
 /// What tells the two basket games apart.
 struct BasketSortVariant {
-    std::string music;
     /// The frames of the content clip are levels, each laid out anew and played with all its objects, under the
     /// top banner. Otherwise one scene plays every round, with some of its objects.
     bool playsLevels = false;

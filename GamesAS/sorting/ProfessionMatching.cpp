@@ -44,7 +44,7 @@ void ProfessionMatching::setHome(const ClipPtr& clip, const std::string& suffix)
     m_categoryName = suffix;
     m_clip = clip;
     hideAndRewind(clip->child("confety"));
-    sounds().playBG(m_game, music("bg2.mp3"));
+    sounds().playBG(m_game, musicOf(*clip));
     m_templates.resize(std::size_t(std::max(clip->totalFrames() - 1, 0)));
     std::iota(m_templates.begin(), m_templates.end(), 2);
     Utilities::ShuffleArray(m_templates);

@@ -47,7 +47,7 @@ void ShadowMatching::setHome(const ClipPtr& clip, const std::string&)
     hand->hide();
     hand->setIgnoresPointer(true);
     Utilities::scalingHeight(hand, handHeight);
-    sounds().playBG(m_game, music("bg3.mp3"));
+    sounds().playBG(m_game, musicOf(*clip));
     setUpRound();
 }
 

@@ -111,6 +111,8 @@ void cook(Studio& studio)
     inner.add("star", widgets::starBurst()).hidden().deaf();
     clip.add("mainAct", inner);
     clip.add("confety", widgets::confettiShower()).hidden().deaf();
+    addMusic(studio, clip, std::string(sortByCategory) + "Music/bg2.mp3",
+             music::backing(Tune::Safari, Instrument::Clarinet, -3));
     studio.clip(std::string(sortByCategory) + "SWF/SortByCategory_Animals", clip);
 }
 

@@ -136,7 +136,10 @@ Clip game()
 
 void cook(Studio& studio)
 {
-    studio.clip(std::string(sortByCategory) + "SWF/SortByCategory_FruitsVeggies", game());
+    Clip clip = game();
+    addMusic(studio, clip, std::string(sortByCategory) + "Music/bg1.mp3",
+             music::backing(Tune::Orchard, Instrument::Xylophone, 2));
+    studio.clip(std::string(sortByCategory) + "SWF/SortByCategory_FruitsVeggies", clip);
 }
 
 const Recipe recipe{"SortByCategory_FruitsVeggies", cook};

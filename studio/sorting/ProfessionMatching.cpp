@@ -148,8 +148,13 @@ Clip game(const Subject& subject)
 
 void cook(Studio& studio)
 {
-    for (const Subject& subject : {colours(), vegetablesToCrates(), jobs()})
-        studio.clip(std::string(matchingGames) + "SWF/ProfessionMatching_" + subject.name, game(subject));
+    const std::string tune = std::string(matchingGames) + "Music/bg2.mp3";
+    for (const Subject& subject : {colours(), vegetablesToCrates(), jobs()}) {
+        Clip clip = game(subject);
+        nameMusic(clip, tune);
+        studio.clip(std::string(matchingGames) + "SWF/ProfessionMatching_" + subject.name, clip);
+    }
+    studio.sound(tune, music::backing(Tune::Treetops, Instrument::Kalimba, 1));
 }
 
 const Recipe recipe{"ProfessionMatching", cook};

@@ -101,11 +101,15 @@ Clip game(const Subject& subject)
 
 void cook(Studio& studio)
 {
+    const std::string tune = std::string(matchingGames) + "Music/bg3.mp3";
     for (const Subject& subject : subjects()) {
-        studio.clip("ExtraSounds/Matching Games/SWF/" + subject.name, game(subject));
+        Clip clip = game(subject);
+        nameMusic(clip, tune);
+        studio.clip("ExtraSounds/Matching Games/SWF/" + subject.name, clip);
         if (subject.name == "Vehicles_ShadowMatch")
-            studio.clip(std::string(matchingGames) + "SWF/" + subject.name, game(subject));
+            studio.clip(std::string(matchingGames) + "SWF/" + subject.name, clip);
     }
+    studio.sound(tune, music::backing(Tune::Clouds, Instrument::Celesta, -1));
 }
 
 const Recipe recipe{"ShadowMatching", cook};

@@ -153,7 +153,10 @@ Clip game()
 
 void cook(Studio& studio)
 {
-    studio.clip(std::string(sortingGames) + "SWF/SortByShape", game());
+    Clip clip = game();
+    // Shared with the object sorting, whose sounds write it.
+    nameMusic(clip, std::string(sortingGames) + "Music/bg 1.mp3");
+    studio.clip(std::string(sortingGames) + "SWF/SortByShape", clip);
 }
 
 const Recipe recipe{"SortByShape", cook};

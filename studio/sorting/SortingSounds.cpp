@@ -12,8 +12,6 @@ void zabrin(Studio& studio)
 {
     const std::string folder = std::string(sortByCategory) + "Music/";
     const auto put = [&](const std::string& name, const Sound& sound) { studio.sound(folder + name + ".mp3", sound); };
-    put("bg1", music::backing(Tune::Orchard, Instrument::Xylophone, 2));
-    put("bg2", music::backing(Tune::Safari, Instrument::Clarinet, -3));
     put("ObjectMerge", effect(Pop, 3).with(effect(Sparkle, 1).quieter(6), 0.05));
     put("Victory", jingle(Jingle::Win).with(effect(Cheer).quieter(4), 0.4));
     for (const char* line : {"awesome!", "excellent!", "good job!", "superb!", "well done!", "wonderful!",
@@ -39,8 +37,6 @@ void sortingGameSounds(Studio& studio)
 void matchingGameSounds(Studio& studio)
 {
     const std::string folder = std::string(matchingGames) + "Music/";
-    studio.sound(folder + "bg2.mp3", music::backing(Tune::Treetops, Instrument::Kalimba, 1));
-    studio.sound(folder + "bg3.mp3", music::backing(Tune::Clouds, Instrument::Celesta, -1));
     studio.sound(folder + "Click.mp3", effect(Click, 3));
     studio.sound(folder + "ObjectMerge.mp3", effect(Magic, 1).with(effect(Chime, 1).quieter(6), 0.05));
     studio.sound(folder + "Victory.mp3", jingle(Jingle::Success, 1).with(effect(Cheer).quieter(4), 0.4));
