@@ -10,7 +10,6 @@
 namespace pipkinvale::coloring {
 namespace {
 
-constexpr const char* musicSound = "SWFandMusic/Games019_New_Purchase/Music/ColorTheMonstersBG.mp3";
 constexpr const char* colorSound = "CommonSounds/switch/Switch8.mp3";
 constexpr const char* okSound = "CommonSounds/Sfx/Sfx pick.mp3";
 
@@ -32,7 +31,7 @@ void ColorTheMonsters::setHome(const ClipPtr& clip, const std::string& suffix)
     m_clip = clip;
     m_clip->gotoAndStop(playFrame);
     m_number = pageNumberOf(suffix, PaintedMonster::count);
-    sounds().playBG(m_game, musicSound);
+    sounds().playBG(m_game, musicOf(*clip));
     layOut();
     bringMonster();
     bringPalette();

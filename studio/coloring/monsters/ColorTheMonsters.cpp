@@ -58,9 +58,25 @@ Clip game()
     return clip;
 }
 
-const Recipe recipe{"ColorTheMonsters", [](Studio& studio) {
-                        studio.clip("SWFandMusic/Games019_New_Purchase/SWF/ColorTheMonsters", game());
-                    }};
+Sound music()
+{
+    return tune(R"(M:4/4
+L:1/8
+Q:1/4=120
+K:C
+"C"E2 G2 z2 G2 | "Am"A2 c2 z2 A2 | "C"G2 E2 C2 E2 | "G"D6 z2 | "C"E2 G2 z2 c2 | "F"d2 c2 z2 A2 | "G"G2 A2 G2 D2 |
+"C"C6 z2 | "F"A3 c A2 G2 | "C"E3 G E2 C2 | "G"D2 E2 G2 D2 | "C"C6 z2 |])",
+                {.lead = Instrument::Pizzicato, .style = Style::Sneaky, .loop = true});
+}
+
+void cook(Studio& studio)
+{
+    Clip clip = game();
+    addMusic(studio, clip, "SWFandMusic/Games019_New_Purchase/Music/ColorTheMonstersBG.mp3", music());
+    studio.clip("SWFandMusic/Games019_New_Purchase/SWF/ColorTheMonsters", clip);
+}
+
+const Recipe recipe{"ColorTheMonsters", cook};
 const Cover covers{"ColoringMonster_games",
                    [](const std::string& button) { return Model(int(pages::pageIndexOf(button)) + 1).cover(); }};
 const Cover cover{"Coloring_games", "ColorTheMonsters", [] { return Model(1).cover(); }};

@@ -62,20 +62,8 @@ constexpr std::array<Singer, 11> singers{{
 }};
 // clang-format on
 
-Sound music()
-{
-    return tune(R"(M:4/4
-L:1/8
-Q:1/4=120
-K:C
-"C"E2 G2 z2 G2 | "Am"A2 c2 z2 A2 | "C"G2 E2 C2 E2 | "G"D6 z2 | "C"E2 G2 z2 c2 | "F"d2 c2 z2 A2 | "G"G2 A2 G2 D2 |
-"C"C6 z2 | "F"A3 c A2 G2 | "C"E3 G E2 C2 | "G"D2 E2 G2 D2 | "C"C6 z2 |])",
-                {.lead = Pizzicato, .style = Style::Sneaky, .loop = true});
-}
-
 void cook(Studio& studio)
 {
-    studio.sound(folder + "ColorTheMonstersBG.mp3", music());
     std::set<Speaker> taken;
     for (int variant = 4; const Singer& singer : singers) {
         // Two monsters with one voice are told apart by its height.
