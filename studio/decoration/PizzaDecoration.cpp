@@ -215,9 +215,14 @@ Clip screen()
 
     Clip container;
     container.add(widgets::slab(260, 1000, wood, 40).at(-130, 0) + fill(box({-246, -484, 232, 968}, 30), cream));
+    // The sprinkles are small and pale: each shows on a little round of sauce, or of dough where it is red itself.
     std::vector<Art> third;
-    for (const Art& bit : bits)
-        third.push_back(scatter(bit, 0));
+    for (std::size_t i = 0; i < bits.size(); ++i) {
+        const bool red = i == 2 || i == 4;
+        const Art round = fill(circle({}, 64), Color::rgb(0xE8B570)) +
+                          fill(circle({}, 54), red ? Color::rgb(0xFBEBC4) : Color::rgb(0xD9443A));
+        third.push_back(round + scatter(bits[i], 0));
+    }
     std::vector<Art> doughs, spreads;
     for (int base = 1; base <= bases; ++base)
         doughs.push_back(pizzaBase(base));
