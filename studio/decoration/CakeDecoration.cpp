@@ -303,8 +303,9 @@ Clip screen()
     for (int i = 0; i < cakes; ++i)
         dressing("tree" + std::to_string(i + 1), cake(shapes[std::size_t(i)])).hidden();
     dressing("shpContainer", itemPanel());
+    // Narrow, because the camera and the item panel stand left of it by its width, and at 4:3 the cake is near.
     dressing("objContainer",
-             widgets::slab(280, 1080, purple, 60) + fill(box({-116, -510, 232, 1010}, 44), Color::rgb(0xEDE6FF)));
+             widgets::slab(224, 1080, purple, 56) + fill(box({-92, -510, 184, 1010}, 40), Color::rgb(0xEDE6FF)));
     const std::array<Art, 6> faces{sponge(shapes[1], sponges[2]),
                                    sponge(shapes[1], cream) + icing(shapes[1], pink),
                                    sponge(shapes[1], cream) + trim(shapes[1], 1),
