@@ -7,10 +7,8 @@
 namespace pipkinvale::matching {
 namespace {
 
-constexpr int puzzleCount = 20;
 /// Difference clips with higher numbers look alike in both pictures.
 constexpr int lastDifference = 5;
-constexpr int backgroundCount = 20;
 constexpr Duration hintDelay = 3000ms;
 /// Counting from 0.
 constexpr int cheerFrameIndex = 46;
@@ -31,7 +29,7 @@ std::string diffName(int number)
 void SpotTheDifferenceGrubblingMonsters::setHome(const ClipPtr& clip, const std::string& suffix)
 {
     m_clip = clip;
-    m_index = pageNumberOf(suffix, puzzleCount) - 1;
+    m_index = pageNumberOf(suffix, clip->totalFrames()) - 1;
     part("bg")->show();
     hideAndRewind(part("midAnim"));
     sounds().playBG(m_game, musicOf(*clip));
@@ -100,7 +98,7 @@ void SpotTheDifferenceGrubblingMonsters::setGame()
 
     const ClipPtr background = part("bg");
     Utilities::scalingHeight(background, 1.2);
-    background->gotoAndStop(dice().range(1, backgroundCount));
+    Utilities::stopOnAnyFrame(background);
     background->setPosition(Global::stageCenter());
 
     const ClipPtr panel = part("starpannel");
@@ -209,7 +207,7 @@ void SpotTheDifferenceGrubblingMonsters::callNext()
 {
     for (const ClipPtr& picture : {reference(), changed(), part("_mc._main"), part("_mc._main2")})
         picture->hide();
-    m_index = (m_index + 1) % puzzleCount;
+    m_index = (m_index + 1) % m_clip->totalFrames();
     m_score = 0;
     setGame();
 }
