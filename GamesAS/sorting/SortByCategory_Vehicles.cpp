@@ -79,12 +79,6 @@ void SortByCategory_Vehicles::removeAllStuff()
     sounds().stopAllSounds();
     m_game.close();
     m_scroller.reset();
-    for (const ClipPtr& hidden : {m_dummy, m_hand, m_star})
-        if (hidden)
-            hidden->hide();
-    m_pressable.clear();
-    m_movableCopies.clear();
-    m_pressed = nullptr;
 }
 
 void SortByCategory_Vehicles::setBgs()
