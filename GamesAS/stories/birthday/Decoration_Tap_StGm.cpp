@@ -3,6 +3,7 @@
 #include "GamesAS/kit/ClipWatch.h"
 #include "GamesAS/kit/HintHand.h"
 #include "GamesAS/kit/Tinting.h"
+#include "GamesAS/stories/CategoryColumn.h"
 #include "GamesAS/stories/StoryGameButtons.h"
 #include "GamesAS/stories/Tick.h"
 #include "GamesAS/stories/birthday/Sounds.h"
@@ -46,23 +47,14 @@ void Decoration_Tap_StGm::loadGame(const ClipPtr& story)
 
 void Decoration_Tap_StGm::offerOptions()
 {
-    const ClipPtr panel = m_view->child("panel");
-    const ClipPtr column = m_view->child("subPanel");
-    std::vector<ClipPtr> buttons = panel->clips();
-    std::erase_if(buttons, [](const ClipPtr& part) { return !part->name().starts_with('o'); });
-    const auto opened = [this](int) {
-        play(birthday::panelSound);
-        hideAndRewind(m_hand);
-    };
-    m_picker.emplace(
-        m_step, OptionPicker::Setup{
-                    .buttons = buttons,
-                    .reveal = std::make_shared<OptionPicker::Column>(column, panel->position(),
-                                                                     panel->position() - Point{panel->width(), 0}),
-                    .options = [column](int category) { return column->clips("o" + std::to_string(category) + "_"); },
-                    .onOpen = opened,
-                    .onShow = [this](int category) { optionsShown(category); },
-                    .onPick = [this](int category, int frame) { picked(category, frame); }});
+    m_picker.emplace(m_step,
+                     pickerFor(m_view, {.onOpen =
+                                            [this](int) {
+                                                play(birthday::panelSound);
+                                                hideAndRewind(m_hand);
+                                            },
+                                        .onShow = [this](int category) { optionsShown(category); },
+                                        .onPick = [this](int category, int frame) { picked(category, frame); }}));
 }
 
 void Decoration_Tap_StGm::optionsShown(int category)
