@@ -9,6 +9,13 @@
 namespace pipkinvale::feeding {
 namespace {
 
+/// The share of the screen's height that the table takes. Its clip is drawn to the scale of the monsters' clip,
+/// which measures the whole height, so the table says itself how high it stands.
+double tableShare(const Clip& content)
+{
+    return content.child("table")->height() / content.child("Monsters")->height();
+}
+
 FeedingVariant shapes()
 {
     FeedingVariant row = menus::shapes();
@@ -37,7 +44,7 @@ FeedingVariant desserts()
     FeedingVariant row = menus::desserts();
     row.layout = [](const Clip& content) {
         Fit(content, "bg").height(1.01).at(0.5, 0.5);
-        Fit(content, "table").height(0.326).standing(10);
+        Fit(content, "table").height(tableShare(content)).standing(10);
         Fit(content, "Dessert").height(1).standing();
         Fit(content, "Monsters").height(1).standing();
     };
@@ -49,7 +56,7 @@ FeedingVariant letters()
     FeedingVariant row = menus::letters();
     row.layout = [](const Clip& content) {
         Fit(content, "bg").widthOrHeight(1.2, 1.01).hanging();
-        Fit(content, "table").height(0.4).standing();
+        Fit(content, "table").height(tableShare(content)).standing();
         Fit(content, "Alphabets").height(1).standing();
         Fit(content, "Monsters").height(1).standing();
     };
@@ -74,7 +81,7 @@ FeedingVariant numbers()
                     Fit(content, "bg").stretched().hanging();
                 else
                     Fit(content, "bg").height(1.01).hanging();
-                Fit(content, "table").height(0.4).standing();
+                Fit(content, "table").height(tableShare(content)).standing();
                 Fit(content, "Numbers").height(1).standing();
                 Fit(content, "Monsters").height(1).standing();
             },
@@ -113,7 +120,7 @@ FeedingVariant holidayTreats()
         .layout =
             [](const Clip& content) {
                 Fit(content, "bg").height(1.01).hanging();
-                Fit(content, "table").height(0.326).standing(10);
+                Fit(content, "table").height(tableShare(content)).standing(10);
                 Fit(content, "Shapes").height(1).standing();
                 Fit(content, "Monsters").height(1).standing();
             },
@@ -140,7 +147,7 @@ FeedingVariant vehicles()
     row.layout = [](const Clip& content) {
         for (const char* name : {"HomeScreen", "bg"})
             Fit(content, name).height(1.2).hanging(2.005);
-        Fit(content, "table").height(0.325).standing();
+        Fit(content, "table").height(tableShare(content)).standing();
         Fit(content, "Vehicles").height(1).standing();
         Fit(content, "Monsters").height(1).standing();
     };
@@ -154,7 +161,7 @@ FeedingVariant objects()
         for (const char* name : {"HomeScreen", "bg"})
             Fit(content, name).widthOrHeight(1.01, 1.01).hanging();
         const Fit table(content, "table");
-        table.widthOrHeight(1, 1.01 * 208 / 640);
+        table.widthOrHeight(1, tableShare(content));
         table.standing(content.child("table")->height() / 208);
         Fit(content, "Objects").height(1).standing();
         Fit(content, "Monsters").height(1).standing();

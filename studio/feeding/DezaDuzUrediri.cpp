@@ -19,7 +19,7 @@ void cook(Studio& studio)
     const Art quilt = tables::patterned(teal, fill(star({}, 20, 10, 5, 2), white));
     const std::vector<Food> foods = larder::objects();
     Clip clip = feedingClip({.place = narrowed(raised(scenery::bedroom())),
-                             .table = {.tops = {quilt}, .height = 0.314, .beneath = tables::wooden()},
+                             .table = {.tops = {quilt}, .height = 1.01 * 208 / 640, .beneath = tables::wooden()},
                              .dish = tables::turntable(pink),
                              .container = {"Objects", 450.0 / 640},
                              .foods = foods,
