@@ -42,16 +42,13 @@ void colorEveryPicture(Child& child, const ButtonRecord&)
         const ClipPtr picture = seeColoringPage();
         seen.insert(picture);
         std::size_t strokes = 0;
-        const std::vector<ClipPtr> areas = picture->clips("part");
         for (std::size_t turn = 1; turn <= partsToColor; ++turn) {
-            const ClipPtr& area = areas[turn * areas.size() / (partsToColor + 1)];
             tapColor(child, number + turn);
             child.wait(600ms);
-            // The pencil may be lying on it.
-            if (Child::reach(area)) {
-                scribbleOn(child, area, 70);
-                ++strokes;
-            }
+            // Looked for afresh, since the pencil may be lying on one.
+            const std::vector<BlankArea> areas = blankAreasOn(picture);
+            scribbleAt(child, areas.at(turn * areas.size() / (partsToColor + 1)).spot, 70);
+            ++strokes;
         }
         if (strokes == 0 || linesOn(picture) != strokes)
             throw Stuck("The picture does not show every stroke");
