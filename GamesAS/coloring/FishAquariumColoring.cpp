@@ -30,11 +30,7 @@ double parkingX(const ClipPtr& clip)
 
 } // namespace
 
-FishAquariumColoring::FishAquariumColoring(Stage& stage)
-    : GameModule(stage), m_music(m_game, soundPath("FishAquariumColoring.mp3")),
-      m_ambience(m_game, soundPath("fish tank bg.mp3"))
-{
-}
+FishAquariumColoring::FishAquariumColoring(Stage& stage) : GameModule(stage), m_music(m_game), m_ambience(m_game) {}
 
 std::vector<ClipPtr> FishAquariumColoring::bodyPartsOf(const ClipPtr& fish)
 {
@@ -48,6 +44,8 @@ std::vector<ClipPtr> FishAquariumColoring::bodyPartsOf(const ClipPtr& fish)
 void FishAquariumColoring::setHome(const ClipPtr& clip, const std::string&)
 {
     m_clip = clip;
+    m_music.setPath(musicOf(*clip));
+    m_ambience.setPath(ambienceOf(*clip));
     layOut();
     bringCamera();
     m_tank.emplace(m_game, part("tank"));

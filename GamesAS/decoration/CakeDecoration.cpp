@@ -10,7 +10,6 @@
 namespace pipkinvale::decoration {
 namespace {
 
-constexpr const char* musicSound = "SWFandMusic/Decoration Games/Music/Cake decoration BG.mp3";
 constexpr const char* pickSound = "CommonSounds/Sfx/Sfx pick.mp3";
 constexpr const char* stickSound = "CommonSounds/Sfx/Sfx stick.mp3";
 constexpr const char* backSound = "CommonSounds/Sfx/Sfx downnew.mp3";
@@ -52,7 +51,7 @@ void CakeDecoration::setHome(const ClipPtr& clip, const std::string&)
 {
     m_clip = clip;
     m_clip->gotoAndStop(1);
-    sounds().playBG(m_game, musicSound);
+    sounds().playBG(m_game, musicOf(*clip));
     showCakeChoice();
 }
 

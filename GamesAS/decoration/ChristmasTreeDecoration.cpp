@@ -10,7 +10,6 @@
 namespace pipkinvale::decoration {
 namespace {
 
-constexpr const char* musicSound = "SWFandMusic/Decoration Games/Music/xmas game (used).mp3";
 constexpr const char* promptSound = "SWFandMusic/Decoration Games/Music/selectyourxmastree Quorin.mp3";
 constexpr const char* pickSound = "CommonSounds/Sfx/Sfx pick.mp3";
 constexpr const char* stickSound = "CommonSounds/Sfx/Sfx stick.mp3";
@@ -38,7 +37,7 @@ constexpr int hintedLight = 2;
 void ChristmasTreeDecoration::setHome(const ClipPtr& clip, const std::string&)
 {
     m_clip = clip;
-    sounds().playBG(m_game, musicSound);
+    sounds().playBG(m_game, musicOf(*clip));
     showTreeChoice();
 }
 

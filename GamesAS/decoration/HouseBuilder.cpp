@@ -10,7 +10,6 @@ PaletteRules houseRules()
     using enum ItemKind;
     return {
         .categories = {{Sticker}, {Sticker}, {Sticker, true}, {Tap, true}, {Tap}, {Slot, true}, {Tap, true}},
-        .music = "SWFandMusic/Decoration Games/Music/bgHouse.mp3",
         .scenes = 3,
         .stickerHeight = [](int group) { return group == 3 ? 0.5 : 0.2; },
         .placeScene =

@@ -36,7 +36,6 @@ PaletteRules roomRules()
         categories.push_back({Sticker, category != 1 && category != 8});
     return {
         .categories = categories,
-        .music = "SWFandMusic/Decoration Games/Music/bgInt.mp3",
         .scenes = 5,
         .stickerHeight = [](int group) { return group == 3 ? 0.3 : 0.15; },
         .placeCamera = [](const ClipPtr& camera) { Utilities::layOut(camera, 0.1, Global::at(0.02, 0.98)); },

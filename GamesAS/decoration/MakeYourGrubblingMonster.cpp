@@ -11,7 +11,6 @@
 namespace pipkinvale::decoration {
 namespace {
 
-constexpr const char* musicSound = "SWFandMusic/Games072_New_Purchase/Music/monsterBg.mp3";
 constexpr const char* startSound = "CommonSounds/zz_Games/lets decorate Quorin.mp3";
 constexpr const char* pickSound = "CommonSounds/Sfx/Sfx pick.mp3";
 constexpr const char* stickSound = "CommonSounds/Sfx/Sfx stick.mp3";
@@ -47,7 +46,7 @@ void MakeYourGrubblingMonster::setHome(const ClipPtr& clip, const std::string& s
 {
     m_clip = clip;
     m_clip->gotoAndStop(1);
-    sounds().playBG(m_game, musicSound);
+    sounds().playBG(m_game, musicOf(*clip));
     sounds().playSound(m_game, startSound);
     layOut(bodyNumber(suffix));
 }

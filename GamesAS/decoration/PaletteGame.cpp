@@ -67,7 +67,7 @@ void PaletteGame::setHome(const ClipPtr& clip, const std::string&)
     if (const ClipPtr bin = m_clip->find("dustbin1"))
         m_dustbin.emplace(m_game, bin, binOpenFrame, binCloseFrame,
                           Dustbin::Places{.out = Global::at(0, 1), .parked = Global::at(2, 2)});
-    sounds().playBG(m_game, m_rules.music);
+    sounds().playBG(m_game, musicOf(*clip));
 
     const ClipPtr background = m_clip->child("bg");
     background->gotoAndStop(dice().range(1, m_rules.scenes));

@@ -30,7 +30,6 @@ struct PaletteCategory {
 struct PaletteRules {
     /// Category c is at c - 1.
     std::vector<PaletteCategory> categories;
-    std::string music;
     /// The frames of "bg" that a visit may start on.
     int scenes = 3;
     /// Of a sticker's copies, by its group, as a fraction of the screen's height.

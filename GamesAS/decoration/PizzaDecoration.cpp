@@ -34,7 +34,6 @@ PaletteRules pizzaRules()
     const auto making = std::make_shared<Making>();
     return {
         .categories = {{Sticker}, {Sticker}, {Sticker}, {Tap}, {Tap}},
-        .music = "SWFandMusic/Decoration Games/Music/bgPizza.mp3",
         .scenes = 3,
         .stickerHeight = [](int group) { return group == 3 ? 0.0 : 0.09; },
         .placeScene =

@@ -54,7 +54,9 @@ void SortObjects::setHome(const ClipPtr& clip, const std::string& suffix)
     m_order.resize(std::size_t(m_level->totalFrames()));
     std::iota(m_order.begin(), m_order.end(), 1);
     Utilities::ShuffleArray(m_order);
-    sounds().playBG(m_game, sound(Utilities::randomRange(0, 1) ? "bg 1.mp3" : "bg 2.mp3"));
+    // One of the tracks that the clip names, at even odds.
+    const std::vector<std::string> music = musicChoicesOf(*clip);
+    sounds().playBG(m_game, music.at(std::size_t(Utilities::randomRange(0, int(music.size()) - 1))));
     setGame();
 }
 

@@ -48,8 +48,6 @@ struct Story {
     /// What follows a step that finishes with a victory.
     enum class StepVictory { Full, Short };
 
-    /// A file in "SWFandMusic/StoryGames/Music/".
-    std::string music;
     /// From the start of the closing scene, on the clip's last frame, to the victory clip.
     Duration finalDelay{0};
     bool endsWithAdvertChance = true;

@@ -73,7 +73,8 @@ void StoryHost::handleActivate()
 
 void StoryHost::playMusic()
 {
-    sounds().playBG(m_game, "SWFandMusic/StoryGames/Music/" + m_story.music);
+    if (const std::string music = musicOf(*m_mainMc); !music.empty())
+        sounds().playBG(m_game, music);
 }
 
 void StoryHost::checkForGame()

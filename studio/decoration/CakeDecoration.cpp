@@ -334,9 +334,10 @@ Clip screen()
 void cook(Studio& studio)
 {
     const std::string folder = "SWFandMusic/Decoration Games/";
-    studio.clip(folder + "SWF/CakeDecoration", screen());
-    studio.sound(folder + "Music/Cake decoration BG.mp3",
-                 tune(bakeryTune, {.lead = Instrument::MusicBox, .style = Style::Gentle, .loop = true}));
+    Clip clip = screen();
+    addMusic(studio, clip, folder + "Music/Cake decoration BG.mp3",
+             tune(bakeryTune, {.lead = Instrument::MusicBox, .style = Style::Gentle, .loop = true}));
+    studio.clip(folder + "SWF/CakeDecoration", clip);
 }
 
 const Recipe recipe{"CakeDecoration", cook};

@@ -438,9 +438,10 @@ Clip screen()
 
 void cook(Studio& studio)
 {
-    studio.clip(folder + "SWF/ChristmasTreeDecoration", screen());
-    studio.sound(folder + "Music/xmas game (used).mp3",
-                 tune(deckTheHalls, {.lead = Instrument::Glockenspiel, .style = Style::Bouncy, .loop = true}));
+    Clip clip = screen();
+    addMusic(studio, clip, folder + "Music/xmas game (used).mp3",
+             tune(deckTheHalls, {.lead = Instrument::Glockenspiel, .style = Style::Bouncy, .loop = true}));
+    studio.clip(folder + "SWF/ChristmasTreeDecoration", clip);
     studio.sound(folder + "Music/selectyourxmastree Quorin.mp3", voice("Choose a Christmas tree!"));
 }
 

@@ -276,9 +276,10 @@ Clip screen()
 
 void cook(Studio& studio)
 {
-    studio.clip(folder + "SWF/HouseBuilder", screen());
-    studio.sound(folder + "Music/bgHouse.mp3",
-                 tune(buildingTune, {.lead = Instrument::Marimba, .style = Style::Bouncy, .loop = true}));
+    Clip clip = screen();
+    addMusic(studio, clip, folder + "Music/bgHouse.mp3",
+             tune(buildingTune, {.lead = Instrument::Marimba, .style = Style::Bouncy, .loop = true}));
+    studio.clip(folder + "SWF/HouseBuilder", clip);
     studio.sound(folder + "Music/selection button.mp3", effect(Effect::Click, 2).then(effect(Effect::Pop, 2), 0));
     studio.sound(folder + "Music/subselectionPlacing.mp3",
                  effect(Effect::Thud, 2).with(effect(Effect::Sparkle, 1).quieter(6), 0.05));

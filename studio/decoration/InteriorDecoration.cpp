@@ -149,9 +149,10 @@ Clip screen()
 void cook(Studio& studio)
 {
     const std::string folder = "SWFandMusic/Decoration Games/";
-    studio.clip(folder + "SWF/InteriorDecoration", screen());
-    studio.sound(folder + "Music/bgInt.mp3",
-                 tune(roomTune, {.lead = Instrument::Vibraphone, .style = Style::Gentle, .loop = true}));
+    Clip clip = screen();
+    addMusic(studio, clip, folder + "Music/bgInt.mp3",
+             tune(roomTune, {.lead = Instrument::Vibraphone, .style = Style::Gentle, .loop = true}));
+    studio.clip(folder + "SWF/InteriorDecoration", clip);
     studio.sound(folder + "Music/object fall.mp3",
                  effect(Effect::SlideDown, 1).lasting(0.3).then(effect(Effect::Boing, 2).quieter(3), -0.05));
 }

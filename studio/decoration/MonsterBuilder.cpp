@@ -267,9 +267,10 @@ Clip screen()
 void cook(Studio& studio)
 {
     const std::string folder = "SWFandMusic/Games072_New_Purchase/";
-    studio.clip(folder + "SWF/MakeYourGrubblingMonster", screen());
-    studio.sound(folder + "Music/monsterBg.mp3",
-                 tune(monsterTune, {.lead = Instrument::Xylophone, .style = Style::Bouncy, .loop = true}));
+    Clip clip = screen();
+    addMusic(studio, clip, folder + "Music/monsterBg.mp3",
+             tune(monsterTune, {.lead = Instrument::Xylophone, .style = Style::Bouncy, .loop = true}));
+    studio.clip(folder + "SWF/MakeYourGrubblingMonster", clip);
     studio.sound("CommonSounds/zz_Games/lets decorate Quorin.mp3", voice("Let's decorate!"));
 }
 

@@ -267,9 +267,10 @@ Clip screen()
 void cook(Studio& studio)
 {
     const std::string folder = "SWFandMusic/Decoration Games/";
-    studio.clip(folder + "SWF/PizzaDecoration", screen());
-    studio.sound(folder + "Music/bgPizza.mp3",
-                 tune(pizzaTune, {.lead = Instrument::Accordion, .style = Style::Folk, .loop = true}));
+    Clip clip = screen();
+    addMusic(studio, clip, folder + "Music/bgPizza.mp3",
+             tune(pizzaTune, {.lead = Instrument::Accordion, .style = Style::Folk, .loop = true}));
+    studio.clip(folder + "SWF/PizzaDecoration", clip);
 }
 
 const Recipe recipe{"PizzaDecoration", cook};

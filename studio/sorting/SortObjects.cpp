@@ -136,6 +136,8 @@ Clip game(bool bySize)
     Clip clip;
     clip.add("mainAct", level);
     clip.add("confety", widgets::confettiShower()).hidden().deaf();
+    const std::string music = std::string(sortingGames) + "Music/";
+    nameMusic(clip, std::vector<std::string>{music + "bg 1.mp3", music + "bg 2.mp3"});
     return clip;
 }
 

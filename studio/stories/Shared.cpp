@@ -57,12 +57,11 @@ void cook(Studio& studio)
     studio.clip("victoryAnim", Clip::holding("confity", fullVictory()));
     studio.clip("victory", Clip::holding("confity", shortVictory()));
 
-    studio.sound("SWFandMusic/StoryGames/Music/BgMusic1.mp3",
-                 music::backing(Tune::Playground, Instrument::Glockenspiel));
-    studio.sound("SWFandMusic/StoryGames/Music/BgMusic2.mp3", music::backing(Tune::Campfire));
-    studio.sound("SWFandMusic/StoryGames/Music/BgMusic3.mp3", music::backing(Tune::Circus));
-    studio.sound("SWFandMusic/StoryGames/Music/BgMusic4.mp3", music::backing(Tune::Space));
-    studio.sound("SWFandMusic/StoryGames/Music/BgMusic5.mp3", music::backing(Tune::Party));
+    studio.sound(storyMusic(1), music::backing(Tune::Playground, Instrument::Glockenspiel));
+    studio.sound(storyMusic(2), music::backing(Tune::Campfire));
+    studio.sound(storyMusic(3), music::backing(Tune::Circus));
+    studio.sound(storyMusic(4), music::backing(Tune::Space));
+    studio.sound(storyMusic(5), music::backing(Tune::Party));
 }
 
 const Recipe recipe{"stories", cook};

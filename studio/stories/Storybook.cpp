@@ -1,6 +1,7 @@
 #include "studio/stories/Storybook.h"
 
 #include "platform/core/Random.h"
+#include "studio/kit/GameMusic.h"
 #include "studio/kit/clip/Screen.h"
 #include "studio/kit/widgets/Widgets.h"
 
@@ -72,6 +73,11 @@ Clip thoughtCloud(const Thought& thought)
     return clip;
 }
 
+std::string storyMusic(int number)
+{
+    return "SWFandMusic/StoryGames/Music/BgMusic" + std::to_string(number) + ".mp3";
+}
+
 Clip confetti(int frames)
 {
     constexpr int pieces = 64;
@@ -126,6 +132,12 @@ Storybook& Storybook::with(const std::string& name, const Piece& piece, Point at
     return *this;
 }
 
+Storybook& Storybook::music(std::string path)
+{
+    m_music = std::move(path);
+    return *this;
+}
+
 void Storybook::write(Studio& studio) const
 {
     const std::string path = "SWFandMusic/StoryGames/" + m_name;
@@ -142,6 +154,8 @@ void Storybook::write(Studio& studio) const
             studio.sound(path + "/" + std::to_string(frame) + ".mp3", *page.soundtrack);
         ++frame;
     }
+    if (!m_music.empty())
+        nameMusic(story, m_music);
     studio.clip(path, story.stopAt(1));
 }
 

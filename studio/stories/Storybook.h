@@ -19,6 +19,9 @@ Clip thoughtCloud(const Thought& thought);
 /// Bursts and falls over the whole screen, and catches no touch. It shows nothing on its first and last frames.
 Clip confetti(int frames = 48);
 
+/// A file of the music that the stories share, from 1 to 5.
+std::string storyMusic(int number);
+
 /// A story clip and its soundtracks, written frame by frame in the order of the story.
 class Storybook {
 public:
@@ -38,6 +41,9 @@ public:
     /// It waits, hidden, until the game shows it.
     Storybook& withHidden(const std::string& name, const Piece& piece);
 
+    /// Names the music that plays through the story in its clip, which the story's host plays.
+    Storybook& music(std::string path);
+
     void write(Studio& studio) const;
 
 private:
@@ -54,6 +60,7 @@ private:
     };
 
     std::string m_name;
+    std::string m_music;
     std::vector<Page> m_pages;
 };
 

@@ -17,7 +17,6 @@ struct Ride {
     };
 
     std::string engineSound;
-    std::string music;
     Tiles ground = Tiles::Strip;
     Tiles hills = Tiles::Strip;
     double flyingHeight = 0.5;
@@ -30,7 +29,7 @@ struct Ride {
     /// The hills scroll and the ground does not, and nothing stands on it.
     bool isAirborne = false;
 
-    /// "1" to "8"; without a suffix the eighth. Any other has no engine sound and no music.
+    /// "1" to "8"; without a suffix the eighth. Any other has no engine sound.
     static Ride of(const std::string& suffix);
     /// The path of a sound in the game's own folder.
     static std::string sound(const std::string& name);

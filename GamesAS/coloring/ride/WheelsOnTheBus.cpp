@@ -20,8 +20,8 @@ void WheelsOnTheBus::setHome(const ClipPtr& clip, const std::string& suffix)
     AdsHandler::check_n_showBannerAd_forTop();
     m_clip = clip;
     m_ride = Ride::of(suffix);
-    if (!m_ride.music.empty())
-        sounds().playBG(m_game, m_ride.music);
+    if (const std::string music = musicOf(*clip); !music.empty())
+        sounds().playBG(m_game, music);
 
     m_roadside.emplace(m_clip, m_ride);
     bringPalette();

@@ -36,8 +36,7 @@ Story BirthDayParty_Game()
         gift->showOn(*story.child("sc.overallView"));
         cake->showOn(*story.child("sc.mainTarget"));
     };
-    return {.music = "BgMusic5.mp3",
-            .finalDelay = 1500ms,
+    return {.finalDelay = 1500ms,
             .silencesOnDeactivate = true,
             .frames = {
                 {2, {.step = cloud, .buttons = NextOnly}},

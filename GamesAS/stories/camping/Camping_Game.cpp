@@ -13,8 +13,7 @@ Story Camping_Game()
 {
     using enum StoryFrame::Buttons;
     const StepMaker cloud = step<CloudScene>(PlayCloudScene);
-    return {.music = "BgMusic2.mp3",
-            .finalDelay = 900ms,
+    return {.finalDelay = 900ms,
             .frames = {
                 {2, {.step = cloud, .buttons = NextOnly}},
                 {4, {.step = step<TentMaking>(), .buttons = NextOnly, .banner = true}},

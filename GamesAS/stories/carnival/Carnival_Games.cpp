@@ -12,8 +12,7 @@ Story Carnival_Games()
 {
     using enum StoryFrame::Buttons;
     const StepMaker cloud = step<CloudScene>(PlayCloudScene);
-    return {.music = "BgMusic3.mp3",
-            .finalDelay = 150ms,
+    return {.finalDelay = 150ms,
             .frames = {
                 {2, {.step = cloud, .buttons = NextOnly}},
                 {4, {.step = step<DragDropCoins>(), .buttons = NextOnly}},

@@ -61,8 +61,7 @@ Story Housebuilder_Game()
         dressHouse(*story.child("mainMovieClip.House"), *parts, Walls::Matched);
     };
 
-    return {.music = "BgMusic5.mp3",
-            .finalDelay = 1500ms,
+    return {.finalDelay = 1500ms,
             .endsWithAdvertChance = false,
             .banner = Story::Banner::Never,
             .silencesOnDeactivate = true,

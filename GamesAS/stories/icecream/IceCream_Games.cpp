@@ -21,8 +21,7 @@ StepMaker cloudFrom(int sceneFrame)
 Story IceCream_Games()
 {
     using enum StoryFrame::Buttons;
-    return {.music = "BgMusic1.mp3",
-            .finalDelay = 1400ms,
+    return {.finalDelay = 1400ms,
             .stepVictory = Story::StepVictory::Short,
             .banner = Story::Banner::Never,
             .silencesOnDeactivate = true,

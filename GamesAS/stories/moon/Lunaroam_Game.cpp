@@ -35,8 +35,7 @@ Story Lunaroam_Game()
     using enum StoryFrame::Buttons;
     const StepMaker cloud = step<CloudScene>(PlayCloudSceneMoon);
     const auto flag = std::make_shared<Flag>();
-    return {.music = "BgMusic4.mp3",
-            .finalDelay = 500ms,
+    return {.finalDelay = 500ms,
             .frames = {
                 {2, {.step = cloud, .buttons = NextOnly}},
                 {4, {.step = step<DragDrop_Sets>(), .buttons = NextOnly, .nextAt = 0.875, .banner = true}},

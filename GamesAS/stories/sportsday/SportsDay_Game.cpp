@@ -20,8 +20,7 @@ Story SportsDay_Game()
 {
     using enum StoryFrame::Buttons;
     const StepMaker cloud = step<CloudScene>(PlayCloudSceneMoon);
-    return {.music = "storybg.mp3",
-            .finalDelay = 1500ms,
+    return {.finalDelay = 1500ms,
             .endsWithAdvertChance = false,
             .banner = Story::Banner::UntilFrameEnds,
             .silencesOnDeactivate = true,

@@ -207,7 +207,10 @@ K:Eb
 void cook(Studio& studio)
 {
     const std::string folder = "SWFandMusic/Games090_New_Purchase/";
-    studio.clip(folder + "SWF/FishAquariumColoring", game());
+    Clip clip = game();
+    nameMusic(clip, folder + "Music/FishAquariumColoring.mp3");
+    nameAmbience(clip, folder + "Music/fish tank bg.mp3");
+    studio.clip(folder + "SWF/FishAquariumColoring", clip);
     const std::pair<const char*, Sound> sounds[]{
         {"FishAquariumColoring", music()},
         {"click menu", effect(Effect::Tap, 1)},

@@ -114,11 +114,27 @@ Clip game(const Route& route)
     return clip;
 }
 
+/// The music of each ride, from the first, most of it written beside the engines.
+std::string musicOf(int number)
+{
+    const auto own = [](const std::string& name) {
+        return "com.brightmoorlabs.download/Games079_NX_Purchase/Music/" + name + ".mp3";
+    };
+    const std::array<std::string, routeCount> music{
+        own("WheelsOnTheBusBG"),     "CommonSounds/y_activities/Activities Tune 4.mp3",
+        own("Activities Tune 8"),    own("Activities Tune 6"),
+        own("WheelsOnTheBusBG"),     "CommonSounds/y_activities/Rhyme 10 BG.mp3",
+        own("AreYouSleeping_Instr"), own("WheelsOnTheBusBG")};
+    return music.at(std::size_t(number - 1));
+}
+
 void cook(Studio& studio)
 {
-    for (int number = 1; number <= routeCount; ++number)
-        studio.clip("SWFandMusic/Games079_NX_Purchase/SWF/WheelsOnTheBus" + std::to_string(number),
-                    game(routeOf(number)));
+    for (int number = 1; number <= routeCount; ++number) {
+        Clip clip = game(routeOf(number));
+        nameMusic(clip, musicOf(number));
+        studio.clip("SWFandMusic/Games079_NX_Purchase/SWF/WheelsOnTheBus" + std::to_string(number), clip);
+    }
 }
 
 /// The vehicle in a window on its route.

@@ -12,6 +12,7 @@ namespace {
 void cook(Studio& studio)
 {
     Storybook book("BirthDayParty_Game");
+    book.music(storyMusic(5));
     writeAtHome(book);
     writeAtRosies(book);
     writeSurprise(book);

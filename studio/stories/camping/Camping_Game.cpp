@@ -10,6 +10,7 @@ namespace {
 void cook(Studio& studio)
 {
     Storybook book("Camping_Game");
+    book.music(storyMusic(2));
     writeDay(book);
     writeEvening(book);
     writeNight(book);

@@ -117,6 +117,7 @@ Cartoon goodEvening()
 void cook(Studio& studio)
 {
     Storybook book("Carnival_Games");
+    book.music(storyMusic(3));
     book.scene(atTheGate())
         .cloud(thinking(0, Act::Idle), {coinWish(), overPlum})
         .scene(toTheStall(orange, 1, "Sort my coins!"))

@@ -197,6 +197,7 @@ Cartoon partyAtHome()
 void cook(Studio& studio)
 {
     Storybook book("Housebuilder_Game");
+    book.music(storyMusic(5));
     book.scene(arriving()).cloud(thinkingOf(Act::Idle, buildingSite()), {spadeAndHole(), overBuilder});
     book.scene(markingOut());
     writeDigging(book);

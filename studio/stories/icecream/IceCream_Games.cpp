@@ -178,6 +178,7 @@ Cartoon goodbye()
 void cook(Studio& studio)
 {
     Storybook book("IceCream_Games");
+    book.music(storyMusic(1));
     book.scene(hotDay())
         .scene(truckArrives())
         .scene(toTheCounter())

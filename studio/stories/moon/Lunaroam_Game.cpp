@@ -10,6 +10,7 @@ namespace {
 void cook(Studio& studio)
 {
     Storybook book("Lunaroam_Game");
+    book.music(storyMusic(4));
     writeJourney(book);
     book.write(studio);
 }

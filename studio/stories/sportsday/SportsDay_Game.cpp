@@ -143,6 +143,7 @@ Cartoon medals()
 void cook(Studio& studio)
 {
     Storybook book("SportsDay_Game");
+    book.music(music + "storybg.mp3");
     book.scene(arriving()).cloud(thinkingOf(Act::Idle), {hurdle().scaled(1.6).at(0, 120), overPlum});
     book.scene(onYourMarks());
     writeRelay(book);

@@ -17,7 +17,7 @@ struct AtTheHospital : BareStory {
         run(
             "HospitalEntry",
             [] {
-                return Story{.music = "BgMusic5.mp3", .frames = {{1, {.step = step<HospitalEntry>()}}}};
+                return Story{.frames = {{1, {.step = step<HospitalEntry>()}}}};
             },
             "van");
     }

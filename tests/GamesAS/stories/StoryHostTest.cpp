@@ -117,7 +117,7 @@ struct WinsTwice : StoryMiniGame {
 TEST_F(OtherTable, AWonStepWaitsWithoutButtonsForItsVictoryClipAndTheEndHasTheFullOne)
 {
     run([] {
-        Story story{.music = "BgMusic5.mp3", .endsWithAdvertChance = false, .stepVictory = Story::StepVictory::Short};
+        Story story{.endsWithAdvertChance = false, .stepVictory = Story::StepVictory::Short};
         for (int frame = 1; frame < closingFrame; ++frame)
             story.frames[frame].step = step<WinsTwice>();
         return story;
@@ -141,8 +141,7 @@ TEST_F(OtherTable, ADelayedCueOutlivesItsFrameAndPreviousWithoutAGameStartsOver)
 {
     run([] {
         const StepMaker eagerCloud = step<CloudScene>(PlayCloudSceneHouseBuilder);
-        return Story{.music = "BgMusic5.mp3",
-                     .frames = {{2, {.step = eagerCloud, .nextAt = 0.8, .cue = cheerSound, .cueDelay = 500ms}}}};
+        return Story{.frames = {{2, {.step = eagerCloud, .nextAt = 0.8, .cue = cheerSound, .cueDelay = 500ms}}}};
     });
     skipStoryTo(child, 2);
     EXPECT_EQ(Child::see("nextBtn")->position(), (Point{0.8 * 1920, 1080}));
