@@ -114,12 +114,14 @@ void PaintedMonster::dressDancer()
 {
     if (m_coat)
         m_coat->removeFromParent();
-    // Strokes that turn are all drawn again on every frame. A picture of them costs the same however many they are.
+    // Strokes that move are all drawn again on every frame. A picture of them costs the same however many they are,
+    // and is kept from frame to frame while the dancer only steps and hops. It is cut to the body's outline, on a
+    // clear ground, so the dancer's body needs no mask.
     const Rect box = body()->boundsUnder({});
     const double scale = body()->stageBounds().height / box.height;
     m_coat = platform::Bitmap::make(
         Image::capture(*body(), int(std::ceil(scale * box.width)), int(std::ceil(scale * box.height)),
-                       Matrix::scaling(scale, scale) * Matrix::translation(-box.topLeft())));
+                       Matrix::scaling(scale, scale) * Matrix::translation(-box.topLeft()), Color{.alpha = 0}));
     m_coat->setScale(1 / scale);
     m_coat->setPosition(box.topLeft());
     m_dancer->child("body")->add(m_coat);

@@ -67,7 +67,9 @@ Stance turn(double t)
     return blend({}, stances.at(std::size_t(t * turns)), eased(Ease::SineInOut, amount));
 }
 
-/// Four of the cast's dances, each flowing out of the one before, from rest to rest.
+/// Four of the cast's dances, each flowing out of the one before, from rest to rest. The trunk steps and hops but
+/// neither leans nor squashes: it wears the child's colours as a picture, which costs little only while its scale
+/// and angle hold.
 Acting routine(int number)
 {
     return [number](double t) {
@@ -83,6 +85,8 @@ Acting routine(int number)
         stance = blend({}, stance, std::min(1.0, (1 - t) * danceSteps / flow));
         stance.hop *= 0.5;
         stance.turn = 0;
+        stance.lean = 0;
+        stance.squash = 0;
         return stance;
     };
 }
@@ -118,11 +122,12 @@ Art Model::openEyes(Point gaze) const
     return eyes + face::pupils(build, Eyes::Open).at(gaze * (0.3 * build.eyeRadius));
 }
 
-Clip Model::perform(int frames, const Acting& acting, double heightOfScreen, const Art& eyes) const
+Clip Model::perform(int frames, const Acting& acting, double heightOfScreen, const Art& eyes, Coat coat) const
 {
     Clip body;
     body.add(fill(m_silhouette, palette::white));
-    body.confineTo(m_silhouette);
+    if (coat == Coat::Strokes)
+        body.confineTo(m_silhouette);
     const Move withTrunk = [acting](double t) { return trunkPose(acting(t)); };
 
     Clip clip(frames);
@@ -138,7 +143,7 @@ Clip Model::perform(int frames, const Acting& acting, double heightOfScreen, con
 
 Clip Model::idle() const
 {
-    Clip clip = perform(turns * turnFrames, turn, heightsOf(m_number).idle, {});
+    Clip clip = perform(turns * turnFrames, turn, heightsOf(m_number).idle, {}, Coat::Strokes);
     for (int number = 0; number < turns; ++number)
         clip.label(number * turnFrames + 2, "sound" + std::to_string(number + 1))
             .label((number + 1) * turnFrames, "idle");
@@ -175,7 +180,8 @@ void Model::addTurningEyes(Clip& clip) const
 
 Clip Model::dancer() const
 {
-    return perform(danceSteps * stepFrames, routine(m_number), heightsOf(m_number).dancing, openEyes({}));
+    return perform(danceSteps * stepFrames, routine(m_number), heightsOf(m_number).dancing, openEyes({}),
+                   Coat::Picture);
 }
 
 Art Model::cover() const

@@ -20,9 +20,13 @@ public:
     Art cover() const;
 
 private:
+    /// How the trunk takes the child's colours: as strokes, which its outline confines, or as a picture of them
+    /// that arrives already cut to shape.
+    enum class Coat { Strokes, Picture };
+
     /// What the game makes `heightOfScreen` high, with the monster the same size and in the same place whatever that
     /// is.
-    Clip perform(int frames, const cast::Acting& acting, double heightOfScreen, const Art& eyes) const;
+    Clip perform(int frames, const cast::Acting& acting, double heightOfScreen, const Art& eyes, Coat coat) const;
     void addTurningEyes(Clip& clip) const;
     Art openEyes(Point gaze) const;
     Point ground() const;
