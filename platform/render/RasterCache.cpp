@@ -37,8 +37,9 @@ std::uint64_t strokesKey(const DrawItem& item)
 
 void RasterCache::beginFrame(const DrawList& list)
 {
-    // First, since new art may have the address of dead art.
-    forgetUnseenFor(m_bytes > m_budget / 4 * 3 ? framesKeptWhenFull : framesKeptUnseen);
+    // First, since new art may have the address of dead art. Art out of sight goes soon once the cache is a quarter
+    // full: the rest of the budget is for what shows, such as a screen of pictures that bob by fractions of a pixel.
+    forgetUnseenFor(m_bytes > m_budget / 4 ? framesKeptWhenFull : framesKeptUnseen);
     ++m_frame;
     m_pixelsBuilt = 0;
     forEachLeaf(list, [this](const DrawItem& item) { note(item); });

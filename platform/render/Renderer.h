@@ -11,7 +11,7 @@ namespace platform {
 /// Keeps a picture of the stage up to date, painting only what has changed since the last frame.
 class Renderer {
 public:
-    static constexpr std::size_t defaultCacheBudget = 20 << 20;
+    static constexpr std::size_t defaultCacheBudget = 64 << 20;
 
     /// `view` leads from the stage to the pixels of the frame.
     Renderer(int width, int height, const Matrix& view = {}, std::size_t cacheBudget = defaultCacheBudget);
