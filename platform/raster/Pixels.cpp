@@ -2,63 +2,167 @@
 
 #include "platform/raster/Quad.h"
 
-namespace platform {
+#include <algorithm>
 
-void setRow(Pixel* row, int count, Pixel color)
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+namespace platform {
+namespace {
+
+// Each row loop is written once for lanes of any width, and made at each width that the processor may have.
+
+template <class Lanes>
+[[gnu::always_inline]] inline void setRowIn(Pixel* row, int count, Pixel color)
 {
-    if (count < 4) {
+    constexpr int lanes = laneCount<Lanes>;
+    if (count < lanes) {
+        if constexpr (lanes > quadSize)
+            return setRowIn<Quad>(row, count, color);
         for (int i = 0; i < count; ++i)
             row[i] = color;
         return;
     }
-    const Quad quad = Quad{} + color;
+    const Lanes plain = Lanes{} + color;
     int i = 0;
-    for (; i + 16 <= count; i += 16) {
-        store(row + i, quad);
-        store(row + i + 4, quad);
-        store(row + i + 8, quad);
-        store(row + i + 12, quad);
+    for (; i + 4 * lanes <= count; i += 4 * lanes) {
+        store(row + i, plain);
+        store(row + i + lanes, plain);
+        store(row + i + 2 * lanes, plain);
+        store(row + i + 3 * lanes, plain);
     }
-    for (; i + 4 <= count; i += 4)
-        store(row + i, quad);
-    store(row + count - 4, quad);
+    for (; i + lanes <= count; i += lanes)
+        store(row + i, plain);
+    store(row + count - lanes, plain);
 }
 
-void blendRow(Pixel* row, int count, Pixel color)
+template <class Lanes>
+[[gnu::always_inline]] inline void blendRowIn(Pixel* row, int count, Pixel color)
 {
+    constexpr int lanes = laneCount<Lanes>;
     if (alphaOf(color) == opaque)
-        return setRow(row, count, color);
+        return setRowIn<Lanes>(row, count, color);
+    const Lanes above = Lanes{} + color;
     int i = 0;
-    for (; i + 4 <= count; i += 4)
-        store(row + i, over(Quad{} + color, loadQuad(row + i)));
+    for (; i + lanes <= count; i += lanes)
+        store(row + i, over(above, load<Lanes>(row + i)));
     for (; i < count; ++i)
         row[i] = over(color, row[i]);
 }
 
-void blendRow(Pixel* row, int count, const Pixel* above, unsigned alpha)
+template <class Lanes>
+[[gnu::always_inline]] inline void blendRowIn(Pixel* row, int count, const Pixel* above, unsigned alpha)
 {
+    constexpr int lanes = laneCount<Lanes>;
     // Looking for clear or opaque pixels pays in long rows only; short ones are the edges of things.
     const bool isLong = count > 64;
     int i = 0;
-    for (; i + 4 <= count; i += 4) {
-        Quad quad = loadQuad(above + i);
-        if (isLong && isZero(quad))
+    for (; i + lanes <= count; i += lanes) {
+        Lanes pixels = load<Lanes>(above + i);
+        if (isLong && isZero(pixels))
             continue;
         if (alpha != opaque)
-            quad = faded(quad, Quad{} + alpha);
-        store(row + i, isLong && isZero(~quad >> 24) ? quad : over(quad, loadQuad(row + i)));
+            pixels = faded(pixels, Lanes{} + alpha);
+        store(row + i, isLong && isZero(~pixels >> 24) ? pixels : over(pixels, load<Lanes>(row + i)));
     }
     for (; i < count; ++i)
         row[i] = over(faded(above[i], alpha), row[i]);
 }
 
-void maskRow(Pixel* row, int count, const Pixel* mask)
+template <class Lanes>
+[[gnu::always_inline]] inline void maskRowIn(Pixel* row, int count, const Pixel* mask)
 {
+    constexpr int lanes = laneCount<Lanes>;
     int i = 0;
-    for (; i + 4 <= count; i += 4)
-        store(row + i, faded(loadQuad(row + i), loadQuad(mask + i) >> 24));
+    for (; i + lanes <= count; i += lanes)
+        store(row + i, faded(load<Lanes>(row + i), load<Lanes>(mask + i) >> 24));
     for (; i < count; ++i)
         row[i] = faded(row[i], alphaOf(mask[i]));
+}
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define PIPKINVALE_WIDE_ROWS 1
+
+[[gnu::target("avx2")]] void setRowWide(Pixel* row, int count, Pixel color)
+{
+    setRowIn<Octet>(row, count, color);
+}
+
+[[gnu::target("avx2")]] void blendRowWide(Pixel* row, int count, Pixel color)
+{
+    blendRowIn<Octet>(row, count, color);
+}
+
+[[gnu::target("avx2")]] void blendRowWide(Pixel* row, int count, const Pixel* above, unsigned alpha)
+{
+    blendRowIn<Octet>(row, count, above, alpha);
+}
+
+[[gnu::target("avx2")]] void maskRowWide(Pixel* row, int count, const Pixel* mask)
+{
+    maskRowIn<Octet>(row, count, mask);
+}
+
+bool hasWideRegisters()
+{
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+}
+#else
+bool hasWideRegisters()
+{
+    return false;
+}
+#endif
+
+const int widestRows = hasWideRegisters() ? laneCount<Octet> : quadSize;
+int rowWidth = widestRows;
+
+} // namespace
+
+std::vector<int> rowWidths()
+{
+    return widestRows > quadSize ? std::vector{quadSize, widestRows} : std::vector{quadSize};
+}
+
+void useRowWidth(int lanes)
+{
+    rowWidth = std::min(lanes, widestRows) > quadSize ? widestRows : quadSize;
+}
+
+void setRow(Pixel* row, int count, Pixel color)
+{
+#ifdef PIPKINVALE_WIDE_ROWS
+    if (rowWidth > quadSize)
+        return setRowWide(row, count, color);
+#endif
+    setRowIn<Quad>(row, count, color);
+}
+
+void blendRow(Pixel* row, int count, Pixel color)
+{
+#ifdef PIPKINVALE_WIDE_ROWS
+    if (rowWidth > quadSize)
+        return blendRowWide(row, count, color);
+#endif
+    blendRowIn<Quad>(row, count, color);
+}
+
+void blendRow(Pixel* row, int count, const Pixel* above, unsigned alpha)
+{
+#ifdef PIPKINVALE_WIDE_ROWS
+    if (rowWidth > quadSize)
+        return blendRowWide(row, count, above, alpha);
+#endif
+    blendRowIn<Quad>(row, count, above, alpha);
+}
+
+void maskRow(Pixel* row, int count, const Pixel* mask)
+{
+#ifdef PIPKINVALE_WIDE_ROWS
+    if (rowWidth > quadSize)
+        return maskRowWide(row, count, mask);
+#endif
+    maskRowIn<Quad>(row, count, mask);
 }
 
 } // namespace platform

@@ -2,6 +2,8 @@
 
 #include "platform/geometry/Color.h"
 
+#include <vector>
+
 // Arithmetic on single pixels and on rows of them. An alpha or a coverage runs from 0 to 255.
 
 namespace platform {
@@ -42,5 +44,10 @@ void blendRow(Pixel* row, int count, Pixel color);
 void blendRow(Pixel* row, int count, const Pixel* above, unsigned alpha);
 /// Fades each pixel by the alpha of the mask's.
 void maskRow(Pixel* row, int count, const Pixel* mask);
+
+/// How many pixels at a time the row functions may take on this processor: 4, and on most also 8, which they take
+/// unless told otherwise. Every width gives the same pixels.
+std::vector<int> rowWidths();
+void useRowWidth(int lanes);
 
 } // namespace platform
