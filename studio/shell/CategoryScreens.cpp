@@ -16,6 +16,9 @@ constexpr double gap = 32;
 constexpr double rim = 18;
 constexpr double lip = 12;
 constexpr int pressFrames = 8;
+/// Each picture floats for this long, while those of the other turns rest.
+constexpr int floatFrames = 72;
+constexpr int floatTurns = 3;
 /// The shell stops the title on this frame.
 constexpr int titleFrame = 15;
 
@@ -42,7 +45,9 @@ Clip contentButton(const Category& category, int index, Size size)
     const auto press = [](Placement& part) { part.move(1, pressFrames, moves::press()); };
     press(button.add(widgets::slab(size.width, size.height, palette::nth(index * 5), 42) +
                      fill(box(window, 26), isPaper ? palette::white : palette::cream)));
-    press(button.add(Clip::floating(cover, 72, index, isPaper ? 2 : 5)).at(window.centre()));
+    press(
+        button.add(Clip::looping(cover, floatFrames * floatTurns, moves::bobInTurn(isPaper ? 2 : 5, floatTurns, index)))
+            .at(window.centre()));
     if (isPaper)
         press(button.add("blankMc", thumbnailFrame(window)).at(window.centre()));
     return button;

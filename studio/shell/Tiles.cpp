@@ -8,7 +8,10 @@ namespace studio::shell {
 namespace {
 
 constexpr double rim = 22;
+/// Each picture floats for this long, while those of the other turns rest.
 constexpr int floatFrames = 150;
+constexpr int floatTurns = 3;
+constexpr double floatHeight = 6;
 
 Rect windowOf(const Rect& card)
 {
@@ -29,11 +32,11 @@ void drawEmblem(Clip& clip, const Tile& tile, const Rect& window)
     const Point sidekick = window.centre() + Point{0.29 * window.width, 0.14 * window.height};
     const int turn = int(tile.name.size());
     clip.add(fill(circle(hero, window.height * 0.42), tint(tile.color, 0.8)));
-    clip.add(Clip::floating(tile.emblem.hero.fitted(window.width * 0.6, window.height * 0.8).centred(), floatFrames,
-                            turn))
-        .at(hero);
-    clip.add(Clip::floating(tile.emblem.sidekick.fitted(window.width * 0.35, window.height * 0.52).centred(),
-                            floatFrames, turn + 1))
+    const auto floating = [](const Art& picture, int turn) {
+        return Clip::looping(picture, floatFrames * floatTurns, moves::bobInTurn(floatHeight, floatTurns, turn));
+    };
+    clip.add(floating(tile.emblem.hero.fitted(window.width * 0.6, window.height * 0.8).centred(), turn)).at(hero);
+    clip.add(floating(tile.emblem.sidekick.fitted(window.width * 0.35, window.height * 0.52).centred(), turn + 1))
         .at(sidekick);
 }
 

@@ -77,6 +77,16 @@ Move glimmer(int cycles, double phase, double dimmest)
     });
 }
 
+Move bobInTurn(double height, int turns, int turn)
+{
+    return [=](double t) {
+        const double share = fractionOf(t) * turns - (turn % turns + turns) % turns;
+        if (share < 0 || share >= 1)
+            return Pose{};
+        return Pose{.y = -height * std::sin(2 * pi * eased(Ease::SineInOut, share))};
+    };
+}
+
 Move spin(double turns)
 {
     return [=](double t) { return Pose{.rotation = 360 * turns * t}; };

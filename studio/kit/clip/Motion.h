@@ -44,6 +44,10 @@ Move spin(double turns = 1);
 /// Leaps on the spot, and squashes on landing.
 Move bounce(double height = 60, int cycles = 1, double phase = 0);
 
+/// One bob of the stretch's share `1 / turns`, the `turn`th, and stillness for the rest: things that bob in turn
+/// keep a screen alive, and only those whose turn it is are painted again.
+Move bobInTurn(double height, int turns, int turn);
+
 /// A move that starts afresh each time it ends, like one of many drops that fall for ever.
 Move recurring(Move move, int cycles = 1, double phase = 0);
 
