@@ -68,8 +68,8 @@ Cartoon toTheStall(Color stripes, int variant, const std::string& greeting)
     Cartoon scene(fairAtDusk(variant), 108);
     scene.add(stall(stripes)).at(380, ground - 20).scaled(0.9);
     scene.play(Role(stallKeeper, {420, ground}, {}, 0.8).does(Act::Wave, 40).says(greeting, 40).does(Act::Idle));
-    scene.play(plumArrives(-120, 64).does(Act::PointRight));
-    scene.play(mangoArrives(-420, 70).does(Act::Idle));
+    scene.play(plumArrives(-120, 44).does(Act::PointRight));
+    scene.play(mangoArrives(-420, 48).does(Act::Idle));
     return scene.hear(1, effect(Effect::Footsteps, 1).quieter(6));
 }
 
@@ -97,7 +97,7 @@ Cartoon moleField()
         .key(80, {.y = 200}, Ease::QuadIn);
     scene.add(peek.confineTo(box({-200, -400, 400, 400}))).at(330, ground - 10);
     scene.play(plumArrives(-150, 50).does(Act::Surprised, 30).does(Act::Cheer));
-    scene.play(mangoArrives(-460, 56).does(Act::Clap));
+    scene.play(mangoArrives(-460, 48).does(Act::Clap));
     return scene.hear(40, effect(Effect::Boing)).hear(48, effect(Effect::Giggle));
 }
 

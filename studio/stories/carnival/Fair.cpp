@@ -133,7 +133,7 @@ Role plumArrives(double toX, int frames)
 
 Role mangoArrives(double toX, int frames)
 {
-    return Role(mango, {-1450, ground}).walksTo(toX, frames);
+    return Role(mango, {-1300, ground}).walksTo(toX, frames);
 }
 
 } // namespace studio::stories::carnival

@@ -104,8 +104,8 @@ Cartoon puttingItUp()
         scene.add(widgets::starBurst(120, 12))
             .at(-300 + hit * 300, 200 - hit * 120)
             .during(8 + hit * 12, 19 + hit * 12);
-    scene.play(worker(builder, {-580, ground}, 0.8).does(Act::Stomp, 60).does(Act::Cheer));
-    scene.play(worker(digger, {610, ground}, 0.8).does(Act::Stomp, 60).does(Act::Jump));
+    scene.play(worker(builder, {-565, ground}, 0.8).does(Act::Stomp, 60).does(Act::Cheer));
+    scene.play(worker(digger, {585, ground}, 0.8).does(Act::Stomp, 60).does(Act::Jump));
     scene.add(widgets::confettiBurst(500, 40)).at(housePlace + Point{0, -400}).during(66, 105);
     scene.hear(8, effect(Effect::Hammer)).hear(20, effect(Effect::Hammer, 1)).hear(32, effect(Effect::Hammer, 2));
     return scene.hear(62, effect(Effect::Whoosh)).hear(68, effect(Effect::Cheer).quieter(6));

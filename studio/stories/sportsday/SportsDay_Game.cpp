@@ -45,8 +45,8 @@ Cartoon thinkingOf(Act others)
 {
     Cartoon scene = onTheField();
     scene.play(athlete(runner, {-360, trackY}).does(wondering(), 48));
-    scene.play(athlete(shooter, {220, trackY}).does(others));
-    scene.play(athlete(teammate, {560, trackY}).does(Act::Idle));
+    scene.play(athlete(shooter, {200, trackY}).does(others));
+    scene.play(athlete(teammate, {500, trackY}).does(Act::Idle));
     return scene;
 }
 
@@ -55,8 +55,8 @@ Cartoon onYourMarks()
     Cartoon scene = onTheField(110);
     scene.add(hurdle()).at(300, trackY + 20);
     scene.add(hurdle()).at(800, trackY + 20);
-    scene.play(athlete(shooter, {-780, trackY}).does(Act::Idle, 30).says("Ready, steady...", 40).does(Act::Cheer));
-    scene.play(athlete(runner, {-380, trackY}).does(Act::Idle, 70).does(Act::Jump, 16).walksTo(1300, 24, Act::Walk));
+    scene.play(athlete(shooter, {-600, trackY}).does(Act::Idle, 30).says("Ready, steady...", 40).does(Act::Cheer));
+    scene.play(athlete(runner, {-330, trackY}).does(Act::Idle, 70).does(Act::Jump, 16).walksTo(1300, 24, Act::Walk));
     return scene.hear(72, effect(Effect::Whistle)).hear(76, voice("Go!", Speaker::RoundMonster));
 }
 
@@ -108,8 +108,8 @@ Cartoon fruitPicnic()
 {
     Cartoon scene = onTheField(96);
     scene.add(fruitBasket().scaled(1.3)).at(0, trackY - 40);
-    scene.play(athlete(teammate, {-560, trackY}).does(Act::Chew, 40).does(Act::Cheer));
-    scene.play(athlete(runner, {-260, trackY}).does(Act::Cheer));
+    scene.play(athlete(teammate, {-530, trackY}).does(Act::Chew, 40).does(Act::Cheer));
+    scene.play(athlete(runner, {-240, trackY}).does(Act::Cheer));
     scene.play(athlete(shooter, {300, trackY}).says("Yummy!", 30).does(Act::Chew));
     return scene.hear(10, effect(Effect::Crunch));
 }
