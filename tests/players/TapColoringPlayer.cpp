@@ -120,8 +120,15 @@ const Player aquariumPlayer{{"FishAquariumColoring"}, stockAquarium};
 
 std::vector<ClipPtr> blankBlocks()
 {
-    std::vector<ClipPtr> blocks = Child::see("color_image")->clips("color_");
-    std::erase_if(blocks, [](const ClipPtr& block) { return block->tint().amount > 0; });
+    // A block still to colour shows white around its number, and answers a touch, which the lines over the picture
+    // do not.
+    std::vector<ClipPtr> blocks = Child::see("color_image")->clips();
+    std::erase_if(blocks, [](const ClipPtr& block) {
+        std::vector<Color> colours;
+        collectColours(*block, colours);
+        return block->tint().amount > 0 || std::ranges::count(colours, Color::rgb(0xFFFFFF)) == 0 ||
+               !Child::reach(block);
+    });
     return blocks;
 }
 

@@ -4,7 +4,7 @@
 
 namespace pipkinvale {
 
-/// The blocks of the colour-by-number picture that have no colour yet.
+/// The blocks of the colour-by-number picture that still show white.
 std::vector<ClipPtr> blankBlocks();
 /// Colour by colour, from the first swatch on.
 void fillEveryBlock(Child& child);
