@@ -55,16 +55,6 @@ bool StickerPool::isOut(const ClipPtr& copy) const
     return std::ranges::find(m_loans, copy, &Loan::copy) != m_loans.end();
 }
 
-ClipPtr StickerPool::entryOf(const ClipPtr& copy) const
-{
-    if (const auto loan = std::ranges::find(m_loans, copy, &Loan::copy); loan != m_loans.end())
-        return m_kinds[loan->kind].entry;
-    for (const Kind& kind : m_kinds)
-        if (std::ranges::find(kind.waiting, copy) != kind.waiting.end())
-            return kind.entry;
-    return nullptr;
-}
-
 bool StickerPool::isEmpty(const ClipPtr& entry) const
 {
     const auto kind = std::ranges::find(m_kinds, entry, &Kind::entry);

@@ -29,8 +29,6 @@ public:
     bool isOut(const ClipPtr& copy) const;
     /// Does nothing for a copy that is not out.
     void giveBack(const ClipPtr& copy);
-    /// Null for a copy of no kind.
-    ClipPtr entryOf(const ClipPtr& copy) const;
     bool isEmpty(const ClipPtr& entry) const;
     /// While paused, presses on the entries take nothing.
     void setPaused(bool paused) { m_paused = paused; }

@@ -71,11 +71,6 @@ Sound letter(char letter, Speaker speaker)
     return voice({'{', letter, '}'}, speaker);
 }
 
-Sound phonic(char letter, Speaker speaker)
-{
-    return voice("[" + sound::soundOfLetter(letter) + "]", speaker);
-}
-
 Sound effect(Effect effect, int variant)
 {
     return Sound({sound::EffectSound{effect, variant}});

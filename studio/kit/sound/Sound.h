@@ -62,8 +62,6 @@ enum class Speaker {
 Sound voice(std::string words, Speaker speaker = Speaker::Narrator);
 /// The name of a letter: "bee" for 'B' or 'b'.
 Sound letter(char letter, Speaker speaker = Speaker::Narrator);
-/// The sound that a letter makes: "buh" for 'B' or 'b'.
-Sound phonic(char letter, Speaker speaker = Speaker::Narrator);
 
 // Effects
 
