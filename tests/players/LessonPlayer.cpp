@@ -34,14 +34,21 @@ void drawLesson(Child& child, const ButtonRecord& record)
         child.admire("tutorial");
         child.tap("skip");
     }
+    // Line after line, until the drawing is done and the camera comes.
+    constexpr std::size_t middleStep = 3;
     const ClipPtr drawing = awaitLessonPart(child)->parent();
-    const std::size_t count = drawing->clips("part").size();
-    for (std::size_t number = 1; number <= count; ++number) {
+    std::size_t number = 0;
+    do {
         const ClipPtr part = awaitLessonPart(child);
+        ++number;
         pickCrayon(child, number / 2 + record.key.size());
-        child.admire(number == count / 2 + 1 ? "middle" : "step" + std::to_string(number));
+        child.admire(number == middleStep ? "middle" : "step" + std::to_string(number));
         tracePart(child, part);
-    }
+        child.waitFor("the next line or the finished drawing",
+                      [] { return Child::see("outline") || Child::see("camera_button"); });
+    } while (!Child::see("camera_button"));
+    if (number < middleStep)
+        child.admire();
     child.waitToReach("camera_button", 3s);
     child.wait(1s);
     child.admire("finale");
