@@ -130,7 +130,10 @@ void WindowHost::run()
     else
         window.showNormal();
     pacer->start();
-    QGuiApplication::exec();
+    // Not QGuiApplication's: that first starts the bridge to the accessibility bus, and waits for the session bus to
+    // answer. The window is drawn by the app itself and offers nothing to read out, so that wait would only hold up
+    // the first frame.
+    QCoreApplication::exec();
     if (!device().failure().empty())
         throw std::runtime_error(device().failure());
 }
