@@ -1,9 +1,12 @@
 #include "shell/shared/Language.h"
 
+#include "platform/core/Workers.h"
 #include "platform/data/Strings.h"
 #include "platform/data/Xml.h"
 #include "shell/shared/ContentLookup.h"
 #include "shell/shared/Global.h"
+
+#include <variant>
 
 namespace pipkinvale {
 namespace {
@@ -25,8 +28,24 @@ Caption Caption::withCount(int count) const
 
 void Language::init(Scope& owner, Action loaded)
 {
-    owner.soon([loaded = std::move(loaded)] {
-        if (current().read() && loaded)
+    constexpr const char* file = "langXML.xml";
+    auto text = readAppFile(file, [](const std::string& bytes) { return bytes; });
+    if (!text)
+        return;
+    // The texts of all the languages take several milliseconds to read, and the splash, whose first frame would wait
+    // for them, shows none.
+    const auto parse = [text = std::move(*text)]() -> std::variant<Texts, std::string> {
+        try {
+            return read(text);
+        } catch (const std::runtime_error& error) {
+            return error.what();
+        }
+    };
+    workers().run(owner, parse, [loaded = std::move(loaded)](std::variant<Texts, std::string> texts) {
+        if (const auto* fault = std::get_if<std::string>(&texts))
+            return logError(std::string(file) + ": " + *fault);
+        current().m_appTexts = std::move(std::get<Texts>(texts));
+        if (loaded)
             loaded();
     });
 }
@@ -43,20 +62,18 @@ Caption Language::textIn(const std::string& code, const std::string& block, cons
     return found != blocks.end() && found->second.contains(entry) ? found->second.at(entry) : Caption{};
 }
 
-bool Language::read()
+Language::Texts Language::read(const std::string& xml)
 {
-    const auto root = readAppFile("langXML.xml", [](const std::string& xml) { return readXml(xml); });
-    if (!root)
-        return false;
-    for (const XmlElement& language : root->children) {
+    Texts texts;
+    for (const XmlElement& language : readXml(xml).children) {
         for (const XmlElement* block : language.all("Block")) {
             Block entries;
             for (const XmlElement* entry : block->all("Entry"))
                 entries[entry->attribute("name")] = captionOf(*entry, language);
-            m_appTexts[{language.name, block->attribute("name")}] = std::move(entries);
+            texts[{language.name, block->attribute("name")}] = std::move(entries);
         }
     }
-    return true;
+    return texts;
 }
 
 } // namespace pipkinvale

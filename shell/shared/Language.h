@@ -27,7 +27,8 @@ public:
     static constexpr const char* SUBSELECTION_SCREEN = "SubSelection Screen";
     static constexpr const char* BOX_LAYOUT = "Box Layout";
 
-    /// Loads "langXML.xml". `loaded` never runs when the file is missing or broken.
+    /// Loads "langXML.xml" on another thread, and runs `loaded` on a later turn. It never runs when the file is missing
+    /// or broken.
     static void init(Scope& owner, Action loaded);
 
     /// In the current language.
@@ -36,11 +37,13 @@ public:
 
 private:
     using Block = std::map<std::string, Caption>;
-
-    bool read();
-
     /// By language code and name.
-    std::map<std::pair<std::string, std::string>, Block> m_appTexts;
+    using Texts = std::map<std::pair<std::string, std::string>, Block>;
+
+    /// Throws a std::runtime_error for a broken file.
+    static Texts read(const std::string& xml);
+
+    Texts m_appTexts;
 };
 
 } // namespace pipkinvale
