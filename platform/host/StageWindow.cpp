@@ -8,6 +8,11 @@
 #include <QPainter>
 #include <QTouchEvent>
 
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 namespace platform {
 namespace {
 
@@ -19,6 +24,23 @@ constexpr Color marginColor = Color::rgb(0x3B2F4A);
 QRect scaledOutwards(const QRectF& box, double factor)
 {
     return QRectF(box.topLeft() * factor, box.size() * factor).toAlignedRect();
+}
+
+/// Memory new to the process is handed to it a page at a time as each is first written, which for a whole window is a
+/// large part of the cost of its first frame. Another thread asks for all the pages at once, while this one paints.
+std::future<void> faultIn(const QImage& pixels)
+{
+#if defined(Q_OS_LINUX) && defined(MADV_POPULATE_WRITE)
+    const auto page = std::uintptr_t(getpagesize());
+    const auto start = (std::uintptr_t(pixels.constBits()) + page - 1) / page * page;
+    const auto end = std::uintptr_t(pixels.constBits()) + std::uintptr_t(pixels.sizeInBytes());
+    if (start < end)
+        return std::async(std::launch::async, [start, end] {
+            // A kernel that cannot do it leaves the pages to be written one by one, as before.
+            madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE);
+        });
+#endif
+    return {};
 }
 
 } // namespace
@@ -35,6 +57,8 @@ void StageWindow::present()
     if (isFullPaint)
         m_store.resize(size());
     auto* const store = dynamic_cast<QImage*>(m_store.paintDevice());
+    if (isFullPaint && store)
+        m_storeFaults = faultIn(*store);
     // A store in our own format is painted in place, which spares a copy. Qt clears one with alpha where it is to
     // paint, which is then all painted again unless a fractional ratio widens the region; other stores are painted
     // by way of a picture of the stage.
@@ -59,7 +83,8 @@ void StageWindow::present()
         if (isFullPaint)
             changed = QRect({}, size());
         m_store.beginPaint(changed);
-        if (isFullPaint)
+        // Where the stage fills the window it is painted all over.
+        if (isFullPaint && area.size() != size() * devicePixelRatio())
             QPainter(m_store.paintDevice()).fillRect(QRect({}, size()), toQt(marginColor));
     };
     if (isInPlace) {

@@ -6,6 +6,7 @@
 #include <QWindow>
 
 #include <functional>
+#include <future>
 
 namespace platform {
 
@@ -43,6 +44,8 @@ private:
 
     Hooks m_hooks;
     QBackingStore m_store{this};
+    /// The store's memory, asked for ahead of the painting when it is new.
+    std::future<void> m_storeFaults;
     std::optional<Renderer> m_renderer;
     QSize m_frameSize;
     bool m_isPaintedInPlace = false;
