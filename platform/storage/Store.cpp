@@ -115,10 +115,20 @@ bool Store::flush()
 
 void Store::release(std::string_view key)
 {
-    if (!isLarge(key) || m_changed.contains(key))
+    const std::string name(key);
+    if (m_changed.contains(name) || m_unread.contains(name) || !m_values.has(name))
         return;
+    // A small value lies in the main file beside all the others, and is moved to a file of its own first. It comes back
+    // into the main file when it next changes.
+    if (!m_large.contains(name)) {
+        if (!files().write({Root::Storage, ownFile(name)}, writeJson(m_values[name])))
+            return;
+        m_large.insert(name);
+        if (!writeMainFile())
+            return void(m_large.erase(name));
+    }
     m_values.edit(key) = Value();
-    m_unread.emplace(key);
+    m_unread.insert(name);
 }
 
 bool Store::writeIfLarge(const std::string& key)

@@ -36,7 +36,8 @@ public:
     Value& edit(std::string_view key);
     bool flush();
     bool hasUnsavedChanges() const { return !m_changed.empty(); }
-    /// Frees the memory of a large value that is safe on the disk. It is read again when it is next asked for.
+    /// Frees the memory of a value that is safe on the disk, moving a small one to a file of its own for that. It is
+    /// read again when it is next asked for. A value whose move cannot be written stays in memory.
     void release(std::string_view key);
 
 private:

@@ -1,4 +1,5 @@
 #include "platform/clip/ClipFormat.h"
+#include "platform/data/Json.h"
 #include "platform/storage/Loading.h"
 #include "tests/platform/StageFixture.h"
 
@@ -111,6 +112,34 @@ TEST_F(Storage, ALargeValueIsReadWrittenAndLostOnItsOwn)
     EXPECT_FALSE(store("art").has("goes"));
     EXPECT_TRUE(store("art").get("damaged").isAbsent());
     EXPECT_EQ(readFile(path("data/stores/art.large/damaged.json.damaged")), "[{");
+}
+
+TEST_F(Storage, AReleasedSmallValueIsFreedWithoutLosingIt)
+{
+    const std::string ownFile = path("data/stores/art.large/page.json");
+    restart();
+    store("art").set("page", longStroke(20));
+    files().setWritesFail(true);
+    store("art").release("page"); // it could not be moved out, and must stay
+    files().setWritesFail(false);
+    EXPECT_FALSE(readFile(ownFile));
+    EXPECT_TRUE(store("art").get("page") == longStroke(20));
+
+    store("art").release("page");
+    // Freed: what is read next is what the disk holds.
+    writeFile(ownFile, "[1]");
+    EXPECT_EQ(store("art").get("page"), Value::List{1});
+    writeFile(ownFile, writeJson(longStroke(20)));
+    store("art").release("page");
+    EXPECT_TRUE(store("art").set("other", 1));
+
+    restart();
+    EXPECT_TRUE(store("art").get("page") == longStroke(20));
+    // A change brings it back into the main file.
+    EXPECT_TRUE(store("art").set("page", longStroke(30)));
+    EXPECT_FALSE(readFile(ownFile));
+    restart();
+    EXPECT_TRUE(store("art").all() == Value::Record({{"page", longStroke(30)}, {"other", 1}}));
 }
 
 TEST_F(Storage, ADamagedStoreIsSetAsideAndReadsAsEmpty)

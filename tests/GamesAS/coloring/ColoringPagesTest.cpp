@@ -37,11 +37,15 @@ struct ColoringPages : AppFixture {
     void dabTheSky() { drawInBlue(inTheSky - Point{30, 0}, inTheSky + Point{30, 0}); }
     Color seenAt(Point point) { return app.host().screenshot().pixel(int(point.x), int(point.y)); }
 
-    /// What the disk holds at this moment, were the app to be killed.
+    /// What the disk holds at this moment, were the app to be killed: in the store's file, or in a file of its own.
     static Value saved(int page = 1)
     {
+        const std::string key = "ColoringPage_" + std::to_string(page);
         const auto bytes = files().read({Root::Storage, "stores/ColoringPage.json"});
-        return readJson(bytes.value_or("{}"))["ColoringPage_" + std::to_string(page)];
+        if (Value inStore = readJson(bytes.value_or("{}"))[key]; !inStore.isAbsent())
+            return inStore;
+        const auto own = files().read({Root::Storage, "stores/ColoringPage.large/" + key + ".json"});
+        return own ? readJson(*own) : Value();
     }
     static std::optional<std::string> thumbnail(int page = 1)
     {
