@@ -178,7 +178,7 @@ bool visitInLaps(const TestApp::Setup& setup, const std::vector<ButtonRecord>& r
             });
         finished &= attempt("the list", [&] { app.goToList(); });
         app.child.wait(5s);
-        std::printf("Lap %d: %.1f MiB resident, %.1f MiB of heap in use, %.1f MiB at the peak\n", lap,
+        std::printf("Lap %d: %.1f MiB resident, %.2f MiB of heap in use, %.1f MiB at the peak\n", lap,
                     residentMebibytes(), heapMebibytes(), peakMebibytes());
         std::fflush(stdout);
     }
