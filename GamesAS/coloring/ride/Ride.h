@@ -19,7 +19,6 @@ struct Ride {
     std::string engineSound;
     Tiles ground = Tiles::Strip;
     Tiles hills = Tiles::Strip;
-    double flyingHeight = 0.5;
     double vehicleHeight = 0.33;
     /// 1 turns "tyre1" and "tyre2" clockwise, -1 the other way, and 0 is for a vehicle without wheels.
     int wheels = 0;

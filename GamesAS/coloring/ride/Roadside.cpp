@@ -13,7 +13,6 @@ constexpr double hillLine = 0.7;
 constexpr double stripHeight = 0.2;
 constexpr double backdropHeight = 1.01;
 constexpr double backdropLift = 0.05;
-constexpr double standingHeight = 0.65;
 constexpr double standingLine = 0.8;
 
 constexpr double sceneryPace = 0.25;
@@ -33,6 +32,9 @@ void placeInARow(const std::vector<ClipPtr>& tiles, const std::function<double(c
 
 Roadside::Roadside(ClipPtr clip, const Ride& ride) : m_clip(std::move(clip)), m_isAirborne(ride.isAirborne)
 {
+    // A thing to colour is drawn to the scale of the backdrop, which measures the screen's height, so it says itself
+    // how high the game makes it.
+    const double screenHigh = m_clip->child("bg")->height();
     Utilities::layOut(m_clip->child("bg"), backdropHeight, {});
     layOutTiles("ground", ride.ground, groundLine);
     layOutTiles("hill", ride.hills, hillLine);
@@ -43,8 +45,8 @@ Roadside::Roadside(ClipPtr clip, const Ride& ride) : m_clip(std::move(clip)), m_
     const double lift = ride.ground == Ride::Tiles::Strip ? backdropLift * Global::height() : 0;
     placeInARow(backdrops, [lift](const Clip&) { return -lift; });
 
-    lineUp(m_onGround, "grobj", standingHeight);
-    lineUp(m_flying, "flyobj", ride.flyingHeight);
+    lineUp(m_onGround, "grobj", screenHigh);
+    lineUp(m_flying, "flyobj", screenHigh);
 }
 
 void Roadside::bringThings()
@@ -120,11 +122,11 @@ void Roadside::layOutTiles(const std::string& name, Ride::Tiles tiles, double li
     placeInARow(row, [=](const Clip& tile) { return isAtTop ? 0 : line * Global::height() - tile.height(); });
 }
 
-void Roadside::lineUp(Procession& procession, const std::string& name, double height)
+void Roadside::lineUp(Procession& procession, const std::string& name, double screenHigh)
 {
     std::vector<ClipPtr> things = numbered(name);
     for (const ClipPtr& thing : Utilities::ShuffleArray(things)) {
-        Utilities::scalingHeight(thing, height);
+        Utilities::scalingHeight(thing, thing->height() / screenHigh);
         procession.waiting.push_back(thing);
         for (const ClipPtr& part : thing->clips())
             m_parts.push_back(part);

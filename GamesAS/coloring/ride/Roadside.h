@@ -36,7 +36,8 @@ private:
 
     std::vector<ClipPtr> numbered(const std::string& name) const;
     void layOutTiles(const std::string& name, Ride::Tiles tiles, double line) const;
-    void lineUp(Procession& procession, const std::string& name, double height);
+    /// Sizes the things of that name as they are drawn beside a backdrop `screenHigh` tall.
+    void lineUp(Procession& procession, const std::string& name, double screenHigh);
     void scroll(const std::string& name, double distance) const;
 
     ClipPtr m_clip;

@@ -17,7 +17,7 @@ struct Route {
     Art hills, ground;
     /// Pictures of the set, to be coloured.
     std::vector<std::string> standing, flying;
-    /// The fraction of the screen's height that the game gives a flying thing.
+    /// The fraction of the screen's height that a flying thing takes, which the game reads from its clip.
     double flyingHeight = 0.5;
 };
 

@@ -15,7 +15,7 @@ constexpr double horizon = 756;
 /// Where the things wait until the game brings them on.
 constexpr Point wings{-4000, 0};
 
-/// The game makes a thing this high, and stands its foot on the road or hangs it high in the sky.
+/// The game keeps a thing this high beside the backdrop, and stands its foot on the road or hangs it high in the sky.
 Clip thingToColor(const Art& art, double boxHeight)
 {
     const LineArt page = lineArt(art, {.lineWidth = 7, .fingerWidth = 24});
