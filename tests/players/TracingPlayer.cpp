@@ -1,5 +1,6 @@
 #include "tests/players/TracingPlayer.h"
 
+#include "platform/display/Shape.h"
 #include "tests/support/Player.h"
 
 namespace pipkinvale {
@@ -54,13 +55,24 @@ std::vector<Point> TracingHand::lineOf(int stroke) const
     return {points.begin() + 1, points.end() - 1};
 }
 
+std::vector<Point> TracingHand::guideOf(int stroke) const
+{
+    const NodePtr guide = m_letter->child("line" + std::to_string(stroke))->childAt(0);
+    std::vector<Point> points;
+    for (const Figure& figure : static_cast<const Shape&>(*guide).data()->figures())
+        points.push_back(guide->toStage(figure.bounds().centre()));
+    // The way ends at the stroke's food.
+    points.push_back(m_letter->child("destinationObject" + std::to_string(stroke))->toStage({}));
+    return points;
+}
+
 void TracingHand::lead(int stroke, double share)
 {
     const ClipPtr reveal = part("anim", stroke);
     m_child.waitFor(
         "stroke " + std::to_string(stroke) + " to begin", [&] { return reveal->isVisible(); }, 3s);
 
-    const std::vector<Point> line = lineOf(stroke);
+    const std::vector<Point> line = guideOf(stroke);
     const Point tracer = m_letter->child("iObject")->toStage({});
     if (!m_isDown || distance(tracer, stage().pointer()) > 0.08 * stage().size().height) {
         lift();

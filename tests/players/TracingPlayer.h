@@ -12,6 +12,8 @@ public:
     int strokeCount() const { return int(m_letter->clips("path").size()); }
     /// The stroke's middle line on the screen. Strokes count from 1.
     std::vector<Point> lineOf(int stroke) const;
+    /// The dots and arrowheads that show the way along the stroke, in the order in which they lead, and then its food.
+    std::vector<Point> guideOf(int stroke) const;
 
     /// Waits for the stroke to begin, takes the character unless the finger is still down, and leads it over this
     /// share of the stroke. The finger stays down.
