@@ -23,7 +23,13 @@ template <class Lanes>
         return;
     }
     const Lanes plain = Lanes{} + color;
+    // A store that straddles two lines of the processor's cache costs two, so all but the first start on a multiple of
+    // their width.
     int i = 0;
+    if (const auto skew = int(reinterpret_cast<std::uintptr_t>(row) / sizeof(Pixel) % lanes); skew != 0) {
+        store(row, plain);
+        i = lanes - skew;
+    }
     for (; i + 4 * lanes <= count; i += 4 * lanes) {
         store(row + i, plain);
         store(row + i + lanes, plain);
