@@ -37,7 +37,7 @@ void addLandscape(Clip& scene)
     addLayer(valley::clouds(wholeScreen.width), 120);
     addLayer(valley::mountains(wholeScreen.width), 160);
     // Shifted, so that the windmill stands behind the rainbow.
-    addLayer(valley::meadows(wholeScreen.width), 800, -290);
+    addLayer(valley::meadows(wholeScreen.width, valley::Windmill::Turning), 800, -290);
 }
 
 /// A hill under a rainbow rises out of the grass, as a stage for the family. It lifts them clear of the promotions

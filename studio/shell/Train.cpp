@@ -118,7 +118,8 @@ Clip landscape(double trainLength)
 {
     const auto reach = [trainLength](double share) { return scenery::frame.width + trainLength * share; };
     Clip floor;
-    floor.add(valley::meadows(reach(0.5)));
+    // The wagons hide the windmill, which would have them painted again on every frame if it turned.
+    floor.add(valley::meadows(reach(0.5), valley::Windmill::Still));
     floor.add(valley::railway(reach(0.5)));
 
     // The shell stretches the background to the screen, so the sun moves with the clouds and stays round.

@@ -99,7 +99,7 @@ Clip mountains(double width)
     return repeated(tile, width);
 }
 
-Clip meadows(double width)
+Clip meadows(double width, Windmill windmill)
 {
     Clip tile;
     tile.add(scenery::hills(Color::rgb(0xA4E59F), 730, 30, 2, tileWidth).clippedTo(box({0, 0, tileWidth, 900})));
@@ -111,7 +111,10 @@ Clip meadows(double width)
     tile.add(scenery::house(tint(yellow, 0.6), blue).scaled(0.6)).at(1620, 810);
     tile.add(scenery::tree(teal).scaled(0.6)).at(1850, 810);
     tile.add(windmillTower()).at(2200, 815);
-    tile.add(Clip::looping(windmillSails(), 150, moves::spin(0.25))).at(2200, 605);
+    if (windmill == Windmill::Turning)
+        tile.add(Clip::looping(windmillSails(), 150, moves::spin(0.25))).at(2200, 605);
+    else
+        tile.add(windmillSails()).at(2200, 605);
     tile.add(scenery::pine().scaled(0.55)).at(2430, 815);
     tile.add(scenery::hills(green, 835, 14, 3, tileWidth));
     for (int plant = 0; plant < 16; ++plant) {
@@ -133,7 +136,8 @@ Clip railway(double width)
 Clip whole()
 {
     Clip clip;
-    for (const Clip& layer : {sky({2000, 120}), clouds(tileWidth), mountains(tileWidth), meadows(tileWidth)})
+    for (const Clip& layer :
+         {sky({2000, 120}), clouds(tileWidth), mountains(tileWidth), meadows(tileWidth, Windmill::Turning)})
         clip.add(layer);
     clip.pinBounds(scenery::frame);
     return clip;

@@ -17,8 +17,10 @@ Art sun();
 Clip sunlight(Point sun);
 Clip clouds(double width);
 Clip mountains(double width);
+/// Turning sails are drawn afresh on every frame, and so is all that stands in front of them.
+enum class Windmill { Turning, Still };
 /// Hills with trees and houses, and the grass in front of them.
-Clip meadows(double width);
+Clip meadows(double width, Windmill windmill);
 Clip railway(double width);
 
 /// One screen of it, without the railway.
