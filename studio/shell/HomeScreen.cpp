@@ -36,8 +36,9 @@ void addLandscape(Clip& scene)
     scene.add(valley::sky({1930, 130})).at(wholeScreen.topLeft());
     addLayer(valley::clouds(wholeScreen.width), 120);
     addLayer(valley::mountains(wholeScreen.width), 160);
-    // Shifted, so that the windmill stands behind the rainbow.
-    addLayer(valley::meadows(wholeScreen.width, valley::Windmill::Turning), 800, -290);
+    // Shifted, so that the windmill stands behind the rainbow. Hidden there, it keeps still: turning, it would have
+    // the rainbow and the family in front of it painted again on every frame.
+    addLayer(valley::meadows(wholeScreen.width, valley::Windmill::Still), 800, -290);
 }
 
 /// A hill under a rainbow rises out of the grass, as a stage for the family. It lifts them clear of the promotions
