@@ -54,15 +54,23 @@ Art boiler()
            fill(polygon({{14, -22}, {74, -124}, {130, -124}, {130, -22}}, 12), orange);
 }
 
+/// The driver waves from the cab without leaning or squashing, which would have the whole of it drawn afresh on
+/// every frame: seen through the window, they hardly show.
+cast::Stance drivesWaving(double t)
+{
+    cast::Stance stance = cast::actingOf(cast::Act::Wave)(t);
+    stance.lean = 0;
+    stance.squash = 0;
+    return stance;
+}
+
 Clip engine()
 {
     const Path window = box({352, -500, 226, 220}, 40);
     Clip clip;
     clip.add("smoke", smoke()).at(160, -480).deaf();
     clip.add(boiler() + fill(window, tint(blue, 0.82)));
-    clip.add(cast::perform(cast::Plum, 120, cast::actingOf(cast::Act::Wave), {.shadow = false}))
-        .scaled(0.6)
-        .at(465, -250);
+    clip.add(cast::perform(cast::Plum, 120, drivesWaving, {.shadow = false})).scaled(0.6).at(465, -250);
     clip.add(fill(subtract(box({320, -540, 290, 450}, 40), window), blue) + fill(box({292, -586, 346, 64}, 32), red) +
              fill(star({465, -232}, 32, 16, 5, 4), yellow) + fill(box({80, -124, 540, 44}, 20), shade(blue, 0.3)));
     clip.add("wheel1", wheel(52)).at(178, -52);
