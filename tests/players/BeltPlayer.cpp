@@ -1,8 +1,10 @@
 #include "tests/players/BeltPlayer.h"
 
 #include "shell/shared/Global.h"
+#include "tests/players/Looks.h"
 #include "tests/support/Player.h"
 
+#include <ranges>
 #include <set>
 
 namespace pipkinvale {
@@ -13,29 +15,119 @@ bool skipShows()
     return Child::see("btnMove") != nullptr;
 }
 
-std::vector<ClipPtr> numbered(const ClipPtr& panel, const std::string& suffix = "")
+double area(const ClipPtr& clip)
 {
-    std::vector<ClipPtr> parts;
-    for (int number = 1; const ClipPtr part = panel->find("o" + std::to_string(number) + suffix); ++number)
-        parts.push_back(part);
-    return parts;
+    const Rect box = clip->stageBounds();
+    return box.width * box.height;
 }
 
-void carryEach(Child& child, const ClipPtr& panel, int count, const std::function<ClipPtr(int)>& target)
+/// What a panel shows: the things that answer a touch, and the pictures that stand still.
+struct View {
+    std::vector<ClipPtr> things, pictures;
+};
+
+View lookAt(const ClipPtr& panel)
 {
-    const auto pieces = numbered(panel);
-    for (int number = 1; number <= count; ++number) {
-        child.drag(pieces[std::size_t(number - 1)], target(number));
-        child.wait(300ms);
+    View view;
+    for (const ClipPtr& clip : panel->clips())
+        if (clip->isShowing() && area(clip) > 0 && area(clip) < area(panel) / 4)
+            (Child::reach(clip) ? view.things : view.pictures).push_back(clip);
+    return view;
+}
+
+double largest(const std::vector<ClipPtr>& clips)
+{
+    double most = 0;
+    for (const ClipPtr& clip : clips)
+        most = std::max(most, area(clip));
+    return most;
+}
+
+bool sameSize(const ClipPtr& one, const ClipPtr& other)
+{
+    const Rect a = one->stageBounds(), b = other->stageBounds();
+    return std::abs(a.width - b.width) < 0.05 * a.width && std::abs(a.height - b.height) < 0.05 * a.height;
+}
+
+bool isDone()
+{
+    return !skipShows();
+}
+
+/// Carries the piece onto the places, the most alike first, until one keeps it: the piece stays on it or goes in.
+/// Returns the place that kept it, or null.
+ClipPtr carryToPlace(Child& child, const ClipPtr& piece, const std::vector<ClipPtr>& places)
+{
+    std::vector<std::pair<double, ClipPtr>> tries;
+    for (const ClipPtr& place : places)
+        tries.emplace_back(likeness(piece, place) + 0.2 * markLikeness(piece, place), place);
+    std::ranges::stable_sort(tries, std::greater{}, [](const auto& tried) { return tried.first; });
+    for (const ClipPtr& place : tries | std::views::values) {
+        if (!Child::reach(piece))
+            return nullptr;
+        const Point home = piece->stageBounds().centre();
+        child.drag(piece, place);
+        child.wait(600ms);
+        if (!piece->isShowing())
+            return place;
+        if (!staysAt(piece, home)) {
+            // A piece that fits snaps onto its own place, which may be a neighbour of the one it was carried to.
+            const Point spot = piece->stageBounds().centre();
+            return *std::ranges::min_element(
+                places, {}, [spot](const ClipPtr& filled) { return distance(filled->stageBounds().centre(), spot); });
+        }
+    }
+    return nullptr;
+}
+
+/// Carries each piece to a place that keeps it, each place taking one piece.
+bool fillPlaces(Child& child, const std::vector<ClipPtr>& pieces, std::vector<ClipPtr> places)
+{
+    for (const ClipPtr& piece : pieces) {
+        const ClipPtr kept = carryToPlace(child, piece, places);
+        if (!kept)
+            return false;
+        std::erase(places, kept);
+    }
+    return true;
+}
+
+/// Taps the buttons from left to right until one is the right answer.
+void tapUntilRight(Child& child, std::vector<ClipPtr> buttons)
+{
+    std::ranges::sort(buttons, {}, [](const ClipPtr& button) { return button->stageBounds().x; });
+    for (const ClipPtr& button : buttons) {
+        child.tap(button);
+        if (child.waitUpTo(1s, isDone))
+            return;
     }
 }
 
-int signShown(const ClipPtr& panel)
+/// Carries the things into the largest one, one by one, until there are enough.
+void gather(Child& child, std::vector<ClipPtr> things)
 {
-    for (int count = 1; count <= 5; ++count)
-        if (panel->child("btn" + std::to_string(count))->isVisible())
-            return count;
-    throw Stuck("No number sign shows");
+    const auto basket = std::ranges::max_element(things, {}, area);
+    const ClipPtr into = *basket;
+    things.erase(basket);
+    for (const ClipPtr& thing : things) {
+        // Once there are enough, the rest no longer answer.
+        if (isDone() || !Child::reach(thing))
+            return;
+        if (!carryToPlace(child, thing, {into}))
+            throw Stuck("The basket keeps no " + thing->name());
+        child.waitUpTo(600ms, isDone);
+    }
+}
+
+/// Cards beside the baskets that they go in, both in a row of their own: the ones that follow the finger go into
+/// the others.
+void sortIntoBaskets(Child& child, const std::vector<ClipPtr>& things)
+{
+    std::vector<ClipPtr> one, other;
+    for (const ClipPtr& thing : things)
+        (sameSize(thing, things.front()) ? one : other).push_back(thing);
+    if (!fillPlaces(child, one, other) && !fillPlaces(child, other, one))
+        throw Stuck("Nothing takes the cards");
 }
 
 /// Taps the skip button, and the others, until the victory clip of a third success has gone.
@@ -95,31 +187,40 @@ ClipPtr waitForPanel(Child& child)
 
 PanelKind kindOf(const ClipPtr& panel)
 {
-    if (panel->find("right_btn"))
-        return PanelKind::Counting;
-    if (panel->find("Target"))
+    const auto [things, pictures] = lookAt(panel);
+    if (pictures.empty())
+        // A row of buttons alike, or cards with the baskets that they go in.
+        return std::ranges::all_of(things, [&](const ClipPtr& thing) { return sameSize(thing, things.front()); })
+                   ? PanelKind::Counting
+                   : PanelKind::Sorting;
+    if (pictures.size() == 1)
+        // The sign of how many things to gather.
         return PanelKind::Collecting;
-    if (panel->find("incompletePiece"))
-        return PanelKind::Jigsaw;
-    return panel->find("finalAnimation") ? PanelKind::Sorting : PanelKind::Word;
+    // The faint picture that the pieces make is larger than any of them; the places for letters are no larger.
+    return largest(pictures) > 1.5 * largest(things) ? PanelKind::Jigsaw : PanelKind::Word;
 }
 
 void solve(Child& child, const ClipPtr& panel)
 {
+    const auto [things, pictures] = lookAt(panel);
     switch (kindOf(panel)) {
     case PanelKind::Counting:
-        child.tap(panel->child("wrong_btn1"));
-        child.tap(panel->child("right_btn"));
+        tapUntilRight(child, things);
         break;
     case PanelKind::Collecting:
-        carryEach(child, panel, signShown(panel), [&](int) { return panel->child("Target"); });
+        gather(child, things);
         break;
-    default:
-        carryEach(child, panel, int(numbered(panel).size()),
-                  [&](int number) { return panel->child("o" + std::to_string(number) + "Target"); });
+    case PanelKind::Sorting:
+        sortIntoBaskets(child, things);
+        break;
+    default: {
+        std::vector<ClipPtr> places = pictures;
+        std::erase_if(places, [&](const ClipPtr& place) { return area(place) > 1.5 * largest(things); });
+        if (!fillPlaces(child, things, places))
+            throw Stuck("Some piece fits nowhere on " + panel->name());
     }
-    child.waitFor(
-        "the skip button to go at the success", [] { return !skipShows(); }, 5s);
+    }
+    child.waitFor("the skip button to go at the success", isDone, 5s);
     child.wait(600ms);
     child.admire(panel->name() + "-done");
 }

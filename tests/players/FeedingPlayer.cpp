@@ -1,6 +1,6 @@
 #include "tests/players/FeedingPlayer.h"
 
-#include "platform/render/Image.h"
+#include "tests/players/Looks.h"
 #include "tests/support/Player.h"
 
 namespace pipkinvale {
@@ -36,36 +36,6 @@ const Player endless{{"Puzzles_ZovidiDeridedovi", "Puzzles_RiduvOvaroder", "Puzz
                          assembleFood(child);
                      }};
 
-/// What a clip covers, drawn into a small square whatever its size.
-std::vector<bool> silhouetteOf(const ClipPtr& clip)
-{
-    constexpr int side = 40;
-    const Rect box = clip->localBounds();
-    const Matrix view = Matrix::scaling(side / box.width, side / box.height) * Matrix::translation({-box.x, -box.y});
-    const Image image = Image::capture(*clip, side, side, view, Color{0, 0, 0, 0});
-    std::vector<bool> covered;
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x)
-            covered.push_back(image.pixel(x, y).alpha > 127);
-    return covered;
-}
-
-/// How alike a piece looks to an outline, from 0 to 1: as alike in size on the screen, and covering as much of what
-/// the outline shows.
-double likeness(const ClipPtr& piece, const ClipPtr& outline)
-{
-    const Rect a = piece->stageBounds(), b = outline->stageBounds();
-    const double sizes = std::min(a.width, b.width) / std::max(a.width, b.width) * std::min(a.height, b.height) /
-                         std::max(a.height, b.height);
-    const std::vector<bool> one = silhouetteOf(piece), other = silhouetteOf(outline);
-    double both = 0, shown = 0;
-    for (std::size_t i = 0; i < one.size(); ++i) {
-        both += one[i] && other[i];
-        shown += other[i];
-    }
-    return sizes * (shown > 0 ? both / shown : 0);
-}
-
 /// The things beside the outlines that are about their size: the pieces that a child would try on them.
 std::vector<ClipPtr> loosePieces(const std::vector<ClipPtr>& outlines)
 {
@@ -80,22 +50,11 @@ std::vector<ClipPtr> loosePieces(const std::vector<ClipPtr>& outlines)
     return pieces;
 }
 
-/// Whether the piece has gone back to where it lay.
-bool staysAt(const ClipPtr& piece, Point home)
-{
-    return distance(piece->stageBounds().centre(), home) < 0.02 * stage().size().height;
-}
-
 } // namespace
 
 std::vector<ClipPtr> seeOutlines()
 {
     return Child::seeAll([](const ClipPtr& clip) { return clip->name().ends_with("Target"); });
-}
-
-ClipPtr pieceOf(const ClipPtr& outline)
-{
-    return outline->parent()->child(outline->name().substr(0, outline->name().rfind("Target")));
 }
 
 ClipPtr seeWholeFood()
