@@ -8,15 +8,16 @@ namespace {
 
 constexpr double wobble = 0.02;
 constexpr Duration timePerPiece = 80ms;
+/// Long enough for the character to finish a meal, after which it goes on to the next stroke. After the last meal it
+/// stays where it ate.
+constexpr Duration timeToEat = 1400ms;
 
 void traceWhileAdmired(Child& child)
 {
     TracingHand hand(child);
     child.wait(1200ms);
     child.admire("hint");
-    for (int stroke = 1; stroke < hand.strokeCount(); ++stroke)
-        hand.lead(stroke);
-    hand.lead(hand.strokeCount(), 0.6);
+    hand.lead(hand.strokeShown(), 0.6);
     child.admire();
     hand.traceAll();
     child.wait(3s);
@@ -94,15 +95,36 @@ void TracingHand::lift()
         m_child.lift();
 }
 
+int TracingHand::strokeShown() const
+{
+    for (int stroke = 1; const ClipPtr guide = m_letter->find("line" + std::to_string(stroke)); ++stroke)
+        if (guide->isShowing())
+            return stroke;
+    return 0;
+}
+
 void TracingHand::traceAll()
 {
-    for (int stroke = 1; stroke <= strokeCount(); ++stroke)
-        if (stroke == strokeCount() || part("anim", stroke + 1)->currentFrame() == 1)
-            lead(stroke);
+    for (int stroke = strokeShown(); stroke > 0;) {
+        // A stroke without food of its own shows the next one's guide beside it, and ends where that begins.
+        const ClipPtr food = part("destinationObject", stroke);
+        const bool feeds = food->isShowing();
+        lead(stroke);
+        const auto hasEnded = [&] { return strokeShown() != stroke || !m_letter->isOnStage(); };
+        if (feeds) {
+            m_child.waitFor(
+                "food " + std::to_string(stroke) + " to be eaten", [&] { return !food->isShowing(); }, 200ms);
+            const ClipPtr character = m_letter->child("iObject")->child("actual_iObject");
+            const int eating = character->currentFrame();
+            if (!m_child.waitUpTo(timeToEat, [&] { return hasEnded() || character->currentFrame() != eating; }))
+                break;
+            m_child.waitFor("stroke " + std::to_string(stroke + 1) + "'s guide", hasEnded, 5s);
+        } else {
+            m_child.waitFor("stroke " + std::to_string(stroke) + " to end", hasEnded, 200ms);
+        }
+        stroke = m_letter->isOnStage() ? strokeShown() : 0;
+    }
     lift();
-    const ClipPtr food = part("destinationObject", strokeCount());
-    m_child.waitFor(
-        "the last food to be eaten", [&] { return !food->isVisible(); }, 200ms);
 }
 
 void TracingHand::waitForNextItem() const

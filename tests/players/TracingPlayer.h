@@ -9,8 +9,9 @@ class TracingHand {
 public:
     explicit TracingHand(Child& child) : m_child(child), m_letter(child.waitToReach("iObject")->parent()) {}
 
-    int strokeCount() const { return int(m_letter->clips("path").size()); }
-    /// The stroke's middle line on the screen. Strokes count from 1.
+    /// The first stroke whose guide shows, or 0 when none does. Strokes count from 1.
+    int strokeShown() const;
+    /// The stroke's middle line on the screen.
     std::vector<Point> lineOf(int stroke) const;
     /// The dots and arrowheads that show the way along the stroke, in the order in which they lead, and then its food.
     std::vector<Point> guideOf(int stroke) const;
@@ -19,7 +20,7 @@ public:
     /// share of the stroke. The finger stays down.
     void lead(int stroke, double share = 1);
     void lift();
-    /// Every stroke, until the last food has been eaten.
+    /// Stroke after stroke, as each guide shows, until the last food has been eaten and no guide follows.
     void traceAll();
     /// Until the next item has taken this one's place.
     void waitForNextItem() const;

@@ -68,10 +68,11 @@ TEST_P(WholeCourse, EveryItemYieldsToAWobblyFingerAndNoneToAScribble)
         mixer().forgetPlayed();
         hand.traceAll();
         EXPECT_EQ(mixer().timesPlayed(wrongSound), 0);
+        const int strokes = int(hand.letter()->clips("path").size());
+        for (int stroke = 1; stroke <= strokes && strokes > 1; ++stroke)
+            EXPECT_TRUE(hand.part("maskingBG", stroke)->isShowing()) << "stroke " << stroke;
         child.wait(1100ms);
         EXPECT_EQ(mixer().timesPlayed(GetParam().lastVoice), item == GetParam().items ? 1 : 0);
-        for (int stroke = 1; stroke <= hand.strokeCount() && hand.strokeCount() > 1; ++stroke)
-            EXPECT_TRUE(hand.part("maskingBG", stroke)->isShowing()) << "stroke " << stroke;
         hand.waitForNextItem();
     }
     EXPECT_EQ(itemNumber(), 1);
