@@ -4,9 +4,8 @@
 
 namespace pipkinvale {
 
-/// The outlines on show, and the piece that belongs on one.
+/// The outlines on show.
 std::vector<ClipPtr> seeOutlines();
-ClipPtr pieceOf(const ClipPtr& outline);
 /// The finished food, or null.
 ClipPtr seeWholeFood();
 

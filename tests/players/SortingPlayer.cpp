@@ -65,7 +65,7 @@ void fillContainers(Child& child, bool bySize)
                 into = container;
         if (!into)
             throw Stuck("No container for " + object->name());
-        const Point grip = child.press(object), onto = into->child("hitTarget")->stageBounds().centre();
+        const Point grip = child.press(object), onto = into->stageBounds().centre();
         child.slideTo(lerp(grip, onto, 0.5));
         if (i == 1)
             child.admire();

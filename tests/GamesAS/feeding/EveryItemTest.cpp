@@ -1,5 +1,5 @@
 #include "platform/audio/Mixer.h"
-#include "tests/players/FeedingPlayer.h"
+#include "tests/GamesAS/feeding/FoodPieces.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/Player.h"
 
