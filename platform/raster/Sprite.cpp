@@ -67,19 +67,27 @@ void Sprite::addRow(const Pixel* pixels)
 
 void Sprite::findOpaqueStretch(Row& row) const
 {
-    const auto isOpaque = [](Pixel pixel) { return alphaOf(pixel) == opaque; };
+    // Pixel by pixel within mixed runs: a backdrop's soft edge must not cost it the opaque pixels beside it.
     int left = 0, right = 0;
-    for (const Run& run : std::span(m_runs).subspan(row.firstRun)) {
-        if (run.isPlain ? !isOpaque(run.value)
-                        : !std::ranges::all_of(std::span(m_pixels).subspan(run.value, run.right - run.left), isOpaque))
-            continue;
-        if (run.left != right)
-            left = run.left;
-        right = run.right;
+    const auto extend = [&](int from, int to) {
+        if (from != right)
+            left = from;
+        right = to;
         if (right - left > row.opaqueRight - row.opaqueLeft) {
             row.opaqueLeft = left;
             row.opaqueRight = right;
         }
+    };
+    for (const Run& run : std::span(m_runs).subspan(row.firstRun)) {
+        if (run.isPlain) {
+            if (alphaOf(run.value) == opaque)
+                extend(run.left, run.right);
+            continue;
+        }
+        const Pixel* pixels = &m_pixels[run.value];
+        for (int x = run.left; x < run.right; ++x)
+            if (alphaOf(pixels[x - run.left]) == opaque)
+                extend(x, x + 1);
     }
 }
 
