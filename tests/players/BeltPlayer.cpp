@@ -55,7 +55,7 @@ bool isDone()
 }
 
 /// Carries the piece onto the places, the most alike first, until one keeps it: the piece stays on it or goes in.
-/// Returns the place that kept it, or null.
+/// Returns the place that kept it, or null when none does or the piece does not follow the finger.
 ClipPtr carryToPlace(Child& child, const ClipPtr& piece, const std::vector<ClipPtr>& places)
 {
     std::vector<std::pair<double, ClipPtr>> tries;
@@ -66,7 +66,14 @@ ClipPtr carryToPlace(Child& child, const ClipPtr& piece, const std::vector<ClipP
         if (!Child::reach(piece))
             return nullptr;
         const Point home = piece->stageBounds().centre();
-        child.drag(piece, place);
+        const Point grip = child.press(piece), onto = place->stageBounds().centre() + grip - home;
+        child.slideTo(lerp(grip, onto, 0.5));
+        const bool follows = !staysAt(piece, home);
+        child.slideTo(onto);
+        child.lift();
+        // What stays put under the finger is no piece: a basket, say.
+        if (!follows)
+            return nullptr;
         child.wait(600ms);
         if (!piece->isShowing())
             return place;
