@@ -77,16 +77,14 @@ void dressMonsters(Child& child)
     child.wait(500ms);
     child.admire("wardrobe");
     const ClipPtr dressup = Child::see("dressup");
-    for (const ClipPtr& piece : dressup->clips("drag_")) {
-        const std::string kind = piece->name().substr(5, piece->name().size() - 6);
-        for (const char* name : {"monster1", "monster2"}) {
-            const ClipPtr monster = dressup->child(name);
-            if (!monster->child(kind)->isShowing()) {
-                child.drag(piece, monster);
-                break;
-            }
-        }
-    }
+    // Each piece goes on one monster and then the other, until one takes it: a monster that wears one already
+    // sends the next back.
+    for (const ClipPtr& piece : dressup->clips("drag_"))
+        for (const char* name : {"monster1", "monster2"})
+            if (piece->isShowing())
+                child.drag(piece, dressup->child(name));
+    if (std::ranges::any_of(dressup->clips("drag_"), [](const ClipPtr& piece) { return piece->isShowing(); }))
+        throw Stuck("Some piece fits neither monster");
     child.admire("dressed");
 }
 
@@ -113,7 +111,10 @@ void designFlag(Child& child, const std::array<int, 4>& choices)
 void collectStars(Child& child, int count)
 {
     for (int star = 0; star < count; ++star) {
-        child.waitFor("a star in view", [] { return starInView() != nullptr; });
+        // The last star brings the confetti a moment after it reaches the bar.
+        child.waitFor("a star in view", [] { return starInView() != nullptr || Child::see("confity") != nullptr; });
+        if (!starInView())
+            return;
         child.tap(starInView());
         // The flight to the bar takes a fifth of a second.
         child.wait(300ms);
