@@ -23,7 +23,8 @@ TEST_F(Dressing, BothMonstersWearOneOfEachKindAndThenTheConfettiPlays)
         for (const char* monster : {"monster1.", "monster2."})
             EXPECT_TRUE(part(monster + std::string(worn))->isShowing()) << monster << worn;
     EXPECT_EQ(mixer().timesPlayed("SfxWindChime4"), 8);
-    EXPECT_EQ(mixer().timesPlayed("SfxComputerError14"), 8);
+    // Every lift sounds, of a piece worn or of one that a monster refused.
+    EXPECT_EQ(mixer().timesPlayed("SfxComputerError14"), 8 + mixer().timesPlayed("Sfx wrong"));
     child.waitFor("the next frame", [] { return storyFrame() == dressing + 1; });
     EXPECT_EQ(mixer().timesPlayed("Cheerkids1"), 1);
 }
