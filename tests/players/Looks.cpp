@@ -2,6 +2,7 @@
 
 #include "platform/render/Image.h"
 
+#include <cstdlib>
 #include <map>
 
 namespace pipkinvale {
@@ -26,11 +27,6 @@ std::vector<bool> silhouetteOf(const Image& picture)
     return covered;
 }
 
-int difference(Color one, Color other)
-{
-    return std::abs(one.red - other.red) + std::abs(one.green - other.green) + std::abs(one.blue - other.blue);
-}
-
 /// Where the picture differs from its commonest colour.
 std::vector<bool> marksOf(const Image& picture)
 {
@@ -51,7 +47,7 @@ std::vector<bool> marksOf(const Image& picture)
     for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x) {
             const Color color = picture.pixel(x, y);
-            marked.push_back(color.alpha > 127 && difference(color, own) > 96);
+            marked.push_back(color.alpha > 127 && colourDifference(color, own) > 96);
         }
     return marked;
 }
@@ -80,6 +76,11 @@ double likeness(const ClipPtr& piece, const ClipPtr& place)
 double markLikeness(const ClipPtr& piece, const ClipPtr& place)
 {
     return overlap(marksOf(pictureOf(piece)), marksOf(pictureOf(place)));
+}
+
+int colourDifference(Color one, Color other)
+{
+    return std::abs(one.red - other.red) + std::abs(one.green - other.green) + std::abs(one.blue - other.blue);
 }
 
 bool staysAt(const ClipPtr& piece, Point home)

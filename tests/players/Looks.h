@@ -13,6 +13,9 @@ double likeness(const ClipPtr& piece, const ClipPtr& place);
 /// bears too, from 0 to 1.
 double markLikeness(const ClipPtr& piece, const ClipPtr& place);
 
+/// How unlike two colours look: the sum of how far apart their red, green and blue are, from 0 to 765.
+int colourDifference(Color one, Color other);
+
 /// Whether the piece lies where it lay, as a piece that did not fit comes back.
 bool staysAt(const ClipPtr& piece, Point home);
 

@@ -1,7 +1,6 @@
 #include "platform/render/Image.h"
+#include "tests/players/Looks.h"
 #include "tests/support/Player.h"
-
-#include <cstdlib>
 
 namespace pipkinvale {
 namespace {
@@ -26,10 +25,7 @@ std::vector<Patch> differencesBetween(const ClipPtr& one, const ClipPtr& other)
     const int height = int(box.height * scale);
     const Matrix view = Matrix::scaling(scale, scale) * Matrix::translation({-box.x, -box.y});
     const Image first = Image::capture(*one, width, height, view), second = Image::capture(*other, width, height, view);
-    const auto differs = [&](int x, int y) {
-        const Color a = first.pixel(x, y), b = second.pixel(x, y);
-        return std::abs(a.red - b.red) + std::abs(a.green - b.green) + std::abs(a.blue - b.blue) > 60;
-    };
+    const auto differs = [&](int x, int y) { return colourDifference(first.pixel(x, y), second.pixel(x, y)) > 60; };
     const auto inPicture = [&](double x, double y) { return Point{box.x + x / scale, box.y + y / scale}; };
     std::vector<bool> seen(std::size_t(width * height));
     std::vector<Patch> patches;
