@@ -16,18 +16,38 @@ constexpr Color sand = Color::rgb(0xF7DC9C);
 /// In a middle tile, the line that lies just behind the top of a strip of ground.
 constexpr double verge = 812;
 
-Art within(const Rect& tile, const Art& art)
+/// A tile that measures `tile` and draws only its art, so that moving it repaints no more than the art covers.
+Clip within(const Rect& tile, const Art& art)
 {
-    return touchArea(box(tile)) + art.clippedTo(box(tile));
+    Clip clip;
+    clip.add(touchArea(box(tile)));
+    clip.add(art.clippedTo(box(tile)));
+    return clip;
 }
 
-/// Evenly across a tile, clear of its edges, alternately a little higher and lower.
+/// Evenly across a tile, clear of its edges, alternately a little higher and lower; each thing apart.
+std::vector<Art> spread(const std::vector<Art>& things, int count, double y, double scatter = 0, double width = 2560)
+{
+    std::vector<Art> spots;
+    for (int i = 0; i < count; ++i)
+        spots.push_back(
+            things[std::size_t(i) % things.size()].at((i + 0.5) * width / count, y + scatter * std::sin(i * 2.4)));
+    return spots;
+}
+
 Art row(const std::vector<Art>& things, int count, double y, double scatter = 0, double width = 2560)
 {
     Art art;
-    for (int i = 0; i < count; ++i)
-        art += things[std::size_t(i) % things.size()].at((i + 0.5) * width / count, y + scatter * std::sin(i * 2.4));
+    for (const Art& thing : spread(things, count, y, scatter, width))
+        art += thing;
     return art;
+}
+
+std::vector<Art> tinted(std::vector<Art> things, Color color, double amount)
+{
+    for (Art& thing : things)
+        thing = thing.tinted(color, amount);
+    return things;
 }
 
 Art pale(const Art& art)
@@ -35,18 +55,32 @@ Art pale(const Art& art)
     return art.tinted(haze, 0.3);
 }
 
-Art clouds()
+std::vector<Art> pale(const std::vector<Art>& things)
 {
-    return row({cloud().scaled(0.9), cloud().scaled(0.6)}, 5, 240, 90).faded(0.75);
+    return tinted(things, haze, 0.3);
 }
 
-Art rollingStrip(Color color)
+std::vector<Art> clouds()
+{
+    std::vector<Art> clouds = spread({cloud().scaled(0.9), cloud().scaled(0.6)}, 5, 240, 90);
+    for (Art& cloud : clouds)
+        cloud = cloud.faded(0.75);
+    return clouds;
+}
+
+std::vector<Art> operator+(std::vector<Art> first, const std::vector<Art>& second)
+{
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+Clip rollingStrip(Color color)
 {
     return within(strip, scenery::hills(tint(color, 0.35), 50, 40, 0, strip.width) +
                              scenery::hills(color, 130, 34, 1, strip.width));
 }
 
-Art speckled(Color color, const std::vector<Art>& things)
+Clip speckled(Color color, const std::vector<Art>& things)
 {
     return within(strip, fill(box(strip), color) + row(things, 9, 80, 40, strip.width));
 }
@@ -67,7 +101,7 @@ Route highStreet()
             haze,
             tarmac,
             sun().at(420, 160),
-            clouds() + pale(row(things, 8, verge)),
+            clouds() + pale(spread(things, 8, verge)),
             rollingStrip(tint(green, 0.3)),
             street(tarmac, cream),
             {"house-with-garden", "school", "fire-engine", "tractor", "delivery-truck"},
@@ -84,7 +118,7 @@ Route ocean()
             cream,
             water,
             sun().at(420, 160),
-            clouds() + pale(row({isle, rock(), isle.flipped().scaled(0.7)}, 3, verge)),
+            clouds() + pale(spread({isle, rock(), isle.flipped().scaled(0.7)}, 3, verge)),
             within(strip, fill(box({0, 130, strip.width, 86}), tint(water, 0.4))),
             speckled(water, {stroke(svg("M-60 0 q20 16 40 0 q20 16 40 0 q20 16 40 0"), tint(water, 0.6), 8)}),
             {"desert-island", "spouting-whale", "ship", "sailboat", "dolphin"},
@@ -101,8 +135,8 @@ Route moonscape()
             Color::rgb(0x7A5FC9),
             dust,
             picture("globe-showing-americas", 190).at(420, 190),
-            row(stars, 17, 170, 90) + row(stars, 14, 440, 110) +
-                row({rock(dust), mountain(dust).scaled(0.45)}, 5, verge),
+            spread(stars, 17, 170, 90) + spread(stars, 14, 440, 110) +
+                spread({rock(dust), mountain(dust).scaled(0.45)}, 5, verge),
             rollingStrip(Color::rgb(0x7468B8)),
             speckled(dust, {crater, crater.scaled(0.6)}),
             {"volcano", "telescope", "gem-stone", "satellite-antenna", "rocket"},
@@ -136,7 +170,8 @@ Route seabed()
             Color::rgb(0x3D8FE0),
             sand,
             {},
-            row({widgets::bubble(26), widgets::bubble(16)}, 11, 400, 150) + row(plants, 10, verge).tinted(blue, 0.2),
+            spread({widgets::bubble(26), widgets::bubble(16)}, 11, 400, 150) +
+                tinted(spread(plants, 10, verge), blue, 0.2),
             within(strip, ripples),
             speckled(sand, {picture("spiral-shell", 44), fill(star({}, 24, 12, 5, 4), orange),
                             fill(ellipse({}, 22, 9), shade(sand, 0.1))}),
@@ -152,8 +187,8 @@ Route savanna()
             cream,
             earth,
             sun().at(420, 160),
-            clouds() +
-                row({palm().scaled(0.7), bush().scaled(0.8), cactus().scaled(0.7), rock()}, 8, 765).tinted(cream, 0.25),
+            clouds() + tinted(spread({palm().scaled(0.7), bush().scaled(0.8), cactus().scaled(0.7), rock()}, 8, 765),
+                              cream, 0.25),
             within(frame, row({mountain(tint(purple, 0.45)), mountain(tint(pink, 0.3)).scaled(0.7)}, 5, 730) +
                               scenery::hills(tint(earth, 0.3), 690, 24)),
             within(frame,
@@ -171,7 +206,7 @@ Route kingdom()
             lawn,
             scenery::rainbow().faded(0.6).at(620, 700),
             clouds() +
-                pale(row({fruitTree(red).scaled(0.7), pine().scaled(0.7), bush(), tree(pink).scaled(0.65)}, 8, 765)),
+                pale(spread({fruitTree(red).scaled(0.7), pine().scaled(0.7), bush(), tree(pink).scaled(0.65)}, 8, 765)),
             within(frame, scenery::hills(tint(lawn, 0.35), 970, 40)),
             within(frame, fill(box({0, 756, frame.width, 324}), lawn) + fill(box({0, 790, frame.width, 86}), sand) +
                               row({flower(), tulip(yellow), mushroom()}, 15, 960, 14)),
@@ -190,7 +225,7 @@ Route funfair()
             Color::rgb(0xFFF3D6),
             tarmac,
             sun().at(420, 160),
-            clouds() + pale(row(things, 7, verge)),
+            clouds() + pale(spread(things, 7, verge)),
             rollingStrip(tint(pink, 0.5)),
             street(tarmac, cream),
             {"circus-tent", "soft-ice-cream", "wrapped-gift", "popcorn", "shortcake"},

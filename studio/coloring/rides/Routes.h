@@ -11,10 +11,11 @@ struct Route {
     Color skyTop, skyBottom, floor;
     /// What stands still in the sky.
     Art firmament;
-    /// 2560 wide and see-through; it scrolls.
-    Art middle;
+    /// What scrolls between the sky and the ground, in a tile 2560 wide, each thing drawn apart: a moving thing
+    /// repaints the screen only where it is, and the still sky between them stays as it is.
+    std::vector<Art> middle;
     /// Tiles, each in the box that the game measures. The ground scrolls.
-    Art hills, ground;
+    Piece hills, ground;
     /// Pictures of the set, to be coloured.
     std::vector<std::string> standing, flying;
     /// The fraction of the screen's height that a flying thing takes, which the game reads from its clip.

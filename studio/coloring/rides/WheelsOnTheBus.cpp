@@ -96,7 +96,10 @@ Clip game(const Route& route)
         clip.add(name + "1", tile).deaf();
         clip.add(name + "2", tile).deaf();
     };
-    const Art middle = touchArea(box(scenery::frame)) + route.middle;
+    Clip middle;
+    middle.add(touchArea(box(scenery::frame)));
+    for (const Art& thing : route.middle)
+        middle.add(thing);
     if (route.standing.empty()) {
         addTiles("ground", route.ground);
         addTiles("bg", middle);
