@@ -71,8 +71,7 @@ PaintedMonster::PaintedMonster(Scope& owner, const ClipPtr& clip, int number, Po
 void PaintedMonster::wipe()
 {
     wipeStrokes(body());
-    if (m_coat)
-        m_coat->removeFromParent();
+    undressDancer();
 }
 
 void PaintedMonster::watchFinger(bool watches)
@@ -100,6 +99,11 @@ void PaintedMonster::dance(Action done)
         done();
         rest();
     });
+    alignCoat();
+    m_doing.everyFrame([this] {
+        if (m_coat)
+            alignCoat();
+    });
 }
 
 const Clip& PaintedMonster::pose()
@@ -110,10 +114,19 @@ const Clip& PaintedMonster::pose()
     return *m_idle;
 }
 
+void PaintedMonster::undressDancer()
+{
+    if (!m_coat)
+        return;
+    m_coat->removeFromParent();
+    m_coat = nullptr;
+    for (const NodePtr& part : m_dancer->child("body")->children())
+        part->show();
+}
+
 void PaintedMonster::dressDancer()
 {
-    if (m_coat)
-        m_coat->removeFromParent();
+    undressDancer();
     // Strokes that move are all drawn again on every frame. A picture of them costs the same however many they are,
     // and is kept from frame to frame while the dancer only steps and hops. It is cut to the body's outline, on a
     // clear ground, so the dancer's body needs no mask.
@@ -123,8 +136,21 @@ void PaintedMonster::dressDancer()
         Image::capture(*body(), int(std::ceil(scale * box.width)), int(std::ceil(scale * box.height)),
                        Matrix::scaling(scale, scale) * Matrix::translation(-box.topLeft()), Color{.alpha = 0}));
     m_coat->setScale(1 / scale);
-    m_coat->setPosition(box.topLeft());
-    m_dancer->child("body")->add(m_coat);
+    m_coatSpot = box.topLeft();
+    const ClipPtr dancingBody = m_dancer->child("body");
+    dancingBody->add(m_coat);
+    // The picture holds the trunk's white ground too, so the dancer's own need not be painted beneath it.
+    for (const NodePtr& part : dancingBody->children())
+        part->setVisible(part == m_coat);
+}
+
+void PaintedMonster::alignCoat()
+{
+    // A picture that hops by fractions of a pixel is painted afresh at each fraction; on whole pixels it is painted
+    // once and then only copied. The half pixel that this moves it by cannot be seen.
+    const ClipPtr dancingBody = m_dancer->child("body");
+    const Point spot = dancingBody->toStage(m_coatSpot);
+    m_coat->setPosition(dancingBody->fromStage({std::round(spot.x), std::round(spot.y)}));
 }
 
 void PaintedMonster::rest()

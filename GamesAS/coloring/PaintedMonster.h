@@ -27,6 +27,8 @@ public:
 
 private:
     void dressDancer();
+    void undressDancer();
+    void alignCoat();
     void rest();
     void doTurn();
     void followTurn();
@@ -36,6 +38,8 @@ private:
     ClipPtr m_dancer;
     /// The picture of the strokes that the dancer wears.
     NodePtr m_coat;
+    /// Where the picture lies on the dancer's trunk.
+    Point m_coatSpot;
     int m_lastTurn = 1;
     Scope m_life;
     /// The rest, turn or dance under way.

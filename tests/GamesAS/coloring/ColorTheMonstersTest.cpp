@@ -142,7 +142,15 @@ TEST_F(MonsterColoring, With20000PointsItReopensWholeAndDancesWithNoStrokeToRedr
     const Duration full = dancingTime();
     const ClipPtr dancer = Child::see("body");
     EXPECT_EQ(linesOn(dancer), 0u);
-    EXPECT_EQ(dancer->children().back()->kind(), Node::Kind::Bitmap);
+    const NodePtr coat = dancer->children().back();
+    EXPECT_EQ(coat->kind(), Node::Kind::Bitmap);
+    // It hops on whole pixels, so that its picture is painted once and then only copied; beneath it, nothing.
+    for (int step = 0; step < 48; ++step, app.host().step()) {
+        const Matrix placed = coat->stageMatrix();
+        ASSERT_NEAR(placed.tx, std::round(placed.tx), 1e-6) << step;
+        ASSERT_NEAR(placed.ty, std::round(placed.ty), 1e-6) << step;
+    }
+    EXPECT_EQ(std::ranges::count_if(dancer->children(), &Node::isVisible), 1);
 
     RecordProperty("reopeningMs", int(reopening.count()));
     RecordProperty("blankDanceMs", int(blank.count()));
