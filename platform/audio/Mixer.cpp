@@ -79,7 +79,10 @@ void Channel::setVolume(double volume) const
         m_state->speakers->setVolume(m_state->speakersId, volume);
 }
 
-Mixer::Mixer(bool usesSpeakers) : m_speakers(usesSpeakers ? std::make_unique<Speakers>() : nullptr) {}
+Mixer::Mixer(bool usesSpeakers)
+    : m_speakers(usesSpeakers ? std::make_unique<Speakers>() : nullptr), m_playedRing(playedLogLength)
+{
+}
 
 Mixer::~Mixer()
 {
@@ -126,9 +129,18 @@ void Mixer::remember(const Channel& channel)
 {
     std::erase_if(m_channels, [](const Channel& other) { return !other.isPlaying(); });
     m_channels.push_back(channel);
-    m_played.push_back({channel.m_state->path, now()});
-    if (m_played.size() > playedLogLength)
-        m_played.pop_front();
+    const std::string& path = *m_playedPaths.insert(channel.m_state->path).first;
+    m_playedRing[m_playedCount++ % playedLogLength] = {path, now()};
+}
+
+std::vector<Mixer::Played> Mixer::played() const
+{
+    const std::size_t count = std::min(m_playedCount, playedLogLength);
+    std::vector<Played> oldestFirst;
+    oldestFirst.reserve(count);
+    for (std::size_t i = m_playedCount - count; i < m_playedCount; ++i)
+        oldestFirst.push_back(m_playedRing[i % playedLogLength]);
+    return oldestFirst;
 }
 
 void Mixer::stopAll()
@@ -154,7 +166,9 @@ std::optional<Duration> Mixer::measure(const std::string& fullPath)
 
 int Mixer::timesPlayed(std::string_view fragment) const
 {
-    return int(std::ranges::count_if(m_played, [&](const Played& sound) { return contains(sound.path, fragment); }));
+    const auto first = m_playedRing.begin();
+    const auto end = first + std::ptrdiff_t(std::min(m_playedCount, playedLogLength));
+    return int(std::count_if(first, end, [&](const Played& sound) { return contains(sound.path, fragment); }));
 }
 
 std::vector<std::string> Mixer::playing() const

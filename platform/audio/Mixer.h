@@ -4,8 +4,8 @@
 #include "platform/core/Scope.h"
 #include "platform/storage/Files.h"
 
-#include <deque>
 #include <map>
+#include <set>
 
 namespace platform {
 
@@ -37,7 +37,7 @@ private:
 class Mixer : public Current<Mixer> {
 public:
     struct Played {
-        std::string path;
+        std::string_view path;
         Duration time;
     };
 
@@ -54,11 +54,11 @@ public:
 
     // For tests
 
-    /// The last few thousand sounds that were started, oldest first.
-    const std::deque<Played>& played() const { return m_played; }
+    /// The last few thousand sounds that were started, oldest first. Their paths last as long as the mixer.
+    std::vector<Played> played() const;
     /// How many of those have a path that contains `fragment`.
     int timesPlayed(std::string_view fragment) const;
-    void forgetPlayed() { m_played.clear(); }
+    void forgetPlayed() { m_playedCount = 0; }
     /// The paths of the sounds that are playing now, oldest first.
     std::vector<std::string> playing() const;
     bool isPlaying(std::string_view fragment) const;
@@ -70,7 +70,11 @@ private:
     std::unique_ptr<Speakers> m_speakers;
     std::map<std::string, std::optional<Duration>> m_lengths;
     std::vector<Channel> m_channels;
-    std::deque<Played> m_played;
+    /// What `played` reads: a ring that is made whole at the start, so that it takes no more memory however long the
+    /// app runs, and the paths in it, each kept once.
+    std::vector<Played> m_playedRing;
+    std::size_t m_playedCount = 0;
+    std::set<std::string, std::less<>> m_playedPaths;
 };
 
 inline Mixer& mixer()

@@ -1,6 +1,7 @@
 #include "platform/audio/Blend.h"
 #include "tests/platform/StageFixture.h"
 
+#include <malloc.h>
 #include <sndfile.h>
 
 namespace platform {
@@ -92,6 +93,29 @@ TEST_F(Audio, NoWayOfStoppingReportsAnEndAndThePositionStays)
     EXPECT_THAT(mixer().playing(), IsEmpty());
     EXPECT_EQ(mixer().timesPlayed("a.mp3"), 4);
     EXPECT_EQ(Task::activeCount(), tasksBefore);
+}
+
+TEST_F(Audio, TheLogOfTheSoundsStartedTakesNoMoreMemoryAsItFills)
+{
+    const FileRef first = tone("a sound with a long name.mp3");
+    const FileRef last = tone("another sound with a long name.mp3");
+    // Until its end would have come, a stopped sound leaves a little behind in the loop's timers.
+    const auto playAndStop = [&](const FileRef& file, int times) {
+        for (int i = 0; i < times; ++i)
+            mixer().play(scope, file).stop();
+        host.run(1s);
+    };
+    playAndStop(first, 1);
+    const auto heapBefore = double(mallinfo2().uordblks);
+    playAndStop(first, 5000);
+    EXPECT_LT(double(mallinfo2().uordblks) - heapBefore, 16 * 1024);
+
+    playAndStop(last, 1);
+    const auto log = mixer().played();
+    ASSERT_EQ(log.size(), 4096u);
+    EXPECT_EQ(log.front().path, first.path);
+    EXPECT_EQ(log.back().path, last.path);
+    EXPECT_EQ(mixer().timesPlayed("another"), 1);
 }
 
 TEST_F(Audio, AnEndCallbackMayDestroyItsScopeAndPlayOn)

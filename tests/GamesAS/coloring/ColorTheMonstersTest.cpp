@@ -166,7 +166,7 @@ TEST_F(MonsterColoring, EveryMonsterHasThreeVoicesAndNeverRepeatsOne)
             std::vector<std::string> paths;
             for (const Mixer::Played& played : mixer().played())
                 if (played.path.find("Music/Monster") != std::string::npos)
-                    paths.push_back(played.path);
+                    paths.emplace_back(played.path);
             return paths;
         };
         child.waitFor(

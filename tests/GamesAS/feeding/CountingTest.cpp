@@ -16,7 +16,7 @@ std::vector<int> numbersHeard()
     std::vector<int> numbers;
     for (const Mixer::Played& sound : mixer().played())
         if (sound.path.starts_with(folder) && sound.path.ends_with("_Morwin.mp3"))
-            numbers.push_back(std::stoi(sound.path.substr(folder.size())));
+            numbers.push_back(std::stoi(std::string(sound.path.substr(folder.size()))));
     return numbers;
 }
 

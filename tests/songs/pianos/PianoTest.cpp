@@ -35,8 +35,8 @@ struct Piano : AppFixture {
     {
         std::vector<std::string> names;
         for (const Mixer::Played& sound : mixer().played()) {
-            const std::string file = sound.path.substr(sound.path.rfind('/') + 1);
-            names.push_back(file.substr(0, file.rfind('.')));
+            const std::string_view file = sound.path.substr(sound.path.rfind('/') + 1);
+            names.emplace_back(file.substr(0, file.rfind('.')));
         }
         return names;
     }
