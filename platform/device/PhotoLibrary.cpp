@@ -6,7 +6,9 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/Store.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
 namespace platform {
 
@@ -33,6 +35,16 @@ std::string freeName(Root root, const std::string& folder, const std::string& wa
     for (int number = 2; files().exists({root, folder + name}); ++number)
         name = wanted.substr(0, dot) + " (" + std::to_string(number) + ")" + wanted.substr(dot);
     return name;
+}
+
+/// Where a name that `freeName` gave comes in the order of saving: "a.jpg" is the first "a", "a (2).jpg" the second.
+std::pair<std::string, int> placeInOrder(const std::string& name)
+{
+    const auto dot = std::min(name.rfind('.'), name.size());
+    const auto open = name.rfind(" (", dot);
+    if (open == std::string::npos || name.compare(dot - 1, 1, ")") != 0)
+        return {name.substr(0, dot), 1};
+    return {name.substr(0, open), std::atoi(name.c_str() + open + 2)};
 }
 
 } // namespace
@@ -85,13 +97,20 @@ bool PhotoLibrary::saveFile(const std::string& name, std::string_view bytes)
     return files().write({Root::Storage, savedFilesFolder + freeName(Root::Storage, savedFilesFolder, name)}, bytes);
 }
 
+std::vector<std::string> PhotoLibrary::saved() const
+{
+    std::vector<std::string> names;
+    std::error_code unreadable;
+    for (const auto& entry : std::filesystem::directory_iterator(files().folder(Root::Pictures), unreadable))
+        if (entry.is_regular_file())
+            names.push_back(entry.path().filename().string());
+    std::ranges::sort(names, {}, placeInOrder);
+    return names;
+}
+
 bool PhotoLibrary::addFile(std::string_view bytes)
 {
-    const std::string name = freeName(Root::Pictures, "", todaysPhotoName());
-    if (!files().write({Root::Pictures, name}, bytes))
-        return false;
-    m_saved.push_back(name);
-    return true;
+    return files().write({Root::Pictures, freeName(Root::Pictures, "", todaysPhotoName())}, bytes);
 }
 
 } // namespace platform

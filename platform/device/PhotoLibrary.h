@@ -30,13 +30,12 @@ public:
     /// among the pictures.
     bool saveFile(const std::string& name, std::string_view bytes);
 
-    /// The names of the pictures added in this run.
-    const std::vector<std::string>& saved() const { return m_saved; }
+    /// The names of the pictures that the library holds, oldest first. They are read from the disk, so that a long run
+    /// keeps no list of them in memory.
+    std::vector<std::string> saved() const;
 
 private:
     bool addFile(std::string_view bytes);
-
-    std::vector<std::string> m_saved;
 };
 
 inline PhotoLibrary& photoLibrary()
