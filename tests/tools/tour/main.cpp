@@ -5,6 +5,7 @@
 #include "tests/tools/tour/Visit.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -15,6 +16,21 @@ namespace {
 constexpr const char* usage =
     "usage: pipkinvale-tour OUT [--size WxH] [--lang CODE] [--only CATEGORY[/BUTTON]|shell] [--jobs N]\n"
     "       pipkinvale-tour --laps N [--size WxH] [--only CATEGORY[/BUTTON]]";
+
+/// The allocator keeps a few freed blocks of each size for every thread, and counts them as in use. That is up to a few
+/// hundred kilobytes a thread, and changes from lap to lap, which would hide what a lap leaves behind or add to it. So
+/// the laps run with that cache off: the process starts itself again with the allocator's setting for it.
+void measureHeapExactly(char** words)
+{
+    constexpr const char* setting = "glibc.malloc.tcache_count=0";
+    const char* settings = std::getenv("GLIBC_TUNABLES");
+    if (settings && contains(settings, setting))
+        return;
+    const std::string all = settings && *settings ? std::string(settings) + ":" + setting : setting;
+    setenv("GLIBC_TUNABLES", all.c_str(), 1);
+    execv("/proc/self/exe", words);
+    std::perror("the heap figures include the allocator's cache, since the tour could not start again without it");
+}
 
 /// Runs each job in a process of its own, so that it has its own peak memory and a crash ends only that one.
 bool runSideBySide(const std::vector<std::function<bool()>>& jobs, int atOnce)
@@ -107,6 +123,8 @@ int run(Arguments arguments)
 int main(int count, char** words)
 {
     try {
+        if (pipkinvale::Arguments(count, words).has("--laps"))
+            pipkinvale::tour::measureHeapExactly(words);
         return pipkinvale::tour::run({count, words});
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n%s\n", error.what(), pipkinvale::tour::usage);
