@@ -1,6 +1,7 @@
 #include "studio/kit/cast/Cast.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace studio::cast {
 namespace {
@@ -60,6 +61,44 @@ TEST(Cast, LoopingActsEndWhereTheyBegin)
         for (Point Anatomy::*spot : {&Anatomy::leftHand, &Anatomy::rightHand, &Anatomy::mouth})
             EXPECT_LT(distance(first.*spot, last.*spot), 1) << i;
     }
+}
+
+TEST(Cast, AnActOnAFasterTimelineLastsAsLongAndHoldsEachOfItsPoses)
+{
+    const Clip own = act(Pickle, Act::Jump), fast = actAt(60, Pickle, Act::Jump);
+    ASSERT_EQ(fast.frames(), own.frames() * 5 / 2);
+    int changes = 0;
+    for (int frame = 1; frame <= fast.frames(); ++frame) {
+        EXPECT_EQ(fast.bounds(frame), own.bounds((frame - 1) * own.frames() / fast.frames() + 1)) << frame;
+        changes += frame > 1 && fast.bounds(frame) != fast.bounds(frame - 1);
+    }
+    EXPECT_GT(changes, own.frames() / 2);
+    EXPECT_THROW(perform(Pickle, 10, 11, actingOf(Act::Jump)), std::invalid_argument);
+}
+
+TEST(Cast, InItsTurnAMemberActsAndBetweenTurnsStandsAtEaseBlinking)
+{
+    constexpr Turn turn{.index = 1, .of = 4, .loop = 192};
+    const Acting acting = inTurn(Act::Wave, turn);
+    const auto at = [&](int frame) { return acting(double(frame % turn.loop) / turn.loop); };
+    // The turn is frames 48 to 95: one cycle of the act, at its own speed.
+    EXPECT_NEAR(at(48 + 20).leftArm, actingOf(Act::Wave)(20.0 / 48).leftArm, 1e-6);
+    int blinks = 0;
+    for (int frame = 0; frame < turn.loop; ++frame) {
+        const Stance stance = at(frame);
+        if (frame < 48 || frame >= 96) {
+            EXPECT_EQ(stance.lean, 0) << frame;
+            EXPECT_EQ(stance.squash, 0) << frame;
+            EXPECT_EQ(stance.leftArm, Stance{}.leftArm) << frame;
+            blinks += stance.eyes == Eyes::Closed;
+        }
+        // It eases into the act and out of it, and round the loop: a hand that went straight up would move 150.
+        const Anatomy here = anatomy(Plum, stance), next = anatomy(Plum, at(frame + 1));
+        EXPECT_LT(distance(here.leftHand, next.leftHand), 50) << frame;
+        EXPECT_LT(distance(here.headTop, next.headTop), 50) << frame;
+    }
+    EXPECT_GT(blinks, 0);
+    EXPECT_LT(blinks, 12);
 }
 
 TEST(Cast, PoppingUpAndRetreatingLeadBetweenHidingAndRest)

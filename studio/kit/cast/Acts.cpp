@@ -7,6 +7,9 @@
 namespace studio::cast {
 namespace {
 
+/// Acts are timed for the rate of most screens.
+constexpr double actRate = framesPerSecond;
+
 Eyes blinking(double t, double moment, double length = 0.05)
 {
     return t >= moment && t < moment + length ? Eyes::Closed : Eyes::Open;
@@ -208,6 +211,18 @@ Stance surprised(double t)
     return leaping(blend({}, startled, ramp(t, 0.05, 0.25, Ease::BackOut)), std::min(t * 2, 1.0), 1, 56);
 }
 
+/// Standing between turns, `frame` frames into a rest of `rest`: it blinks twice, and glances one way and the other.
+Stance atEase(double frame, double rest)
+{
+    constexpr double blink = 3, glancing = 4;
+    const auto blinksAt = [&](double share) { return frame >= share * rest && frame < share * rest + blink; };
+    const auto turnsAt = [&](double share) { return ramp(frame, share * rest, share * rest + glancing); };
+    const double glance = turnsAt(0.3) - 2 * turnsAt(0.5) + turnsAt(0.7);
+    return {.eyes = blinksAt(0.18) || blinksAt(0.86) ? Eyes::Closed : Eyes::Open,
+            .gaze = {0.8 * glance, 0},
+            .turn = 0.3 * glance};
+}
+
 struct Script {
     int frames;
     Stance (*acting)(double t);
@@ -270,6 +285,36 @@ Stance blend(const Stance& from, const Stance& to, double amount)
 Clip act(Member member, Act act, const Costume& costume)
 {
     return perform(member, framesOf(act), actingOf(act), costume);
+}
+
+Clip actAt(double rate, Member member, Act act, const Costume& costume)
+{
+    const int poses = framesOf(act);
+    return perform(member, int(std::lround(poses * rate / actRate)), poses, actingOf(act), costume);
+}
+
+Acting inTurn(Act act, const Turn& turn)
+{
+    // A third of a second to rise into the act, and as long to settle back.
+    constexpr double easing = actRate / 3;
+    const Acting acting = actingOf(act);
+    const double share = double(turn.loop) / turn.of;
+    const double rest = turn.loop - share;
+    const int cycles = std::max(1, int(std::lround(share / framesOf(act))));
+    return [=](double t) {
+        const double frame = std::fmod(std::fmod(t * turn.loop - turn.index * share, turn.loop) + turn.loop, turn.loop);
+        if (frame >= share)
+            return atEase(frame - share, rest);
+        const Stance acted = acting(std::fmod(frame / share * cycles, 1.0));
+        if (rest == 0)
+            return acted;
+        return blend({}, acted, std::min(ramp(frame, 0, easing), 1 - ramp(frame, share - easing, share)));
+    };
+}
+
+Clip actInTurn(double rate, Member member, Act act, const Turn& turn, const Costume& costume)
+{
+    return perform(member, int(std::lround(turn.loop * rate / actRate)), turn.loop, inTurn(act, turn), costume);
 }
 
 Clip dance(Member member, int which, const Costume& costume)

@@ -131,6 +131,29 @@ Stance blend(const Stance& from, const Stance& to, double amount);
 
 /// Frame 1 shows t = 0 and the frame after the last would show t = 1, so a cycle loops without a hitch.
 Clip perform(Member member, int frames, const Acting& acting, const Costume& costume = {});
+/// The same on a timeline of `frames` that shows only `poses` different poses, each held for its share of the frames.
+Clip perform(Member member, int frames, int poses, const Acting& acting, const Costume& costume = {});
+/// An act on a timeline of `rate` frames a second, as long as it is at the rate that acts are timed for. Its poses
+/// still change 24 times a second, each held for two or three frames at 60: a cartoon reads the same, and a monster is
+/// painted again only when its pose changes.
+Clip actAt(double rate, Member member, Act act, const Costume& costume = {});
+
+/// One member's share of a loop in which a family takes turns to act. Between turns a member stands at ease, blinking
+/// and glancing about: the family looks busy, and only those whose turn it is are painted again.
+struct Turn {
+    /// The `index`th of `of` equal shares.
+    int index = 0;
+    int of = 1;
+    /// The whole loop, in frames at the rate that acts are timed for.
+    int loop = 144;
+};
+
+/// Plays as many whole cycles of the act as fit the turn, easing into them and out again, and stands at ease for the
+/// rest of the loop. Its t runs over the whole loop.
+Acting inTurn(Act act, const Turn& turn);
+/// The loop on a timeline of `rate` frames a second, its poses changing 24 times a second.
+Clip actInTurn(double rate, Member member, Act act, const Turn& turn, const Costume& costume = {});
+
 /// A still, without the shadow on the ground.
 Art portrait(Member member, const Stance& stance = {}, const Costume& costume = {});
 

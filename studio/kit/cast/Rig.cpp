@@ -3,6 +3,7 @@
 #include "studio/kit/widgets/Widgets.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace studio::cast {
 namespace {
@@ -224,12 +225,26 @@ std::vector<Placement*> addLayer(Clip& clip, const std::vector<std::vector<Layer
 
 Clip perform(Member member, int frames, const Acting& acting, const Costume& costume)
 {
+    return perform(member, frames, frames, acting, costume);
+}
+
+Clip perform(Member member, int frames, int poses, const Acting& acting, const Costume& costume)
+{
+    if (poses < 1 || poses > frames)
+        throw std::invalid_argument("an act of " + std::to_string(frames) + " frames cannot show " +
+                                    std::to_string(poses) + " poses");
     std::deque<Rig> rigs;
     std::vector<std::vector<Layer>> layers;
-    for (int frame = 0; frame < frames; ++frame) {
-        const Rig& rig = rigs.emplace_back(member, acting(double(frame) / frames), costume);
-        layers.push_back(rig.layers());
-        layers.back().insert(layers.back().begin(), rig.shadow());
+    for (int frame = 0, shown = -1; frame < frames; ++frame) {
+        // A pose is held by laying the very same layers again, so that its keys on the held frames are equal.
+        if (const int pose = int(std::int64_t(frame) * poses / frames); pose != shown) {
+            shown = pose;
+            const Rig& rig = rigs.emplace_back(member, acting(double(pose) / poses), costume);
+            layers.push_back(rig.layers());
+            layers.back().insert(layers.back().begin(), rig.shadow());
+        } else {
+            layers.push_back(layers.back());
+        }
     }
     Clip clip(frames);
     for (std::size_t part = 0; part < layers.at(0).size(); ++part)
