@@ -58,6 +58,40 @@ TEST(StudioClip, AGlimmerHoldsEachBrightnessForSomeFramesAndKeepsItsSize)
     EXPECT_LE(changes, frames / 3);
 }
 
+TEST(StudioClip, AMoveInTurnHoldsStillOutsideItsSharesAndWrapsRoundTheLoop)
+{
+    const Move hump = [](double t) { return Pose{.y = -10 * std::sin(platform::pi * t)}; };
+    // From three quarters of the way for two quarters: to a quarter of the way into the next loop.
+    const Move late = moves::inTurn(hump, 4, 3, 2);
+    for (auto [t, y] : {std::pair{0.5, 0.0},
+                        {0.74, 0.0},
+                        {0.75, 0.0},
+                        {0.875, -10 * std::sin(platform::pi / 4)},
+                        {0.0, -10.0},
+                        {0.125, -10 * std::sin(platform::pi * 3 / 4)},
+                        {0.25, 0.0}})
+        EXPECT_NEAR(late(t).y, y, 1e-9) << t;
+}
+
+TEST(StudioClip, SteppedAndRoundedMovesChangeOnlyByWholeStepsAndUnits)
+{
+    constexpr int frames = 60, steps = 24;
+    const Move stepped = moves::stepped(moves::slide({}, {steps, 0}, Ease::Linear), steps);
+    const Move rounded = moves::rounded(moves::drift(7.5));
+    std::set<double> shown;
+    for (int frame = 0, held = 1; frame < frames; ++frame) {
+        const double x = stepped(double(frame) / frames).x, next = stepped(double(frame + 1) / frames).x;
+        EXPECT_NEAR(x, std::round(x), 1e-9) << frame;
+        shown.insert(x);
+        held = next == x ? held + 1 : 1;
+        EXPECT_LE(held, 3) << frame;
+        const Pose near = rounded(double(frame) / frames);
+        EXPECT_EQ(near.x, std::round(near.x)) << frame;
+        EXPECT_EQ(near.y, 0) << frame;
+    }
+    EXPECT_EQ(shown.size(), std::size_t(steps));
+}
+
 TEST(StudioClip, ItMeasuresWhatTheAppWillAndShowsOnlyWhatIsSeen)
 {
     Clip clip(2);

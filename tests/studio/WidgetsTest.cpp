@@ -15,6 +15,17 @@ TEST(Widgets, HintsAndCelebrationsCatchNoTouches)
     }
 }
 
+TEST(Widgets, SparklesOnAFasterScreenTwinkleAsFastAndChangeAsOften)
+{
+    const Clip own = sparkles(), fast = sparkles(160, 60);
+    ASSERT_EQ(fast.frames(), own.frames() * 5 / 2);
+    int changes = 0;
+    for (int frame = 2; frame <= fast.frames(); ++frame)
+        changes += fast.bounds(frame) != fast.bounds(frame - 1);
+    EXPECT_LE(changes, own.frames());
+    EXPECT_EQ(fast.bounds(fast.frames() / 2 + 1), own.bounds(own.frames() / 2 + 1));
+}
+
 TEST(Widgets, BurstsAndPopsLeaveNothingBehind)
 {
     for (const Clip& clip :

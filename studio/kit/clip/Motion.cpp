@@ -102,6 +102,33 @@ Move recurring(Move move, int cycles, double phase)
     return [=, move = std::move(move)](double t) { return move(fractionOf(t * cycles + phase)); };
 }
 
+Move inTurn(Move move, int turns, int turn, double length)
+{
+    return [=, move = std::move(move)](double t) {
+        const double share = fractionOf(t - double(turn) / turns) * turns;
+        return share < length ? move(share / length) : Pose{};
+    };
+}
+
+Move stepped(Move move, int steps)
+{
+    return [=, move = std::move(move)](double t) {
+        // Frame times are fractions that a product may leave just short of a whole step.
+        constexpr double slack = 1e-9;
+        return move(std::floor(t * steps + slack) / steps);
+    };
+}
+
+Move rounded(Move move)
+{
+    return [move = std::move(move)](double t) {
+        Pose pose = move(t);
+        pose.x = std::round(pose.x);
+        pose.y = std::round(pose.y);
+        return pose;
+    };
+}
+
 Move popIn()
 {
     return [](double t) { return Pose{.scale = eased(Ease::BackOut, t)}; };

@@ -50,6 +50,15 @@ Move bobInTurn(double height, int turns, int turn);
 
 /// A move that starts afresh each time it ends, like one of many drops that fall for ever.
 Move recurring(Move move, int cycles = 1, double phase = 0);
+/// Plays `move` once, from the start of the `turn`th of `turns` equal shares of the stretch and for `length` shares,
+/// and holds still for the rest. Turns that overlap make a wave that runs along a row and then rests.
+Move inTurn(Move move, int turns, int turn, double length = 1);
+/// The same move in `steps` poses, each held for its share of the stretch: a move timed for 24 frames a second, played
+/// at 60, still changes 24 times a second, and is painted only as often.
+Move stepped(Move move, int steps);
+/// The same move with its offsets rounded to whole units: a slow drift is painted again only when it has gone a whole
+/// pixel, and not by a fraction on every frame.
+Move rounded(Move move);
 
 Move popIn();
 Move popOut();

@@ -82,19 +82,21 @@ Clip popping(const Art& whole, Color color, double radius)
 
 } // namespace
 
-Clip sparkles(double radius)
+Clip sparkles(double radius, double rate)
 {
     constexpr int count = 9;
+    constexpr int poses = 36;
     const std::array<Piece, 2> looks{sparkle(yellow), sparkle(white)};
-    Clip clip(36);
+    const int frames = int(std::lround(poses * rate / framesPerSecond));
+    Clip clip(frames);
     for (int i = 0; i < count; ++i) {
-        const auto glint = [i](double t) {
+        const Move glint = [i](double t) {
             const double life = std::fmod(t + i * 0.382, 1.0);
             return Pose{.y = -14 * life, .scale = 0.02 + std::sin(pi * life), .rotation = 40 * life - 20};
         };
         clip.add(looks[std::size_t(i) % looks.size()])
             .at(polar({}, radius * std::sqrt((i + 1.0) / count), i * goldenAngle))
-            .loop(glint)
+            .loop(frames == poses ? glint : moves::stepped(glint, poses))
             .deaf();
     }
     return clip;

@@ -84,8 +84,8 @@ Clip stillHand();
 Clip tappingHand();
 /// Presses at `from`, drags to `to`, lets go and starts again.
 Clip draggingHand(Point from, Point to, int frames = 48);
-/// Twinkles for ever within this radius.
-Clip sparkles(double radius = 160);
+/// Twinkles for ever within this radius. On a screen of another `rate` it twinkles as fast, and changes only as often.
+Clip sparkles(double radius = 160, double rate = framesPerSecond);
 /// Zs that rise up and to the right from the origin, for ever.
 Clip snores();
 /// Falls for ever through the area.
