@@ -16,10 +16,19 @@ constexpr int restFrame = 195;
 constexpr int outroFrame = 374;
 constexpr int lastFrame = 420;
 
-/// The cast's acts are timed for 24 frames a second.
-Clip actAtSixty(cast::Member member, cast::Act act)
+constexpr double rate = 60;
+
+/// At rest the family takes turns to act, two at a time, one on each side. In the last turn the name runs a wave
+/// through its letters and the play button beats. What waits for its turn holds still, and costs nothing to show.
+enum Turn { First, Second, Third, Name };
+constexpr int turns = Name + 1;
+/// The whole loop, in frames at the rate that acts are timed for, and on the screen's own timeline.
+constexpr int actFrames = 192;
+constexpr int restLoop = int(actFrames * rate / framesPerSecond);
+
+constexpr cast::Turn turnOf(Turn turn)
 {
-    return cast::perform(member, cast::framesOf(act) * 5 / 2, cast::actingOf(act));
+    return {.index = turn, .of = turns, .loop = actFrames};
 }
 
 /// Everything is swept off to the right at the end, nearer things faster, as if the eye ran to meet the train.
@@ -61,10 +70,16 @@ void addLogo(Clip& scene)
 {
     constexpr Point baseline{0, -222};
     constexpr double size = 0.8;
+    // Each letter hops in a share of the name's turn and lands over the next three, so that a few are up at once.
+    constexpr int shares = 40;
+    constexpr int sharesBefore = shares / turns * Name;
+    constexpr double hopShares = 4;
+    const Move hop = moves::rounded([](double t) { return Pose{.y = -10 * std::sin(pi * t)}; });
     for (int i = 0; const LogoLetter& letter : logoLetters()) {
         const int drop = 14 + 6 * i;
         const int leave = outroFrame + 2 * i;
-        scene.add(Clip::looping(letter.art.scaled(size), 180, moves::bob(7, 1, 1 - i++ / 10.0)))
+        const Move inTurn = moves::inTurn(hop, shares, sharesBefore + i++, hopShares);
+        scene.add(Clip::looping(letter.art.scaled(size), restLoop, inTurn))
             .at(baseline + letter.spot * size)
             .move(drop, drop + 50, moves::slide({0, -520}, {}, Ease::BounceOut))
             .move(leave, leave + 24, moves::slide({}, {0, -560}, Ease::BackIn));
@@ -74,6 +89,7 @@ void addLogo(Clip& scene)
 struct Greeter {
     cast::Member member;
     cast::Act act;
+    Turn turn;
     Point spot;
     double size;
 
@@ -84,10 +100,10 @@ struct Greeter {
 /// Two hop up to the play button.
 void addHosts(Clip& scene)
 {
-    const Greeter hosts[] = {{cast::Plum, cast::Act::Wave, {-320, 318}, 0.84},
-                             {cast::Mango, cast::Act::Idle, {330, 318}, 0.84}};
+    const Greeter hosts[] = {{cast::Plum, cast::Act::Wave, First, {-320, 318}, 0.84},
+                             {cast::Mango, cast::Act::PointLeft, Third, {330, 318}, 0.84}};
     for (int start = 80; const Greeter& host : hosts) {
-        scene.add(actAtSixty(host.member, host.act))
+        scene.add(cast::actInTurn(rate, host.member, host.act, turnOf(host.turn)))
             .at(host.spot)
             .scaled(host.size)
             .move(start, start + 84, moves::hop(host.offstage(), {}, 90, 4))
@@ -100,15 +116,15 @@ void addHosts(Clip& scene)
 void addCloudRiders(Clip& scene)
 {
     using enum cast::Act;
-    const Greeter riders[] = {{cast::Berry, Wave, {-822, -62}, 0.46},
-                              {cast::Pickle, Jump, {822, -62}, 0.46},
-                              {cast::Rosie, Cheer, {-596, -52}, 0.5},
-                              {cast::Minty, Clap, {596, -52}, 0.5}};
+    const Greeter riders[] = {{cast::Berry, Wave, Second, {-822, -62}, 0.46},
+                              {cast::Pickle, Jump, Second, {822, -62}, 0.46},
+                              {cast::Rosie, Cheer, Third, {-596, -52}, 0.5},
+                              {cast::Minty, Clap, First, {596, -52}, 0.5}};
     for (int i = 0; const Greeter& rider : riders) {
-        Clip ride(180);
-        const Move afloat = moves::bob(6, 1, i / 4.0);
+        Clip ride(restLoop);
+        const Move afloat = moves::rounded(moves::bob(6, 3, i / 4.0));
         ride.add(scenery::cloud(palette::white).scaled(0.72)).loop(afloat);
-        ride.add(actAtSixty(rider.member, rider.act)).scaled(rider.size).loop(afloat);
+        ride.add(cast::actInTurn(rate, rider.member, rider.act, turnOf(rider.turn))).scaled(rider.size).loop(afloat);
         const int start = 40 + 10 * i++;
         scene.add(ride)
             .at(rider.spot)
@@ -120,12 +136,15 @@ void addCloudRiders(Clip& scene)
 void addPlayButton(Clip& scene)
 {
     constexpr int arrival = restFrame - 26;
-    Clip button(90);
-    button.add(widgets::button(widgets::Glyph::Play, palette::red).height(270)).loop(moves::pulse(0.05));
-    button.add(widgets::sparkles(190));
+    // It beats twice, in the second half of the name's turn.
+    const Move beat = moves::inTurn(moves::recurring(moves::swell(0.07), 2), 2 * turns, 2 * Name + 1);
+    Clip button(restLoop);
+    button.add(widgets::button(widgets::Glyph::Play, palette::red).height(270)).loop(beat);
+    button.add(widgets::sparkles(190, rate));
     scene.add(button)
         .at(0, 140) // clear of the promotion strip
         .from(arrival)
+        .startingAt(arrival) // in step with the turns of the others, which came at the start
         .move(arrival, restFrame - 1, moves::popIn())
         .move(outroFrame, outroFrame + 18, moves::popOut());
 }

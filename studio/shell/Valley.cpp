@@ -83,9 +83,12 @@ Clip clouds(double width)
                               {{1520, 250}, 0.6},
                               {{1930, 270}, 0.6},
                               {{2420, 130}, 0.8}})
-        tile.add(Clip::looping(scenery::cloud().scaled(size), 720, moves::drift(36, 1, 0.2 * turn++))).at(spot);
-    tile.add(Clip::floating(hotAirBalloon(pink).scaled(0.75), 300, 0, 16)).at(1370, 100);
-    tile.add(Clip::floating(hotAirBalloon(orange).scaled(0.6), 300, 1, 16)).at(2090, 84);
+        tile.add(Clip::looping(scenery::cloud().scaled(size), 720, moves::rounded(moves::drift(36, 1, 0.2 * turn++))))
+            .at(spot);
+    // Slow, and so only painted when they have risen or fallen a whole pixel.
+    tile.add(Clip::looping(hotAirBalloon(pink).scaled(0.75), 300, moves::rounded(moves::bob(16)))).at(1370, 100);
+    tile.add(Clip::looping(hotAirBalloon(orange).scaled(0.6), 300, moves::rounded(moves::bob(16, 1, 0.37))))
+        .at(2090, 84);
     return repeated(tile, width);
 }
 
