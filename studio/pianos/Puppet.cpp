@@ -99,8 +99,9 @@ Acting dance(int which)
 
 Posture listening(double t)
 {
-    return {.headTilt = 6 * wave(t, 2),
-            .headDip = 3 - 3 * std::cos(2 * pi * t * 4),
+    // The head nods but does not tilt: a whole choir listens at once, and a head that only moves is drawn from the
+    // pixels of the frame before, where one that turns is painted anew on every frame.
+    return {.headDip = 3 - 3 * std::cos(2 * pi * t * 4),
             .leftArm = 42 + 16 * wave(t, 2),
             .rightArm = 42 - 16 * wave(t, 2),
             .wag = 10 * wave(t, 4),
