@@ -7,6 +7,7 @@
 #include "shell/shared/Utilities.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace pipkinvale::sorting {
 namespace {
@@ -89,7 +90,11 @@ void Pop_HotAirBalloon::bgs()
 
 void Pop_HotAirBalloon::EnterFrameFn()
 {
-    const double move = m_flight.step();
+    // The sky goes by whole pixels, and carries the rest over: so each tile keeps one look, drawn from the pixels it
+    // was given, rather than one for every fraction of a pixel, each painted afresh as it first shows.
+    m_unmoved += m_flight.step();
+    const double move = std::trunc(m_unmoved);
+    m_unmoved -= move;
     for (const ClipPtr& tile : m_sky)
         tile->setY(tile->y() + move);
     const auto& [sky1, sky2, sky3] = m_sky;

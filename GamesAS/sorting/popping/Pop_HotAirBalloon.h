@@ -42,6 +42,8 @@ private:
     ClipPtr m_hand;
     ClipPtr m_monsters;
     std::array<ClipPtr, 3> m_sky;
+    /// Of the flight, the part of a pixel by which the sky has not yet moved.
+    double m_unmoved = 0;
     std::array<Balloon, HouseFlight::balloons> m_balloons;
     /// The missing ones, the first popped first.
     std::deque<Balloon*> m_poppedBalloons;

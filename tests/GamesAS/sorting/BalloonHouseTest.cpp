@@ -79,6 +79,27 @@ TEST_F(BalloonHouse, SixPopsSinkItFastAndTwoComeBackTwoSecondsAfterTheLast)
     EXPECT_EQ(Child::see("house")->position(), place);
 }
 
+TEST_F(BalloonHouse, TheSkyGoesByWholePixelsAndKeepsThePaceOfTheFlight)
+{
+    HouseFlight flight(1080);
+    flight.rise(0);
+    const double pace = flight.step(); // 43.2 pixels a frame
+    double travelled = 0;
+    long frames = 0;
+    for (int step = 0; step < 48; ++step) {
+        const double before = skyShift();
+        child.wait(42ms);
+        const double move = skyShift() - before;
+        if (move < 0 || move > 4 * pace) // the tile went round to the top
+            continue;
+        EXPECT_EQ(move, std::round(move)) << step;
+        travelled += move;
+        frames += std::lround(move / pace);
+    }
+    EXPECT_GT(frames, 24);
+    EXPECT_NEAR(travelled, double(frames) * pace, 1);
+}
+
 TEST_F(BalloonHouse, TheSkyNeverShowsAGap)
 {
     const auto covered = [] {
