@@ -30,6 +30,8 @@ constexpr int hintedHat = 2;
 /// Shown at this many different categories, the drag hint goes for good.
 constexpr int dragHintCategories = 4;
 constexpr Duration previewTime = 1000ms;
+/// Of the screen's height.
+constexpr double previewHeight = 0.7;
 /// Around the preview of a picture, on every side.
 constexpr double coverBorder = 50;
 
@@ -422,10 +424,14 @@ void MakeYourGrubblingMonster::finale()
 
 void MakeYourGrubblingMonster::preview(const Image& picture)
 {
-    const auto shown = Bitmap::make(picture);
-    Utilities::scalingHeight(shown, 0.7);
+    // Shrunk once, and hung on whole pixels, the picture is only copied on the frames of the flash above it, which
+    // repaint the whole screen; shrunk while it is painted, it would be filtered afresh on each of them.
+    const double height = std::round(previewHeight * Global::height());
+    const double width = std::round(height * picture.width() / picture.height());
+    const auto shown = Bitmap::make(picture.scaled(int(width), int(height)));
     // A picture hangs from its top-left corner.
-    shown->setPosition(Global::stageCenter() - Point{shown->width() / 2, shown->height() / 2});
+    const Point corner = Global::stageCenter() - Point{width / 2, height / 2};
+    shown->setPosition({std::round(corner.x), std::round(corner.y)});
     const ClipPtr cover = m_clip->find("PhotoCover");
     if (cover) {
         // The last preview took it off the stage, so it is placed once it is back there.

@@ -1,6 +1,7 @@
 #include "GamesAS/decoration/MakeYourGrubblingMonster.h"
 #include "platform/audio/Mixer.h"
 #include "platform/device/PhotoLibrary.h"
+#include "platform/display/Bitmap.h"
 #include "tests/players/ColoringPagesPlayer.h"
 #include "tests/players/DecorationPlayer.h"
 #include "tests/support/AppFixture.h"
@@ -121,6 +122,15 @@ TEST_F(Monster, EachPictureShowsItsPreviewForASecondAndNoSavedMessage)
     takePhoto(child, "savebtn");
     EXPECT_TRUE(Child::see("PhotoCover"));
     EXPECT_FALSE(Child::see("savepop"));
+    // Fitted to 0.7 of the screen's height and centred, as a picture of that very size on whole pixels.
+    const std::vector<NodePtr> onTop = stage().children();
+    const auto preview = std::ranges::find(onTop, Node::Kind::Bitmap, &Node::kind);
+    ASSERT_NE(preview, onTop.end());
+    const Rect shown = (*preview)->stageBounds();
+    EXPECT_EQ(shown.height, std::round(0.7 * screen().height));
+    EXPECT_EQ(shown.height, dynamic_cast<const Bitmap&>(**preview).image().height());
+    EXPECT_NEAR(shown.centre().x, screen().centre().x, 0.5);
+    EXPECT_EQ(shown.x, std::round(shown.x));
     child.wait(1200ms);
     EXPECT_FALSE(Child::see("PhotoCover"));
     EXPECT_EQ(photoLibrary().saved().size(), 1u);
