@@ -248,18 +248,12 @@ Clip curtain()
 {
     Clip clip = screenClip(curtainFrames);
     const Art half = curtainHalf();
-    clip.add(half.flipped())
-        .deaf()
-        .key(1, {.x = -1300})
-        .key(36, {.x = 0}, Ease::BounceOut)
-        .key(62, {.x = 0})
-        .key(curtainFrames - 2, {.x = -1300}, Ease::QuadIn);
-    clip.add(half)
-        .deaf()
-        .key(1, {.x = 1300})
-        .key(36, {.x = 0}, Ease::BounceOut)
-        .key(62, {.x = 0})
-        .key(curtainFrames - 2, {.x = 1300}, Ease::QuadIn);
+    // The halves slide by whole pixels, so that each is painted once and then only copied.
+    for (const auto& [art, away] : {std::pair{half.flipped(), Point{-1300, 0}}, {half, {1300, 0}}})
+        clip.add(art)
+            .deaf()
+            .move(1, 36, moves::rounded(moves::slide(away, {}, Ease::BounceOut)))
+            .move(62, curtainFrames - 2, moves::rounded(moves::slide({}, away, Ease::QuadIn)));
     clip.add(cast::act(cast::Plum, cast::Act::Cheer))
         .deaf()
         .at(0, 330)

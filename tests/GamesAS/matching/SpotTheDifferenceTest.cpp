@@ -77,6 +77,29 @@ TEST_F(SpotTheDifference, AFindCountsOnceInEitherPictureAndTheTwentiethPuzzleLea
     game.removeAllStuff();
 }
 
+TEST_F(SpotTheDifference, TheCurtainShutsWithItsHalvesOnWholePixelsAndOpensAgain)
+{
+    const ClipPtr curtain = contentOnStage(visit)->child("midAnim");
+    const auto halves = [&] {
+        std::vector<double> offsets;
+        for (const NodePtr& part : curtain->children())
+            if (part->kind() == Node::Kind::Shape && std::abs(part->width() - 1300) < 1)
+                offsets.push_back(part->x());
+        return offsets;
+    };
+    for (int frame = 1; frame <= curtain->totalFrames(); ++frame) {
+        curtain->gotoAndStop(frame);
+        const std::vector<double> offsets = halves();
+        ASSERT_EQ(offsets.size(), 2u);
+        for (const double x : offsets)
+            ASSERT_EQ(x, std::round(x)) << frame;
+        const bool isShut = frame == curtain->totalFrames() / 2, isOpen = frame == 1 || frame == curtain->totalFrames();
+        if (isShut || isOpen) {
+            EXPECT_EQ(std::abs(offsets[0]), isShut ? 0 : 1300) << frame;
+        }
+    }
+}
+
 TEST_F(SpotTheDifference, TheHintPointsAtTheFirstDifferenceNotYetFound)
 {
     const ClipPtr content = start("3");
