@@ -93,7 +93,7 @@ void ActivityBelt::step()
         return;
     for (Layer& layer : m_layers)
         scroll(layer);
-    const double step = m_settings.beltStep * Global::height();
+    const double step = m_beltTravel.step(m_settings.beltStep * Global::height());
     for (std::size_t position = 0; position < m_row.size(); ++position) {
         const ClipPtr& clip = m_row[position]->clip();
         clip->setX(clip->x() - step);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GamesAS/adventure/Panel.h"
+#include "GamesAS/kit/WholePixels.h"
 
 namespace pipkinvale::adventure {
 
@@ -73,6 +74,7 @@ private:
     Panel* m_start = nullptr;
     std::size_t m_current = 0;
     bool m_allowMove = false;
+    WholePixels m_beltTravel;
 };
 
 } // namespace pipkinvale::adventure

@@ -66,10 +66,12 @@ void Roadside::bringThings()
 
 bool Roadside::pass(double distance)
 {
-    scroll(m_isAirborne ? "hill" : "ground", sceneryPace * distance);
-    scroll("bg", sceneryPace * distance);
-    m_onGround.pass(distance);
-    m_flying.pass(distance);
+    const double sceneryStep = m_sceneryTravel.step(sceneryPace * distance);
+    scroll(m_isAirborne ? "hill" : "ground", sceneryStep);
+    scroll("bg", sceneryStep);
+    const double thingsStep = m_thingsTravel.step(distance);
+    m_onGround.pass(thingsStep);
+    m_flying.pass(thingsStep);
 
     const ClipPtr& thing = m_onGround.inPlay;
     const bool comesIn = thing && thing->x() < Global::width() && thing->x() > Global::width() - thing->width() / 2;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GamesAS/coloring/ride/Ride.h"
+#include "GamesAS/kit/WholePixels.h"
 #include "shell/shared/Prelude.h"
 
 #include <deque>
@@ -47,6 +48,8 @@ private:
     std::vector<ClipPtr> m_parts;
     /// Whether the thing on the ground has stopped the ride already.
     bool m_stoppie = false;
+    WholePixels m_thingsTravel;
+    WholePixels m_sceneryTravel;
 };
 
 } // namespace pipkinvale::coloring

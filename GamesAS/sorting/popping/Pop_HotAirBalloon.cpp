@@ -7,7 +7,6 @@
 #include "shell/shared/Utilities.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace pipkinvale::sorting {
 namespace {
@@ -90,11 +89,7 @@ void Pop_HotAirBalloon::bgs()
 
 void Pop_HotAirBalloon::EnterFrameFn()
 {
-    // The sky goes by whole pixels, and carries the rest over: so each tile keeps one look, drawn from the pixels it
-    // was given, rather than one for every fraction of a pixel, each painted afresh as it first shows.
-    m_unmoved += m_flight.step();
-    const double move = std::trunc(m_unmoved);
-    m_unmoved -= move;
+    const double move = m_skyTravel.step(m_flight.step());
     for (const ClipPtr& tile : m_sky)
         tile->setY(tile->y() + move);
     const auto& [sky1, sky2, sky3] = m_sky;

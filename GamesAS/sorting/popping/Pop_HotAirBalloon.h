@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GamesAS/kit/WholePixels.h"
 #include "GamesAS/sorting/popping/HouseFlight.h"
 #include "shell/shared/GameModule.h"
 #include "shell/shared/Global.h"
@@ -42,8 +43,7 @@ private:
     ClipPtr m_hand;
     ClipPtr m_monsters;
     std::array<ClipPtr, 3> m_sky;
-    /// Of the flight, the part of a pixel by which the sky has not yet moved.
-    double m_unmoved = 0;
+    WholePixels m_skyTravel;
     std::array<Balloon, HouseFlight::balloons> m_balloons;
     /// The missing ones, the first popped first.
     std::deque<Balloon*> m_poppedBalloons;
