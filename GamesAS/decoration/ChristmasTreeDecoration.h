@@ -23,7 +23,6 @@ private:
 
     void showTreeChoice();
     void decorate(const std::string& treeName, Point spot);
-    void layOutScreen();
     void bringCamera();
     void bringOwnBackButton();
 
@@ -41,7 +40,6 @@ private:
 
     bool onLeaves(const ClipPtr& copy) const;
     bool onStarArea(const Node& copy) const;
-    double scaleOf(const ClipPtr& copy) const;
     ClipPtr lightButton(int pattern) const;
 
     void startDragHint();
