@@ -19,7 +19,9 @@ constexpr const char* usage =
 
 /// The allocator keeps a few freed blocks of each size for every thread, and counts them as in use. That is up to a few
 /// hundred kilobytes a thread, and changes from lap to lap, which would hide what a lap leaves behind or add to it. So
-/// the laps run with that cache off: the process starts itself again with the allocator's setting for it.
+/// the laps run with that cache off: the process starts itself again with the allocator's setting for it. A heap
+/// profiler would lose the process there; with GLIBC_TUNABLES=glibc.malloc.tcache_count=0 set beforehand it runs
+/// straight on.
 void measureHeapExactly(char** words)
 {
     constexpr const char* setting = "glibc.malloc.tcache_count=0";
