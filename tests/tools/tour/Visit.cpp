@@ -168,6 +168,8 @@ bool visitInLaps(const TestApp::Setup& setup, const std::vector<ButtonRecord>& r
         host.step();
         host.paint();
     };
+    // Printed first, so that the output's buffer is in the heap before the first lap ends.
+    std::printf("%zu entries, %d laps\n", records.size(), laps);
     bool finished = true;
     for (int lap = 1; lap <= laps; ++lap) {
         for (const ButtonRecord& record : records)
