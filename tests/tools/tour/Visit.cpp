@@ -18,8 +18,9 @@ namespace pipkinvale::tour {
 namespace {
 
 constexpr double mebibyte = 1024 * 1024;
-/// How long a menu is watched, once it has settled, for what it costs with only its own motion running.
-constexpr Duration restingTime = 3s;
+/// How long a menu is watched, once it has settled, for what it costs with only its own motion running. It is long
+/// enough for a screen whose cast takes turns to act to come round to every turn.
+constexpr Duration restingTime = 10s;
 
 Duration processorTime()
 {
