@@ -83,7 +83,7 @@ Clip selector(const Character& character, Color color)
         .onFrame(1)
         .deaf();
     button.add(fill(star({}, 104, 84, 14, 4), yellow) + disc(white, tint(yellow, 0.45))).onFrame(2).deaf();
-    button.add(Clip::looping(headOf(character, Face::Laugh).fitted(146, 134).centred(), 36, moves::wobble(9)))
+    button.add(Clip::looping(headOf(character, Face::Laugh).fitted(146, 134).centred(), 36, moves::bob(8, 2)))
         .onFrame(2)
         .deaf();
     return button;
@@ -133,9 +133,14 @@ Clip theatre()
     Clip place;
     place.add(scenery::stage(2));
     place.add(stave).at(1280, 330);
-    const Piece star = stroke(polyline({{0, 0}, {0, 50}}), cream, 3) + widgets::goldStar(70).at(0, 70);
-    for (int index = 0; index < 5; ++index)
-        place.add(Clip::looping(star, 72, moves::wobble(10, 1, 0.3 * index))).at(640 + 320 * index, 60);
+    // The stars bob on their threads rather than swing, so that each is drawn from the pixels kept of it; the end of
+    // a thread stays behind its star.
+    const Art thread = stroke(polyline({{0, 0}, {0, 64}}), cream, 3);
+    const Piece star = widgets::goldStar(70);
+    for (int index = 0; index < 5; ++index) {
+        place.add(thread).at(640 + 320 * index, 60);
+        place.add(Clip::looping(star, 72, moves::bob(12, 1, 0.3 * index))).at(640 + 320 * index, 130);
+    }
     return place;
 }
 
