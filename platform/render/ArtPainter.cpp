@@ -29,12 +29,58 @@ Image tinted(const Image& image, const Tint& tint)
     return Image(std::move(pixels));
 }
 
+/// The size at which a bitmap is drawn.
+QSize shownSize(const DrawItem& item)
+{
+    const Image& original = item.as<Bitmap>().image();
+    return {reducedSide(original.width(), std::hypot(item.matrix.a, item.matrix.b)),
+            reducedSide(original.height(), std::hypot(item.matrix.c, item.matrix.d))};
+}
+
+/// The region that a stroke along the path covers.
+Path outlineOf(const Path& path, const Stroke& stroke)
+{
+    return path.bounds().isNull() && !path.isEmpty()
+               ? Path::circle(path.points().front(), stroke.width / 2)
+               : fromQt(QPainterPathStroker(toQt(stroke)).createStroke(toQt(path)));
+}
+
 } // namespace
+
+void ArtPainter::prepare(const DrawItem& item)
+{
+    if (item.kind == DrawItem::Kind::Shape) {
+        const std::vector<Figure>& figures = item.as<ShapeData>().figures();
+        if (std::ranges::none_of(figures,
+                                 [](const Figure& figure) { return figure.stroke && figure.stroke->width > 0; }))
+            return;
+        auto& outlines = preparationOf(item).strokeOutlines;
+        outlines.resize(figures.size());
+        for (std::size_t i = 0; i < figures.size(); ++i)
+            if (const auto& [path, fill, stroke] = figures[i]; stroke && stroke->width > 0 && !outlines[i])
+                outlines[i] = outlineOf(path, *stroke);
+    } else {
+        const Image& original = item.as<Bitmap>().image();
+        const QSize size = shownSize(item);
+        Preparation& prepared = preparationOf(item);
+        if (prepared.picture.width() != size.width() || prepared.picture.height() != size.height() ||
+            prepared.pictureTint != item.ink.tint) {
+            prepared.picture = tinted(original.scaled(size.width(), size.height()), item.ink.tint);
+            prepared.pictureTint = item.ink.tint;
+        }
+    }
+}
 
 void ArtPainter::draw(const Canvas& canvas, const DrawItem& item, unsigned alpha)
 {
+    prepare(item);
+    drawPrepared(canvas, item, alpha, m_filler);
+}
+
+void ArtPainter::drawPrepared(const Canvas& canvas, const DrawItem& item, unsigned alpha, PathFiller& filler) const
+{
     if (item.kind == DrawItem::Kind::Shape)
-        drawShape(canvas, item, alpha);
+        drawShape(canvas, item, alpha, filler);
     else
         drawBitmap(canvas, item, alpha);
 }
@@ -65,57 +111,46 @@ ArtPainter::Preparation& ArtPainter::preparationOf(const DrawItem& item)
     return preparation;
 }
 
-void ArtPainter::drawShape(const Canvas& canvas, const DrawItem& item, unsigned alpha)
+const ArtPainter::Preparation* ArtPainter::preparedFor(const DrawItem& item) const
+{
+    const auto found = m_preparations.find(item.art.get());
+    return found == m_preparations.end() ? nullptr : &found->second;
+}
+
+void ArtPainter::drawShape(const Canvas& canvas, const DrawItem& item, unsigned alpha, PathFiller& filler) const
 {
     const auto& shape = item.as<ShapeData>();
+    const Preparation* prepared = preparedFor(item);
     for (std::size_t i = 0; i < shape.figures().size(); ++i) {
         const Figure& figure = shape.figures()[i];
         const Canvas part = canvas.within(pixelsOf(shape.boundsOf(i), item.matrix));
         if (part.area().isEmpty())
             continue;
         if (figure.fill)
-            m_filler.fill(part, figure.path, item.matrix, *figure.fill, item.ink, alpha);
-        if (figure.stroke && figure.stroke->width > 0)
-            m_filler.fill(part, strokeOutline(item, i), item.matrix, figure.stroke->color, item.ink, alpha);
+            filler.fill(part, figure.path, item.matrix, *figure.fill, item.ink, alpha);
+        if (figure.stroke && figure.stroke->width > 0) {
+            const bool isKept = prepared && i < prepared->strokeOutlines.size() && prepared->strokeOutlines[i];
+            const Path outline = isKept ? Path() : outlineOf(figure.path, *figure.stroke);
+            filler.fill(part, isKept ? *prepared->strokeOutlines[i] : outline, item.matrix, figure.stroke->color,
+                        item.ink, alpha);
+        }
     }
 }
 
-const Path& ArtPainter::strokeOutline(const DrawItem& item, std::size_t index)
-{
-    const std::vector<Figure>& figures = item.as<ShapeData>().figures();
-    auto& outlines = preparationOf(item).strokeOutlines;
-    outlines.resize(figures.size());
-    if (!outlines[index]) {
-        const auto& [path, fill, stroke] = figures[index];
-        outlines[index] = path.bounds().isNull() && !path.isEmpty()
-                              ? Path::circle(path.points().front(), stroke->width / 2)
-                              : fromQt(QPainterPathStroker(toQt(*stroke)).createStroke(toQt(path)));
-    }
-    return *outlines[index];
-}
-
-void ArtPainter::drawBitmap(const Canvas& canvas, const DrawItem& item, unsigned alpha)
+void ArtPainter::drawBitmap(const Canvas& canvas, const DrawItem& item, unsigned alpha) const
 {
     const Image& original = item.as<Bitmap>().image();
-    const QImage& shown = picture(item).pixels();
+    const QSize size = shownSize(item);
+    const Preparation* prepared = preparedFor(item);
+    const bool isKept = prepared && prepared->picture.width() == size.width() &&
+                        prepared->picture.height() == size.height() && prepared->pictureTint == item.ink.tint;
+    // Two sizes of one bitmap in a frame share one kept picture; the other is made again each time.
+    const Image made = isKept ? Image() : tinted(original.scaled(size.width(), size.height()), item.ink.tint);
+    const QImage& shown = (isKept ? prepared->picture : made).pixels();
     const Matrix toOriginal =
         Matrix::scaling(double(original.width()) / shown.width(), double(original.height()) / shown.height());
     Picture(reinterpret_cast<const Pixel*>(shown.constBits()), shown.width(), shown.height())
         .drawOn(canvas, item.matrix * toOriginal, alpha);
-}
-
-const Image& ArtPainter::picture(const DrawItem& item)
-{
-    const Image& original = item.as<Bitmap>().image();
-    const int width = reducedSide(original.width(), std::hypot(item.matrix.a, item.matrix.b));
-    const int height = reducedSide(original.height(), std::hypot(item.matrix.c, item.matrix.d));
-    Preparation& prepared = preparationOf(item);
-    if (prepared.picture.width() != width || prepared.picture.height() != height ||
-        prepared.pictureTint != item.ink.tint) {
-        prepared.picture = tinted(original.scaled(width, height), item.ink.tint);
-        prepared.pictureTint = item.ink.tint;
-    }
-    return prepared.picture;
 }
 
 } // namespace platform

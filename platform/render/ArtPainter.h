@@ -11,7 +11,13 @@ namespace platform {
 /// Draws shapes and bitmaps from scratch. A canvas is measured from the item's origin.
 class ArtPainter {
 public:
+    /// Works out and keeps what drawing the item needs, so that `drawPrepared` can then draw it on any thread.
+    void prepare(const DrawItem& item);
+    /// Prepares the item and draws it on this thread.
     void draw(const Canvas& canvas, const DrawItem& item, unsigned alpha);
+    /// Draws an item that has been prepared since it last changed, with the filler of the calling thread. Many
+    /// threads may do so at once, as long as nobody prepares anything meanwhile.
+    void drawPrepared(const Canvas& canvas, const DrawItem& item, unsigned alpha, PathFiller& filler) const;
     /// Whether the item is a single coat of paint, which can be faded as it is drawn.
     static bool isOneCoat(const DrawItem& item);
     /// All the pixels of the item, on the screen or not.
@@ -31,10 +37,9 @@ private:
     };
 
     Preparation& preparationOf(const DrawItem& item);
-    void drawShape(const Canvas& canvas, const DrawItem& item, unsigned alpha);
-    const Path& strokeOutline(const DrawItem& item, std::size_t figure);
-    void drawBitmap(const Canvas& canvas, const DrawItem& item, unsigned alpha);
-    const Image& picture(const DrawItem& item);
+    const Preparation* preparedFor(const DrawItem& item) const;
+    void drawShape(const Canvas& canvas, const DrawItem& item, unsigned alpha, PathFiller& filler) const;
+    void drawBitmap(const Canvas& canvas, const DrawItem& item, unsigned alpha) const;
 
     PathFiller m_filler;
     std::unordered_map<const void*, Preparation> m_preparations;

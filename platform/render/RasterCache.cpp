@@ -113,4 +113,9 @@ StrokeRaster& RasterCache::strokesOf(const DrawItem& item)
     return m_strokes.at(strokesKey(item)).raster;
 }
 
+const StrokeRaster& RasterCache::strokesOf(const DrawItem& item) const
+{
+    return m_strokes.at(strokesKey(item)).raster;
+}
+
 } // namespace platform

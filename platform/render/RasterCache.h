@@ -19,6 +19,7 @@ public:
     /// Null for a shape or bitmap that is not worth keeping, or for which there is no room or no time just now.
     const Sprite* spriteOf(const DrawItem& item, ArtPainter& painter);
     StrokeRaster& strokesOf(const DrawItem& item);
+    const StrokeRaster& strokesOf(const DrawItem& item) const;
 
     std::size_t spriteBytes() const { return m_bytes; }
 

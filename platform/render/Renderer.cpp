@@ -46,8 +46,8 @@ struct Renderer::State {
     std::optional<std::uint64_t> paintedRevision;
 };
 
-Renderer::Renderer(int width, int height, const Matrix& view, std::size_t cacheBudget)
-    : m_state(new State{width, height, {}, view, Damage({0, 0, width, height}), Compositor(cacheBudget)})
+Renderer::Renderer(int width, int height, const Matrix& view, std::size_t cacheBudget, int hands)
+    : m_state(new State{width, height, {}, view, Damage({0, 0, width, height}), Compositor(cacheBudget, hands)})
 {
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Crew.h"
 #include "platform/raster/Canvas.h"
 #include "platform/render/Image.h"
 
@@ -12,9 +13,12 @@ namespace platform {
 class Renderer {
 public:
     static constexpr std::size_t defaultCacheBudget = 64 << 20;
+    /// More threads than this gain little on a frame, and take cores from the rest of the device.
+    static constexpr int mostHands = 4;
 
-    /// `view` leads from the stage to the pixels of the frame.
-    Renderer(int width, int height, const Matrix& view = {}, std::size_t cacheBudget = defaultCacheBudget);
+    /// `view` leads from the stage to the pixels of the frame, which up to `hands` threads paint.
+    Renderer(int width, int height, const Matrix& view = {}, std::size_t cacheBudget = defaultCacheBudget,
+             int hands = Crew::handsFor(mostHands));
     ~Renderer();
 
     /// Is told the areas that are about to be painted, and returns the pixels of the whole frame, which hold what the

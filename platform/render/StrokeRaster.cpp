@@ -74,18 +74,30 @@ PixelRect StrokeRaster::reachOf(Point from, Point to, double radius)
     return PixelRect::around(Rect::between(from, to).grown(radius + 1));
 }
 
-void StrokeRaster::drawOn(const Canvas& canvas, const StrokeLayer& layer, unsigned alpha)
+template <class Visit>
+void StrokeRaster::forEachTileWithin(const PixelRect& area, Visit visit)
 {
-    const PixelRect area = canvas.area();
-    for (int top = area.top & -tileSide; top < area.bottom; top += tileSide) {
-        for (int left = area.left & -tileSide; left < area.right; left += tileSide) {
-            Tile& tile = m_tiles[{left, top}];
-            tile.area = {left, top, left + tileSide, top + tileSide};
-            catchUp(tile, layer);
-            if (!tile.pixels.empty())
-                canvas.blend({tile.pixels.data(), tileSide, tile.area}, alpha);
-        }
-    }
+    for (int top = area.top & -tileSide; top < area.bottom; top += tileSide)
+        for (int left = area.left & -tileSide; left < area.right; left += tileSide)
+            visit(std::pair{left, top});
+}
+
+void StrokeRaster::catchUpWithin(const PixelRect& area, const StrokeLayer& layer)
+{
+    forEachTileWithin(area, [&](std::pair<int, int> corner) {
+        Tile& tile = m_tiles[corner];
+        tile.area = {corner.first, corner.second, corner.first + tileSide, corner.second + tileSide};
+        catchUp(tile, layer);
+    });
+}
+
+void StrokeRaster::drawOn(const Canvas& canvas, unsigned alpha) const
+{
+    forEachTileWithin(canvas.area(), [&](std::pair<int, int> corner) {
+        // Blending reads the pixels above and writes only those below.
+        if (const auto found = m_tiles.find(corner); found != m_tiles.end() && !found->second.pixels.empty())
+            canvas.blend({const_cast<Pixel*>(found->second.pixels.data()), tileSide, found->second.area}, alpha);
+    });
 }
 
 void StrokeRaster::forgetOutside(const PixelRect& area)

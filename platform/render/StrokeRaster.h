@@ -34,7 +34,10 @@ class StrokeRaster {
 public:
     StrokeRaster(const Matrix& matrix, const Ink& ink) : m_matrix(matrix), m_ink(ink) {}
 
-    void drawOn(const Canvas& canvas, const StrokeLayer& layer, unsigned alpha);
+    /// Brings the tiles within `area` up to date with the layer, so that `drawOn` can draw them on any thread.
+    void catchUpWithin(const PixelRect& area, const StrokeLayer& layer);
+    /// Draws the tiles, as they were last caught up.
+    void drawOn(const Canvas& canvas, unsigned alpha) const;
     void forgetOutside(const PixelRect& area);
 
     /// Half the width in pixels of a line. Under a transform that stretches, that is the mean over all directions.
@@ -53,6 +56,8 @@ private:
         std::size_t coveringLine = 0;
     };
 
+    template <class Visit>
+    static void forEachTileWithin(const PixelRect& area, Visit visit);
     void catchUp(Tile& tile, const StrokeLayer& layer) const;
     static void drawPiece(Tile& tile, Point from, Point to, double radius, Color color);
 

@@ -4,6 +4,7 @@
 #include "platform/display/Shape.h"
 #include "platform/display/StrokeLayer.h"
 #include "platform/host/HeadlessHost.h"
+#include "platform/render/Compositor.h"
 #include "platform/render/QtConvert.h"
 
 #include <QPainter>
@@ -368,6 +369,36 @@ TEST_F(Rendering, PaintingTheChangesEqualsPaintingAfresh)
             ASSERT_TRUE(alike(host.screenshot(), Image::capture(stage(), side, side), 5))
                 << "seed " << seed << ", frame " << frame;
         }
+    }
+}
+
+TEST_F(Rendering, PaintingOnSeveralThreadsEqualsPaintingOnOne)
+{
+    // At three times the stage's size, many changes are large enough to be shared out, and so is every whole frame.
+    constexpr int large = 3 * side;
+    const Matrix view = Matrix::scaling(3, 3);
+    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+        stage().removeChildren();
+        Meddler meddler(seed);
+        Renderer alone(large, large, view, Renderer::defaultCacheBudget, 1);
+        Renderer together(large, large, view, Renderer::defaultCacheBudget, 4);
+        int sharedFrames = 0;
+        constexpr int frames = 80;
+        for (int frame = 0; frame < frames; ++frame) {
+            for (int change = 0; change <= frame % 3; ++change)
+                meddler.meddle();
+            if (frame % 5 == 4) {
+                alone.repaintAll();
+                together.repaintAll();
+            }
+            long long painted = 0;
+            for (const PixelRect& area : together.paint(stage()))
+                painted += area.area();
+            alone.paint(stage());
+            sharedFrames += painted >= Compositor::leastSharedPixels ? 1 : 0;
+            ASSERT_TRUE(alike(alone.frame(), together.frame(), 0)) << "seed " << seed << ", frame " << frame;
+        }
+        EXPECT_GT(sharedFrames, frames / 4);
     }
 }
 
