@@ -42,6 +42,38 @@ Sprite::Sprite(const PixelRect& box, const std::function<void(const Canvas&)>& d
     m_pixels.shrink_to_fit();
 }
 
+Sprite Sprite::stacked(std::vector<Sprite> bands)
+{
+    Sprite whole;
+    if (bands.empty())
+        return whole;
+    whole.m_box = {bands.front().m_box.left, bands.front().m_box.top, bands.front().m_box.right,
+                   bands.back().m_box.bottom};
+    std::size_t rows = 0, runs = 0, pixels = 0;
+    for (const Sprite& band : bands) {
+        rows += band.m_rows.size();
+        runs += band.m_runs.size();
+        pixels += band.m_pixels.size();
+    }
+    whole.m_rows.reserve(rows);
+    whole.m_runs.reserve(runs);
+    whole.m_pixels.reserve(pixels);
+    for (const Sprite& band : bands) {
+        const auto firstRun = std::uint32_t(whole.m_runs.size()), firstPixel = std::uint32_t(whole.m_pixels.size());
+        for (Row row : band.m_rows) {
+            row.firstRun += firstRun;
+            row.endRun += firstRun;
+            whole.m_rows.push_back(row);
+        }
+        for (Run run : band.m_runs) {
+            run.value += run.isPlain ? 0 : firstPixel;
+            whole.m_runs.push_back(run);
+        }
+        whole.m_pixels.insert(whole.m_pixels.end(), band.m_pixels.begin(), band.m_pixels.end());
+    }
+    return whole;
+}
+
 void Sprite::addRow(const Pixel* pixels)
 {
     Row row{std::uint32_t(m_runs.size())};

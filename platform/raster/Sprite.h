@@ -13,12 +13,18 @@ public:
     /// Keeps what `draw` puts on a transparent box. It is called once for each strip of the box.
     Sprite(const PixelRect& box, const std::function<void(const Canvas&)>& draw);
 
+    /// The same as one sprite of the box that the bands make together, from the top down. Each band lies right below
+    /// the one before, as wide as the others, so that a large sprite can be made band by band on several threads.
+    static Sprite stacked(std::vector<Sprite> bands);
+
     void drawOn(const Canvas& canvas, unsigned alpha) const;
     /// Whether every pixel of the area is opaque.
     bool hides(const PixelRect& area) const;
     std::size_t bytes() const;
 
 private:
+    Sprite() = default;
+
     struct Run {
         int left;
         int right;

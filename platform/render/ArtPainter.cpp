@@ -71,13 +71,7 @@ void ArtPainter::prepare(const DrawItem& item)
     }
 }
 
-void ArtPainter::draw(const Canvas& canvas, const DrawItem& item, unsigned alpha)
-{
-    prepare(item);
-    drawPrepared(canvas, item, alpha, m_filler);
-}
-
-void ArtPainter::drawPrepared(const Canvas& canvas, const DrawItem& item, unsigned alpha, PathFiller& filler) const
+void ArtPainter::draw(const Canvas& canvas, const DrawItem& item, unsigned alpha, PathFiller& filler) const
 {
     if (item.kind == DrawItem::Kind::Shape)
         drawShape(canvas, item, alpha, filler);

@@ -11,13 +11,11 @@ namespace platform {
 /// Draws shapes and bitmaps from scratch. A canvas is measured from the item's origin.
 class ArtPainter {
 public:
-    /// Works out and keeps what drawing the item needs, so that `drawPrepared` can then draw it on any thread.
+    /// Works out and keeps what drawing the item needs, so that `draw` can then draw it on any thread.
     void prepare(const DrawItem& item);
-    /// Prepares the item and draws it on this thread.
-    void draw(const Canvas& canvas, const DrawItem& item, unsigned alpha);
     /// Draws an item that has been prepared since it last changed, with the filler of the calling thread. Many
     /// threads may do so at once, as long as nobody prepares anything meanwhile.
-    void drawPrepared(const Canvas& canvas, const DrawItem& item, unsigned alpha, PathFiller& filler) const;
+    void draw(const Canvas& canvas, const DrawItem& item, unsigned alpha, PathFiller& filler) const;
     /// Whether the item is a single coat of paint, which can be faded as it is drawn.
     static bool isOneCoat(const DrawItem& item);
     /// All the pixels of the item, on the screen or not.
@@ -41,7 +39,6 @@ private:
     void drawShape(const Canvas& canvas, const DrawItem& item, unsigned alpha, PathFiller& filler) const;
     void drawBitmap(const Canvas& canvas, const DrawItem& item, unsigned alpha) const;
 
-    PathFiller m_filler;
     std::unordered_map<const void*, Preparation> m_preparations;
 };
 

@@ -89,8 +89,30 @@ const Sprite* Compositor::resolve(const DrawItem& item)
 {
     const auto [entry, isNew] = m_sprites.try_emplace(&item, nullptr);
     if (isNew)
-        entry->second = m_cache.spriteOf(item, m_painter);
+        entry->second = m_cache.spriteOf(item, [this](const DrawItem& art, const PixelRect& extent) {
+            return std::make_unique<Sprite>(makeSprite(art, extent));
+        });
     return entry->second;
+}
+
+Sprite Compositor::makeSprite(const DrawItem& item, const PixelRect& extent)
+{
+    m_painter.prepare(item);
+    const auto makeBand = [&](const PixelRect& band, Hand& hand) {
+        return Sprite(band, [&](const Canvas& strip) { m_painter.draw(strip, item, opaque, hand.filler); });
+    };
+    if (extent.area() < leastSharedPixels)
+        return makeBand(extent, m_hands.front());
+    const std::vector<PixelRect> bands = Canvas::stripsOf(extent);
+    std::vector<std::optional<Sprite>> made(bands.size());
+    m_crew.share(bands.size(), [&](std::size_t band, int hand) {
+        made[band].emplace(makeBand(bands[band], m_hands[std::size_t(hand)]));
+    });
+    std::vector<Sprite> pieces;
+    pieces.reserve(made.size());
+    for (std::optional<Sprite>& piece : made)
+        pieces.push_back(std::move(*piece));
+    return Sprite::stacked(std::move(pieces));
 }
 
 void Compositor::paintStrip(const Canvas& canvas, const Strip& strip, const DrawList& list, Pixel background,
@@ -129,9 +151,9 @@ void Compositor::draw(const Canvas& canvas, const DrawItem& item, Hand& hand) co
     if (const Sprite* sprite = spriteOf(item))
         return sprite->drawOn(part, item.alpha);
     if (item.alpha == opaque || ArtPainter::isOneCoat(item))
-        return m_painter.drawPrepared(part, item, item.alpha, hand.filler);
+        return m_painter.draw(part, item, item.alpha, hand.filler);
     withLayer(hand, part.area(), [&](const Canvas& layer) {
-        m_painter.drawPrepared(layer, item, opaque, hand.filler);
+        m_painter.draw(layer, item, opaque, hand.filler);
         part.blend(layer, item.alpha);
     });
 }

@@ -44,6 +44,8 @@ private:
     Strip plan(const PixelRect& area, const DrawList& list);
     void prepare(const PixelRect& area, const DrawItem& item);
     const Sprite* resolve(const DrawItem& item);
+    /// On several threads when it is large.
+    Sprite makeSprite(const DrawItem& item, const PixelRect& extent);
 
     // On any thread, reading only what has been prepared.
     void paintStrip(const Canvas& canvas, const Strip& strip, const DrawList& list, Pixel background, Hand& hand) const;

@@ -81,7 +81,7 @@ void RasterCache::forgetUnseenFor(Frame frames)
     }
 }
 
-const Sprite* RasterCache::spriteOf(const DrawItem& item, ArtPainter& painter)
+const Sprite* RasterCache::spriteOf(const DrawItem& item, const Make& make)
 {
     Look& look = m_looks.at(lookKey(item));
     if (const auto kept = std::ranges::find(look.variants, offsetOf(item), &Variant::offset);
@@ -92,7 +92,7 @@ const Sprite* RasterCache::spriteOf(const DrawItem& item, ArtPainter& painter)
     if (!mayBuild(look, extent))
         return nullptr;
     m_pixelsBuilt += extent.area();
-    auto sprite = std::make_unique<Sprite>(extent, [&](const Canvas& strip) { painter.draw(strip, item, opaque); });
+    std::unique_ptr<Sprite> sprite = make(item, extent);
     if (m_bytes + sprite->bytes() > m_budget) {
         look.nextTry = m_frame + framesBetweenTries;
         return nullptr;

@@ -16,8 +16,11 @@ public:
     /// Notes what the frame shows, and lets go of what is dead or has been out of sight for long.
     void beginFrame(const DrawList& list);
 
+    /// Makes the sprite of an item: all its pixels, within `extent`.
+    using Make = std::function<std::unique_ptr<Sprite>(const DrawItem& item, const PixelRect& extent)>;
+
     /// Null for a shape or bitmap that is not worth keeping, or for which there is no room or no time just now.
-    const Sprite* spriteOf(const DrawItem& item, ArtPainter& painter);
+    const Sprite* spriteOf(const DrawItem& item, const Make& make);
     StrokeRaster& strokesOf(const DrawItem& item);
     const StrokeRaster& strokesOf(const DrawItem& item) const;
 

@@ -31,5 +31,34 @@ TEST(Sprite, HidesWhatItsOpaquePixelsCoverEvenBesideASoftEdge)
     EXPECT_FALSE(sprite.hides({1, 0, 65, 1})) << "and all beyond the sprite";
 }
 
+TEST(Sprite, BandsStackedOneBelowAnotherMakeTheSameSpriteAsTheWhole)
+{
+    // A soft disc on a box that is no whole number of quads wide: plain, mixed and clear runs on every row.
+    const PixelRect box{3, 5, 3 + 45, 5 + 30};
+    const auto draw = [](const Canvas& strip) {
+        const PixelRect& area = strip.area();
+        for (int y = area.top; y < area.bottom; ++y)
+            for (int x = area.left; x < area.right; ++x) {
+                const int reach = std::max(0, 255 - ((x - 20) * (x - 20) + (y - 18) * (y - 18)) * 2);
+                *strip.at(x, y) = x < 12 ? red : reach == 255 ? halfRed : faded(red, unsigned(reach));
+            }
+    };
+    const Sprite whole(box, draw);
+    std::vector<Sprite> bands;
+    for (const auto& [top, bottom] : {std::pair{5, 6}, {6, 21}, {21, 35}})
+        bands.emplace_back(PixelRect{box.left, top, box.right, bottom}, draw);
+    const Sprite stacked = Sprite::stacked(std::move(bands));
+
+    EXPECT_EQ(stacked.bytes(), whole.bytes());
+    for (const PixelRect& area : {PixelRect{3, 5, 12, 35}, {3, 5, 13, 35}, {3, 20, 12, 22}})
+        EXPECT_EQ(stacked.hides(area), whole.hides(area));
+    for (unsigned alpha : {opaque, 100U}) {
+        std::vector<Pixel> fromWhole(64 * 40, 0xFF224466), fromBands = fromWhole;
+        whole.drawOn({fromWhole.data(), 64, {0, 0, 64, 40}}, alpha);
+        stacked.drawOn({fromBands.data(), 64, {0, 0, 64, 40}}, alpha);
+        EXPECT_EQ(fromBands, fromWhole) << "at alpha " << alpha;
+    }
+}
+
 } // namespace
 } // namespace platform
