@@ -7,6 +7,8 @@
 #include "shell/shared/SoundManagerAndroid.h"
 #include "shell/shared/Utilities.h"
 
+#include <cmath>
+
 namespace pipkinvale::sorting {
 namespace {
 
@@ -92,7 +94,9 @@ void PopTheABC::setLanes()
     m_rNo = drawAnother(dice(), m_rNo + 1, int(laneFractions.size())) - 1;
     const double height = m_bubble->height();
     m_bubble->child("bub")->show();
-    m_bubble->setPosition({laneFractions[std::size_t(m_rNo)] * Global::width(), Global::height() + height / 2});
+    // On a whole pixel across, so that the bubbles of every lane share the pixels kept of them.
+    m_bubble->setPosition(
+        {std::round(laneFractions[std::size_t(m_rNo)] * Global::width()), Global::height() + height / 2});
     m_bubble->show();
     m_takesTaps = true;
     m_flight.tween(m_bubble, riseTime).y(-height).then([this] {

@@ -9,10 +9,15 @@ using namespace palette;
 
 constexpr int burstFrames = 15;
 
-Art characterBubble(const std::string& character, Color color)
+/// What a bubble holds: its letter, and a face.
+Art character(const std::string& character, Color color)
 {
-    const Art letter = rimmed(lettering(character, 250, color), 10);
-    return widgets::bubble(200) + letter.at(0, -28) + cuteFace(80).at(0, 128);
+    return rimmed(lettering(character, 250, color), 10).at(0, -28) + cuteFace(80).at(0, 128);
+}
+
+Art characterBubble(const std::string& name, Color color)
+{
+    return widgets::bubble(200) + character(name, color);
 }
 
 /// A glint on its first frame, the size that the game gives it, and then the firework.
@@ -26,9 +31,15 @@ Clip bubbleBurst()
 
 Clip bubbleClip(const std::vector<std::string>& characters)
 {
+    // Every face shares one bubble, which is then painted once for them all rather than once for each character.
+    const Piece bubbleOnly = widgets::bubble(200);
     std::vector<Piece> faces;
-    for (std::size_t i = 0; i < characters.size(); ++i)
-        faces.emplace_back(characterBubble(characters[i], shade(nth(int(i)), 0.15)));
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        Clip face;
+        face.add(bubbleOnly);
+        face.add(character(characters[i], shade(nth(int(i)), 0.15)));
+        faces.emplace_back(face);
+    }
     Clip bubble;
     bubble.add("bub", Clip::ofFrames(faces));
     bubble.add("blast", bubbleBurst()).hidden().deaf();
