@@ -49,18 +49,38 @@ Clip tiles(const std::array<Place, 3>& places, const std::array<int, 3>& variant
     return Clip::ofFrames(looks);
 }
 
-Art wheelArt(double radius)
+Art tyre(double radius)
 {
-    Art art = fill(circle({}, radius), ink) + fill(circle({}, radius * 0.62), steel);
+    return fill(circle({}, radius), ink) + fill(circle({}, radius * 0.62), steel);
+}
+
+Art spokes(double radius)
+{
+    Art art;
     for (int spoke = 0; spoke < 3; ++spoke)
         art += fill(box(Rect::around({}, radius * 1.1, radius * 0.16), radius * 0.08), tint(ink, 0.35))
                    .rotated(spoke * 60);
-    return art + fill(circle({}, radius * 0.22), yellow);
+    return art;
 }
 
+Art hub(double radius)
+{
+    return fill(circle({}, radius * 0.22), yellow);
+}
+
+Art wheelArt(double radius)
+{
+    return tyre(radius) + spokes(radius) + hub(radius);
+}
+
+/// Only the spokes turn: the round parts look the same at every angle, and are drawn from kept pixels.
 Clip wheel(double radius)
 {
-    return Clip::looping(wheelArt(radius), 12, moves::spin());
+    Clip clip(12);
+    clip.add(tyre(radius));
+    clip.add(spokes(radius)).loop(moves::spin());
+    clip.add(hub(radius));
+    return clip;
 }
 
 /// A monster's head and shoulders through a window.
