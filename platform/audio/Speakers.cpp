@@ -17,9 +17,10 @@ using RealClock = std::chrono::steady_clock;
 constexpr qsizetype bytesPerSample = 2 * sizeof(std::int16_t);
 /// About 46 ms. With a buffer this small the sink stalls in pull mode, so it is fed.
 constexpr qsizetype bufferBytes = 8192;
-/// The buffer is topped up when about half of it has played, and the other half covers a late wake. Since each feed
-/// fills it to the top, a new sound waits no longer than the buffer lasts, however far apart the feeds are.
-constexpr auto feedInterval = std::chrono::milliseconds(bufferBytes / bytesPerSample * 1000 / Blend::sampleRate / 2);
+/// The buffer is topped up when a little under half of it has played, and the rest covers a late wake. Since each
+/// feed fills it to the top, a new sound waits no longer than the buffer lasts, however far apart the feeds are.
+/// The sink keeps a timer of this period on the same thread, and a coarse timer of ours wakes with it.
+constexpr auto feedInterval = 20ms;
 /// The device stays open through pauses this long, so that the next tap is heard at once.
 constexpr auto longestPause = 2s;
 /// A sound that waited longer for the device skips ahead, to keep in step with the picture.
@@ -31,7 +32,7 @@ class Speakers::Output : public QObject {
 public:
     Output()
     {
-        m_feeder.setTimerType(Qt::PreciseTimer);
+        m_feeder.setTimerType(Qt::CoarseTimer);
         connect(&m_feeder, &QTimer::timeout, this, &Output::feed);
     }
 
