@@ -18,7 +18,9 @@ std::int16_t limited(float level)
     constexpr float knee = 0.85f;
     if (const float excess = std::abs(level) - knee; excess > 0)
         level = std::copysign(knee + (1 - knee) * std::tanh(excess / (1 - knee)), level);
-    return std::int16_t(std::lround(level * 32767));
+    // Half away from zero, without a call into the maths library for each sample.
+    const float scaled = level * 32767;
+    return std::int16_t(scaled + (scaled < 0 ? -0.5f : 0.5f));
 }
 
 } // namespace
