@@ -69,6 +69,26 @@ TEST_F(Timeline, CodeTakesATransformOverButTintAndVisibilityDoNot)
     EXPECT_FALSE(tinted->isVisible());
 }
 
+TEST_F(Timeline, AChildTakesTheKeyThatHoldsOnEachFramePlayedOrJumpedTo)
+{
+    // The first key also holds before its frame; the last, to the end.
+    std::vector<Key> keys;
+    for (int frame : {2, 3, 4, 7})
+        keys.push_back({frame, Matrix::translation({frame * 10.0, 0})});
+    const ClipPtr clip = Clip::make(timeline({8, {{tile(), "mover", 1, 8, keys}}}));
+    const ClipPtr mover = clip->child("mover");
+    std::vector<double> seen{mover->x()};
+    for (int i = 0; i < 9; ++i) {
+        ticks(1);
+        seen.push_back(mover->x());
+    }
+    EXPECT_THAT(seen, ElementsAre(20, 20, 30, 40, 40, 40, 70, 70, 20, 20));
+    seen.clear();
+    for (int frame : {6, 2, 8, 3, 1, 7, 4})
+        seen.push_back((clip->gotoAndStop(frame), mover->x()));
+    EXPECT_THAT(seen, ElementsAre(40, 20, 70, 30, 20, 70, 40));
+}
+
 TEST_F(Timeline, ChildrenLeaveWithTheirSpanAndComeBackFreshInTheirPlace)
 {
     const ClipPtr clip =
