@@ -23,6 +23,8 @@ struct Voice {
 constexpr std::array majorScale{0, 2, 4, 5, 7, 9, 11, 12};
 constexpr Color casing = Color::rgb(0x6C55C8);
 constexpr int listenFrames = 96;
+/// A choir at ease changes its pose twelve times a second, as a cartoon on twos does; a singer moves on every frame.
+constexpr int listenPoses = listenFrames / 2;
 constexpr int singFrames = 14;
 
 // From the middle of the piano, downwards.
@@ -93,8 +95,8 @@ Clip piano()
 {
     std::vector<Performer> performers;
     for (const Voice& voice : voices())
-        performers.push_back(
-            {perform(voice.character, listenFrames, listening), perform(voice.character, singFrames, singingOut)});
+        performers.push_back({perform(voice.character, listenFrames, listenPoses, listening),
+                              perform(voice.character, singFrames, singingOut)});
 
     Clip piano;
     piano.add(touchArea(box(whole))).deaf();

@@ -123,8 +123,13 @@ Posture singingOut(double t)
 
 Clip perform(const Character& character, int frames, const Acting& acting)
 {
+    return perform(character, frames, frames, acting);
+}
+
+Clip perform(const Character& character, int frames, int poses, const Acting& acting)
+{
     Clip clip(frames);
-    const auto postureOn = [&](int frame) { return acting(double(frame - 1) / frames); };
+    const auto postureOn = [&](int frame) { return acting(double((frame - 1) * poses / frames) / poses); };
     const auto join = [&](const Art& part, Point joint, const std::function<double(const Posture&)>& turn) {
         if (part.isEmpty())
             return;

@@ -53,6 +53,9 @@ Posture singingOut(double t);
 
 /// The frame after the last would show t = 1. No touch is caught by it.
 Clip perform(const Character& character, int frames, const Acting& acting);
+/// The same in only `poses` different poses, each held for its share of the frames: a figure at ease moves as it
+/// would, and is painted again only when its pose changes.
+Clip perform(const Character& character, int frames, int poses, const Acting& acting);
 Art portrait(const Character& character, Face face = Face::Sing);
 Art headOf(const Character& character, Face face = Face::Smile);
 
