@@ -142,8 +142,10 @@ void JumpingPiano::jump(Den& den)
 {
     const ClipPtr clip = den.out->clip;
     const Jump plan = planJump(clip->y(), clip->height(), Global::height(), dice());
+    // On whole pixels: near the top the figure slows to less than a pixel a frame, and a frame in which it has not
+    // gone a whole pixel, nor changed its pose, paints nothing.
     const auto rise = [clip, from = clip->y(), to = plan.top](double t) {
-        clip->setY(std::lerp(from, to, exponentialOut(t)));
+        clip->setY(std::round(std::lerp(from, to, exponentialOut(t))));
     };
     den.flight.cancel();
     den.flight =
@@ -163,9 +165,13 @@ void JumpingPiano::at_top_of_trajectory_lite(Den& den)
 
 void JumpingPiano::fall(Den& den)
 {
-    den.flight = m_game.tween(den.out->clip, fallTime).y(m_piano->y()).ease(Ease::QuadIn).then([this, &den] {
-        at_bottom_of_trajectory_lite(den);
-    });
+    const ClipPtr clip = den.out->clip;
+    // On whole pixels, as it rose: it leaves the top slowly.
+    const auto drop = [clip, from = clip->y(), to = m_piano->y()](double t) {
+        clip->setY(std::round(std::lerp(from, to, t)));
+    };
+    den.flight =
+        m_game.tween(fallTime, drop).ease(Ease::QuadIn).then([this, &den] { at_bottom_of_trajectory_lite(den); });
 }
 
 void JumpingPiano::at_bottom_of_trajectory_lite(Den& den)
