@@ -79,12 +79,8 @@ Move glimmer(int cycles, double phase, double dimmest)
 
 Move bobInTurn(double height, int turns, int turn)
 {
-    return [=](double t) {
-        const double share = fractionOf(t) * turns - (turn % turns + turns) % turns;
-        if (share < 0 || share >= 1)
-            return Pose{};
-        return Pose{.y = -height * std::sin(2 * pi * eased(Ease::SineInOut, share))};
-    };
+    const Move bobOnce = [=](double t) { return Pose{.y = -height * std::sin(2 * pi * eased(Ease::SineInOut, t))}; };
+    return inTurn(bobOnce, turns, (turn % turns + turns) % turns);
 }
 
 Move spin(double turns)
