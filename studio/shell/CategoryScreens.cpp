@@ -19,6 +19,9 @@ constexpr int pressFrames = 8;
 /// Each picture floats for this long, while those of the other turns rest.
 constexpr int floatFrames = 72;
 constexpr int floatTurns = 3;
+/// What moves on a category screen holds each pose for this many frames, and all of it changes on the same frames:
+/// every other frame changes nothing, and is not painted.
+constexpr int beat = 2;
 /// The shell stops the title on this frame.
 constexpr int titleFrame = 15;
 
@@ -45,9 +48,10 @@ Clip contentButton(const Category& category, int index, Size size)
     const auto press = [](Placement& part) { part.move(1, pressFrames, moves::press()); };
     press(button.add(widgets::slab(size.width, size.height, palette::nth(index * 5), 42) +
                      fill(box(window, 26), isPaper ? palette::white : palette::cream)));
-    press(
-        button.add(Clip::looping(cover, floatFrames * floatTurns, moves::bobInTurn(isPaper ? 2 : 5, floatTurns, index)))
-            .at(window.centre()));
+    constexpr int frames = floatFrames * floatTurns;
+    const Move bob = moves::bobInTurn(isPaper ? 2 : 5, floatTurns, index);
+    press(button.add(Clip::looping(cover, frames, moves::rounded(moves::stepped(bob, frames / beat))))
+              .at(window.centre()));
     if (isPaper)
         press(button.add("blankMc", thumbnailFrame(window)).at(window.centre()));
     return button;
@@ -183,10 +187,15 @@ Clip background(const Category& category, int index)
     // On each side the place goes on in its mirror image, which meets it without a seam.
     clip.add(place).at(-halfWidth, top).scaled(-placeScale, placeScale);
     clip.add(place).at(3 * halfWidth, top).scaled(-placeScale, placeScale);
-    clip.add(cast::act(cast::nth(index + 1), cast::Act::Wave))
+    // The two take turns, so that only one of them is painted again while the other stands at ease.
+    constexpr int loop = 96;
+    const auto inTurn = [](cast::Member member, cast::Act act, int turn) {
+        return cast::perform(member, loop, loop / beat, cast::inTurn(act, {.index = turn, .of = 2, .loop = loop}));
+    };
+    clip.add(inTurn(cast::nth(index + 1), cast::Act::Wave, 0))
         .scaled(0.5 * placeScale)
         .at(Point{590, 515} * placeScale);
-    clip.add(cast::act(cast::nth(index + 7), cast::Act::Sway))
+    clip.add(inTurn(cast::nth(index + 7), cast::Act::Sway, 1))
         .scaled(0.4 * placeScale)
         .at(Point{-600, 510} * placeScale);
     clip.pinBounds(stretchedBounds);

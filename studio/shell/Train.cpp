@@ -32,12 +32,13 @@ Clip smoke()
     constexpr int puffs = 4;
     const Piece puff =
         fill(circle({}, 34), white) + fill(circle({-28, 10}, 24), white) + fill(circle({28, 10}, 24), white);
-    Clip puffing(160);
+    constexpr int riseFrames = 180;
+    Clip puffing(riseFrames);
     const Move rise = [](double t) {
         return Pose{.x = 150 * t * t, .y = -270 * t, .scale = 0.4 + t, .alpha = std::min(1.0, 2.5 * (1 - t))};
     };
     for (int i = 0; i < puffs; ++i)
-        puffing.add(puff).loop(moves::recurring(rise, 1, double(i) / puffs));
+        puffing.add(puff).loop(moves::stepped(moves::recurring(rise, 1, double(i) / puffs), riseFrames / beat));
     return Clip::ofFrames({Art{}, puffing});
 }
 
@@ -70,7 +71,10 @@ Clip engine()
     Clip clip;
     clip.add("smoke", smoke()).at(160, -480).deaf();
     clip.add(boiler() + fill(window, tint(blue, 0.82)));
-    clip.add(cast::perform(cast::Plum, 120, drivesWaving, {.shadow = false})).scaled(0.6).at(465, -250);
+    constexpr int waveFrames = 120;
+    clip.add(cast::perform(cast::Plum, waveFrames, waveFrames / beat, drivesWaving, {.shadow = false}))
+        .scaled(0.6)
+        .at(465, -250);
     clip.add(fill(subtract(box({320, -540, 290, 450}, 40), window), blue) + fill(box({292, -586, 346, 64}, 32), red) +
              fill(star({465, -232}, 32, 16, 5, 4), yellow) + fill(box({80, -124, 540, 44}, 20), shade(blue, 0.3)));
     clip.add("wheel1", wheel(52)).at(178, -52);
