@@ -74,8 +74,12 @@ Clip sunlight(Point sun)
         fill(box(scenery::frame), radialGradient(sun, reach, light.withAlpha(0.55), light.withAlpha(0))));
 }
 
-Clip clouds(double width)
+Clip clouds(double width, int beat)
 {
+    // Slow, and so only painted when they have gone a whole pixel.
+    const auto afloat = [beat](const Piece& piece, int frames, const Move& move) {
+        return Clip::looping(piece, frames, moves::rounded(move)).onBeat(beat);
+    };
     Clip tile;
     int turn = 0;
     for (auto [spot, size] : {std::pair{Point{260, 210}, 0.9},
@@ -83,12 +87,9 @@ Clip clouds(double width)
                               {{1520, 250}, 0.6},
                               {{1930, 270}, 0.6},
                               {{2420, 130}, 0.8}})
-        tile.add(Clip::looping(scenery::cloud().scaled(size), 720, moves::rounded(moves::drift(36, 1, 0.2 * turn++))))
-            .at(spot);
-    // Slow, and so only painted when they have risen or fallen a whole pixel.
-    tile.add(Clip::looping(hotAirBalloon(pink).scaled(0.75), 300, moves::rounded(moves::bob(16)))).at(1370, 100);
-    tile.add(Clip::looping(hotAirBalloon(orange).scaled(0.6), 300, moves::rounded(moves::bob(16, 1, 0.37))))
-        .at(2090, 84);
+        tile.add(afloat(scenery::cloud().scaled(size), 720, moves::drift(36, 1, 0.2 * turn++))).at(spot);
+    tile.add(afloat(hotAirBalloon(pink).scaled(0.75), 300, moves::bob(16))).at(1370, 100);
+    tile.add(afloat(hotAirBalloon(orange).scaled(0.6), 300, moves::bob(16, 1, 0.37))).at(2090, 84);
     return repeated(tile, width);
 }
 

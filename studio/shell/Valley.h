@@ -15,7 +15,8 @@ Art blueSky();
 Art sun();
 /// A soft light about the sun, one screen wide. It can be stretched to any size, so long as the blue lies below it.
 Clip sunlight(Point sun);
-Clip clouds(double width);
+/// With a `beat`, the clouds and balloons change only on every `beat`th frame (`Clip::onBeat`).
+Clip clouds(double width, int beat = 1);
 Clip mountains(double width);
 /// Turning sails are drawn afresh on every frame, and so is all that stands in front of them.
 enum class Windmill { Turning, Still };

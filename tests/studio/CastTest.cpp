@@ -1,5 +1,7 @@
 #include "studio/kit/cast/Cast.h"
 
+#include "platform/display/Clip.h"
+
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -99,6 +101,38 @@ TEST(Cast, InItsTurnAMemberActsAndBetweenTurnsStandsAtEaseBlinking)
     }
     EXPECT_GT(blinks, 0);
     EXPECT_LT(blinks, 12);
+}
+
+TEST(Cast, OnABeatAMemberChangesPoseOnEveryBeatAndOnNoOtherFrame)
+{
+    struct Case {
+        Beat beat;
+        Clip clip;
+        int frames;
+        /// Beats on which the pose changes, at least: a member at ease between turns stands still for a while.
+        int changes;
+    };
+    const Case cases[] = {
+        {{}, actAt(Beat{}, Pickle, Act::Walk), 39, 13}, // 16 frames at 24 are 40 at 60, or 13 beats of 3
+        {{24, 2}, actAt(Beat{24, 2}, Rosie, Act::Cheer), 36, 18},
+        {{}, actInTurn(Beat{}, Plum, Act::Wave, {.index = 1, .of = 4, .loop = 192}), 480, 45},
+    };
+    for (const auto& [beat, clip, frames, least] : cases) {
+        ASSERT_EQ(clip.frames(), frames);
+        const platform::ClipPtr played = platform::Clip::make(clip.bake());
+        int changes = 0;
+        for (int step = 1; step <= frames; ++step) {
+            const int frame = step % frames + 1;
+            const std::uint64_t before = played->revision();
+            played->gotoAndStop(frame);
+            if (played->revision() == before)
+                continue;
+            ++changes;
+            EXPECT_EQ((frame - 1) % beat.frames, 0) << frames << " frames, on frame " << frame;
+        }
+        EXPECT_GE(changes, least) << frames;
+    }
+    EXPECT_THROW(actInTurn(Beat{}, Plum, Act::Wave, {.loop = 100}), std::invalid_argument);
 }
 
 TEST(Cast, PoppingUpAndRetreatingLeadBetweenHidingAndRest)

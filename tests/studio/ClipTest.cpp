@@ -92,6 +92,29 @@ TEST(StudioClip, SteppedAndRoundedMovesChangeOnlyByWholeStepsAndUnits)
     EXPECT_EQ(shown.size(), std::size_t(steps));
 }
 
+TEST(StudioClip, OnABeatChildrenChangeOnlyOnItsFramesAndMoveAsFast)
+{
+    Clip plain(12);
+    plain.add(tile()).loop(moves::slide({}, {12, 0}, Ease::Linear));
+    plain.add(tile()).from(5).key(5, {}).key(12, {.rotation = 70});
+    Clip clip = plain;
+    clip.onBeat(3);
+
+    const platform::ClipPtr played = platform::Clip::make(clip.bake());
+    std::vector<int> changes;
+    for (int frame : {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 1}) {
+        const std::uint64_t before = played->revision();
+        played->gotoAndStop(frame);
+        if (played->revision() != before)
+            changes.push_back(frame);
+    }
+    // The child that comes on frame 5 shows its first pose on arrival, and keeps the beat from then on.
+    EXPECT_EQ(changes, (std::vector{4, 5, 7, 10, 1}));
+    for (auto [frame, shows] : {std::pair{4, 4}, {9, 7}, {12, 10}})
+        EXPECT_EQ(clip.bounds(frame), plain.bounds(shows)) << frame;
+    EXPECT_THAT([] { Clip(10).onBeat(3); }, ThrowsMessage<std::invalid_argument>(HasSubstr("beat of 3")));
+}
+
 TEST(StudioClip, ItMeasuresWhatTheAppWillAndShowsOnlyWhatIsSeen)
 {
     Clip clip(2);

@@ -1,5 +1,9 @@
 #include "studio/kit/widgets/Widgets.h"
 
+#include "platform/display/Clip.h"
+
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace studio::widgets {
@@ -24,6 +28,23 @@ TEST(Widgets, SparklesOnAFasterScreenTwinkleAsFastAndChangeAsOften)
         changes += fast.bounds(frame) != fast.bounds(frame - 1);
     EXPECT_LE(changes, own.frames());
     EXPECT_EQ(fast.bounds(fast.frames() / 2 + 1), own.bounds(own.frames() / 2 + 1));
+}
+
+TEST(Widgets, SparklesOnABeatGlintOnEveryBeatAndOnNoOtherFrame)
+{
+    const Clip clip = sparkles(160, Beat{});
+    ASSERT_EQ(clip.frames(), sparkles(160, 60).frames());
+    const platform::ClipPtr played = platform::Clip::make(clip.bake());
+    std::vector<int> changes;
+    for (int step = 1; step <= clip.frames(); ++step) {
+        const int frame = step % clip.frames() + 1;
+        const std::uint64_t before = played->revision();
+        played->gotoAndStop(frame);
+        if (played->revision() != before)
+            changes.push_back(frame);
+    }
+    EXPECT_EQ(changes.size(), std::size_t(clip.frames() / 3));
+    EXPECT_TRUE(std::ranges::all_of(changes, [](int frame) { return frame % 3 == 1; }));
 }
 
 TEST(Widgets, BurstsAndPopsLeaveNothingBehind)

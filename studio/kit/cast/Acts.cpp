@@ -3,6 +3,7 @@
 #include "studio/kit/cast/Rhythm.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace studio::cast {
 namespace {
@@ -293,6 +294,12 @@ Clip actAt(double rate, Member member, Act act, const Costume& costume)
     return perform(member, int(std::lround(poses * rate / actRate)), poses, actingOf(act), costume);
 }
 
+Clip actAt(const Beat& beat, Member member, Act act, const Costume& costume)
+{
+    const int frames = beat.lasting(framesOf(act));
+    return perform(member, frames, frames / beat.frames, actingOf(act), costume);
+}
+
 Acting inTurn(Act act, const Turn& turn)
 {
     // A third of a second to rise into the act, and as long to settle back.
@@ -315,6 +322,14 @@ Acting inTurn(Act act, const Turn& turn)
 Clip actInTurn(double rate, Member member, Act act, const Turn& turn, const Costume& costume)
 {
     return perform(member, int(std::lround(turn.loop * rate / actRate)), turn.loop, inTurn(act, turn), costume);
+}
+
+Clip actInTurn(const Beat& beat, Member member, Act act, const Turn& turn, const Costume& costume)
+{
+    const double frames = turn.loop * beat.rate / actRate;
+    if (frames != std::round(frames) || int(frames) % beat.frames != 0)
+        throw std::invalid_argument("a loop of " + std::to_string(turn.loop) + " frames is no whole number of beats");
+    return perform(member, int(frames), int(frames) / beat.frames, inTurn(act, turn), costume);
 }
 
 Clip dance(Member member, int which, const Costume& costume)

@@ -137,6 +137,8 @@ Clip perform(Member member, int frames, int poses, const Acting& acting, const C
 /// still change 24 times a second, each held for two or three frames at 60: a cartoon reads the same, and a monster is
 /// painted again only when its pose changes.
 Clip actAt(double rate, Member member, Act act, const Costume& costume = {});
+/// The same on a beat: its poses change on every beat and on no other frame, and it lasts a whole number of beats.
+Clip actAt(const Beat& beat, Member member, Act act, const Costume& costume = {});
 
 /// One member's share of a loop in which a family takes turns to act. Between turns a member stands at ease, blinking
 /// and glancing about: the family looks busy, and only those whose turn it is are painted again.
@@ -153,6 +155,9 @@ struct Turn {
 Acting inTurn(Act act, const Turn& turn);
 /// The loop on a timeline of `rate` frames a second, its poses changing 24 times a second.
 Clip actInTurn(double rate, Member member, Act act, const Turn& turn, const Costume& costume = {});
+/// The same on a beat, its poses changing on every beat and on no other frame. Throws unless the loop lasts a whole
+/// number of beats, which keeps it in step with whatever shares the loop.
+Clip actInTurn(const Beat& beat, Member member, Act act, const Turn& turn, const Costume& costume = {});
 
 /// A still, without the shadow on the ground.
 Art portrait(Member member, const Stance& stance = {}, const Costume& costume = {});

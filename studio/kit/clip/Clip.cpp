@@ -16,6 +16,11 @@ platform::SymbolPtr symbolOf(Data data)
 
 } // namespace
 
+int Beat::lasting(int frames) const
+{
+    return this->frames * std::max(1, int(std::lround(frames * rate / framesPerSecond / this->frames)));
+}
+
 Piece::Piece(const Art& art) : m_symbol(symbolOf(platform::ShapeData(art.figures()))) {}
 
 Piece::Piece(const Clip& clip) : m_symbol(clip.bake()) {}
@@ -106,6 +111,15 @@ Clip& Clip::stopAt(int frame)
     return *this;
 }
 
+Clip& Clip::onBeat(int frames)
+{
+    if (frames < 1 || m_frames % frames != 0)
+        throw std::invalid_argument("a clip of " + std::to_string(m_frames) + " frames cannot keep a beat of " +
+                                    std::to_string(frames));
+    m_beat = frames;
+    return *this;
+}
+
 Clip& Clip::confineTo(const Path& region)
 {
     m_window = region;
@@ -134,7 +148,7 @@ platform::SymbolPtr Clip::bake() const
 {
     platform::TimelineData timeline{.frameCount = m_frames, .labels = m_labels, .stops = m_stops, .window = m_window};
     for (const Placement& child : m_children)
-        timeline.tracks.push_back(child.bake());
+        timeline.tracks.push_back(child.bake(m_beat));
     // On top, so that the children keep the indices that the recipe gave them.
     if (m_pinnedBounds)
         timeline.tracks.push_back(

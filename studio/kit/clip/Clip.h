@@ -12,6 +12,17 @@ class Clip;
 /// The rate of every screen that does not set another.
 inline constexpr double framesPerSecond = 24;
 
+/// A screen's clock for what moves while it waits: each pose holds for `frames` frames of a timeline of `rate` frames
+/// a second, from the timeline's first frame. Things that keep one beat and started together, or a whole number of
+/// beats apart, all change on the same frames, and the frames between them paint nothing.
+struct Beat {
+    double rate = 60;
+    int frames = 3;
+
+    /// The whole number of beats that lasts about as long as `frames` at the rate of most screens, in frames.
+    int lasting(int frames) const;
+};
+
 /// A box that the code writes text into.
 struct TextBox {
     Rect box;
@@ -93,7 +104,8 @@ private:
     void require(const char* what, int first, int last, int limit) const;
     Pose keyedPose(int frame) const;
     platform::Key keyAt(int frame) const;
-    platform::Track bake() const;
+    /// Each pose is taken from the first frame of its beat of `beat` frames, or of the child's span.
+    platform::Track bake(int beat) const;
 
     platform::Track m_track;
     int m_index;
@@ -131,6 +143,10 @@ public:
     Clip& stopAt(int frame);
     /// Nothing outside the region is drawn, hit or measured, also of what code adds later.
     Clip& confineTo(const Path& region);
+    /// Holds each pose of its children for `frames` frames, from the first, as `Beat` tells: moves stay as fast and
+    /// are shown less often. Throws unless the clip lasts a whole number of beats, since its next loop would start
+    /// off the beat.
+    Clip& onBeat(int frames);
     /// Makes the clip measure exactly this box on every frame, however its children move, so that a layout by size
     /// is exact. What lies outside is cut off; the box itself catches no touches.
     Clip& pinBounds(const Rect& box);
@@ -151,6 +167,7 @@ private:
     std::vector<int> m_stops;
     std::optional<Path> m_window;
     std::optional<Rect> m_pinnedBounds;
+    int m_beat = 1;
 };
 
 } // namespace studio

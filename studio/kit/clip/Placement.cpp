@@ -201,13 +201,16 @@ Key Placement::keyAt(int frame) const
             float(std::clamp(pose.alpha, 0.0, 1.0)), pose.tint.amount > 0 ? pose.tint : Tint{}};
 }
 
-platform::Track Placement::bake() const
+platform::Track Placement::bake(int beat) const
 {
     platform::Track track = m_track;
     const bool isStill = m_keyframes.empty() && m_loops.empty() && m_moves.empty();
-    for (int frame = track.first; frame <= (isStill ? track.first : track.last); ++frame)
-        if (const Key key = keyAt(frame); track.keys.empty() || !looksSame(key, track.keys.back()))
+    for (int frame = track.first; frame <= (isStill ? track.first : track.last); ++frame) {
+        Key key = keyAt(std::max(track.first, frame - (frame - 1) % beat));
+        key.frame = frame;
+        if (track.keys.empty() || !looksSame(key, track.keys.back()))
             track.keys.push_back(key);
+    }
     if (track.keys.size() == 1 && looksSame(track.keys.front(), {}))
         track.keys.clear();
     return track;

@@ -80,26 +80,41 @@ Clip popping(const Art& whole, Color color, double radius)
     return clip;
 }
 
-} // namespace
+constexpr int sparkleCount = 9;
+/// One twinkle of them all, at the rate of most screens.
+constexpr int sparklePoses = 36;
 
-Clip sparkles(double radius, double rate)
+/// Glints in turn about the middle, rising a little as each grows and fades. The clip is one twinkle long.
+Clip glinting(double radius, int frames, const std::function<Move(Move)>& shown)
 {
-    constexpr int count = 9;
-    constexpr int poses = 36;
     const std::array<Piece, 2> looks{sparkle(yellow), sparkle(white)};
-    const int frames = int(std::lround(poses * rate / framesPerSecond));
     Clip clip(frames);
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < sparkleCount; ++i) {
         const Move glint = [i](double t) {
             const double life = std::fmod(t + i * 0.382, 1.0);
             return Pose{.y = -14 * life, .scale = 0.02 + std::sin(pi * life), .rotation = 40 * life - 20};
         };
         clip.add(looks[std::size_t(i) % looks.size()])
-            .at(polar({}, radius * std::sqrt((i + 1.0) / count), i * goldenAngle))
-            .loop(frames == poses ? glint : moves::stepped(glint, poses))
+            .at(polar({}, radius * std::sqrt((i + 1.0) / sparkleCount), i * goldenAngle))
+            .loop(shown(glint))
             .deaf();
     }
     return clip;
+}
+
+} // namespace
+
+Clip sparkles(double radius, double rate)
+{
+    const int frames = int(std::lround(sparklePoses * rate / framesPerSecond));
+    return glinting(radius, frames, [frames](Move glint) {
+        return frames == sparklePoses ? glint : moves::stepped(glint, sparklePoses);
+    });
+}
+
+Clip sparkles(double radius, const Beat& beat)
+{
+    return glinting(radius, beat.lasting(sparklePoses), [](Move glint) { return glint; }).onBeat(beat.frames);
 }
 
 Clip snores()

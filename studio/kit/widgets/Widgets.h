@@ -86,6 +86,8 @@ Clip tappingHand();
 Clip draggingHand(Point from, Point to, int frames = 48);
 /// Twinkles for ever within this radius. On a screen of another `rate` it twinkles as fast, and changes only as often.
 Clip sparkles(double radius = 160, double rate = framesPerSecond);
+/// The same, changing only on the beat: a new glint every beat, as fast as ever.
+Clip sparkles(double radius, const Beat& beat);
 /// Zs that rise up and to the right from the origin, for ever.
 Clip snores();
 /// Falls for ever through the area.
