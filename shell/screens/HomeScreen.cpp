@@ -41,13 +41,14 @@ void HomeScreen::StopHomeScreen()
     m_scene->gotoAndStop(restFrame);
     m_phase.onTap(m_scene, [this] { OnClickHomeScreen(); });
     addRateUs();
-    addDynamicMoreApps(addPromoClip());
+    addPromoClip();
+    addDynamicMoreApps(m_promo);
 }
 
 void HomeScreen::RemoveHomeScreen()
 {
     m_scope.close();
-    m_screen = m_scene = nullptr;
+    m_screen = m_scene = m_promo = nullptr;
     m_state = State::Absent;
 }
 
@@ -65,6 +66,8 @@ bool HomeScreen::open()
     }
     m_scene->gotoAndStop(1);
     Utilities::fillScreen(m_scene, sceneHeight);
+    m_promo = Library::create("tavvyPromo", "tavvyPromo");
+    Utilities::layOut(m_promo, promoHeight, Global::at(0, 1));
     stage().setFrameRate(frameRates::menu);
     return true;
 }
@@ -79,14 +82,10 @@ void HomeScreen::addRateUs()
     m_phase.onTap(button, m_handlers.rateUsTapped);
 }
 
-ClipPtr HomeScreen::addPromoClip()
+void HomeScreen::addPromoClip()
 {
-    const ClipPtr promo = Library::create("tavvyPromo", "tavvyPromo");
-    Utilities::layOut(promo, promoHeight, Global::at(0, 1));
-    m_phase.attach(promo, m_screen);
-    m_phase.onTap(promo, [] { Links::openStorePage(StoreApp::Rhymes, "utm_source%3DGVduvizevud-homescreenvideo"); });
-
-    return promo;
+    m_phase.attach(m_promo, m_screen);
+    m_phase.onTap(m_promo, [] { Links::openStorePage(StoreApp::Rhymes, "utm_source%3DGVduvizevud-homescreenvideo"); });
 }
 
 void HomeScreen::addDynamicMoreApps(const ClipPtr& promo)

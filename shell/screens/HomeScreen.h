@@ -28,7 +28,7 @@ public:
 private:
     bool open();
     void addRateUs();
-    ClipPtr addPromoClip();
+    void addPromoClip();
     /// The promotion strip, if its feed is ready. It lifts `promo` above itself.
     void addDynamicMoreApps(const ClipPtr& promo);
     void OnClickHomeScreen();
@@ -37,6 +37,8 @@ private:
     State m_state = State::Absent;
     ClipPtr m_screen;
     ClipPtr m_scene;
+    /// Made with the scene, so that what moves in it keeps the scene's beat.
+    ClipPtr m_promo;
     std::optional<DynamicMoreApps> m_strip;
     Scope m_scope;
     /// What belongs to the present state.

@@ -5,6 +5,7 @@
 #include "studio/kit/clip/Screen.h"
 #include "studio/kit/scenery/Scenery.h"
 #include "studio/kit/widgets/Widgets.h"
+#include "studio/shell/HomeBeat.h"
 #include "studio/shell/Logo.h"
 #include "studio/shell/Valley.h"
 
@@ -16,10 +17,11 @@ constexpr int restFrame = 195;
 constexpr int outroFrame = 374;
 constexpr int lastFrame = 420;
 
-constexpr double rate = 60;
+constexpr double rate = homeBeat.rate;
 
 /// At rest the family takes turns to act, two at a time, one on each side. In the last turn the name runs a wave
 /// through its letters and the play button beats. What waits for its turn holds still, and costs nothing to show.
+/// All that moves at rest started on the same frame, or a whole number of beats later, and keeps the beat.
 enum Turn { First, Second, Third, Name };
 constexpr int turns = Name + 1;
 /// The whole loop, in frames at the rate that acts are timed for, and on the screen's own timeline.
@@ -43,7 +45,7 @@ void addLandscape(Clip& scene)
         scene.add(layer).at(wholeScreen.x + shift, wholeScreen.y).move(outroFrame, lastFrame, sweep(speed));
     };
     scene.add(valley::sky({1930, 130})).at(wholeScreen.topLeft());
-    addLayer(valley::clouds(wholeScreen.width), 120);
+    addLayer(valley::clouds(wholeScreen.width, homeBeat.frames), 120);
     addLayer(valley::mountains(wholeScreen.width), 160);
     // Shifted, so that the windmill stands behind the rainbow. Hidden there, it keeps still: turning, it would have
     // the rainbow and the family in front of it painted again on every frame.
@@ -79,7 +81,7 @@ void addLogo(Clip& scene)
         const int drop = 14 + 6 * i;
         const int leave = outroFrame + 2 * i;
         const Move inTurn = moves::inTurn(hop, shares, sharesBefore + i++, hopShares);
-        scene.add(Clip::looping(letter.art.scaled(size), restLoop, inTurn))
+        scene.add(Clip::looping(letter.art.scaled(size), restLoop, inTurn).onBeat(homeBeat.frames))
             .at(baseline + letter.spot * size)
             .move(drop, drop + 50, moves::slide({0, -520}, {}, Ease::BounceOut))
             .move(leave, leave + 24, moves::slide({}, {0, -560}, Ease::BackIn));
@@ -103,7 +105,7 @@ void addHosts(Clip& scene)
     const Greeter hosts[] = {{cast::Plum, cast::Act::Wave, First, {-320, 318}, 0.84},
                              {cast::Mango, cast::Act::PointLeft, Third, {330, 318}, 0.84}};
     for (int start = 80; const Greeter& host : hosts) {
-        scene.add(cast::actInTurn(rate, host.member, host.act, turnOf(host.turn)))
+        scene.add(cast::actInTurn(homeBeat, host.member, host.act, turnOf(host.turn)))
             .at(host.spot)
             .scaled(host.size)
             .move(start, start + 84, moves::hop(host.offstage(), {}, 90, 4))
@@ -124,7 +126,10 @@ void addCloudRiders(Clip& scene)
         Clip ride(restLoop);
         const Move afloat = moves::rounded(moves::bob(6, 3, i / 4.0));
         ride.add(scenery::cloud(palette::white).scaled(0.72)).loop(afloat);
-        ride.add(cast::actInTurn(rate, rider.member, rider.act, turnOf(rider.turn))).scaled(rider.size).loop(afloat);
+        ride.add(cast::actInTurn(homeBeat, rider.member, rider.act, turnOf(rider.turn)))
+            .scaled(rider.size)
+            .loop(afloat);
+        ride.onBeat(homeBeat.frames);
         const int start = 40 + 10 * i++;
         scene.add(ride)
             .at(rider.spot)
@@ -140,7 +145,8 @@ void addPlayButton(Clip& scene)
     const Move beat = moves::inTurn(moves::recurring(moves::swell(0.07), 2), 2 * turns, 2 * Name + 1);
     Clip button(restLoop);
     button.add(widgets::button(widgets::Glyph::Play, palette::red).height(270)).loop(beat);
-    button.add(widgets::sparkles(190, rate));
+    button.add(widgets::sparkles(190, homeBeat));
+    button.onBeat(homeBeat.frames);
     scene.add(button)
         .at(0, 140) // clear of the promotion strip
         .from(arrival)

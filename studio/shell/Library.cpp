@@ -5,6 +5,7 @@
 #include "studio/services/Symbols.h"
 #include "studio/shell/Captions.h"
 #include "studio/shell/Corner.h"
+#include "studio/shell/HomeBeat.h"
 #include "studio/shell/Particles.h"
 #include "studio/shell/Promotions.h"
 #include "studio/shell/Splash.h"
@@ -36,7 +37,10 @@ Clip homePromotion()
     const Promotion promotion = nurseryRhymes();
     Clip clip;
     clip.add(widgets::card(190, 180, promotion.color).at(115, -108));
-    clip.add(Clip::floating(promotion.emblem.hero.fitted(124, 110).centred(), 120, 0, 4)).at(115, -110);
+    // It waits on the home screen, which the shell gives it at the same time, and so keeps the screen's beat.
+    clip.add(Clip::looping(promotion.emblem.hero.fitted(124, 110).centred(), 120, moves::rounded(moves::bob(4)))
+                 .onBeat(homeBeat.frames))
+        .at(115, -110);
     clip.add(advertTag().height(40).at(190, -194));
     clip.pinBounds({0, -216, 236, 216});
     return clip;

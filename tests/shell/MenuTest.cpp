@@ -2,6 +2,8 @@
 #include "shell/shared/Global.h"
 #include "tests/shell/ShellFixture.h"
 
+#include <set>
+
 namespace pipkinvale {
 namespace {
 
@@ -29,6 +31,31 @@ TEST_F(Menus, LeadFromTheSplashToTheTrainTakingNoTapEarly)
     EXPECT_EQ(mixer().timesPlayed("train whistle"), 1);
     EXPECT_EQ(mixer().timesPlayed(menuTune), 1);
     EXPECT_THAT(Child::see("Puzzles_games")->textField("gamesCnt.txt")->text(), HasSubstr("8"));
+}
+
+TEST_F(Menus, AtRestTheHomeScreenChangesOnlyOnItsBeatAfterTheIntroAndOnTheWayBack)
+{
+    constexpr int beat = 3, loop = 480;
+    start();
+    child().tapAt(stage().screen().centre());
+    for (const char* way : {"after the intro", "back from the train"}) {
+        waitUntilReadyOn(Screen::HomeScreen);
+        std::set<int> changedOn;
+        int changes = 0;
+        for (int frame = 0; frame < loop; ++frame) {
+            const std::uint64_t before = stage().revision();
+            app->host().step();
+            if (stage().revision() != before) {
+                changedOn.insert(frame % beat);
+                ++changes;
+            }
+        }
+        EXPECT_EQ(changedOn.size(), 1u) << way;
+        // Something moves on most beats.
+        EXPECT_GT(changes, loop / beat / 2) << way;
+        app->goToList();
+        child().tap("homeButton");
+    }
 }
 
 TEST_F(Menus, BothListsComeBackWhereTheChildLeftThemButNotFromHome)
