@@ -28,7 +28,7 @@ Clip strip(const std::vector<Tile>& tiles)
 
 const Recipe recipe{"box panel", [](Studio& studio) {
                         Clip root;
-                        root.add("bg", screenClip(valley::whole()));
+                        root.add("bg", screenClip(valley::whole(listBeat.frames)));
                         root.add("btns", strip(allTiles(studio))).stopped(englishFrame);
                         studio.clip("MainFla/BoxLayout_SelectionScreen_GP", root);
                     }};

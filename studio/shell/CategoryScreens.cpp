@@ -19,9 +19,8 @@ constexpr int pressFrames = 8;
 /// Each picture floats for this long, while those of the other turns rest.
 constexpr int floatFrames = 72;
 constexpr int floatTurns = 3;
-/// What moves on a category screen holds each pose for this many frames, and all of it changes on the same frames:
-/// every other frame changes nothing, and is not painted.
-constexpr int beat = 2;
+/// All that moves on a category screen keeps this beat, so that every other frame changes nothing.
+constexpr Beat beat{.rate = framesPerSecond, .frames = 2};
 /// The shell stops the title on this frame.
 constexpr int titleFrame = 15;
 
@@ -48,10 +47,8 @@ Clip contentButton(const Category& category, int index, Size size)
     const auto press = [](Placement& part) { part.move(1, pressFrames, moves::press()); };
     press(button.add(widgets::slab(size.width, size.height, palette::nth(index * 5), 42) +
                      fill(box(window, 26), isPaper ? palette::white : palette::cream)));
-    constexpr int frames = floatFrames * floatTurns;
-    const Move bob = moves::bobInTurn(isPaper ? 2 : 5, floatTurns, index);
-    press(button.add(Clip::looping(cover, frames, moves::rounded(moves::stepped(bob, frames / beat))))
-              .at(window.centre()));
+    const Move bob = moves::rounded(moves::bobInTurn(isPaper ? 2 : 5, floatTurns, index));
+    press(button.add(Clip::looping(cover, floatFrames * floatTurns, bob).onBeat(beat.frames)).at(window.centre()));
     if (isPaper)
         press(button.add("blankMc", thumbnailFrame(window)).at(window.centre()));
     return button;
@@ -180,7 +177,8 @@ constexpr double placeScale = stretchedBounds.height / wholeScreen.height;
 Clip background(const Category& category, int index)
 {
     const scenery::SunlessSky sunless;
-    const Clip place = category.look.place(0);
+    Clip place = category.look.place(0);
+    place.onBeat(beat.frames);
     const double halfWidth = wholeScreen.width / 2 * placeScale, top = stretchedBounds.y;
     Clip clip;
     clip.add(place).at(-halfWidth, top).scaled(placeScale);
@@ -188,9 +186,8 @@ Clip background(const Category& category, int index)
     clip.add(place).at(-halfWidth, top).scaled(-placeScale, placeScale);
     clip.add(place).at(3 * halfWidth, top).scaled(-placeScale, placeScale);
     // The two take turns, so that only one of them is painted again while the other stands at ease.
-    constexpr int loop = 96;
     const auto inTurn = [](cast::Member member, cast::Act act, int turn) {
-        return cast::perform(member, loop, loop / beat, cast::inTurn(act, {.index = turn, .of = 2, .loop = loop}));
+        return cast::actInTurn(beat, member, act, {.index = turn, .of = 2, .loop = 96});
     };
     clip.add(inTurn(cast::nth(index + 1), cast::Act::Wave, 0))
         .scaled(0.5 * placeScale)

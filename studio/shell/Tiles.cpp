@@ -33,9 +33,8 @@ void drawEmblem(Clip& clip, const Tile& tile, const Rect& window)
     const int turn = int(tile.name.size());
     clip.add(fill(circle(hero, window.height * 0.42), tint(tile.color, 0.8)));
     const auto floating = [](const Art& picture, int turn) {
-        constexpr int frames = floatFrames * floatTurns;
-        const Move bob = moves::bobInTurn(floatHeight, floatTurns, turn);
-        return Clip::looping(picture, frames, moves::rounded(moves::stepped(bob, frames / beat)));
+        const Move bob = moves::rounded(moves::bobInTurn(floatHeight, floatTurns, turn));
+        return Clip::looping(picture, floatFrames * floatTurns, bob).onBeat(listBeat.frames);
     };
     clip.add(floating(tile.emblem.hero.fitted(window.width * 0.6, window.height * 0.8).centred(), turn)).at(hero);
     clip.add(floating(tile.emblem.sidekick.fitted(window.width * 0.35, window.height * 0.52).centred(), turn + 1))

@@ -10,9 +10,9 @@ namespace studio::shell {
 inline constexpr int otherLanguagesFrame = 3;
 inline constexpr int englishFrame = 4;
 
-/// What moves on a category list holds each pose for this many frames, and all of it changes on the same frames: at
-/// the lists' sixty frames a second it moves twenty times a second, and two frames in three change nothing.
-inline constexpr int beat = 3;
+/// All that moves on a category list keeps this beat: it changes twenty times a second, and two frames in three
+/// change nothing.
+inline constexpr Beat listBeat{.rate = 60, .frames = 3};
 
 struct Tile {
     enum class Kind { Content, Promotion };

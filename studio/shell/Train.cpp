@@ -38,7 +38,8 @@ Clip smoke()
         return Pose{.x = 150 * t * t, .y = -270 * t, .scale = 0.4 + t, .alpha = std::min(1.0, 2.5 * (1 - t))};
     };
     for (int i = 0; i < puffs; ++i)
-        puffing.add(puff).loop(moves::stepped(moves::recurring(rise, 1, double(i) / puffs), riseFrames / beat));
+        puffing.add(puff).loop(moves::recurring(rise, 1, double(i) / puffs));
+    puffing.onBeat(listBeat.frames);
     return Clip::ofFrames({Art{}, puffing});
 }
 
@@ -72,7 +73,7 @@ Clip engine()
     clip.add("smoke", smoke()).at(160, -480).deaf();
     clip.add(boiler() + fill(window, tint(blue, 0.82)));
     constexpr int waveFrames = 120;
-    clip.add(cast::perform(cast::Plum, waveFrames, waveFrames / beat, drivesWaving, {.shadow = false}))
+    clip.add(cast::perform(cast::Plum, waveFrames, waveFrames / listBeat.frames, drivesWaving, {.shadow = false}))
         .scaled(0.6)
         .at(465, -250);
     clip.add(fill(subtract(box({320, -540, 290, 450}, 40), window), blue) + fill(box({292, -586, 346, 64}, 32), red) +
@@ -138,7 +139,7 @@ Clip landscape(double trainLength)
     constexpr Point sun{1100, 160};
     Clip clouds;
     clouds.add(valley::sun()).at(sun);
-    clouds.add(valley::clouds(reach(0.1)));
+    clouds.add(valley::clouds(reach(0.1), listBeat.frames));
 
     Clip clip;
     clip.add(valley::blueSky());

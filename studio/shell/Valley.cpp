@@ -137,11 +137,11 @@ Clip railway(double width)
     return repeated(track + fill(box({0, railTop, tileWidth, 18}), Color::rgb(0x7C7590)), width);
 }
 
-Clip whole()
+Clip whole(int beat)
 {
     Clip clip;
     for (const Clip& layer :
-         {sky({2000, 120}), clouds(tileWidth), mountains(tileWidth), meadows(tileWidth, Windmill::Turning)})
+         {sky({2000, 120}), clouds(tileWidth, beat), mountains(tileWidth), meadows(tileWidth, Windmill::Turning)})
         clip.add(layer);
     clip.pinBounds(scenery::frame);
     return clip;

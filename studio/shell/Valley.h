@@ -24,7 +24,7 @@ enum class Windmill { Turning, Still };
 Clip meadows(double width, Windmill windmill);
 Clip railway(double width);
 
-/// One screen of it, without the railway.
-Clip whole();
+/// One screen of it, without the railway. With a `beat`, its clouds and balloons keep it, as in `clouds`.
+Clip whole(int beat = 1);
 
 } // namespace studio::shell::valley

@@ -46,5 +46,33 @@ TEST_F(Painting, PaintingOnlyTheChangesShowsWhatAFreshPictureShows)
     child.wait(2s);
 }
 
+/// What moves on a menu at rest keeps one beat, so that the frames between its beats change nothing and paint nothing.
+TEST_F(Painting, AMenuAtRestPaintsOnlyOnItsBeat)
+{
+    int paints = 0;
+    app.stepper = [&](HeadlessHost& host) {
+        host.step();
+        paints += host.paint();
+    };
+    const auto paintsPerSecondAtRest = [&] {
+        child.wait(3s); // until the screen has arrived
+        paints = 0;
+        child.wait(4s);
+        return paints / 4.0;
+    };
+    // A list moves on every third frame.
+    app.goToList();
+    const double onTheList = paintsPerSecondAtRest();
+    EXPECT_LE(onTheList, stage().frameRate() / 3);
+    // A category screen moves on every other frame. One of each layout: a strip, a block, a band, a line, and a band
+    // that becomes a strip on narrow screens.
+    for (const char* category :
+         {"Puzzles_games", "Puzzle_games", "MonsterRhymes_songs", "Tracing_games", "GV_storygames"}) {
+        app.openCategory(category);
+        const double paintsPerSecond = paintsPerSecondAtRest();
+        EXPECT_LE(paintsPerSecond, stage().frameRate() / 2) << category;
+    }
+}
+
 } // namespace
 } // namespace pipkinvale
