@@ -52,47 +52,94 @@ void Blend::stop(int id)
         voice->second.stopping = true;
 }
 
+void Blend::render(std::span<std::int16_t> output)
+{
+    if (m_voices.empty()) {
+        std::ranges::fill(output, 0);
+        return;
+    }
+    m_sum.assign(output.size() / 2, {});
+    for (auto voice = m_voices.begin(); voice != m_voices.end();)
+        voice = voice->second.addTo(m_sum, m_resampled) ? std::next(voice) : m_voices.erase(voice);
+    for (std::size_t i = 0; i < m_sum.size(); ++i) {
+        output[2 * i] = limited(m_sum[i].left);
+        output[2 * i + 1] = limited(m_sum[i].right);
+    }
+}
+
 std::vector<std::int16_t> Blend::render(std::size_t count)
 {
-    std::vector<StereoSample> sum(count);
-    for (auto voice = m_voices.begin(); voice != m_voices.end();)
-        voice = voice->second.addTo(sum) ? std::next(voice) : m_voices.erase(voice);
-
-    std::vector<std::int16_t> output;
-    output.reserve(2 * count);
-    for (const auto& sample : sum)
-        output.insert(output.end(), {limited(sample.left), limited(sample.right)});
+    std::vector<std::int16_t> output(2 * count);
+    render(std::span(output));
     return output;
 }
 
-bool Blend::Voice::addTo(std::vector<StereoSample>& sum)
+bool Blend::Voice::addTo(std::span<StereoSample> sum, std::vector<StereoSample>& resampled)
 {
-    const double stride = double(file.sampleRate()) / sampleRate;
-    for (auto& out : sum) {
-        for (; between >= 1; between -= 1) {
-            const auto sample = nextSample();
-            if (!sample)
-                return false;
-            behind = std::exchange(ahead, *sample);
+    const bool isResampled = file.sampleRate() != sampleRate;
+    while (!sum.empty()) {
+        std::span<const StereoSample> samples;
+        if (isResampled) {
+            resampled.resize(sum.size());
+            samples = std::span(resampled).first(resample(resampled));
+        } else {
+            const auto ahead = upcoming();
+            samples = ahead.first(std::min(ahead.size(), sum.size()));
+            file.take(samples.size());
         }
-        volume = std::clamp(wantedVolume, volume - volumeStep, volume + volumeStep);
-        if (stopping && volume == 0)
+        if (samples.empty() || mix(samples, sum) < samples.size())
             return false;
-        out.left += volume * std::lerp(behind.left, ahead.left, float(between));
-        out.right += volume * std::lerp(behind.right, ahead.right, float(between));
-        between += stride;
+        sum = sum.subspan(samples.size());
     }
     return true;
 }
 
-std::optional<StereoSample> Blend::Voice::nextSample()
+std::size_t Blend::Voice::mix(std::span<const StereoSample> samples, std::span<StereoSample> sum)
 {
-    if (const auto sample = file.next())
-        return sample;
+    std::size_t i = 0;
+    for (; i < samples.size() && volume != wantedVolume; ++i) {
+        volume = std::clamp(wantedVolume, volume - volumeStep, volume + volumeStep);
+        if (stopping && volume == 0)
+            return i;
+        sum[i].left += volume * samples[i].left;
+        sum[i].right += volume * samples[i].right;
+    }
+    if (stopping && volume == 0)
+        return i;
+    // Most of the time, at a steady volume.
+    for (const float level = volume; i < samples.size(); ++i) {
+        sum[i].left += level * samples[i].left;
+        sum[i].right += level * samples[i].right;
+    }
+    return i;
+}
+
+std::size_t Blend::Voice::resample(std::span<StereoSample> output)
+{
+    const double stride = double(file.sampleRate()) / sampleRate;
+    for (std::size_t i = 0; i < output.size(); ++i) {
+        for (; between >= 1; between -= 1) {
+            const auto samples = upcoming();
+            if (samples.empty())
+                return i;
+            behind = std::exchange(ahead, samples.front());
+            file.take(1);
+        }
+        output[i] = {std::lerp(behind.left, ahead.left, float(between)),
+                     std::lerp(behind.right, ahead.right, float(between))};
+        between += stride;
+    }
+    return output.size();
+}
+
+std::span<const StereoSample> Blend::Voice::upcoming()
+{
+    if (const auto samples = file.upcoming(); !samples.empty())
+        return samples;
     if (passesLeft != Playback::forever && --passesLeft <= 0)
         return {};
     file.seek(0ms);
-    return file.next();
+    return file.upcoming();
 }
 
 } // namespace platform

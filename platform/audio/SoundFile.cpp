@@ -46,19 +46,16 @@ void SoundFile::seek(Duration position)
     m_used = m_decoded.size();
 }
 
-std::optional<StereoSample> SoundFile::next()
+void SoundFile::decodeMore()
 {
-    if (m_used == m_decoded.size()) {
-        m_decoded.resize(samplesPerRead * m_sides);
-        const sf_count_t count = sf_readf_float(m_file.get(), m_decoded.data(), samplesPerRead);
-        m_decoded.resize(std::size_t(std::max<sf_count_t>(count, 0)) * m_sides);
-        m_used = 0;
-        if (m_decoded.empty())
-            return {};
-    }
-    const StereoSample sample{m_decoded[m_used], m_decoded[m_used + (m_sides > 1 ? 1 : 0)]};
-    m_used += m_sides;
-    return sample;
+    m_read.resize(samplesPerRead * m_sides);
+    const auto count =
+        std::size_t(std::max<sf_count_t>(sf_readf_float(m_file.get(), m_read.data(), samplesPerRead), 0));
+    m_decoded.resize(count);
+    const std::size_t right = m_sides > 1 ? 1 : 0;
+    for (std::size_t i = 0; i < count; ++i)
+        m_decoded[i] = {m_read[i * m_sides], m_read[i * m_sides + right]};
+    m_used = 0;
 }
 
 } // namespace platform

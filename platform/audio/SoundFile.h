@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,15 @@ public:
     Duration length() const { return Duration(1s) * double(m_sampleCount) / m_sampleRate; }
 
     void seek(Duration position);
-    /// Nothing at the end, or where the rest is damaged.
-    std::optional<StereoSample> next();
+    /// The samples that come next, decoded a piece at a time. Empty at the end, or where the rest is damaged.
+    std::span<const StereoSample> upcoming()
+    {
+        if (m_used == m_decoded.size())
+            decodeMore();
+        return std::span(m_decoded).subspan(m_used);
+    }
+    /// Moves on past the first `count` of the upcoming samples.
+    void take(std::size_t count) { m_used += count; }
 
 private:
     struct Closer {
@@ -37,11 +45,15 @@ private:
 
     SoundFile() = default;
 
+    void decodeMore();
+
     std::unique_ptr<sf_private_tag, Closer> m_file;
     int m_sampleRate = 0;
     std::size_t m_sides = 0;
     std::int64_t m_sampleCount = 0;
-    std::vector<float> m_decoded;
+    /// As the file holds them, side by side.
+    std::vector<float> m_read;
+    std::vector<StereoSample> m_decoded;
     std::size_t m_used = 0;
 };
 

@@ -185,6 +185,34 @@ TEST_F(Audio, BlendsOffsetsSidesAndVolumes)
     EXPECT_LT(strayFromTone(listen()), 0.06);
 }
 
+TEST_F(Audio, RendersTheSameInPiecesOfAnySize)
+{
+    const std::string slow = pathOf(tone("slow.mp3", 400ms, 22050));
+    const std::string fast = pathOf(tone("fast.mp3", 400ms, 44100, 2));
+    // Each stretch whole, or in pieces of 1 to 3000 samples, with a turn of the volume and a stop between them.
+    const auto play = [&](bool inPieces) {
+        Blend blend;
+        blend.start(1, slow, {.times = 2});
+        blend.start(2, fast, {.start = 50ms, .times = Playback::forever, .volume = 0.5});
+        std::vector<std::int16_t> all;
+        const auto render = [&](std::size_t count) {
+            for (std::size_t piece = 1; count > 0; piece = piece * 7 % 3001) {
+                const auto part = blend.render(inPieces ? std::min(piece, count) : count);
+                all.insert(all.end(), part.begin(), part.end());
+                count -= part.size() / 2;
+            }
+        };
+        render(15000);
+        blend.setVolume(2, 1);
+        render(10000);
+        blend.stop(2);
+        render(20000);
+        EXPECT_TRUE(blend.isSilent());
+        return all;
+    };
+    EXPECT_EQ(play(true), play(false));
+}
+
 TEST_F(Audio, NeitherACrowdOfSoundsNorAStopClicks)
 {
     const std::string path = pathOf(tone("a.mp3"));
