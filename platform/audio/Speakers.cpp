@@ -4,9 +4,13 @@
 #include "platform/render/QtConvert.h"
 
 #include <QAudioSink>
+#include <QCoreApplication>
 #include <QMediaDevices>
 #include <QThread>
-#include <QTimer>
+
+#include <condition_variable>
+#include <functional>
+#include <mutex>
 
 namespace platform {
 
@@ -15,12 +19,17 @@ namespace {
 using RealClock = std::chrono::steady_clock;
 
 constexpr qsizetype bytesPerSample = 2 * sizeof(std::int16_t);
-/// About 46 ms. With a buffer this small the sink stalls in pull mode, so it is fed.
-constexpr qsizetype bufferBytes = 8192;
-/// The buffer is topped up when a little under half of it has played, and the rest covers a late wake. Since each
-/// feed fills it to the top, a new sound waits no longer than the buffer lasts, however far apart the feeds are.
-/// The sink keeps a timer of this period on the same thread, and a coarse timer of ours wakes with it.
-constexpr auto feedInterval = 20ms;
+/// About 66 ms. Since each feed fills it to the top, a new sound waits no longer than the buffer lasts, however far
+/// apart the feeds are. The sound server asks for more a quarter of it at a time, so a larger buffer wakes the server
+/// and the sound system's own thread less often.
+constexpr qsizetype bufferBytes = bytesPerSample * (Blend::sampleRate * 66 / 1000);
+/// The server plays the buffer a quarter at a time and asks for each quarter as it goes. A feed before two quarters
+/// have gone keeps one in hand, and leaves 6 ms for a late wake.
+constexpr auto feedInterval = 27ms;
+/// About 23 ms of silence, which a device that is waking up swallows.
+constexpr qsizetype wakingBytes = 4096;
+/// How often the sound system's own news is read, such as that the device has gone.
+constexpr auto newsInterval = 250ms;
 /// The device stays open through pauses this long, so that the next tap is heard at once.
 constexpr auto longestPause = 2s;
 /// A sound that waited longer for the device skips ahead, to keep in step with the picture.
@@ -28,15 +37,76 @@ constexpr auto longestWait = 250ms;
 
 } // namespace
 
-class Speakers::Output : public QObject {
+/// What the app asks of the sound thread. While the device is open, an order waits for the next feed, which is as
+/// soon as it could be heard anyway; otherwise it wakes the thread.
+class Speakers::Inbox {
 public:
-    Output()
+    using Order = std::function<void(Output&)>;
+
+    void post(Order order)
     {
-        m_feeder.setTimerType(Qt::CoarseTimer);
-        connect(&m_feeder, &QTimer::timeout, this, &Output::feed);
+        const std::lock_guard lock(m_mutex);
+        m_orders.push_back(std::move(order));
+        if (m_waitsForOrders)
+            m_arrived.notify_one();
     }
 
+    void close()
+    {
+        const std::lock_guard lock(m_mutex);
+        m_isClosed = true;
+        m_arrived.notify_one();
+    }
+
+    /// Until the deadline, or without one until an order comes; nothing once closed.
+    std::optional<std::vector<Order>> take(std::optional<RealClock::time_point> deadline)
+    {
+        std::unique_lock lock(m_mutex);
+        if (deadline) {
+            m_arrived.wait_until(lock, *deadline, [this] { return m_isClosed; });
+        } else {
+            m_waitsForOrders = true;
+            m_arrived.wait(lock, [this] { return m_isClosed || !m_orders.empty(); });
+            m_waitsForOrders = false;
+        }
+        if (m_isClosed)
+            return {};
+        return std::exchange(m_orders, {});
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_arrived;
+    std::vector<Order> m_orders;
+    bool m_waitsForOrders = false;
+    bool m_isClosed = false;
+};
+
+/// Lives on the sound thread, from its start to its end.
+class Speakers::Output {
+public:
+    explicit Output(Inbox& inbox) : m_inbox(inbox) {}
+
     Blend& blend() { return m_blend; }
+
+    /// Until the inbox closes. Then the device is stopped and gone, before anything of the app that it plays for, and
+    /// before Qt itself.
+    void run()
+    {
+        open(); // finding the device takes a while, and the first sound is never far off
+        while (const auto orders = m_inbox.take(m_nextFeed)) {
+            for (const auto& order : *orders)
+                order(*this);
+            // Nothing of ours is a Qt event, so no order runs inside the sound system's calls.
+            if (const auto now = RealClock::now(); now - m_lastNews >= newsInterval) {
+                m_lastNews = now;
+                QCoreApplication::processEvents();
+            }
+            if (m_nextFeed && RealClock::now() >= *m_nextFeed)
+                feed();
+        }
+        close();
+    }
 
     void start(int id, const std::string& path, Playback playback, RealClock::time_point askedAt)
     {
@@ -47,10 +117,10 @@ public:
         m_blend.start(id, path, playback);
     }
 
+private:
+    /// The first feed is due at once.
     bool open()
     {
-        if (m_isReleasing || m_hasShutDown)
-            return false;
         const QAudioDevice device = QMediaDevices::defaultAudioOutput();
         if (device.isNull())
             return false;
@@ -65,41 +135,31 @@ public:
             close();
             return false;
         }
-        m_unwritten.fill(0, bufferBytes / 2); // a device that is waking up swallows the first moment
+        m_unwritten.fill(0, wakingBytes);
         m_lastSounded = RealClock::now();
-        m_feeder.start(feedInterval);
+        m_nextFeed = m_lastSounded;
         return true;
     }
 
-    /// For good: no later sound opens the device again.
-    void shutDown()
-    {
-        m_hasShutDown = true;
-        close();
-    }
-
-private:
-    /// Stops the device and lets it go. The sound system runs the thread's events while it stops a device, so the
-    /// feeding stops first, and until the device has gone no event reaches it and no sound opens another.
     void close()
     {
-        m_feeder.stop();
+        m_nextFeed.reset();
         m_unwritten.clear();
         m_stream = nullptr;
-        std::unique_ptr<QAudioSink> sink = std::move(m_sink);
-        if (!sink)
-            return;
-        m_isReleasing = true;
-        sink->stop();
-        sink.reset();
-        m_isReleasing = false;
+        if (const std::unique_ptr<QAudioSink> sink = std::move(m_sink))
+            sink->stop();
     }
 
     void feed()
     {
+        const auto now = RealClock::now();
+        // On the beat of the feeds, unless this wake came a whole beat late.
+        *m_nextFeed += feedInterval;
+        if (*m_nextFeed <= now)
+            m_nextFeed = now + feedInterval;
         if (!m_blend.isSilent())
-            m_lastSounded = RealClock::now();
-        if (RealClock::now() - m_lastSounded > longestPause)
+            m_lastSounded = now;
+        if (now - m_lastSounded > longestPause)
             close();
         else if (m_sink->state() == QAudio::StoppedState)
             changeDevice();
@@ -118,44 +178,38 @@ private:
     void fillBuffer()
     {
         if (const qsizetype room = m_sink->bytesFree() - m_unwritten.size(); room >= bytesPerSample) {
-            const auto samples = m_blend.render(std::size_t(room / bytesPerSample));
-            m_unwritten.append(QByteArrayView(reinterpret_cast<const char*>(samples.data()),
-                                              qsizetype(samples.size() * sizeof(std::int16_t))));
+            m_rendered.resize(std::size_t(room / bytesPerSample) * 2);
+            m_blend.render(std::span(m_rendered));
+            m_unwritten.append(QByteArrayView(reinterpret_cast<const char*>(m_rendered.data()),
+                                              qsizetype(m_rendered.size() * sizeof(std::int16_t))));
         }
         if (!m_unwritten.isEmpty())
             m_unwritten.remove(0, std::max<qint64>(m_stream->write(m_unwritten), 0));
     }
 
+    Inbox& m_inbox;
     Blend m_blend;
-    QTimer m_feeder{this};
     std::unique_ptr<QAudioSink> m_sink;
     QIODevice* m_stream = nullptr;
+    std::vector<std::int16_t> m_rendered;
     QByteArray m_unwritten;
     RealClock::time_point m_lastSounded;
-    bool m_isReleasing = false;
-    bool m_hasShutDown = false;
+    RealClock::time_point m_lastNews;
+    /// While the device is open.
+    std::optional<RealClock::time_point> m_nextFeed;
 };
 
-Speakers::Speakers()
+Speakers::Speakers() : m_inbox(std::make_unique<Inbox>())
 {
     ensureQtRunning();
-    m_thread = std::make_unique<QThread>();
+    m_thread.reset(QThread::create([inbox = m_inbox.get()] { Output(*inbox).run(); }));
     m_thread->setObjectName("speakers");
-    m_output = new Output;
-    m_output->moveToThread(m_thread.get());
-    QObject::connect(m_thread.get(), &QThread::finished, m_output, &QObject::deleteLater);
     m_thread->start();
-    // Finding the device takes a while, and the first sound is never far off.
-    QMetaObject::invokeMethod(m_output, [output = m_output] { output->open(); });
 }
 
 Speakers::~Speakers()
 {
-    // While the thread still turns, so that the device is stopped and gone before anything of the app that it plays
-    // for, and before Qt itself.
-    QMetaObject::invokeMethod(
-        m_output, [output = m_output] { output->shutDown(); }, Qt::BlockingQueuedConnection);
-    m_thread->quit();
+    m_inbox->close();
     m_thread->wait();
 }
 
@@ -163,19 +217,20 @@ int Speakers::start(std::string path, Playback playback)
 {
     playback.onEnd = nullptr; // its captures must not cross to the other thread
     const int id = ++m_lastId;
-    QMetaObject::invokeMethod(m_output, [output = m_output, id, path = std::move(path), playback,
-                                         askedAt = RealClock::now()] { output->start(id, path, playback, askedAt); });
+    m_inbox->post([id, path = std::move(path), playback, askedAt = RealClock::now()](Output& output) {
+        output.start(id, path, playback, askedAt);
+    });
     return id;
 }
 
 void Speakers::setVolume(int id, double volume)
 {
-    QMetaObject::invokeMethod(m_output, [output = m_output, id, volume] { output->blend().setVolume(id, volume); });
+    m_inbox->post([id, volume](Output& output) { output.blend().setVolume(id, volume); });
 }
 
 void Speakers::stop(int id)
 {
-    QMetaObject::invokeMethod(m_output, [output = m_output, id] { output->blend().stop(id); });
+    m_inbox->post([id](Output& output) { output.blend().stop(id); });
 }
 
 } // namespace platform

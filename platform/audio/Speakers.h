@@ -9,8 +9,8 @@ class QThread;
 
 namespace platform {
 
-/// The sound device. All opening, decoding and mixing happens on a thread of its own, which sleeps while nothing plays.
-/// Without a device, sounds are dropped.
+/// The sound device. All opening, decoding and mixing happens on a thread of its own, which wakes only to feed the
+/// device and sleeps while nothing plays. Without a device, sounds are dropped.
 class Speakers {
 public:
     Speakers();
@@ -23,10 +23,10 @@ public:
 
 private:
     class Output;
+    class Inbox;
 
+    std::unique_ptr<Inbox> m_inbox;
     std::unique_ptr<QThread> m_thread;
-    /// Lives on that thread, and goes when it finishes.
-    Output* m_output;
     int m_lastId = 0;
 };
 
