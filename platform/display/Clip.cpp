@@ -30,6 +30,28 @@ const Key& keyOn(const Track& track, int frame)
     return later == track.keys.begin() ? *later : *(later - 1);
 }
 
+/// For each frame, whether arriving on it from the one before (the first from the last) brings a child in, takes one
+/// away, gives one a new key or stops the playhead. A pose that is held has no keys, so its frames cost nothing.
+std::vector<bool> arrivalsThatMatter(const TimelineData& timeline)
+{
+    std::vector<bool> matters(std::size_t(timeline.frameCount) + 1);
+    const auto mark = [&](int frame) {
+        if (frame >= 1 && frame <= timeline.frameCount)
+            matters[std::size_t(frame)] = true;
+    };
+    mark(1);
+    for (const Track& track : timeline.tracks) {
+        mark(track.first);
+        mark(track.last + 1);
+        // The first key holds before its frame too.
+        for (std::size_t i = 1; i < track.keys.size(); ++i)
+            mark(track.keys[i].frame);
+    }
+    for (int frame : timeline.stops)
+        mark(frame);
+    return matters;
+}
+
 } // namespace
 
 Clip::Clip(SymbolPtr timeline, std::shared_ptr<const ClipSource> source)
@@ -150,6 +172,7 @@ void Clip::addAt(const NodePtr& node, int index)
     m_children.insert(m_children.begin() + std::clamp(index, 0, kept->isOverlay() ? childCount() : ordinaryCount()),
                       kept);
     kept->m_parent = this;
+    m_hasNewChildren = true;
     kept->placementChanged();
 }
 
@@ -197,7 +220,7 @@ void Clip::advanceAll()
         const ClipPtr clip = animatedClips[i].lock();
         if (!clip || !clip->m_playing || (clip->m_source && clip->m_source->unloaded))
             continue;
-        clip->enterFrame(clip->m_frame % clip->totalFrames() + 1);
+        clip->advance();
         if (clip->m_hooks.contains(clip->m_frame))
             arrivals.emplace_back(clip, clip->m_frame);
     }
@@ -214,6 +237,17 @@ void Clip::go(int frame, bool playing)
         return;
     enterFrame(frame);
     runHook(frame);
+}
+
+void Clip::advance()
+{
+    const int frame = m_frame % totalFrames() + 1;
+    if (m_arrivalMatters.empty())
+        m_arrivalMatters = arrivalsThatMatter(*m_timeline);
+    if (m_arrivalMatters[std::size_t(frame)] || m_hasNewChildren)
+        enterFrame(frame);
+    else
+        m_frame = frame;
 }
 
 void Clip::enterFrame(int frame)
@@ -242,6 +276,7 @@ void Clip::enterFrame(int frame)
     }
     if (std::ranges::count(m_timeline->stops, frame) > 0)
         m_playing = false;
+    m_hasNewChildren = false;
 }
 
 void Clip::spawn(std::size_t index)

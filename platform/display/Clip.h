@@ -112,6 +112,9 @@ protected:
 
 private:
     void go(int frame, bool playing);
+    /// On to the next frame, or back to the first. Arriving on a frame on which the timeline changes nothing only
+    /// counts it.
+    void advance();
     void enterFrame(int frame);
     void spawn(std::size_t track);
     int indexForTrack(std::size_t track) const;
@@ -133,8 +136,13 @@ private:
     std::vector<NodePtr> m_spawned;
     std::map<int, std::weak_ptr<ActionTask>> m_hooks;
     std::shared_ptr<const ShapeData> m_window;
+    /// For each frame, whether arriving on it from the frame before does anything; made when the clip first plays on.
+    std::vector<bool> m_arrivalMatters;
     int m_frame = 0;
     bool m_playing = true;
+    /// Code has added a child since a frame was last entered, which may be one of the timeline's coming back: that
+    /// takes the key that holds on the next frame, as it would have had it stayed.
+    bool m_hasNewChildren = false;
     bool m_answersForChildren = false;
 };
 

@@ -89,6 +89,19 @@ TEST_F(Timeline, AChildTakesTheKeyThatHoldsOnEachFramePlayedOrJumpedTo)
     EXPECT_THAT(seen, ElementsAre(40, 20, 70, 30, 20, 70, 40));
 }
 
+TEST_F(Timeline, AChildPutBackTakesTheKeyThatHoldsThoughTheTimelineChangesNothingThere)
+{
+    const std::vector<Key> keys{{1, {}}, {3, Matrix::translation({30, 0})}};
+    const ClipPtr clip = Clip::make(timeline({5, {{tile(), "mover", 1, 5, keys}}}));
+    const ClipPtr mover = clip->child("mover");
+    mover->removeFromParent();
+    ticks(2);
+    EXPECT_EQ(mover->x(), 0);
+    clip->add(mover);
+    ticks(1);
+    EXPECT_EQ(mover->x(), 30);
+}
+
 TEST_F(Timeline, ChildrenLeaveWithTheirSpanAndComeBackFreshInTheirPlace)
 {
     const ClipPtr clip =
