@@ -2,8 +2,10 @@
 
 #include "platform/raster/Region.h"
 
+#include <bit>
 #include <functional>
 #include <numeric>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -34,32 +36,55 @@ std::vector<PixelRect> Damage::causedBy(const DrawList& list)
 {
     std::vector<Trace> traces;
     traces.reserve(m_traces.size());
-    std::size_t lastPlace = 0;
+    // Lists mostly keep their order, so the next item is first looked for where the last one was found.
+    std::size_t next = 0;
     forEachLeaf(list, [&](const DrawItem& item) {
         const bool isStrokes = item.kind == DrawItem::Kind::Strokes;
-        traces.push_back({item.fingerprint, traces.size() + 1, item.box,
-                          isStrokes ? StrokeProgress::of(item.as<StrokeLayer>()) : StrokeProgress{}});
-        const auto before = std::ranges::lower_bound(m_traces, item.fingerprint, {}, &Trace::fingerprint);
+        traces.push_back(
+            {item.fingerprint, item.box, isStrokes ? StrokeProgress::of(item.as<StrokeLayer>()) : StrokeProgress{}});
+        const std::size_t place =
+            next < m_traces.size() && m_traces[next].fingerprint == item.fingerprint ? next : placeOf(item.fingerprint);
         // An item that has passed others counts as gone and come anew.
-        if (before == m_traces.end() || before->fingerprint != item.fingerprint || before->place <= lastPlace)
+        if (place == nowhere || place < next)
             return add(item.box);
-        before->isStillThere = true;
-        lastPlace = before->place;
+        Trace& before = m_traces[place];
+        before.isStillThere = true;
+        next = place + 1;
         if (isStrokes)
-            addNewStrokes(item, before->strokes);
+            addNewStrokes(item, before.strokes);
     });
     for (const Trace& trace : m_traces)
         if (!trace.isStillThere)
             add(trace.box);
 
-    std::ranges::sort(traces, {}, &Trace::fingerprint);
     m_traces = std::move(traces);
+    m_hasPlaces = false;
     std::vector<PixelRect> areas = areasFor(m_areas);
     m_areas.clear();
     for (PixelRect& area : areas)
         area = area.intersected(m_frame);
     std::erase_if(areas, &PixelRect::isEmpty);
     return areas;
+}
+
+std::size_t Damage::placeOf(std::uint64_t fingerprint)
+{
+    // Fingerprints are well mixed already, so their low bits make a fair slot.
+    const std::size_t mask = std::bit_ceil(m_traces.size() * 2 + 1) - 1;
+    if (!std::exchange(m_hasPlaces, true)) {
+        m_places.assign(mask + 1, 0);
+        // Last place first, so that of two alike the one further back is what is found.
+        for (std::size_t place = m_traces.size(); place-- > 0;) {
+            std::size_t slot = m_traces[place].fingerprint & mask;
+            while (m_places[slot] != 0 && m_traces[m_places[slot] - 1].fingerprint != m_traces[place].fingerprint)
+                slot = (slot + 1) & mask;
+            m_places[slot] = std::uint32_t(place + 1);
+        }
+    }
+    for (std::size_t slot = fingerprint & mask; m_places[slot] != 0; slot = (slot + 1) & mask)
+        if (const std::size_t place = m_places[slot] - 1; m_traces[place].fingerprint == fingerprint)
+            return place;
+    return nowhere;
 }
 
 void Damage::addNewStrokes(const DrawItem& item, const StrokeProgress& before)

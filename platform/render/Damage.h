@@ -20,19 +20,25 @@ private:
     /// What is remembered of an item of the last list.
     struct Trace {
         std::uint64_t fingerprint;
-        /// From back to front, counting from 1.
-        std::size_t place;
         PixelRect box;
         StrokeProgress strokes;
         bool isStillThere = false;
     };
 
+    static constexpr std::size_t nowhere = std::size_t(-1);
+
+    /// The place of a trace with this fingerprint, or `nowhere`.
+    std::size_t placeOf(std::uint64_t fingerprint);
     void addNewStrokes(const DrawItem& item, const StrokeProgress& before);
     void add(PixelRect area);
 
     PixelRect m_frame;
-    /// In the order of their fingerprints.
+    /// From back to front.
     std::vector<Trace> m_traces;
+    /// The traces' places by fingerprint, plus one, with 0 for a free slot. Made only when an item is not where the one
+    /// before it leads.
+    std::vector<std::uint32_t> m_places;
+    bool m_hasPlaces = false;
     /// What has changed, in boxes that may overlap.
     std::vector<PixelRect> m_areas;
 };

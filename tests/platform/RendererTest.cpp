@@ -152,6 +152,27 @@ TEST_F(Rendering, PaintsOnlyWhatChanged)
     EXPECT_TRUE(shows(210, 210, red));
 }
 
+TEST_F(Rendering, ArtAtRestShowsWhatChangesWithinItAndWhereTheHolderOfItsMaskMoves)
+{
+    const auto shelf = shown(Clip::make());
+    const auto jar = Clip::make();
+    shelf->add(jar);
+    jar->add(box({20, 20, 40, 40}, red));
+    const auto masked = box({100, 100, 80, 80}, blue);
+    shelf->add(masked);
+    const auto holder = shown(Clip::make());
+    const auto mask = box({100, 100, 20, 20}, black);
+    holder->add(mask);
+    masked->setMask(mask);
+    slide(*holder, renderer);
+    jar->childAt(0)->setTint(blue);
+    slide(*holder, renderer);
+    EXPECT_TRUE(shows(30, 30, blue));
+    // The mask has slid 20 pixels to the right.
+    EXPECT_TRUE(shows(135, 110, blue));
+    EXPECT_TRUE(shows(115, 110, white));
+}
+
 TEST_F(Rendering, ManyChangesAtOnceArePaintedToo)
 {
     std::vector<std::shared_ptr<Shape>> dots;
