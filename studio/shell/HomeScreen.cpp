@@ -45,7 +45,8 @@ void addLandscape(Clip& scene)
         scene.add(layer).at(wholeScreen.x + shift, wholeScreen.y).move(outroFrame, lastFrame, sweep(speed));
     };
     scene.add(valley::sky({1930, 130})).at(wholeScreen.topLeft());
-    addLayer(valley::clouds(wholeScreen.width, homeBeat.frames), 120);
+    // The clouds drift slowly: a moving cloud is painted again with all the sky behind it.
+    addLayer(valley::clouds(wholeScreen.width, {.frames = 1440, .beat = homeBeat.frames}), 120);
     addLayer(valley::mountains(wholeScreen.width), 160);
     // Shifted, so that the windmill stands behind the rainbow. Hidden there, it keeps still: turning, it would have
     // the rainbow and the family in front of it painted again on every frame.
@@ -115,6 +116,7 @@ void addHosts(Clip& scene)
 }
 
 /// The others sail in on clouds. On the ground, the promotion tile would hide one of them whenever the strip lifts it.
+/// A cloud floats while its rider acts, and rests with it between turns.
 void addCloudRiders(Clip& scene)
 {
     using enum cast::Act;
@@ -124,7 +126,7 @@ void addCloudRiders(Clip& scene)
                               {cast::Minty, Clap, First, {596, -52}, 0.5}};
     for (int i = 0; const Greeter& rider : riders) {
         Clip ride(restLoop);
-        const Move afloat = moves::rounded(moves::bob(6, 3, i / 4.0));
+        const Move afloat = moves::rounded(moves::bobInTurn(6, turns, rider.turn));
         ride.add(scenery::cloud(palette::white).scaled(0.72)).loop(afloat);
         ride.add(cast::actInTurn(homeBeat, rider.member, rider.act, turnOf(rider.turn)))
             .scaled(rider.size)

@@ -74,11 +74,11 @@ Clip sunlight(Point sun)
         fill(box(scenery::frame), radialGradient(sun, reach, light.withAlpha(0.55), light.withAlpha(0))));
 }
 
-Clip clouds(double width, int beat)
+Clip clouds(double width, const Drift& drift)
 {
     // Slow, and so only painted when they have gone a whole pixel.
-    const auto afloat = [beat](const Piece& piece, int frames, const Move& move) {
-        return Clip::looping(piece, frames, moves::rounded(move)).onBeat(beat);
+    const auto afloat = [&drift](const Piece& piece, int frames, const Move& move) {
+        return Clip::looping(piece, frames, moves::rounded(move)).onBeat(drift.beat);
     };
     Clip tile;
     int turn = 0;
@@ -87,10 +87,15 @@ Clip clouds(double width, int beat)
                               {{1520, 250}, 0.6},
                               {{1930, 270}, 0.6},
                               {{2420, 130}, 0.8}})
-        tile.add(afloat(scenery::cloud().scaled(size), 720, moves::drift(36, 1, 0.2 * turn++))).at(spot);
+        tile.add(afloat(scenery::cloud().scaled(size), drift.frames, moves::drift(36, 1, 0.2 * turn++))).at(spot);
     tile.add(afloat(hotAirBalloon(pink).scaled(0.75), 300, moves::bob(16))).at(1370, 100);
     tile.add(afloat(hotAirBalloon(orange).scaled(0.6), 300, moves::bob(16, 1, 0.37))).at(2090, 84);
     return repeated(tile, width);
+}
+
+Clip clouds(double width, int beat)
+{
+    return clouds(width, Drift{.beat = beat});
 }
 
 Clip mountains(double width)

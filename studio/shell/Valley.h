@@ -15,7 +15,13 @@ Art blueSky();
 Art sun();
 /// A soft light about the sun, one screen wide. It can be stretched to any size, so long as the blue lies below it.
 Clip sunlight(Point sun);
-/// With a `beat`, the clouds and balloons change only on every `beat`th frame (`Clip::onBeat`).
+/// How the clouds drift: each goes there and back in `frames`. With a `beat`, they and the balloons change only on
+/// every `beat`th frame (`Clip::onBeat`).
+struct Drift {
+    int frames = 720;
+    int beat = 1;
+};
+Clip clouds(double width, const Drift& drift);
 Clip clouds(double width, int beat = 1);
 Clip mountains(double width);
 /// Turning sails are drawn afresh on every frame, and so is all that stands in front of them.
