@@ -51,6 +51,9 @@ template <class Lanes>
     int i = 0;
     for (; i + lanes <= count; i += lanes)
         store(row + i, over(above, load<Lanes>(row + i)));
+    // Runs are mostly whole quads long, so the rest of a row of octets is taken four at a time too.
+    if constexpr (lanes > quadSize)
+        return blendRowIn<Quad>(row + i, count - i, color);
     for (; i < count; ++i)
         row[i] = over(color, row[i]);
 }
@@ -70,8 +73,10 @@ template <class Lanes>
             pixels = faded(pixels, Lanes{} + alpha);
         store(row + i, isLong && isZero(~pixels >> 24) ? pixels : over(pixels, load<Lanes>(row + i)));
     }
+    if constexpr (lanes > quadSize)
+        return blendRowIn<Quad>(row + i, count - i, above + i, alpha);
     for (; i < count; ++i)
-        row[i] = over(faded(above[i], alpha), row[i]);
+        row[i] = over(alpha == opaque ? above[i] : faded(above[i], alpha), row[i]);
 }
 
 template <class Lanes>
@@ -81,6 +86,8 @@ template <class Lanes>
     int i = 0;
     for (; i + lanes <= count; i += lanes)
         store(row + i, faded(load<Lanes>(row + i), load<Lanes>(mask + i) >> 24));
+    if constexpr (lanes > quadSize)
+        return maskRowIn<Quad>(row + i, count - i, mask + i);
     for (; i < count; ++i)
         row[i] = faded(row[i], alphaOf(mask[i]));
 }
