@@ -62,7 +62,6 @@ Sprite Sprite::stacked(std::vector<Sprite> bands)
         const auto firstRun = std::uint32_t(whole.m_runs.size()), firstPixel = std::uint32_t(whole.m_pixels.size());
         for (Row row : band.m_rows) {
             row.firstRun += firstRun;
-            row.endRun += firstRun;
             whole.m_rows.push_back(row);
         }
         for (Run run : band.m_runs) {
@@ -78,21 +77,20 @@ void Sprite::addRow(const Pixel* pixels)
 {
     Row row{std::uint32_t(m_runs.size())};
     bool inMixedRun = false;
-    for (int x = m_box.left, count; x < m_box.right; x += count, pixels += count) {
-        count = countEqual(pixels, m_box.right - x);
+    for (int x = 0, count, width = m_box.width(); x < width; x += count, pixels += count) {
+        count = countEqual(pixels, width - x);
         const bool isPlain = count >= shortestPlainRun || (count > 0 && *pixels == 0 && !inMixedRun);
         count = std::max(count, quadSize);
         if (isPlain && *pixels != 0) {
-            m_runs.push_back({x, x + count, *pixels, true});
+            m_runs.push_back({std::uint16_t(x), std::uint16_t(x + count), true, *pixels});
         } else if (!isPlain) {
             if (!inMixedRun)
-                m_runs.push_back({x, x, std::uint32_t(m_pixels.size()), false});
-            m_runs.back().right += count;
+                m_runs.push_back({std::uint16_t(x), std::uint16_t(x), false, std::uint32_t(m_pixels.size())});
+            m_runs.back().right = std::uint16_t(m_runs.back().right + count);
             m_pixels.insert(m_pixels.end(), pixels, pixels + count);
         }
         inMixedRun = !isPlain;
     }
-    row.endRun = std::uint32_t(m_runs.size());
     findOpaqueStretch(row);
     m_rows.push_back(row);
 }
@@ -106,8 +104,8 @@ void Sprite::findOpaqueStretch(Row& row) const
             left = from;
         right = to;
         if (right - left > row.opaqueRight - row.opaqueLeft) {
-            row.opaqueLeft = left;
-            row.opaqueRight = right;
+            row.opaqueLeft = std::uint16_t(left);
+            row.opaqueRight = std::uint16_t(right);
         }
     };
     for (const Run& run : std::span(m_runs).subspan(row.firstRun)) {
@@ -126,27 +124,34 @@ void Sprite::findOpaqueStretch(Row& row) const
 void Sprite::drawOn(const Canvas& canvas, unsigned alpha) const
 {
     const PixelRect area = canvas.within(m_box).area();
+    const int left = area.left - m_box.left, right = area.right - m_box.left;
     for (int y = area.top; y < area.bottom; ++y) {
-        const Row& row = m_rows[y - m_box.top];
-        const Run *run = m_runs.data() + row.firstRun, *const end = m_runs.data() + row.endRun;
-        if (area.left > m_box.left)
-            run = std::partition_point(run, end, [&area](const Run& each) { return each.right <= area.left; });
-        for (; run != end && run->left < area.right; ++run) {
-            const int left = std::max(run->left, area.left), count = std::min(run->right, area.right) - left;
+        const auto index = std::size_t(y - m_box.top);
+        const Run *run = m_runs.data() + m_rows[index].firstRun, *const end = m_runs.data() + endRunOf(index);
+        if (left > 0)
+            run = std::partition_point(run, end, [left](const Run& each) { return each.right <= left; });
+        for (; run != end && run->left < right; ++run) {
+            const int from = std::max<int>(run->left, left), count = std::min<int>(run->right, right) - from;
+            Pixel* const row = canvas.at(m_box.left + from, y);
             if (run->isPlain)
-                blendRow(canvas.at(left, y), count, alpha == opaque ? run->value : faded(run->value, alpha));
+                blendRow(row, count, alpha == opaque ? run->value : faded(run->value, alpha));
             else
-                blendRow(canvas.at(left, y), count, &m_pixels[run->value + (left - run->left)], alpha);
+                blendRow(row, count, &m_pixels[run->value + std::uint32_t(from - run->left)], alpha);
         }
     }
 }
 
 bool Sprite::hides(const PixelRect& area) const
 {
+    const int left = area.left - m_box.left, right = area.right - m_box.left;
     return m_box.contains(area) &&
-           std::ranges::all_of(std::span(m_rows).subspan(area.top - m_box.top, area.height()), [&area](const Row& row) {
-               return row.opaqueLeft <= area.left && row.opaqueRight >= area.right;
-           });
+           std::ranges::all_of(std::span(m_rows).subspan(std::size_t(area.top - m_box.top), std::size_t(area.height())),
+                               [&](const Row& row) { return row.opaqueLeft <= left && row.opaqueRight >= right; });
+}
+
+std::uint32_t Sprite::endRunOf(std::size_t row) const
+{
+    return row + 1 < m_rows.size() ? m_rows[row + 1].firstRun : std::uint32_t(m_runs.size());
 }
 
 std::size_t Sprite::bytes() const

@@ -10,6 +10,9 @@ namespace platform {
 /// background takes a few hundred kilobytes and is drawn as fast as memory can be written.
 class Sprite {
 public:
+    /// No sprite is wider than this.
+    static constexpr int widest = (1 << 15) - 4;
+
     /// Keeps what `draw` puts on a transparent box. It is called once for each strip of the box.
     Sprite(const PixelRect& box, const std::function<void(const Canvas&)>& draw);
 
@@ -25,24 +28,26 @@ public:
 private:
     Sprite() = default;
 
+    // Small, since a screen of sprites may hold a few hundred thousand runs and rows. Both measure from the box's left.
     struct Run {
-        int left;
-        int right;
+        std::uint16_t left;
+        std::uint16_t right : 15;
+        std::uint16_t isPlain : 1;
         /// The colour of a plain run; for any other, where its pixels start in `m_pixels`.
         std::uint32_t value;
-        bool isPlain;
     };
 
+    /// Its runs end where those of the next row start.
     struct Row {
         std::uint32_t firstRun = 0;
-        std::uint32_t endRun = 0;
         /// The longest stretch of opaque pixels.
-        int opaqueLeft = 0;
-        int opaqueRight = 0;
+        std::uint16_t opaqueLeft = 0;
+        std::uint16_t opaqueRight = 0;
     };
 
     void addRow(const Pixel* pixels);
     void findOpaqueStretch(Row& row) const;
+    std::uint32_t endRunOf(std::size_t row) const;
 
     PixelRect m_box;
     std::vector<Row> m_rows;

@@ -105,7 +105,7 @@ const Sprite* RasterCache::spriteOf(const DrawItem& item, const Make& make)
 bool RasterCache::mayBuild(const Look& look, const PixelRect& extent) const
 {
     return m_frame - look.firstSeen >= framesToSettle && m_frame >= look.nextTry && m_bytes < m_budget &&
-           extent.area() <= largestSprite && m_pixelsBuilt < pixelsBuiltPerFrame;
+           extent.area() <= largestSprite && extent.width() <= Sprite::widest && m_pixelsBuilt < pixelsBuiltPerFrame;
 }
 
 StrokeRaster& RasterCache::strokesOf(const DrawItem& item)
