@@ -9,9 +9,16 @@ namespace {
 
 /// More frames than one pose of a timeline lasts while a tween has the screen painted at the display's rate.
 constexpr int framesToSettle = 4;
-constexpr int framesKeptUnseen = 240;
+/// A look that comes and goes has earned its sprite once it has shown on more than `framesToSettle` frames, at least
+/// one in this many since it was first seen. Rarer ones are not worth the memory.
+constexpr int framesPerSighting = 60;
+/// Longer than the acts of a resting screen take to come round, so that a pose is still remembered, and its sprite
+/// still kept, when it comes back.
+constexpr int framesKeptUnseen = 600;
 constexpr int framesKeptWhenFull = 30;
 constexpr int framesBetweenTries = 300;
+/// Art that dies as it leaves the screen goes at once; what has been out of sight for long, within this many frames.
+constexpr int framesBetweenSweeps = 16;
 constexpr long long largestSprite = 12'000'000;
 /// Spreads the work for a new screen over several frames.
 constexpr long long pixelsBuiltPerFrame = 600'000;
@@ -37,12 +44,14 @@ std::uint64_t strokesKey(const DrawItem& item)
 
 void RasterCache::beginFrame(const DrawList& list)
 {
-    // First, since new art may have the address of dead art. Art out of sight goes soon once the cache is a quarter
-    // full: the rest of the budget is for what shows, such as a screen of pictures that bob by fractions of a pixel.
-    forgetUnseenFor(m_bytes > m_budget / 4 ? framesKeptWhenFull : framesKeptUnseen);
     ++m_frame;
     m_pixelsBuilt = 0;
     forEachLeaf(list, [this](const DrawItem& item) { note(item); });
+    forgetWhatLeftDead();
+    // Art out of sight goes soon once the cache is a quarter full: the rest of the budget is for what shows, such as
+    // a screen of pictures that bob by fractions of a pixel.
+    if (m_frame % framesBetweenSweeps == 0)
+        forgetUnseenFor(isCrowded() ? framesKeptWhenFull : framesKeptUnseen);
 
     std::erase_if(m_strokes, [](const auto& entry) { return entry.second.showing.isEmpty(); });
     for (auto& [key, strokes] : m_strokes)
@@ -56,14 +65,34 @@ void RasterCache::note(const DrawItem& item)
         strokes.showing = strokes.showing.united(item.box.moved(-item.originX, -item.originY));
         return;
     }
-    const auto [entry, isNew] = m_looks.try_emplace(lookKey(item));
+    const std::uint64_t key = lookKey(item);
+    const auto [entry, isNew] = m_looks.try_emplace(key);
     Look& look = entry->second;
-    if (isNew)
+    // New art may have the address of dead art.
+    if (isNew || look.art.expired()) {
+        forgetSprites(look);
         look = {item.art, m_frame};
-    look.lastSeen = m_frame;
+    }
+    if (look.lastSeen != m_frame) {
+        look.lastSeen = m_frame;
+        ++look.framesSeen;
+        m_showing.emplace_back(key, &look);
+    }
     for (Variant& variant : look.variants)
         if (variant.offset == offsetOf(item))
             variant.lastSeen = m_frame;
+}
+
+void RasterCache::forgetWhatLeftDead()
+{
+    for (const auto& [key, look] : m_showed) {
+        if (look->lastSeen != m_frame && look->art.expired()) {
+            forgetSprites(*look);
+            m_looks.erase(key);
+        }
+    }
+    std::swap(m_showed, m_showing);
+    m_showing.clear();
 }
 
 void RasterCache::forgetUnseenFor(Frame frames)
@@ -71,14 +100,27 @@ void RasterCache::forgetUnseenFor(Frame frames)
     for (auto entry = m_looks.begin(); entry != m_looks.end();) {
         Look& look = entry->second;
         const bool isDead = look.art.expired();
+        const bool hadSprites = !look.variants.empty();
         std::erase_if(look.variants, [&](const Variant& variant) {
             const bool goes = isDead || m_frame - variant.lastSeen > frames;
             m_bytes -= goes ? variant.sprite->bytes() : 0;
             return goes;
         });
-        const bool goes = isDead || (look.variants.empty() && look.lastSeen < m_frame);
+        // One that lost its sprites earns them anew, from the next frame on.
+        if (hadSprites && look.variants.empty()) {
+            look.firstSeen = m_frame + 1;
+            look.framesSeen = 0;
+        }
+        const bool goes = isDead || (look.variants.empty() && m_frame - look.lastSeen > framesKeptUnseen);
         entry = goes ? m_looks.erase(entry) : std::next(entry);
     }
+}
+
+void RasterCache::forgetSprites(Look& look)
+{
+    for (const Variant& variant : look.variants)
+        m_bytes -= variant.sprite->bytes();
+    look.variants.clear();
 }
 
 const Sprite* RasterCache::spriteOf(const DrawItem& item, const Make& make)
@@ -104,8 +146,19 @@ const Sprite* RasterCache::spriteOf(const DrawItem& item, const Make& make)
 
 bool RasterCache::mayBuild(const Look& look, const PixelRect& extent) const
 {
-    return m_frame - look.firstSeen >= framesToSettle && m_frame >= look.nextTry && m_bytes < m_budget &&
-           extent.area() <= largestSprite && extent.width() <= Sprite::widest && m_pixelsBuilt < pixelsBuiltPerFrame;
+    // A look that has shown on every frame since it came has settled once it has stayed a while. One that comes and
+    // goes has to come back often, and finds room only while what is out of sight leaves some.
+    const Frame since = m_frame - look.firstSeen + 1;
+    const bool isSteady = look.framesSeen == since;
+    const bool isFrequent = since <= Frame{look.framesSeen} * framesPerSighting && !isCrowded();
+    return look.framesSeen > framesToSettle && (isSteady || isFrequent) && m_frame >= look.nextTry &&
+           m_bytes < m_budget && extent.area() <= largestSprite && extent.width() <= Sprite::widest &&
+           m_pixelsBuilt < pixelsBuiltPerFrame;
+}
+
+bool RasterCache::isCrowded() const
+{
+    return m_bytes > m_budget / 4;
 }
 
 StrokeRaster& RasterCache::strokesOf(const DrawItem& item)

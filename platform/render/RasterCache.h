@@ -7,7 +7,9 @@
 namespace platform {
 
 /// Pixels kept from frame to frame: sprites of the art that keeps its scale, angle and tint, whether it moves or
-/// not, and the rasters of the stroke layers that are showing.
+/// not, and the rasters of the stroke layers that are showing. A look earns its sprite by showing on enough frames,
+/// running or not, so that the poses of a cast that come back every few seconds are kept, and the looks of a tween
+/// that scales once are not.
 class RasterCache {
 public:
     /// The sprites never take more than `budget` bytes.
@@ -39,7 +41,9 @@ private:
     /// One piece of art at one scale, angle and tint.
     struct Look {
         std::weak_ptr<const void> art;
+        /// Since then, or since it last lost its sprites, it has shown on `framesSeen` frames.
         Frame firstSeen = 0;
+        int framesSeen = 0;
         Frame lastSeen = 0;
         Frame nextTry = 0;
         std::vector<Variant> variants;
@@ -51,14 +55,21 @@ private:
     };
 
     void note(const DrawItem& item);
+    void forgetWhatLeftDead();
     void forgetUnseenFor(Frame frames);
+    void forgetSprites(Look& look);
     bool mayBuild(const Look& look, const PixelRect& extent) const;
+    /// Whether what is out of sight should make room.
+    bool isCrowded() const;
 
     std::size_t m_budget;
     std::size_t m_bytes = 0;
     Frame m_frame = 0;
     long long m_pixelsBuilt = 0;
     std::unordered_map<std::uint64_t, Look> m_looks;
+    /// Those shown on the last frame, and on this one.
+    std::vector<std::pair<std::uint64_t, Look*>> m_showed;
+    std::vector<std::pair<std::uint64_t, Look*>> m_showing;
     std::unordered_map<std::uint64_t, Strokes> m_strokes;
 };
 

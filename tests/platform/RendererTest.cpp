@@ -291,6 +291,31 @@ TEST_F(Rendering, TheCacheKeepsToItsBudgetAndLetsDeadArtGo)
     EXPECT_EQ(small.cachedBytes(), 0U);
 }
 
+TEST_F(Rendering, KeepsThePosesThatComeBackOftenButNotTheLooksOfAScalingTween)
+{
+    // Two poses take turns for two frames each, as a cast on a timeline does at the display's rate.
+    const auto pose = shown(box({40, 40, 140, 140}, red)), otherPose = shown(box({40, 40, 140, 140}, blue));
+    Renderer poses(side, side);
+    for (int frame = 0; frame < 40; ++frame) {
+        pose->setVisible(frame % 4 < 2);
+        otherPose->setVisible(frame % 4 >= 2);
+        poses.paint(stage());
+    }
+    EXPECT_GT(poses.cachedBytes(), 0U);
+    EXPECT_TRUE(alike(poses.frame(), Image::capture(stage(), side, side), 0));
+
+    // A pose that comes back seldom is not worth its memory, nor is each step of a tween.
+    stage().removeChildren();
+    const auto seldom = shown(box({40, 40, 140, 140}, red)), growing = shown(box({150, 150, 200, 200}, blue));
+    Renderer others(side, side);
+    for (int frame = 0; frame < 800; ++frame) {
+        seldom->setVisible(frame % 150 == 0);
+        growing->setScale(1 + frame / 1000.0);
+        others.paint(stage());
+    }
+    EXPECT_EQ(others.cachedBytes(), 0U);
+}
+
 TEST_F(Rendering, SurvivesAbsurdGeometry)
 {
     const auto strokes = StrokeLayer::make();
