@@ -88,8 +88,9 @@ Clip clouds(double width, const Drift& drift)
                               {{1930, 270}, 0.6},
                               {{2420, 130}, 0.8}})
         tile.add(afloat(scenery::cloud().scaled(size), drift.frames, moves::drift(36, 1, 0.2 * turn++))).at(spot);
-    tile.add(afloat(hotAirBalloon(pink).scaled(0.75), 300, moves::bob(16))).at(1370, 100);
-    tile.add(afloat(hotAirBalloon(orange).scaled(0.6), 300, moves::bob(16, 1, 0.37))).at(2090, 84);
+    const int bobFrames = drift.frames * 5 / 12;
+    tile.add(afloat(hotAirBalloon(pink).scaled(0.75), bobFrames, moves::bob(16))).at(1370, 100);
+    tile.add(afloat(hotAirBalloon(orange).scaled(0.6), bobFrames, moves::bob(16, 1, 0.37))).at(2090, 84);
     return repeated(tile, width);
 }
 

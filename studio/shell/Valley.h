@@ -15,8 +15,8 @@ Art blueSky();
 Art sun();
 /// A soft light about the sun, one screen wide. It can be stretched to any size, so long as the blue lies below it.
 Clip sunlight(Point sun);
-/// How the clouds drift: each goes there and back in `frames`. With a `beat`, they and the balloons change only on
-/// every `beat`th frame (`Clip::onBeat`).
+/// How the sky drifts: each cloud goes there and back in `frames`, and the balloons bob up and down in five twelfths
+/// of it. With a `beat`, they change only on every `beat`th frame (`Clip::onBeat`).
 struct Drift {
     int frames = 720;
     int beat = 1;
