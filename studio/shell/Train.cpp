@@ -32,13 +32,17 @@ Clip smoke()
     constexpr int puffs = 4;
     const Piece puff =
         fill(circle({}, 34), white) + fill(circle({-28, 10}, 24), white) + fill(circle({28, 10}, 24), white);
+    /// A puff grows in a few steps, and keeps its size in between, so that it is drawn once for each size and then
+    /// only moved and faded.
+    constexpr int sizes = 4;
     constexpr int riseFrames = 180;
     Clip puffing(riseFrames);
     const Move rise = [](double t) {
-        return Pose{.x = 150 * t * t, .y = -270 * t, .scale = 0.4 + t, .alpha = std::min(1.0, 2.5 * (1 - t))};
+        const double grown = std::floor(t * sizes) / (sizes - 1);
+        return Pose{.x = 150 * t * t, .y = -270 * t, .scale = 0.4 + grown, .alpha = std::min(1.0, 2.5 * (1 - t))};
     };
     for (int i = 0; i < puffs; ++i)
-        puffing.add(puff).loop(moves::recurring(rise, 1, double(i) / puffs));
+        puffing.add(puff).loop(moves::rounded(moves::recurring(rise, 1, double(i) / puffs)));
     puffing.onBeat(listBeat.frames);
     return Clip::ofFrames({Art{}, puffing});
 }
