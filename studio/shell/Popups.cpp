@@ -4,6 +4,7 @@
 #include "studio/kit/cast/Cast.h"
 #include "studio/kit/widgets/Widgets.h"
 #include "studio/shell/Captions.h"
+#include "studio/shell/Tiles.h"
 
 namespace studio::shell {
 namespace {
@@ -29,7 +30,9 @@ Clip settingsPanel()
 {
     const Art badge = widgets::button(Glyph::Settings).height(170).at(0, -345);
     Clip panel(2);
-    panel.add(cast::perform(cast::Berry, 120, cast::actingOf(cast::Act::Wave), {.shadow = false}))
+    // It opens over a category list, and keeps the list's beat.
+    panel
+        .add(cast::perform(cast::Berry, 120, 120 / listBeat.frames, cast::actingOf(cast::Act::Wave), {.shadow = false}))
         .scaled(0.6)
         .at(-400, -270);
     panel.add(widgets::panel(1240, 780, purple).at(0, 40) + badge).onFrame(1);
@@ -69,10 +72,15 @@ Clip ratingPanel()
 {
     const Art envelope =
         fill(box({-32, -24, 64, 48}, 9), white) + stroke(polyline({{-22, -13}, {0, 4}, {22, -13}}), blue, 6);
+    // The three change their poses together, on every other frame.
+    constexpr Beat onTwos{.rate = framesPerSecond, .frames = 2};
     Clip panel;
-    panel.add(cast::act(cast::Mango, cast::Act::Sway, {.shadow = false})).scaled(0.62).at(-320, -195);
-    panel.add(cast::act(cast::Minty, cast::Act::Sway, {.shadow = false})).scaled(0.62).at(320, -195).startingAt(12);
-    panel.add(cast::act(cast::Pixie, cast::Act::Wave, {.shadow = false})).scaled(0.78).at(0, -185);
+    panel.add(cast::actAt(onTwos, cast::Mango, cast::Act::Sway, {.shadow = false})).scaled(0.62).at(-320, -195);
+    panel.add(cast::actAt(onTwos, cast::Minty, cast::Act::Sway, {.shadow = false}))
+        .scaled(0.62)
+        .at(320, -195)
+        .startingAt(13); // an odd frame, on which the beat falls too
+    panel.add(cast::actAt(onTwos, cast::Pixie, cast::Act::Wave, {.shadow = false})).scaled(0.78).at(0, -185);
     panel.add(widgets::panel(1200, 660, pink).at(0, 90));
     addCaption(panel, "descriptionTxt", {-520, -170, 1040, 130}, ink);
     for (int number = 1; number <= 5; ++number)
