@@ -69,9 +69,9 @@ Clip tableTop()
         cast::portrait(cast::Plum, {.gaze = {-0.9, -0.3}, .turn = -0.4, .lean = -6}, {.shadow = false});
     Clip clip(240);
     clip.add(planks() + odds());
-    // It looks over the edge of the table at the drawing, rising and sinking so slowly that it is painted again only
-    // when it has moved a whole pixel.
-    clip.add(friendly.scaled(0.85)).at(810, 620).loop(moves::rounded(moves::bob(14)));
+    // It looks over the edge of the table at the drawing, rising and sinking a little and slowly: it is painted again
+    // only when it has moved a whole pixel, a few times a second.
+    clip.add(friendly.scaled(0.85)).at(810, 620).loop(moves::rounded(moves::bob(6)));
     clip.pinBounds(table);
     return clip;
 }
