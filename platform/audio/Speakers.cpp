@@ -24,8 +24,8 @@ constexpr qsizetype bytesPerSample = 2 * sizeof(std::int16_t);
 /// and the sound system's own thread less often.
 constexpr qsizetype bufferBytes = bytesPerSample * (Blend::sampleRate * 66 / 1000);
 /// The server plays the buffer a quarter at a time and asks for each quarter as it goes. A feed before two quarters
-/// have gone keeps one in hand, and leaves 6 ms for a late wake.
-constexpr auto feedInterval = 27ms;
+/// have gone keeps one in hand, and leaves 9 ms for a late wake, which a busy machine needs.
+constexpr auto feedInterval = 24ms;
 /// About 23 ms of silence, which a device that is waking up swallows.
 constexpr qsizetype wakingBytes = 4096;
 /// How often the sound system's own news is read, such as that the device has gone.
