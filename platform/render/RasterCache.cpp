@@ -22,6 +22,8 @@ constexpr int framesBetweenSweeps = 16;
 constexpr long long largestSprite = 12'000'000;
 /// Spreads the work for a new screen over several frames.
 constexpr long long pixelsBuiltPerFrame = 600'000;
+/// The sprites of looks that come and go are made a few at a time, so that no frame of a screen at rest takes long.
+constexpr long long pixelsBuiltPerFrameForReturns = 50'000;
 
 Point offsetOf(const DrawItem& item)
 {
@@ -150,7 +152,8 @@ bool RasterCache::mayBuild(const Look& look, const PixelRect& extent) const
     // goes has to come back often, and finds room only while what is out of sight leaves some.
     const Frame since = m_frame - look.firstSeen + 1;
     const bool isSteady = look.framesSeen == since;
-    const bool isFrequent = since <= Frame{look.framesSeen} * framesPerSighting && !isCrowded();
+    const bool isFrequent = since <= Frame{look.framesSeen} * framesPerSighting && !isCrowded() &&
+                            m_pixelsBuilt < pixelsBuiltPerFrameForReturns;
     return look.framesSeen > framesToSettle && (isSteady || isFrequent) && m_frame >= look.nextTry &&
            m_bytes < m_budget && extent.area() <= largestSprite && extent.width() <= Sprite::widest &&
            m_pixelsBuilt < pixelsBuiltPerFrame;
