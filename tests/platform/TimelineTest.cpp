@@ -102,6 +102,21 @@ TEST_F(Timeline, AChildPutBackTakesTheKeyThatHoldsThoughTheTimelineChangesNothin
     EXPECT_EQ(mover->x(), 30);
 }
 
+TEST_F(Timeline, PlayingBringsChildrenInMaskedInTheirPlaceAndTakesThemAwayWithTheirSpans)
+{
+    const ClipPtr clip = Clip::make(timeline({4,
+                                              {{tile(), "back", 1, 4},
+                                               {.symbol = tile(), .name = "guest", .first = 2, .last = 3, .mask = 3},
+                                               {tile(), "front", 1, 4},
+                                               {tile(), "hole", 1, 4}}}));
+    std::string seen;
+    for (int i = 0; i < 8; ++i, ticks(1)) {
+        const NodePtr guest = clip->findNode("guest");
+        seen += !guest ? "-" : clip->indexOf(*guest) == 1 && guest->mask() == clip->findNode("hole") ? "g" : "?";
+    }
+    EXPECT_EQ(seen, "-gg--gg-");
+}
+
 TEST_F(Timeline, ChildrenLeaveWithTheirSpanAndComeBackFreshInTheirPlace)
 {
     const ClipPtr clip =
