@@ -24,6 +24,9 @@ constexpr long long largestSprite = 12'000'000;
 constexpr long long pixelsBuiltPerFrame = 600'000;
 /// The sprites of looks that come and go are made a few at a time, so that no frame of a screen at rest takes long.
 constexpr long long pixelsBuiltPerFrameForReturns = 50'000;
+/// They take no more than this share of the budget, so that a screen that has many of them takes little more memory
+/// than when they had none.
+constexpr std::size_t budgetShareOfReturns = 32;
 
 Point offsetOf(const DrawItem& item)
 {
@@ -105,7 +108,8 @@ void RasterCache::forgetUnseenFor(Frame frames)
         const bool hadSprites = !look.variants.empty();
         std::erase_if(look.variants, [&](const Variant& variant) {
             const bool goes = isDead || m_frame - variant.lastSeen > frames;
-            m_bytes -= goes ? variant.sprite->bytes() : 0;
+            if (goes)
+                release(variant);
             return goes;
         });
         // One that lost its sprites earns them anew, from the next frame on.
@@ -121,7 +125,7 @@ void RasterCache::forgetUnseenFor(Frame frames)
 void RasterCache::forgetSprites(Look& look)
 {
     for (const Variant& variant : look.variants)
-        m_bytes -= variant.sprite->bytes();
+        release(variant);
     look.variants.clear();
 }
 
@@ -141,22 +145,35 @@ const Sprite* RasterCache::spriteOf(const DrawItem& item, const Make& make)
         look.nextTry = m_frame + framesBetweenTries;
         return nullptr;
     }
+    const bool comesAndGoes = !isSteady(look);
     m_bytes += sprite->bytes();
-    look.variants.push_back({offsetOf(item), m_frame, std::move(sprite)});
+    m_bytesOfReturns += comesAndGoes ? sprite->bytes() : 0;
+    look.variants.push_back({offsetOf(item), m_frame, std::move(sprite), comesAndGoes});
     return look.variants.back().sprite.get();
 }
 
 bool RasterCache::mayBuild(const Look& look, const PixelRect& extent) const
 {
     // A look that has shown on every frame since it came has settled once it has stayed a while. One that comes and
-    // goes has to come back often, and finds room only while what is out of sight leaves some.
+    // goes has to come back often, and finds room only within a share of its own.
     const Frame since = m_frame - look.firstSeen + 1;
-    const bool isSteady = look.framesSeen == since;
     const bool isFrequent = since <= Frame{look.framesSeen} * framesPerSighting && !isCrowded() &&
+                            m_bytesOfReturns < m_budget / budgetShareOfReturns &&
                             m_pixelsBuilt < pixelsBuiltPerFrameForReturns;
-    return look.framesSeen > framesToSettle && (isSteady || isFrequent) && m_frame >= look.nextTry &&
+    return look.framesSeen > framesToSettle && (isSteady(look) || isFrequent) && m_frame >= look.nextTry &&
            m_bytes < m_budget && extent.area() <= largestSprite && extent.width() <= Sprite::widest &&
            m_pixelsBuilt < pixelsBuiltPerFrame;
+}
+
+bool RasterCache::isSteady(const Look& look) const
+{
+    return look.framesSeen == m_frame - look.firstSeen + 1;
+}
+
+void RasterCache::release(const Variant& variant)
+{
+    m_bytes -= variant.sprite->bytes();
+    m_bytesOfReturns -= variant.comesAndGoes ? variant.sprite->bytes() : 0;
 }
 
 bool RasterCache::isCrowded() const

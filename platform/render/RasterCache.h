@@ -36,6 +36,8 @@ private:
         Point offset;
         Frame lastSeen;
         std::unique_ptr<Sprite> sprite;
+        /// Whether it was made for a look that comes and goes.
+        bool comesAndGoes = false;
     };
 
     /// One piece of art at one scale, angle and tint.
@@ -59,11 +61,15 @@ private:
     void forgetUnseenFor(Frame frames);
     void forgetSprites(Look& look);
     bool mayBuild(const Look& look, const PixelRect& extent) const;
+    /// Whether it has shown on every frame since it was first seen.
+    bool isSteady(const Look& look) const;
+    void release(const Variant& variant);
     /// Whether what is out of sight should make room.
     bool isCrowded() const;
 
     std::size_t m_budget;
     std::size_t m_bytes = 0;
+    std::size_t m_bytesOfReturns = 0;
     Frame m_frame = 0;
     long long m_pixelsBuilt = 0;
     std::unordered_map<std::uint64_t, Look> m_looks;
