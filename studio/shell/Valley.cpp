@@ -147,7 +147,7 @@ Clip whole(int beat)
 {
     Clip clip;
     for (const Clip& layer :
-         {sky({2000, 120}), clouds(tileWidth, beat), mountains(tileWidth), meadows(tileWidth, Windmill::Turning)})
+         {sky({2000, 120}), clouds(tileWidth, beat), mountains(tileWidth), meadows(tileWidth, Windmill::Still)})
         clip.add(layer);
     clip.pinBounds(scenery::frame);
     return clip;

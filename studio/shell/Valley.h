@@ -30,7 +30,9 @@ enum class Windmill { Turning, Still };
 Clip meadows(double width, Windmill windmill);
 Clip railway(double width);
 
-/// One screen of it, without the railway. With a `beat`, its clouds and balloons keep it, as in `clouds`.
+/// One screen of it, without the railway, behind the box panel's tiles. Its windmill stands still, since turning sails
+/// would have the tiles in front of them painted again on every frame. With a `beat`, its clouds and balloons keep it,
+/// as in `clouds`.
 Clip whole(int beat = 1);
 
 } // namespace studio::shell::valley
