@@ -12,9 +12,10 @@ constexpr int framesToSettle = 4;
 /// A look that comes and goes has earned its sprite once it has shown on more than `framesToSettle` frames, at least
 /// one in this many since it was first seen. Rarer ones are not worth the memory.
 constexpr int framesPerSighting = 60;
-/// Longer than the acts of a resting screen take to come round, so that a pose is still remembered, and its sprite
-/// still kept, when it comes back.
-constexpr int framesKeptUnseen = 600;
+constexpr int framesKeptUnseen = 240;
+/// Longer than the acts of a resting screen take to come round, so that a pose is still remembered, and the sprite of
+/// one that comes and goes still kept, when it comes back.
+constexpr int framesKeptTillBack = 600;
 constexpr int framesKeptWhenFull = 30;
 constexpr int framesBetweenTries = 300;
 /// Art that dies as it leaves the screen goes at once; what has been out of sight for long, within this many frames.
@@ -56,7 +57,7 @@ void RasterCache::beginFrame(const DrawList& list)
     // Art out of sight goes soon once the cache is a quarter full: the rest of the budget is for what shows, such as
     // a screen of pictures that bob by fractions of a pixel.
     if (m_frame % framesBetweenSweeps == 0)
-        forgetUnseenFor(isCrowded() ? framesKeptWhenFull : framesKeptUnseen);
+        forgetUnseen();
 
     std::erase_if(m_strokes, [](const auto& entry) { return entry.second.showing.isEmpty(); });
     for (auto& [key, strokes] : m_strokes)
@@ -100,14 +101,18 @@ void RasterCache::forgetWhatLeftDead()
     m_showing.clear();
 }
 
-void RasterCache::forgetUnseenFor(Frame frames)
+void RasterCache::forgetUnseen()
 {
+    const bool isFull = isCrowded();
     for (auto entry = m_looks.begin(); entry != m_looks.end();) {
         Look& look = entry->second;
         const bool isDead = look.art.expired();
         const bool hadSprites = !look.variants.empty();
         std::erase_if(look.variants, [&](const Variant& variant) {
-            const bool goes = isDead || m_frame - variant.lastSeen > frames;
+            const Frame kept = isFull                 ? framesKeptWhenFull
+                               : variant.comesAndGoes ? framesKeptTillBack
+                                                      : framesKeptUnseen;
+            const bool goes = isDead || m_frame - variant.lastSeen > kept;
             if (goes)
                 release(variant);
             return goes;
@@ -117,7 +122,7 @@ void RasterCache::forgetUnseenFor(Frame frames)
             look.firstSeen = m_frame + 1;
             look.framesSeen = 0;
         }
-        const bool goes = isDead || (look.variants.empty() && m_frame - look.lastSeen > framesKeptUnseen);
+        const bool goes = isDead || (look.variants.empty() && m_frame - look.lastSeen > framesKeptTillBack);
         entry = goes ? m_looks.erase(entry) : std::next(entry);
     }
 }

@@ -58,7 +58,7 @@ private:
 
     void note(const DrawItem& item);
     void forgetWhatLeftDead();
-    void forgetUnseenFor(Frame frames);
+    void forgetUnseen();
     void forgetSprites(Look& look);
     bool mayBuild(const Look& look, const PixelRect& extent) const;
     /// Whether it has shown on every frame since it was first seen.
