@@ -173,9 +173,12 @@ std::vector<Piece> monsters()
 
 Clip memoryClip(const Set& set, const std::vector<Piece>& pictures)
 {
+    // The game runs at sixty frames a second. What moves in its place changes on every third, twenty times a second,
+    // so that a game waiting for a touch paints only those frames.
+    constexpr int beat = 3;
     std::vector<Piece> places;
-    for (const Clip& place : set.places())
-        places.push_back(aboutMiddle(place));
+    for (Clip place : set.places())
+        places.push_back(aboutMiddle(place.onBeat(beat)));
     Clip clip;
     clip.add("mainbg", Clip::ofFrames(places));
     clip.add("maincards", board(pictures));
