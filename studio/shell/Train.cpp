@@ -143,7 +143,7 @@ Clip landscape(double trainLength)
     constexpr Point sun{1100, 160};
     Clip clouds;
     clouds.add(valley::sun()).at(sun);
-    clouds.add(valley::clouds(reach(0.1), listBeat.frames));
+    clouds.add(valley::clouds(reach(0.1), {.beat = listBeat.frames}));
 
     Clip clip;
     clip.add(valley::blueSky());

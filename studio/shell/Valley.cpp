@@ -94,11 +94,6 @@ Clip clouds(double width, const Drift& drift)
     return repeated(tile, width);
 }
 
-Clip clouds(double width, int beat)
-{
-    return clouds(width, Drift{.beat = beat});
-}
-
 Clip mountains(double width)
 {
     const Color far = Color::rgb(0xC3D5F5), near = Color::rgb(0xB4C4F0);
@@ -146,8 +141,8 @@ Clip railway(double width)
 Clip whole(int beat)
 {
     Clip clip;
-    for (const Clip& layer :
-         {sky({2000, 120}), clouds(tileWidth, beat), mountains(tileWidth), meadows(tileWidth, Windmill::Still)})
+    for (const Clip& layer : {sky({2000, 120}), clouds(tileWidth, {.beat = beat}), mountains(tileWidth),
+                              meadows(tileWidth, Windmill::Still)})
         clip.add(layer);
     clip.pinBounds(scenery::frame);
     return clip;

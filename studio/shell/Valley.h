@@ -21,8 +21,7 @@ struct Drift {
     int frames = 720;
     int beat = 1;
 };
-Clip clouds(double width, const Drift& drift);
-Clip clouds(double width, int beat = 1);
+Clip clouds(double width, const Drift& drift = {});
 Clip mountains(double width);
 /// Turning sails are drawn afresh on every frame, and so is all that stands in front of them.
 enum class Windmill { Turning, Still };

@@ -117,10 +117,7 @@ Clip Role::perform(int frames) const
     if (m_beats.empty())
         throw std::invalid_argument("a role needs something to do");
     if (const Beat& only = m_beats.front(); m_beats.size() == 1 && only.repeats) {
-        // One who waits on the spot, behind a thought cloud or in a mini-game, changes pose on every other frame, so
-        // that a scene at rest is painted half as often.
-        constexpr int hold = 2;
-        const int poses = only.cycle % hold == 0 ? only.cycle / hold : only.cycle;
+        const int poses = only.cycle % waitingBeat == 0 ? only.cycle / waitingBeat : only.cycle;
         return cast::perform(m_member, only.cycle, poses, only.acting, m_costume);
     }
     const auto acting = [this, frames](double t) { return stanceOn(int(std::lround(t * frames))); };

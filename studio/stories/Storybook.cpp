@@ -65,7 +65,7 @@ Clip thoughtCloud(const Thought& thought)
             .move(1 + 4 * i, 7 + 4 * i, moves::popIn());
     // It floats slowly, and is painted again only when it has moved a whole pixel, on the beat of those who wait
     // below it.
-    clip.add(Clip::looping(dream, 60, moves::rounded(moves::bob(8))).onBeat(2))
+    clip.add(Clip::looping(dream, 60, moves::rounded(moves::bob(8))).onBeat(waitingBeat))
         .at(thought.centre)
         .move(cloudAppears, cloudFrames - 4, moves::popIn());
     // The hand hangs over the edge of the cloud, and a tap on it counts too.
