@@ -5,6 +5,32 @@
 #include "shell/shared/Utilities.h"
 
 namespace pipkinvale {
+namespace {
+
+/// Off the stage the overlay would go on playing, as every clip does, and its walking friend and bouncing dots would
+/// cost a thousand keys a second on every screen. So it plays only while it is shown, from where it was.
+void setPlaying(const Clip& clip, bool playing)
+{
+    for (const NodePtr& child : clip.children())
+        if (const ClipPtr inner = child->asClip()) {
+            playing ? inner->play() : inner->stop();
+            setPlaying(*inner, playing);
+        }
+}
+
+void pause(const ClipPtr& overlay)
+{
+    overlay->stop();
+    setPlaying(*overlay, false);
+}
+
+void resume(const ClipPtr& overlay)
+{
+    overlay->play();
+    setPlaying(*overlay, true);
+}
+
+} // namespace
 
 void LoadingScreenGP::init()
 {
@@ -13,6 +39,8 @@ void LoadingScreenGP::init()
     AssetLoaderAndroid::load(self.m_file, "LoadingScreen.clip", [&self](const ClipPtr& content) {
         self.m_loaderMc = content->child("loadingScreen");
         Utilities::fillScreen(self.m_loaderMc);
+        if (self.m_count == 0)
+            pause(self.m_loaderMc);
     });
 }
 
@@ -21,8 +49,10 @@ void LoadingScreenGP::addLoadingScreen()
     auto& self = current();
     stage().setFrameRate(frameRates::standard);
     ++self.m_count;
-    if (self.m_loaderMc)
+    if (self.m_loaderMc) {
         stage().add(self.m_loaderMc);
+        resume(self.m_loaderMc);
+    }
 }
 
 void LoadingScreenGP::removeLoadingScreen()
@@ -31,8 +61,10 @@ void LoadingScreenGP::removeLoadingScreen()
     if (self.m_count == 0 || --self.m_count > 0)
         return;
     stage().setFrameRate(frameRates::menu);
-    if (self.m_loaderMc)
+    if (self.m_loaderMc) {
         self.m_loaderMc->removeFromParent();
+        pause(self.m_loaderMc);
+    }
 }
 
 } // namespace pipkinvale

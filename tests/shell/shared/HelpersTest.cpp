@@ -109,6 +109,35 @@ TEST_F(HelpersTest, TheLoadingOverlayCountsItsShowings)
     EXPECT_EQ(stage().frameRate(), 60);
 }
 
+/// The frames of a clip and of every clip within it, in order.
+std::vector<int> framesWithin(const Clip& clip)
+{
+    std::vector<int> frames{clip.currentFrame()};
+    for (const NodePtr& child : clip.children())
+        if (const ClipPtr inner = child->asClip())
+            std::ranges::copy(framesWithin(*inner), std::back_inserter(frames));
+    return frames;
+}
+
+TEST_F(HelpersTest, TheLoadingOverlayPlaysOnlyWhileItIsShown)
+{
+    LoadingScreenGP::init();
+    host->step();
+    LoadingScreenGP::addLoadingScreen();
+    const ClipPtr overlay = stage().child("loadingScreen");
+    ASSERT_TRUE(overlay);
+    child.wait(500ms);
+    LoadingScreenGP::removeLoadingScreen();
+    const std::vector<int> hidden = framesWithin(*overlay);
+    child.wait(1s);
+    EXPECT_EQ(framesWithin(*overlay), hidden);
+    LoadingScreenGP::addLoadingScreen();
+    child.wait(1s);
+    const std::vector<int> shown = framesWithin(*overlay);
+    ASSERT_EQ(shown.size(), hidden.size());
+    EXPECT_NE(shown, hidden);
+}
+
 TEST_F(HelpersTest, EachMoveMakesOneParticleWhileTheTrailIsOn)
 {
     ParticleSystem::startSystem();
