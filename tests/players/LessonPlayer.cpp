@@ -32,7 +32,9 @@ void drawLesson(Child& child, const ButtonRecord& record)
     if (Child::see("skip")) {
         child.wait(1500ms);
         child.admire("tutorial");
-        child.tap("skip");
+        // The tutorial may have come to its end meanwhile.
+        if (Child::see("skip"))
+            child.tap("skip");
     }
     // Line after line, until the drawing is done and the camera comes.
     constexpr std::size_t middleStep = 3;

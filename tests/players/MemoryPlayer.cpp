@@ -38,10 +38,79 @@ void turnOver(Child& child, const ClipPtr& card)
     throw Stuck("The card " + card->name() + " would not turn");
 }
 
+/// Turns the card and looks at its face.
+int faceOf(Child& child, const ClipPtr& card)
+{
+    turnOver(child, card);
+    child.waitFor("the card to show its face", [&] { return card->currentFrame() == faceUp; });
+    return pictureOn(card);
+}
+
+void waitToVanish(Child& child, const ClipPtr& first, const ClipPtr& second)
+{
+    child.waitFor("the pair to vanish", [&] { return !first->isVisible() && !second->isVisible(); });
+}
+
+/// For a child that missed the preview: it turns the cards two at a time, remembering what each showed, and pairs a
+/// card with the one it remembers as soon as it can.
+void matchFromWhatTurns(Child& child)
+{
+    std::vector<ClipPtr> unseen;
+    for (int number = 1; number <= cardCount; ++number)
+        unseen.push_back(child.waitToReach(cardName(number)));
+    std::map<int, ClipPtr> remembered;
+    const auto take = [&] {
+        const ClipPtr card = unseen.front();
+        unseen.erase(unseen.begin());
+        return card;
+    };
+    const auto pairWithRemembered = [&](const ClipPtr& card, int picture) {
+        const auto known = remembered.find(picture);
+        if (known == remembered.end())
+            return false;
+        turnOver(child, known->second);
+        waitToVanish(child, card, known->second);
+        remembered.erase(known);
+        return true;
+    };
+    while (!unseen.empty()) {
+        const ClipPtr first = take();
+        const int picture = faceOf(child, first);
+        if (pairWithRemembered(first, picture))
+            continue;
+        if (unseen.empty())
+            throw Stuck("The card " + first->name() + " has no twin");
+        const ClipPtr second = take();
+        const int other = faceOf(child, second);
+        if (other == picture) {
+            waitToVanish(child, first, second);
+            continue;
+        }
+        child.waitFor("the two different cards to turn back",
+                      [&] { return first->currentFrame() == 1 && second->currentFrame() == 1; });
+        remembered[picture] = first;
+        if (!pairWithRemembered(second, other))
+            remembered[other] = second;
+    }
+}
+
+void waitForStars(Child& child)
+{
+    child.waitFor("the stars", [] { return Child::see("starAnim") != nullptr; });
+    child.wait(1s);
+    child.admire("stars");
+    child.waitFor("the stars to end", [] { return !Child::see("starAnim"); });
+}
+
 void playOneGame(Child& child, bool missFirst)
 {
-    child.waitFor("the cards to show their faces",
-                  [] { return allCards([](const ClipPtr& card) { return card->currentFrame() == faceUp; }); });
+    // The preview comes within a few seconds of the deal; a child that looked away meanwhile plays without it.
+    if (!child.waitUpTo(5s,
+                        [] { return allCards([](const ClipPtr& card) { return card->currentFrame() == faceUp; }); })) {
+        matchFromWhatTurns(child);
+        waitForStars(child);
+        return;
+    }
     // The child remembers what the preview showed.
     std::map<int, std::vector<ClipPtr>> pairs;
     for (int number = 1; number <= cardCount; ++number) {
@@ -70,12 +139,9 @@ void playOneGame(Child& child, bool missFirst)
             child.admire();
             admired = true;
         }
-        child.waitFor("the pair to vanish", [&] { return !cards[0]->isVisible() && !cards[1]->isVisible(); });
+        waitToVanish(child, cards[0], cards[1]);
     }
-    child.waitFor("the stars", [] { return Child::see("starAnim") != nullptr; });
-    child.wait(1s);
-    child.admire("stars");
-    child.waitFor("the stars to end", [] { return !Child::see("starAnim"); });
+    waitForStars(child);
 }
 
 const Player player{{"Puzzles_MemoryFlip"}, [](Child& child, const ButtonRecord&) {
