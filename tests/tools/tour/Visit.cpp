@@ -18,8 +18,8 @@ namespace pipkinvale::tour {
 namespace {
 
 constexpr double mebibyte = 1024 * 1024;
-/// How long a menu is watched, once it has settled, for what it costs with only its own motion running. It is long
-/// enough for a screen whose cast takes turns to act to come round to every turn.
+/// How long a menu, or an entry before its first touch, is watched, once it has settled, for what it costs with only
+/// its own motion running. It is long enough for a screen whose cast takes turns to act to come round to every turn.
 constexpr Duration restingTime = 10s;
 
 Duration processorTime()
@@ -122,6 +122,8 @@ Outcome visit(const TestApp::Setup& setup, const ButtonRecord& record, const std
     const std::string who = record.category.key() + "/" + record.key;
     TestApp app(setup);
     Stopwatch watch;
+    // While the entry waits for its first touch; those frames are left out of the others.
+    Stopwatch waiting;
     // From the request for the content to its first painted frame.
     Duration load{0};
     std::set<std::string> moments;
@@ -134,6 +136,10 @@ Outcome visit(const TestApp::Setup& setup, const ButtonRecord& record, const std
         app.openCategory(record.category.key());
         app.host().paint();
         app.stepper = [&](HeadlessHost& host) {
+            if (waiting.isRunning) {
+                waiting.step(host);
+                return;
+            }
             const std::optional<Visit>& visit = app.shell().visit();
             // The shell has started a lesson before its clips are loaded; the lesson adds the back button after that.
             if (visit && visit->startedAt && (!visit->record.category.isDrawingLesson() || mainScript().homeButton()))
@@ -145,6 +151,9 @@ Outcome visit(const TestApp::Setup& setup, const ButtonRecord& record, const std
         app.launch(record.key);
         app.child.wait(1500ms);
         app.child.admire("start");
+        waiting.isRunning = true;
+        app.child.wait(restingTime);
+        waiting.isRunning = false;
         Player::play(app.child, record);
         app.child.wait(1s); // for a camera's flash to fade
         app.child.admire("end");
@@ -155,11 +164,12 @@ Outcome visit(const TestApp::Setup& setup, const ButtonRecord& record, const std
         app.child.admire("stuck");
 
     const std::size_t errors = reportErrors(who, app);
-    return {finished && errors == 0,
-            join({record.category.key(), record.key, record.ASFileName, finished ? "yes" : "no", std::to_string(errors),
-                  decimal(load.count()), decimal(watch.percentile(0.5).count()),
-                  decimal(watch.percentile(0.99).count()), decimal(peakMebibytes()), decimal(watch.corePercent())},
-                 "\t")};
+    return {
+        finished && errors == 0,
+        join({record.category.key(), record.key, record.ASFileName, finished ? "yes" : "no", std::to_string(errors),
+              decimal(load.count()), decimal(watch.percentile(0.5).count()), decimal(watch.percentile(0.99).count()),
+              decimal(peakMebibytes()), decimal(watch.corePercent()), decimal(waiting.corePercent())},
+             "\t")};
 }
 
 bool visitInLaps(const TestApp::Setup& setup, const std::vector<ButtonRecord>& records, int laps)
@@ -206,7 +216,7 @@ Outcome visitShell(const TestApp::Setup& setup, const std::vector<std::string>& 
             watch.isRunning = false;
             rows.push_back(join({"shell", screen, "", "yes", std::to_string(app.errors().size()), "",
                                  decimal(watch.percentile(0.5).count()), decimal(watch.percentile(0.99).count()),
-                                 decimal(peakMebibytes()), decimal(watch.corePercent())},
+                                 decimal(peakMebibytes()), decimal(watch.corePercent()), ""},
                                 "\t"));
         });
     };

@@ -5,9 +5,10 @@
 namespace pipkinvale::tour {
 
 /// The names of the columns that `visit` fills, with tabs between them. `core_pct` is the share of one core that the
-/// app used for its logic and painting, per second of the app's time, at the display's rate.
-inline constexpr const char* header =
-    "category\tbutton\tclass\tfinished\terrors\tload_ms\tframe_ms_p50\tframe_ms_p99\tpeak_mib\tcore_pct";
+/// app used for its logic and painting, per second of the app's time, at the display's rate, while the player plays;
+/// `waiting_pct` is the same for the ten seconds before its first touch, once the entry has settled.
+inline constexpr const char* header = "category\tbutton\tclass\tfinished\terrors\tload_ms\tframe_ms_p50\tframe_ms_p99"
+                                      "\tpeak_mib\tcore_pct\twaiting_pct";
 
 struct Outcome {
     bool isClean = false;

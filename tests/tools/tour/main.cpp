@@ -106,7 +106,7 @@ int run(Arguments arguments)
     std::string table = std::string(header) + "\n";
     for (const ButtonRecord& record : records) {
         const std::string crashed =
-            join({record.category.key(), record.key, record.ASFileName, "no", "1\t\t\t\t\t"}, "\t");
+            join({record.category.key(), record.key, record.ASFileName, "no", "1\t\t\t\t\t\t"}, "\t");
         table += readFile(rowFile(record)).value_or(crashed) + "\n";
     }
     if (const std::optional<std::string> menus = readFile(shellRows); menus && !menus->empty())
