@@ -25,7 +25,7 @@ void cook(Studio& studio)
                              .foods = foods,
                              .eaters = eaters(),
                              .helpings = helpingsOf(4, 15)});
-    clip.add("HomeScreen", enlarged(startScreen(raised(scenery::town()), road, eaters()[0],
+    clip.add("HomeScreen", enlarged(startScreen(scenery::town(), road, eaters()[0],
                                                 {foods[1], foods[7], foods[3], foods[10], foods[0]})));
     studio.clip("SWFandMusic/Games033_New_Purchase/SWF/DevodidUdirarar", clip);
 }

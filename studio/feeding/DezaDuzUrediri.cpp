@@ -25,7 +25,7 @@ void cook(Studio& studio)
                              .foods = foods,
                              .eaters = eaters(),
                              .helpings = helpingsOf(5, 20)});
-    clip.add("HomeScreen", narrowed(startScreen(raised(scenery::bedroom()), quilt, eaters()[0],
+    clip.add("HomeScreen", narrowed(startScreen(scenery::bedroom(), quilt, eaters()[0],
                                                 {foods[1], foods[9], foods[0], foods[10], foods[4]})));
     studio.clip("SWFandMusic/Games034_New_Purchase/SWF/DezaDuzUrediri", clip);
 }

@@ -25,19 +25,23 @@ Clip startScreen(const Clip& place, const Art& tableTop, const Eater& eater, con
 {
     constexpr double middle = 1280, edge = 640;
     constexpr Point play{middle, 330};
+    // The game runs at 24 frames a second. All that moves here, the place's own drift too, changes on every other
+    // frame, so that a game waiting for its first touch paints only those.
+    constexpr Beat beat{.rate = 24, .frames = 2};
+    Clip backdrop = place;
     Clip clip(48);
-    clip.add(place);
-    clip.add(cast::act(eater.member, cast::Act::Wave, eater.costume)).at(middle + 385, edge + 40).scaled(1.15);
+    clip.add(raised(backdrop.onBeat(beat.frames)));
+    clip.add(cast::actAt(beat, eater.member, cast::Act::Wave, eater.costume)).at(middle + 385, edge + 40).scaled(1.15);
     clip.add(tableTop.at(0, edge) + tableTop.clippedTo(box({0, 300, 2600, 120})).at(0, edge + 118));
     for (std::size_t i = 0; i < foods.size(); ++i) {
         const Point spot{middle + (double(i) - (foods.size() - 1) / 2.0) * 235, 790};
         clip.add(widgets::groundShadow(170)).at(spot);
         clip.add(foods[i].art.fitted(195, 195).standing()).at(spot).loop(moves::bounce(26, 1, i * 0.2));
     }
-    clip.add(widgets::sparkles(230)).at(play);
+    clip.add(widgets::sparkles(230, beat)).at(play);
     clip.add(widgets::button(widgets::Glyph::Play).scaled(2.1)).at(play).loop(moves::pulse(0.05, 2));
-    clip.add(widgets::tappingHand()).at(play + Point{60, 70});
-    return clip;
+    clip.add(widgets::tappingHand().onBeat(beat.frames)).at(play + Point{60, 70});
+    return clip.onBeat(beat.frames);
 }
 
 Clip viewOf(const Clip& place, const Rect& window)

@@ -11,7 +11,8 @@ Art feedingCover(const Eater& eater, const Food& food);
 /// For a content button: the food as a jigsaw, and a monster that peeps at it.
 Art puzzleCover(const Eater& eater, const Food& food);
 
-/// A start screen, laid out as a place is: a monster, some of its foods and a big Play button, all above y = 800.
+/// A start screen, laid out as a place is: a monster, some of its foods and a big Play button, all above y = 800, in
+/// front of the place raised.
 Clip startScreen(const Clip& place, const Art& tableTop, const Eater& eater, const std::vector<Food>& foods);
 
 /// The part of a place that this window shows, with the origin at the window's top-left corner.
