@@ -7,8 +7,9 @@
 namespace platform {
 namespace {
 
-/// More frames than one pose of a timeline lasts while a tween has the screen painted at the display's rate.
-constexpr int framesToSettle = 4;
+/// No pose of a timeline lasts longer while a tween has the screen painted at the display's rate: a cartoon on twos at
+/// 24 frames a second, or a resting screen on a beat of five at 60. A look that shows on more frames has settled.
+constexpr int framesToSettle = 5;
 /// A look that comes and goes has earned its sprite once it has shown on more than `framesToSettle` frames, at least
 /// one in this many since it was first seen. Rarer ones are not worth the memory.
 constexpr int framesPerSighting = 60;

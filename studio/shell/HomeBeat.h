@@ -4,8 +4,9 @@
 
 namespace studio::shell {
 
-/// The home screen's clock. What moves there at rest keeps one beat of three frames at 60 a second, so that two frames
-/// in three change nothing and paint nothing, while a touch still answers on every frame.
-inline constexpr Beat homeBeat{60, 3};
+/// The home screen's clock. What moves there at rest keeps one beat of five frames at 60 a second, changing twelve
+/// times a second as a cartoon on twos does, so that four frames in five change nothing and paint nothing, while a
+/// touch still answers on every frame.
+inline constexpr Beat homeBeat{60, 5};
 
 } // namespace studio::shell

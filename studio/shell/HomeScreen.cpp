@@ -142,7 +142,9 @@ void addCloudRiders(Clip& scene)
 
 void addPlayButton(Clip& scene)
 {
-    constexpr int arrival = restFrame - 26;
+    // It pops in over about 26 frames, coming a whole number of beats after the first frame, so that its sparkles,
+    // which start with it, keep the beat.
+    constexpr int arrival = 1 + (restFrame - 26 - 1) / homeBeat.frames * homeBeat.frames;
     // It beats twice, in the second half of the name's turn.
     const Move beat = moves::inTurn(moves::recurring(moves::swell(0.07), 2), 2 * turns, 2 * Name + 1);
     Clip button(restLoop);

@@ -35,7 +35,7 @@ TEST_F(Menus, LeadFromTheSplashToTheTrainTakingNoTapEarly)
 
 TEST_F(Menus, AtRestTheHomeScreenChangesOnlyOnItsBeatAfterTheIntroAndOnTheWayBack)
 {
-    constexpr int beat = 3, loop = 480;
+    constexpr int beat = 5, loop = 480;
     start();
     child().tapAt(stage().screen().centre());
     for (const char* way : {"after the intro", "back from the train"}) {
