@@ -87,12 +87,12 @@ void Compositor::prepare(const PixelRect& area, const DrawItem& item)
 
 const Sprite* Compositor::resolve(const DrawItem& item)
 {
-    const auto [entry, isNew] = m_sprites.try_emplace(&item, nullptr);
+    const auto [sprite, isNew] = m_sprites.emplace(&item);
     if (isNew)
-        entry->second = m_cache.spriteOf(item, [this](const DrawItem& art, const PixelRect& extent) {
+        *sprite = m_cache.spriteOf(item, [this](const DrawItem& art, const PixelRect& extent) {
             return std::make_unique<Sprite>(makeSprite(art, extent));
         });
-    return entry->second;
+    return *sprite;
 }
 
 Sprite Compositor::makeSprite(const DrawItem& item, const PixelRect& extent)
@@ -178,8 +178,8 @@ void Compositor::drawGroup(const Canvas& canvas, const DrawItem& group, Hand& ha
 
 const Sprite* Compositor::spriteOf(const DrawItem& item) const
 {
-    const auto found = m_sprites.find(&item);
-    return found == m_sprites.end() ? nullptr : found->second;
+    const Sprite* const* found = m_sprites.find(&item);
+    return found ? *found : nullptr;
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Crew.h"
+#include "platform/render/ItemTable.h"
 #include "platform/render/RasterCache.h"
 
 #include <deque>
@@ -60,7 +61,7 @@ private:
     ArtPainter m_painter;
     RasterCache m_cache;
     /// Of this frame: for each shape and bitmap that shows in a strip, its sprite, or null to draw it from scratch.
-    std::unordered_map<const DrawItem*, const Sprite*> m_sprites;
+    ItemTable<const Sprite*> m_sprites;
     std::vector<Strip> m_strips;
     Crew m_crew;
     std::vector<Hand> m_hands;

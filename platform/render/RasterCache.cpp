@@ -53,6 +53,10 @@ void RasterCache::beginFrame(const DrawList& list)
 {
     ++m_frame;
     m_pixelsBuilt = 0;
+    m_lookOfItem.clear();
+    std::swap(m_lastLeaves, m_leaves);
+    m_leaves.clear();
+    m_nextLeaf = 0;
     forEachLeaf(list, [this](const DrawItem& item) { note(item); });
     forgetWhatLeftDead();
     // Art out of sight goes soon once the cache is a quarter full: the rest of the budget is for what shows, such as
@@ -73,21 +77,41 @@ void RasterCache::note(const DrawItem& item)
         return;
     }
     const std::uint64_t key = lookKey(item);
-    const auto [entry, isNew] = m_looks.try_emplace(key);
-    Look& look = entry->second;
-    // New art may have the address of dead art.
-    if (isNew || look.art.expired()) {
-        forgetSprites(look);
-        look = {item.art, m_frame};
-    }
+    Look& look = lookOf(item, key);
+    *m_lookOfItem.emplace(&item).first = &look;
     if (look.lastSeen != m_frame) {
         look.lastSeen = m_frame;
+        look.leaf = m_leaves.size();
         ++look.framesSeen;
         m_showing.emplace_back(key, &look);
     }
+    m_leaves.emplace_back(key, &look);
     for (Variant& variant : look.variants)
         if (variant.offset == offsetOf(item))
             variant.lastSeen = m_frame;
+}
+
+RasterCache::Look& RasterCache::lookOf(const DrawItem& item, std::uint64_t key)
+{
+    // New art may have the address of dead art, which had another owner.
+    const auto isItsArt = [&item](const Look& look) {
+        return !look.art.owner_before(item.art) && !item.art.owner_before(look.art);
+    };
+    // A look of the last frame lives on at least until this one's have all been noted.
+    if (m_nextLeaf < m_lastLeaves.size() && m_lastLeaves[m_nextLeaf].first == key) {
+        Look& look = *m_lastLeaves[m_nextLeaf++].second;
+        if (isItsArt(look))
+            return look;
+    }
+    const auto [entry, isNew] = m_looks.try_emplace(key);
+    Look& look = entry->second;
+    if (isNew || !isItsArt(look)) {
+        forgetSprites(look);
+        look = {item.art, m_frame};
+    } else if (look.lastSeen == m_frame - 1) {
+        m_nextLeaf = look.leaf + 1;
+    }
+    return look;
 }
 
 void RasterCache::forgetWhatLeftDead()
@@ -137,7 +161,7 @@ void RasterCache::forgetSprites(Look& look)
 
 const Sprite* RasterCache::spriteOf(const DrawItem& item, const Make& make)
 {
-    Look& look = m_looks.at(lookKey(item));
+    Look& look = **m_lookOfItem.find(&item);
     if (const auto kept = std::ranges::find(look.variants, offsetOf(item), &Variant::offset);
         kept != look.variants.end())
         return kept->sprite.get();

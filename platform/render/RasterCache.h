@@ -2,6 +2,7 @@
 
 #include "platform/raster/Sprite.h"
 #include "platform/render/ArtPainter.h"
+#include "platform/render/ItemTable.h"
 #include "platform/render/StrokeRaster.h"
 
 namespace platform {
@@ -48,6 +49,8 @@ private:
         int framesSeen = 0;
         Frame lastSeen = 0;
         Frame nextTry = 0;
+        /// Where among the leaves of the frame on which it was last seen it first came.
+        std::size_t leaf = 0;
         std::vector<Variant> variants;
     };
 
@@ -57,6 +60,7 @@ private:
     };
 
     void note(const DrawItem& item);
+    Look& lookOf(const DrawItem& item, std::uint64_t key);
     void forgetWhatLeftDead();
     void forgetUnseen();
     void forgetSprites(Look& look);
@@ -76,6 +80,12 @@ private:
     /// Those shown on the last frame, and on this one.
     std::vector<std::pair<std::uint64_t, Look*>> m_showed;
     std::vector<std::pair<std::uint64_t, Look*>> m_showing;
+    /// The looks of the last frame's leaves and of this one's, in their order, which a list mostly keeps, so that a
+    /// leaf's look is found without a search where the one before it leads.
+    std::vector<std::pair<std::uint64_t, Look*>> m_lastLeaves;
+    std::vector<std::pair<std::uint64_t, Look*>> m_leaves;
+    std::size_t m_nextLeaf = 0;
+    ItemTable<Look*> m_lookOfItem;
     std::unordered_map<std::uint64_t, Strokes> m_strokes;
 };
 
