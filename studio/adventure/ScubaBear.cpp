@@ -218,11 +218,18 @@ Clip diverCharacter()
 
 Clip titleScreen()
 {
-    Clip title = screenClip(scenery::sea(1));
-    title.add(cast::act(cast::Cocoa, cast::Act::Wave, diver())).at(-380, 330);
-    title.add(Clip::looping(widgets::button(widgets::Glyph::Play).scaled(2.2), 36, moves::pulse(0.06))).at(260, 40);
-    title.add(Clip::floating(picture("tropical-fish", 200).flipped(), 60)).at(560, -260);
-    title.add(bubblesRising()).at(-380, -80);
+    // The game runs at 24 frames a second. All that moves on the title, which waits for the first touch, changes on
+    // every other frame, and the frames between paint nothing.
+    constexpr Beat beat{.rate = 24, .frames = 2};
+    Clip sea = scenery::sea(1);
+    Clip title = screenClip(sea.onBeat(beat.frames));
+    title.add(cast::actAt(beat, cast::Cocoa, cast::Act::Wave, diver())).at(-380, 330);
+    title
+        .add(Clip::looping(widgets::button(widgets::Glyph::Play).scaled(2.2), 36, moves::pulse(0.06))
+                 .onBeat(beat.frames))
+        .at(260, 40);
+    title.add(Clip::floating(picture("tropical-fish", 200).flipped(), 60).onBeat(beat.frames)).at(560, -260);
+    title.add(bubblesRising().onBeat(beat.frames)).at(-380, -80);
     title.add(touchArea(box(wholeScreen)));
     return title;
 }
