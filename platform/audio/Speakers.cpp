@@ -1,6 +1,7 @@
 #include "platform/audio/Speakers.h"
 
 #include "platform/audio/Blend.h"
+#include "platform/audio/FeedPace.h"
 #include "platform/render/QtConvert.h"
 
 #include <QAudioSink>
@@ -19,13 +20,20 @@ namespace {
 using RealClock = std::chrono::steady_clock;
 
 constexpr qsizetype bytesPerSample = 2 * sizeof(std::int16_t);
+
+constexpr qsizetype bytesOf(RealClock::duration span)
+{
+    return bytesPerSample * qsizetype(Blend::sampleRate * span / 1s);
+}
+
 /// About 66 ms. Since each feed fills it to the top, a new sound waits no longer than the buffer lasts, however far
-/// apart the feeds are. The sound server asks for more a quarter of it at a time, so a larger buffer wakes the server
-/// and the sound system's own thread less often.
-constexpr qsizetype bufferBytes = bytesPerSample * (Blend::sampleRate * 66 / 1000);
-/// The server plays the buffer a quarter at a time and asks for each quarter as it goes. A feed before two quarters
-/// have gone keeps one in hand, and leaves 9 ms for a late wake, which a busy machine needs.
-constexpr auto feedInterval = 24ms;
+/// apart the feeds are. The sound server keeps a quarter of it for itself, plays that a piece at a time, and asks for
+/// each piece again as it goes: so every 16.5 ms it makes room for 16.5 ms more. A buffer of which some is left unused
+/// plays with gaps.
+constexpr qsizetype bufferBytes = bytesOf(66ms);
+/// A feed waits for more than one piece of room, and so comes just after every second piece: 30 times a second, and
+/// with a piece still in hand and another 16.5 ms to come, which leaves a busy machine 33 ms for a late wake.
+constexpr qsizetype feedBytes = bytesOf(25ms);
 /// About 23 ms of silence, which a device that is waking up swallows.
 constexpr qsizetype wakingBytes = 4096;
 /// How often the sound system's own news is read, such as that the device has gone.
@@ -94,16 +102,20 @@ public:
     void run()
     {
         open(); // finding the device takes a while, and the first sound is never far off
-        while (const auto orders = m_inbox.take(m_nextFeed)) {
+        while (const auto orders = m_inbox.take(m_sink ? std::optional(m_pace.next()) : std::nullopt)) {
             for (const auto& order : *orders)
                 order(*this);
+            const auto now = RealClock::now();
             // Nothing of ours is a Qt event, so no order runs inside the sound system's calls.
-            if (const auto now = RealClock::now(); now - m_lastNews >= newsInterval) {
+            if (now - m_lastNews >= newsInterval) {
                 m_lastNews = now;
                 QCoreApplication::processEvents();
+                // The device has gone, as when headphones are unplugged.
+                if (m_sink && m_sink->state() == QAudio::StoppedState)
+                    changeDevice();
             }
-            if (m_nextFeed && RealClock::now() >= *m_nextFeed)
-                feed();
+            if (m_sink && now >= m_pace.next())
+                feed(now);
         }
         close();
     }
@@ -135,39 +147,35 @@ private:
             close();
             return false;
         }
+        m_size = m_sink->bufferSize();
         m_unwritten.fill(0, wakingBytes);
         m_lastSounded = RealClock::now();
-        m_nextFeed = m_lastSounded;
+        m_pace.restart(m_lastSounded);
         return true;
     }
 
     void close()
     {
-        m_nextFeed.reset();
         m_unwritten.clear();
         m_stream = nullptr;
         if (const std::unique_ptr<QAudioSink> sink = std::move(m_sink))
             sink->stop();
     }
 
-    void feed()
+    void feed(RealClock::time_point now)
     {
-        const auto now = RealClock::now();
-        // On the beat of the feeds, unless this wake came a whole beat late.
-        *m_nextFeed += feedInterval;
-        if (*m_nextFeed <= now)
-            m_nextFeed = now + feedInterval;
         if (!m_blend.isSilent())
             m_lastSounded = now;
-        if (now - m_lastSounded > longestPause)
+        if (now - m_lastSounded > longestPause) {
             close();
-        else if (m_sink->state() == QAudio::StoppedState)
-            changeDevice();
-        else
-            fillBuffer();
+            return;
+        }
+        const qsizetype free = m_sink->bytesFree();
+        const qsizetype room = std::max<qsizetype>(free - m_unwritten.size(), 0);
+        if (m_pace.wake(now, room / bytesPerSample, free >= m_size))
+            fillBuffer(room);
     }
 
-    /// The device has gone, as when headphones are unplugged.
     void changeDevice()
     {
         close();
@@ -175,9 +183,9 @@ private:
             m_blend.clear();
     }
 
-    void fillBuffer()
+    void fillBuffer(qsizetype room)
     {
-        if (const qsizetype room = m_sink->bytesFree() - m_unwritten.size(); room >= bytesPerSample) {
+        if (room >= bytesPerSample) {
             m_rendered.resize(std::size_t(room / bytesPerSample) * 2);
             m_blend.render(std::span(m_rendered));
             m_unwritten.append(QByteArrayView(reinterpret_cast<const char*>(m_rendered.data()),
@@ -193,10 +201,11 @@ private:
     QIODevice* m_stream = nullptr;
     std::vector<std::int16_t> m_rendered;
     QByteArray m_unwritten;
+    FeedPace m_pace{feedBytes / bytesPerSample};
+    /// What the device holds at most, and so how much room it has when it has nothing left to play.
+    qsizetype m_size = 0;
     RealClock::time_point m_lastSounded;
     RealClock::time_point m_lastNews;
-    /// While the device is open.
-    std::optional<RealClock::time_point> m_nextFeed;
 };
 
 Speakers::Speakers() : m_inbox(std::make_unique<Inbox>())
