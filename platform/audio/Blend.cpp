@@ -12,15 +12,21 @@ namespace {
 constexpr std::size_t mostVoices = 64;
 constexpr float volumeStep = 1 / (0.008f * Blend::sampleRate);
 
+constexpr float knee = 0.85f;
+
+/// Half away from zero, without a call into the maths library for each sample.
+std::int16_t rounded(float level)
+{
+    const float scaled = level * 32767;
+    return std::int16_t(scaled + (scaled < 0 ? -0.5f : 0.5f));
+}
+
 /// Rounds off the peaks where many sounds meet, and leaves all below them as it is.
 std::int16_t limited(float level)
 {
-    constexpr float knee = 0.85f;
     if (const float excess = std::abs(level) - knee; excess > 0)
         level = std::copysign(knee + (1 - knee) * std::tanh(excess / (1 - knee)), level);
-    // Half away from zero, without a call into the maths library for each sample.
-    const float scaled = level * 32767;
-    return std::int16_t(scaled + (scaled < 0 ? -0.5f : 0.5f));
+    return rounded(level);
 }
 
 } // namespace
@@ -61,9 +67,20 @@ void Blend::render(std::span<std::int16_t> output)
     m_sum.assign(output.size() / 2, {});
     for (auto voice = m_voices.begin(); voice != m_voices.end();)
         voice = voice->second.addTo(m_sum, m_resampled) ? std::next(voice) : m_voices.erase(voice);
-    for (std::size_t i = 0; i < m_sum.size(); ++i) {
-        output[2 * i] = limited(m_sum[i].left);
-        output[2 * i + 1] = limited(m_sum[i].right);
+    // Mostly nothing reaches the knee, and the samples are only rounded, which the compiler does many at a time.
+    float peak = 0;
+    for (const StereoSample& sample : m_sum)
+        peak = std::max({peak, std::abs(sample.left), std::abs(sample.right)});
+    if (peak > knee) {
+        for (std::size_t i = 0; i < m_sum.size(); ++i) {
+            output[2 * i] = limited(m_sum[i].left);
+            output[2 * i + 1] = limited(m_sum[i].right);
+        }
+    } else {
+        for (std::size_t i = 0; i < m_sum.size(); ++i) {
+            output[2 * i] = rounded(m_sum[i].left);
+            output[2 * i + 1] = rounded(m_sum[i].right);
+        }
     }
 }
 
