@@ -8,7 +8,7 @@
 namespace platform::encoding {
 
 inline constexpr std::string_view magic = "PKVC";
-inline constexpr std::uint32_t version = 1;
+inline constexpr std::uint32_t version = 2;
 
 enum SymbolKind : std::uint8_t { ShapeSymbol, ImageSymbol, TextSymbol, TimelineSymbol };
 

@@ -193,6 +193,10 @@ private:
     {
         TimelineData timeline;
         const int frames = timeline.frameCount = m_in.numberWithin(1, mostFrames, "frame count");
+        timeline.beat = m_in.numberWithin(1, frames, "beat");
+        if (frames % timeline.beat != 0)
+            m_in.fail("a beat of " + std::to_string(timeline.beat) + " frames does not divide " +
+                      std::to_string(frames));
         int depth = 1;
         std::vector<std::int64_t> instances;
         timeline.tracks = m_in.list("track", 7, [&] {

@@ -147,6 +147,7 @@ private:
     {
         out.byte(TimelineSymbol);
         out.number(std::size_t(timeline.frameCount));
+        out.number(std::size_t(timeline.beat));
         out.number(timeline.tracks.size());
         for (const Track& track : timeline.tracks)
             write(out, track);

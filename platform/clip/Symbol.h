@@ -148,6 +148,9 @@ struct TimelineData {
     std::vector<int> stops;
     /// Confines the children, those that code adds too: nothing outside is drawn, hit or measured.
     std::optional<Path> window;
+    /// Each pose holds for this many frames from the first. A clip that begins to play between two of the stage's
+    /// beats begins as far into a beat, so that it changes pose on the same frames as everything else.
+    int beat = 1;
 };
 
 struct Symbol {

@@ -87,6 +87,7 @@ void Loop::runDueTimers()
 void Loop::tick()
 {
     m_nextTick += Duration(1s) / m_frameRate;
+    ++m_ticks;
     Clip::advanceAll();
     m_frameSteps.run();
 }

@@ -25,6 +25,8 @@ public:
 
     double frameRate() const { return m_frameRate; }
     void setFrameRate(double ticksPerSecond);
+    /// The ticks so far: the stage's frame count, on which the beats of all clips are counted.
+    std::uint64_t ticks() const { return m_ticks; }
 
     /// Keeps an object alive until the turn ends, for one that is dropped inside its own callback.
     void retire(std::shared_ptr<void> object) { m_retired.push_back(std::move(object)); }
@@ -42,6 +44,7 @@ private:
     Duration m_now{0};
     double m_frameRate = 24;
     Duration m_nextTick{1000.0 / 24};
+    std::uint64_t m_ticks = 0;
     std::multimap<Duration, std::weak_ptr<ActionTask>> m_timers;
     TaskList<ActionTask> m_frameSteps;
     TaskList<ActionTask> m_refreshSteps;

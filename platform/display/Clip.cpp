@@ -1,5 +1,6 @@
 #include "platform/display/Clip.h"
 
+#include "platform/core/Loop.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/TextField.h"
 
@@ -82,6 +83,7 @@ ClipPtr Clip::make(const SymbolPtr& timeline, std::shared_ptr<const ClipSource> 
     const ClipPtr clip(new Clip(timeline, std::move(source)));
     if (clip->totalFrames() > 1)
         animatedClips.push_back(clip);
+    clip->keepStageBeat();
     return clip;
 }
 
@@ -229,14 +231,38 @@ void Clip::advanceAll()
             clip->runHook(frame);
 }
 
+void Clip::play()
+{
+    if (!std::exchange(m_playing, true))
+        keepStageBeat();
+}
+
 void Clip::go(int frame, bool playing)
 {
     m_playing = playing;
     frame = std::clamp(frame, 1, totalFrames());
-    if (frame == m_frame)
+    if (frame != m_frame) {
+        enterFrame(frame);
+        runHook(frame);
+    }
+    if (m_frame == frame)
+        keepStageBeat();
+}
+
+void Clip::keepStageBeat()
+{
+    const int beat = m_timeline->beat;
+    if (beat == 1 || !m_playing || !Loop::exists())
         return;
-    enterFrame(frame);
-    runHook(frame);
+    const int frame = m_frame - (m_frame - 1) % beat + int(Loop::current().ticks() % unsigned(beat));
+    const auto [from, to] = std::minmax(m_frame, frame);
+    if (m_arrivalMatters.empty())
+        m_arrivalMatters = arrivalsThatMatter(*m_timeline);
+    for (int passed = from + 1; passed <= to; ++passed)
+        if (m_arrivalMatters[std::size_t(passed)] || m_hooks.contains(passed) ||
+            std::ranges::binary_search(labels(), passed, {}, &Label::frame))
+            return;
+    m_frame = frame;
 }
 
 void Clip::advance()

@@ -60,12 +60,16 @@ public:
 
     // Timeline. A goto clamps to the frame range, and the new frame's children exist on return.
     // Arriving on a frame that the art marks as a stop halts the playhead, also by gotoAndPlay.
+    // A timeline that keeps a beat and starts to play between two of the stage's beats, by being made, by play or
+    // by gotoAndPlay, starts as far into its own beat as the stage is into its: it shows the same pose, and then
+    // changes pose on the stage's beat. It does so only where that passes over nothing but frames on which nothing
+    // happens: no child comes or goes or takes a key, and no stop, label or hook lies there.
 
     int currentFrame() const { return m_frame; }
     int totalFrames() const { return m_timeline->frameCount; }
     bool isOnLastFrame() const { return m_frame == totalFrames(); }
     bool isPlaying() const { return m_playing; }
-    void play() { m_playing = true; }
+    void play();
     void stop() { m_playing = false; }
     void gotoAndPlay(int frame) { go(frame, true); }
     void gotoAndStop(int frame) { go(frame, false); }
@@ -112,6 +116,7 @@ protected:
 
 private:
     void go(int frame, bool playing);
+    void keepStageBeat();
     /// On to the next frame, or back to the first. Arriving on a frame on which the timeline changes nothing only
     /// counts it.
     void advance();

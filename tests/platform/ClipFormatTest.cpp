@@ -35,7 +35,8 @@ TimelineData everything()
                        {symbolOf(ImageData{"\x89PNG..."}), "", 1, 1, {}, false, true, false, true}},
             .labels = {{1, "Sound"}, {200, "Sound"}},
             .stops = {5, 300},
-            .window = Path::rectangle({0, 0, 10, 20})};
+            .window = Path::rectangle({0, 0, 10, 20}),
+            .beat = 3};
 }
 
 std::string sample()
@@ -65,8 +66,8 @@ TEST(ClipFormat, ReadsWhatItWrote)
     ASSERT_EQ(read.tracks.size(), written.tracks.size());
     for (std::size_t i = 0; i < read.tracks.size(); ++i)
         EXPECT_TRUE(fields(read.tracks[i]) == fields(written.tracks[i])) << i;
-    EXPECT_TRUE(std::tie(read.labels, read.stops, read.window) ==
-                std::tie(written.labels, written.stops, written.window));
+    EXPECT_TRUE(std::tie(read.labels, read.stops, read.window, read.beat) ==
+                std::tie(written.labels, written.stops, written.window, written.beat));
     EXPECT_TRUE(std::get<ShapeData>(read.tracks[0].symbol->data).figures() == figures());
     EXPECT_TRUE(std::get<TextData>(read.tracks[1].symbol->data).style ==
                 std::get<TextData>(written.tracks[1].symbol->data).style);
@@ -91,6 +92,8 @@ TEST(ClipFormat, RefusesUnsoundTimelinesAndSaysWhere)
         {[](Timeline& t) { t.tracks[0].keys[0].matrix.tx = std::nan(""); }, "key 0: a real number is out of range"},
         {[](Timeline& t) { t.labels[1].frame = 301; }, "label 1: frame 301"},
         {[](Timeline& t) { t.stops[0] = 0; }, "stop 0: frame 0"},
+        {[](Timeline& t) { t.beat = 7; }, "symbol 3: a beat of 7 frames does not divide 300"},
+        {[](Timeline& t) { t.beat = 301; }, "beat 301 is not within 1 to 300"},
         {[](Timeline& t) { t.tracks[0].mask = 3; }, "track 0: its mask is no track"},
         {[](Timeline& t) { t.tracks[1].mask = 0; }, "masks form a circle"},
         {[](Timeline& t) { t.tracks[2].symbol = symbolOf(ImageData{"<svg>"}); }, "symbol 2: an image is neither"},
@@ -119,10 +122,10 @@ TEST(ClipFormat, RefusesDamagedFiles)
     const SymbolPtr shape = symbolOf(ShapeData());
     const std::pair<std::string, const char*> cases[] = {
         {"<html>", "not a clip file"},
-        {"PKVC\2", "unknown version 2"},
-        {"PKVC\1\xFF\xFF\xFF\x7F", "does not fit"},
-        {"PKVC\1\1\x09\0"s, "unknown symbol kind 9"},
-        {"PKVC\1\1\3\1\1"s + "\0\0\1\1\1\0\0"s, "symbol 0, track 0: symbol 0 is used before it is defined"},
+        {"PKVC\1", "unknown version 1"},
+        {"PKVC\2\xFF\xFF\xFF\x7F", "does not fit"},
+        {"PKVC\2\1\x09\0"s, "unknown symbol kind 9"},
+        {"PKVC\2\1\3\1\1\1"s + "\0\0\1\1\1\0\0"s, "symbol 0, track 0: symbol 0 is used before it is defined"},
         {writeClip({shape}), "the root is not a timeline"},
         {writeClip({symbolOf(TimelineData{}), {{"Star", shape}}}), "\"Star\" is not a timeline"},
         {sample() + "x", "bytes after the end"},

@@ -156,6 +156,46 @@ TEST_F(Timeline, LabelsAndStops)
     EXPECT_THROW(clip->gotoAndStop("sound"), MissingPart);
 }
 
+TEST_F(Timeline, WhatKeepsABeatAndStartsLaterChangesPoseOnTheStagesBeat)
+{
+    // A beat of three frames, each pose held from its beat's first frame as the studio bakes it.
+    const std::vector<Key> keys{{1, {}}, {4, Matrix::translation({50, 0})}};
+    const auto beating = [&](std::vector<Label> labels = {}, int beat = 3) {
+        return timeline({.frameCount = 6, .tracks = {{tile(), "mover", 1, 6, keys}}, .labels = labels, .beat = beat});
+    };
+    ticks(int(3 - Loop::current().ticks() % 3) % 3);
+    const ClipPtr screen = Clip::make(beating());
+    ticks(1);
+    const ClipPtr popup = Clip::make(beating());
+    const ClipPtr ownBeat = Clip::make(beating({}, 1));
+    const ClipPtr labelled = Clip::make(beating({{2, "here"}}));
+    const ClipPtr restarted = Clip::make(beating());
+    restarted->gotoAndStop(1);
+    ticks(1);
+    restarted->gotoAndPlay(1);
+    const ClipPtr hooked = Clip::make(beating());
+    hooked->gotoAndStop(1);
+    scope.atFrame(hooked, 2, note("hook"));
+    hooked->gotoAndPlay(1);
+
+    // The tick on which each one's pose changes.
+    std::map<ClipPtr, int> changed;
+    for (int tick = 3; tick <= 6; ++tick) {
+        ticks(1);
+        for (const ClipPtr& clip : {screen, popup, ownBeat, labelled, restarted, hooked})
+            if (clip->child("mover")->x() == 50 && !changed.contains(clip))
+                changed[clip] = tick;
+    }
+    EXPECT_EQ(changed[screen], 3);
+    EXPECT_EQ(changed[popup], 3);
+    EXPECT_EQ(changed[restarted], 3);
+    // Only frames on which nothing happens are passed over.
+    EXPECT_EQ(changed[ownBeat], 4);
+    EXPECT_EQ(changed[labelled], 4);
+    EXPECT_EQ(changed[hooked], 5);
+    EXPECT_THAT(heard, ElementsAre("hook"));
+}
+
 TEST_F(Timeline, UnloadingStopsAFileAndAMissingPartNamesIt)
 {
     ClipFile file({.root = tile(9)}, "Orchard.clip");

@@ -40,6 +40,8 @@ TEST_F(Menus, AtRestTheHomeScreenChangesOnlyOnItsBeatAfterTheIntroAndOnTheWayBac
     child().tapAt(stage().screen().centre());
     for (const char* way : {"after the intro", "back from the train"}) {
         waitUntilReadyOn(Screen::HomeScreen);
+        // Until then the spot of the tap that led here stays deaf, and its going is a change off the beat.
+        child().wait(500ms);
         std::set<int> changedOn;
         int changes = 0;
         for (int frame = 0; frame < loop; ++frame) {

@@ -249,6 +249,9 @@ Clip perform(Member member, int frames, int poses, const Acting& acting, const C
     Clip clip(frames);
     for (std::size_t part = 0; part < layers.at(0).size(); ++part)
         addLayer(clip, layers, part);
+    // Poses that hold equally long are a beat, which the act then keeps with the screen whenever it starts.
+    if (frames % poses == 0)
+        clip.onBeat(frames / poses);
     return clip;
 }
 

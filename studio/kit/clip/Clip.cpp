@@ -146,7 +146,8 @@ Art Clip::still(int frame) const
 
 platform::SymbolPtr Clip::bake() const
 {
-    platform::TimelineData timeline{.frameCount = m_frames, .labels = m_labels, .stops = m_stops, .window = m_window};
+    platform::TimelineData timeline{
+        .frameCount = m_frames, .labels = m_labels, .stops = m_stops, .window = m_window, .beat = m_beat};
     for (const Placement& child : m_children)
         timeline.tracks.push_back(child.bake(m_beat));
     // On top, so that the children keep the indices that the recipe gave them.

@@ -145,7 +145,8 @@ public:
     Clip& confineTo(const Path& region);
     /// Holds each pose of its children for `frames` frames, from the first, as `Beat` tells: moves stay as fast and
     /// are shown less often. Throws unless the clip lasts a whole number of beats, since its next loop would start
-    /// off the beat.
+    /// off the beat. The clip file keeps the beat, so that the clip changes pose on the stage's beat whenever it
+    /// starts.
     Clip& onBeat(int frames);
     /// Makes the clip measure exactly this box on every frame, however its children move, so that a layout by size
     /// is exact. What lies outside is cut off; the box itself catches no touches.
