@@ -55,7 +55,7 @@ std::optional<Duration> Loop::nextDue() const
 bool Loop::isAnimating() const
 {
     bool wanted = false;
-    m_refreshSteps.forEach([&](const Task& step) { wanted = wanted || !step.isPaused(); });
+    m_refreshSteps.forEach([&](const Task& step) { wanted = wanted || step.wantsDisplayRate(); });
     return wanted;
 }
 

@@ -13,8 +13,9 @@ public:
     Task& operator=(const Task&) = delete;
 
     bool isActive() const { return m_active; }
-    /// A paused task needs no turns of the loop.
-    virtual bool isPaused() const { return false; }
+    /// Whether it wants the loop to turn at the display's rate, as a running tween does; the turns of the ticks and
+    /// the timers are enough for the rest.
+    virtual bool wantsDisplayRate() const { return true; }
     /// Ends the task for good. Safe inside its own callback, and safe twice.
     void cancel();
 

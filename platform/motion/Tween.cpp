@@ -4,6 +4,9 @@
 #include "platform/display/Node.h"
 #include "platform/motion/TweenTask.h"
 
+#include <stdexcept>
+#include <utility>
+
 namespace platform {
 namespace {
 
@@ -71,6 +74,11 @@ std::shared_ptr<TweenTask> TweenTask::start(NodePtr node, Duration duration, std
     return tween;
 }
 
+bool TweenTask::wantsDisplayRate() const
+{
+    return !pausedAt && (beat == 0 || Loop::current().frameRate() == 0);
+}
+
 void TweenTask::step()
 {
     if (pausedAt || now() < beginsAt)
@@ -81,6 +89,11 @@ void TweenTask::step()
     constexpr double rounding = 1e-6;
     const double passes = duration > 0ms ? (now() - beginsAt) / duration + rounding : repeats + 1;
     const bool isOver = repeats != Tween::forever && passes >= repeats + 1;
+    if (!wantsDisplayRate() && !isOver) {
+        const std::uint64_t onBeat = Loop::current().ticks() / std::uint64_t(beat);
+        if (std::exchange(shownOnBeat, onBeat) == onBeat)
+            return;
+    }
     const int pass = isOver ? repeats : int(passes);
     const double t = isOver ? 1 : passes - pass;
     show(eased(ease, yoyo && pass % 2 == 1 ? 1 - t : t));
@@ -160,6 +173,17 @@ Tween Tween::repeat(int times) const
 Tween Tween::yoyo() const
 {
     edit(m_task, [](TweenTask& tween) { tween.yoyo = true; });
+    return *this;
+}
+
+Tween Tween::onBeat(int frames) const
+{
+    if (frames < 1)
+        throw std::invalid_argument("a beat needs at least one frame");
+    edit(m_task, [&](TweenTask& tween) {
+        tween.beat = frames;
+        tween.shownOnBeat = Loop::current().ticks() / std::uint64_t(frames);
+    });
     return *this;
 }
 

@@ -44,6 +44,10 @@ public:
     Tween repeat(int times) const;
     /// Every second pass runs backwards.
     Tween yoyo() const;
+    /// Moves only on the stage's beat of `frames` frames, as what keeps that beat on the timelines does, and so needs
+    /// no turns of the display between them; at frame rate 0, on every turn. For ambient motion: what answers a
+    /// finger follows the display.
+    Tween onBeat(int frames) const;
     /// Runs once the final values are set.
     Tween then(std::function<void()> completion) const;
 

@@ -18,7 +18,7 @@ struct TweenTask : ActionTask {
 
     static std::shared_ptr<TweenTask> start(NodePtr node, Duration duration, std::function<void(double)> apply);
 
-    bool isPaused() const override { return pausedAt.has_value(); }
+    bool wantsDisplayRate() const override;
     void step();
     void begin();
     void show(double progress);
@@ -31,6 +31,9 @@ struct TweenTask : ActionTask {
     Ease ease = Ease::QuadOut;
     int repeats = 0;
     bool yoyo = false;
+    /// Moves only when the stage's frame count reaches a multiple of this; 0 for every turn of the display.
+    int beat = 0;
+    std::uint64_t shownOnBeat = 0;
 
     /// When the first pass begins; a pause pushes it on.
     Duration beginsAt{};

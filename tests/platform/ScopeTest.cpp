@@ -1,5 +1,7 @@
 #include "tests/platform/StageFixture.h"
 
+#include <set>
+
 namespace platform {
 namespace {
 
@@ -110,6 +112,27 @@ TEST_F(Tweens, ANewerOneTakesOnlyItsOwnProperties)
     host.run(2s);
     EXPECT_EQ(clip->position(), (Point{-5, 100}));
     EXPECT_THAT(heard, ElementsAre("kept y"));
+}
+
+TEST_F(Tweens, OneOnTheStagesBeatMovesOnlyThereAndNeedsNoTurnsOfTheDisplay)
+{
+    const ClipPtr clip = box({0, 0, 10, 10});
+    scope.tween(clip, 1s).x(240).ease(Ease::Linear).onBeat(2).then(note("end"));
+    std::set<std::uint64_t> movedOn;
+    for (double x = 0; x < 240 && now() < 2s; host.step()) {
+        EXPECT_FALSE(Loop::current().isAnimating());
+        if (std::exchange(x, clip->x()) != x && x < 240)
+            movedOn.insert(Loop::current().ticks() % 2);
+    }
+    EXPECT_THAT(movedOn, ElementsAre(0));
+    EXPECT_THAT(heard, ElementsAre("end"));
+
+    // With the ticks stopped it has no beat to keep, and follows the display.
+    stage().setFrameRate(0);
+    scope.tween(clip, 1s).x(0).onBeat(2);
+    EXPECT_TRUE(Loop::current().isAnimating());
+    host.run(500ms);
+    EXPECT_NEAR(clip->x(), 60, 0.01);
 }
 
 TEST_F(Tweens, PauseRepeatAndKill)
