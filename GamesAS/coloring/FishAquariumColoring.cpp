@@ -1,6 +1,7 @@
 #include "GamesAS/coloring/FishAquariumColoring.h"
 
 #include "GamesAS/kit/ClipWatch.h"
+#include "GamesAS/kit/HintHand.h"
 #include "GamesAS/kit/Tinting.h"
 #include "shell/shared/Game.h"
 
@@ -191,7 +192,7 @@ void FishAquariumColoring::offerDrag()
     hand->setPosition(m_restingPlace);
     hand->raise();
     hand->show();
-    m_step.tween(hand, 2s).moveTo(part("star")->position()).repeat(Tween::forever);
+    m_step.tween(hand, 2s).moveTo(part("star")->position()).repeat(Tween::forever).onBeat(hintBeat);
     m_step.onPress(m_fish, [this] { fishDown(); });
 }
 

@@ -1,5 +1,6 @@
 #include "GamesAS/coloring/PencilStrip.h"
 
+#include "GamesAS/kit/HintHand.h"
 #include "GamesAS/kit/Swatches.h"
 #include "shell/shared/Game.h"
 
@@ -61,7 +62,7 @@ void PencilStrip::showHint(const Rect& palette)
     m_hand->raise();
     m_hand->show();
     m_hand->setPosition({palette.centre().x, 0.75 * palette.height});
-    m_hint.tween(m_hand, 1500ms).y(0.25 * palette.height).repeat(Tween::forever);
+    m_hint.tween(m_hand, 1500ms).y(0.25 * palette.height).repeat(Tween::forever).onBeat(hintBeat);
 }
 
 void PencilStrip::stopHint()

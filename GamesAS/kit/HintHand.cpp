@@ -11,7 +11,7 @@ Tween glideHand(Scope& scope, const NodePtr& hand, Point from, Point to, Duratio
     hand->show();
     Utilities::placeOnStage(hand, from);
     scope.onClose([hand] { hand->hide(); });
-    return scope.tween(hand, time).moveTo(hand->parent()->fromStage(to)).repeat(Tween::forever);
+    return scope.tween(hand, time).moveTo(hand->parent()->fromStage(to)).repeat(Tween::forever).onBeat(hintBeat);
 }
 
 void pointHandAt(const ClipPtr& hand, const Node& target)

@@ -102,7 +102,7 @@ Clip scribbleHint()
             return Pose{.x = spot.x, .y = spot.y};
         })
         .deaf();
-    return hint;
+    return hint.onBeat(gameBeat.frames);
 }
 
 Clip pointingArrow()

@@ -19,7 +19,7 @@ using cast::Act;
 inline constexpr double ground = 380;
 /// One who waits on the spot, behind a thought cloud or in a mini-game, changes pose on every this many frames, and
 /// what floats above keeps the same beat, so that a scene at rest is painted only as often.
-inline constexpr int waitingBeat = 2;
+inline constexpr int waitingBeat = gameBeat.frames;
 
 /// A sound, and the frame on which it starts.
 struct Cue {

@@ -23,6 +23,9 @@ struct Beat {
     int lasting(int frames) const;
 };
 
+/// The beat of what a game shows while it waits for a touch, such as a hand that shows the way: twelve poses a second.
+inline constexpr Beat gameBeat{framesPerSecond, 2};
+
 /// A box that the code writes text into.
 struct TextBox {
     Rect box;
@@ -153,6 +156,7 @@ public:
     Clip& pinBounds(const Rect& box);
 
     int frames() const { return m_frames; }
+    int beat() const { return m_beat; }
     /// As the app will measure it on a frame.
     Rect bounds(int frame = 1) const;
     /// What a frame shows, as a still picture; the clips inside are on their starting frames.

@@ -53,7 +53,7 @@ Clip tappingHand()
     Clip clip(24);
     addRipple(clip, {}, 9, 22);
     clip.add(hand()).key(1, raised).key(9, pressed, Ease::QuadIn).key(13, pressed).key(24, raised).deaf();
-    return clip;
+    return clip.onBeat(gameBeat.frames);
 }
 
 Clip draggingHand(Point from, Point to, int frames)
@@ -69,6 +69,8 @@ Clip draggingHand(Point from, Point to, int frames)
         .key(frameAt(0.9), at(raised, to))
         .key(frames, at(raised, to, 0))
         .deaf();
+    if (frames % gameBeat.frames == 0)
+        clip.onBeat(gameBeat.frames);
     return clip;
 }
 

@@ -80,9 +80,10 @@ Art balloon(Color color);
 // No touch is ever caught by the clips from here on, but for the unpopped bubble and balloon.
 
 Clip stillHand();
-/// Taps once in 24 frames, for ever.
+/// Taps once in 24 frames, for ever, on the beat of a game that waits for a touch.
 Clip tappingHand();
-/// Presses at `from`, drags to `to`, lets go and starts again.
+/// Presses at `from`, drags to `to`, lets go and starts again; on the beat of a game that waits, over an even number
+/// of frames.
 Clip draggingHand(Point from, Point to, int frames = 48);
 /// Twinkles for ever within this radius. On a screen of another `rate` it twinkles as fast, and changes only as often.
 Clip sparkles(double radius = 160, double rate = framesPerSecond);
