@@ -129,6 +129,11 @@ Cartoon::Cartoon(const Piece& place, int frames) : Clip(screenClip(frames))
     add(place).at(wholeScreen.topLeft());
 }
 
+Cartoon::Cartoon(Clip place, int frames)
+    : Cartoon(Piece(place.beat() == 1 && place.frames() % waitingBeat == 0 ? place.onBeat(waitingBeat) : place), frames)
+{
+}
+
 Placement& Cartoon::play(const Role& role, int first)
 {
     for (const Cue& line : role.m_lines)

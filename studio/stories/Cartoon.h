@@ -83,6 +83,8 @@ class Cartoon : public Clip {
 public:
     /// The place measures `scenery::frame`. Keep it as a Piece to share it between scenes.
     explicit Cartoon(const Piece& place, int frames = 1);
+    /// What moves in the place keeps the beat of those who wait, where its loop is a whole number of beats.
+    explicit Cartoon(Clip place, int frames = 1);
 
     /// Puts the monster in front of what is there so far, from frame `first` on. A role of one beat on the spot loops
     /// by itself, so it also suits a cartoon of one frame, such as that of a mini-game or behind a thought cloud.
