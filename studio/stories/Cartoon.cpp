@@ -20,6 +20,13 @@ Speaker voiceOf(cast::Member member)
 
 } // namespace
 
+Clip waitingBeatOf(Clip place)
+{
+    if (place.beat() == 1 && place.frames() % waitingBeat == 0)
+        place.onBeat(waitingBeat);
+    return place;
+}
+
 cast::Acting mirrored(cast::Acting acting)
 {
     return [acting = std::move(acting)](double t) {
@@ -129,10 +136,7 @@ Cartoon::Cartoon(const Piece& place, int frames) : Clip(screenClip(frames))
     add(place).at(wholeScreen.topLeft());
 }
 
-Cartoon::Cartoon(Clip place, int frames)
-    : Cartoon(Piece(place.beat() == 1 && place.frames() % waitingBeat == 0 ? place.onBeat(waitingBeat) : place), frames)
-{
-}
+Cartoon::Cartoon(Clip place, int frames) : Cartoon(Piece(waitingBeatOf(std::move(place))), frames) {}
 
 Placement& Cartoon::play(const Role& role, int first)
 {

@@ -21,6 +21,10 @@ inline constexpr double ground = 380;
 /// what floats above keeps the same beat, so that a scene at rest is painted only as often.
 inline constexpr int waitingBeat = gameBeat.frames;
 
+/// A place, or a part of one, in which what moves keeps the beat of those who wait, where its loop is a whole number
+/// of beats.
+Clip waitingBeatOf(Clip place);
+
 /// A sound, and the frame on which it starts.
 struct Cue {
     int frame;

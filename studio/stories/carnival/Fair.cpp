@@ -24,7 +24,7 @@ Clip lightString(double width, double sag, int bulbs)
         clip.add(glowAround({}, 46, tint(color, 0.4), 0.55)).at(at).loop(moves::glimmer(1, i % 3 / 3.0));
         clip.add(fill(ellipse({}, 13, 17), tint(color, 0.25)) + fill(box({-7, -24, 14, 10}, 3), ink)).at(at);
     }
-    return clip;
+    return waitingBeatOf(clip);
 }
 
 void hangLights(Clip& place, double top)
@@ -38,7 +38,7 @@ void hangLights(Clip& place, double top)
 Clip fairAtDusk(int variant)
 {
     Clip place;
-    place.add(scenery::fairground(variant));
+    place.add(waitingBeatOf(scenery::fairground(variant)));
     place.add(fill(box(scenery::frame), Color::rgb(0x5A3F8C).withAlpha(0.18))).deaf();
     hangLights(place, 150);
     return place;
@@ -47,7 +47,7 @@ Clip fairAtDusk(int variant)
 Clip fairCloseUp(int variant)
 {
     Clip place;
-    place.add(scenery::fairground(variant));
+    place.add(waitingBeatOf(scenery::fairground(variant)));
     place.add(fill(box({0, 380, 2560, 700}), Color::rgb(0x56B870)));
     place.add(fill(box({0, 380, 2560, 30}), Color::rgb(0x7ED08E)));
     place.add(fill(box(scenery::frame), Color::rgb(0x5A3F8C).withAlpha(0.15))).deaf();

@@ -62,7 +62,7 @@ Art waffled(const Path& region, Color color)
 Clip street(int variant)
 {
     Clip place;
-    place.add(scenery::town(variant));
+    place.add(waitingBeatOf(scenery::town(variant)));
     place.add(scenery::bunting(1300, variant)).at(-20, 70);
     place.add(scenery::bunting(1300, variant + 3)).at(1280, 50);
     return place;

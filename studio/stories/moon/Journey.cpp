@@ -14,9 +14,9 @@ constexpr Point rocketPad{330, 60};
 Clip homeAtNight()
 {
     Clip place;
-    place.add(scenery::night(1));
+    place.add(waitingBeatOf(scenery::night(1)));
     // Over the night's own moon.
-    place.add(Clip::looping(picture("full-moon-face", 250), 72, moves::bob(6))).at(770, 185);
+    place.add(waitingBeatOf(Clip::looping(picture("full-moon-face", 250), 72, moves::bob(6)))).at(770, 185);
     return place;
 }
 
