@@ -12,7 +12,7 @@ void award(Clip& clip, Point place, double size, int first)
 {
     const int last = clip.frames() - 1;
     Clip prize;
-    prize.add(Clip::looping(widgets::goldStar(size), 32, moves::wobble(8)));
+    prize.add(waitingBeatOf(Clip::looping(widgets::goldStar(size), 32, moves::wobble(8))));
     prize.add(widgets::sparkles(size * 0.8));
     clip.add(widgets::starBurst(size * 1.2, 20)).at(place).during(first, first + 19).deaf();
     clip.add(prize)

@@ -65,7 +65,7 @@ Cartoon fetchingToys()
         .move(33, 47, moves::hop(carried, {}, 140));
     scene.hear(1, effect(Effect::Footsteps, 1).quieter(6)).hear(44, effect(Effect::Thud));
     for (int which = 0; which < toyCount; ++which)
-        popUp(scene, Clip::looping(toy(which).scaled(0.62), 24, moves::bounce(24, 1, which / 4.0)),
+        popUp(scene, waitingBeatOf(Clip::looping(toy(which).scaled(0.62), 24, moves::bounce(24, 1, which / 4.0))),
               {(which - 1.5) * 165 + homeTable.x - 20, 440}, 48 + which * 6);
     return scene;
 }

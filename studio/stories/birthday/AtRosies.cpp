@@ -66,8 +66,10 @@ Cartoon hidingThePresent()
         .move(leaves + 1, gone + 1, moves::slide({}, {-1520 - left.x, 0}, Ease::Linear));
     scene.hear(picksUp - 4, effect(Effect::Boing).quieter(4)).hear(leaves, voice("Hide it!", Speaker::RoundMonster));
     for (int i = 0; const Decoration thing : {Decoration::Pinata, Decoration::Balloons, Decoration::Parcels}) {
-        popUp(scene, Clip::looping(decorationIcon(thing, 210, 260).standing(), 24, moves::bounce(30, 1, i / 3.0)),
-              {-250.0 + i * 220, 450}, 52 + i * 7);
+        popUp(
+            scene,
+            waitingBeatOf(Clip::looping(decorationIcon(thing, 210, 260).standing(), 24, moves::bounce(30, 1, i / 3.0))),
+            {-250.0 + i * 220, 450}, 52 + i * 7);
         ++i;
     }
     return scene;

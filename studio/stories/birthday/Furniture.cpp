@@ -2,6 +2,7 @@
 
 #include "studio/kit/art/Arrange.h"
 #include "studio/kit/widgets/Widgets.h"
+#include "studio/stories/Cartoon.h"
 
 namespace studio::stories::birthday {
 
@@ -47,7 +48,7 @@ Clip tickButton()
     const Art area = touchArea(box(Rect::around(centre, 160, 160)));
     Clip lit;
     lit.add(area);
-    lit.add(Clip::looping(widgets::button(Glyph::Tick), 24, moves::pulse())).at(centre);
+    lit.add(waitingBeatOf(Clip::looping(widgets::button(Glyph::Tick), 24, moves::pulse()))).at(centre);
     return Clip::ofFrames({lit, area + widgets::button(Glyph::Tick, Color::rgb(0x9C98AE)).at(centre)});
 }
 

@@ -106,7 +106,7 @@ Prop propOf(Decoration decoration, bool withCupcakes = true)
 
 Piece alive(const Prop& prop)
 {
-    return prop.idling ? Piece(Clip::looping(prop.art, 72, prop.idling)) : Piece(prop.art);
+    return prop.idling ? Piece(waitingBeatOf(Clip::looping(prop.art, 72, prop.idling))) : Piece(prop.art);
 }
 
 /// Its ghost on frame 1, and the thing itself on frame 2. The origin is in the middle, where the hand points.

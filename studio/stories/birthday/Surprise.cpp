@@ -100,7 +100,8 @@ Cartoon fetchingPencils()
     scene.play(plum({1150, 480}, artist).walksTo(500, 36, Act::Carry).says("Let's make a card!", 44, Act::Cheer));
     for (int i = 0; i < 4; ++i) {
         const Art crayon = widgets::crayon(nth(i * 2)).scaled(0.5).rotated(90).standing();
-        popUp(scene, Clip::looping(crayon, 24, moves::bounce(26, 1, i / 4.0)), {-70.0 + i * 86, 500}, 74 + i * 5);
+        popUp(scene, waitingBeatOf(Clip::looping(crayon, 24, moves::bounce(26, 1, i / 4.0))), {-70.0 + i * 86, 500},
+              74 + i * 5);
     }
     return scene.hear(1, effect(Effect::Footsteps, 1).quieter(6));
 }

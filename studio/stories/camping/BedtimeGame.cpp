@@ -15,7 +15,7 @@ Clip dozingOff(Dino dino)
     Clip clip(frames);
     clip.add(dinosaurInBed(dino, Mood::Yawning)).during(1, 24).loop(moves::bob(8));
     clip.add(dinosaurInBed(dino, Mood::Drowsy)).during(25, sleep - 2);
-    clip.add(Clip::looping(dinosaurInBed(dino, Mood::Asleep), 60, moves::bob(6))).from(sleep - 1);
+    clip.add(waitingBeatOf(Clip::looping(dinosaurInBed(dino, Mood::Asleep), 60, moves::bob(6)))).from(sleep - 1);
     clip.add(widgets::snores()).scaled(0.62).at(170, -310).from(sleep - 1).deaf();
     return clip.label(sleep, "sleep");
 }
@@ -46,7 +46,7 @@ Clip bed(Dino dino)
 
     Clip sleeper(2);
     sleeper.add(touchArea(box({-215, -420, 430, 330})));
-    sleeper.add(Clip::looping(awake, 48, moves::bob(5))).onFrame(1);
+    sleeper.add(waitingBeatOf(Clip::looping(awake, 48, moves::bob(5)))).onFrame(1);
     sleeper.add("d", dozingOff(dino)).onFrame(2);
 
     Clip group;

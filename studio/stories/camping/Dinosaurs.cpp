@@ -93,7 +93,7 @@ Clip acting(Dino dino, const std::vector<std::pair<Mood, int>>& looks)
         faces.add(dinosaur(dino, mood)).during(first, last);
         first = last + 1;
     }
-    return Clip::looping(faces, 40, moves::breathe(0.025));
+    return waitingBeatOf(Clip::looping(faces, 40, moves::breathe(0.025)));
 }
 
 } // namespace

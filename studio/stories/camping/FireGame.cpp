@@ -19,7 +19,7 @@ Clip growingPile()
     const Art reach = touchArea(box({-180, -170, 360, 230}));
     Clip empty;
     empty.add(reach + firePit(0));
-    empty.add(Clip::looping(widgets::arrow().rotated(90).scaled(0.7), 24, moves::bob(12))).at(0, -120);
+    empty.add(waitingBeatOf(Clip::looping(widgets::arrow().rotated(90).scaled(0.7), 24, moves::bob(12)))).at(0, -120);
     std::vector<Piece> looks{empty};
     for (int logs = 1; logs <= 7; ++logs) {
         Clip landing(10);

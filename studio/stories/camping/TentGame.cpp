@@ -66,7 +66,11 @@ void hammerIn(Cartoon& game, const Stop& stop)
     game.add(widgets::starBurst(130, 12)).at(stop.peg - Point{0, 60}).during(hit, hit + 11);
 
     game.add("nail", waitingPeg()).at(stop.peg).onFrame(stop.frame);
-    game.add(Clip::looping(mallet(), 24, moves::wobble(7))).at(grip).rotated(-side * 40).onFrame(stop.frame).deaf();
+    game.add(waitingBeatOf(Clip::looping(mallet(), 24, moves::wobble(7))))
+        .at(grip)
+        .rotated(-side * 40)
+        .onFrame(stop.frame)
+        .deaf();
     game.add("tapHand", widgets::tappingHand()).at(stop.peg + Point{10, -80}).onFrame(stop.frame);
     game.label(stop.frame, "stop");
 }

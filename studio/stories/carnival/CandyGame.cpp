@@ -103,7 +103,7 @@ Clip flavour(Color color)
 Clip pointer(double degrees)
 {
     Clip clip;
-    clip.add(Clip::looping(widgets::arrow(yellow).at(-170, 0), 24, moves::drift(30))).rotated(degrees);
+    clip.add(waitingBeatOf(Clip::looping(widgets::arrow(yellow).at(-170, 0), 24, moves::drift(30)))).rotated(degrees);
     return clip;
 }
 
@@ -111,7 +111,7 @@ Clip pointer(double degrees)
 Clip sidePointer()
 {
     Clip clip;
-    clip.add(Clip::looping(widgets::arrow(yellow).at(-260, -90), 24, moves::drift(30)));
+    clip.add(waitingBeatOf(Clip::looping(widgets::arrow(yellow).at(-260, -90), 24, moves::drift(30))));
     return clip;
 }
 

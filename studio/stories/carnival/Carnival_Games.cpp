@@ -42,7 +42,7 @@ Clip coinWish()
 Clip duckWish()
 {
     Clip wish;
-    wish.add(Clip::floating(duck(), 48)).at(0, 40);
+    wish.add(waitingBeatOf(Clip::floating(duck(), 48))).at(0, 40);
     return wish;
 }
 
@@ -58,7 +58,7 @@ Clip moleWish()
 Clip candyWish()
 {
     Clip wish;
-    wish.add(Clip::looping(cottonCandy(pink).scaled(0.9), 48, moves::wobble(6))).at(0, 120);
+    wish.add(waitingBeatOf(Clip::looping(cottonCandy(pink).scaled(0.9), 48, moves::wobble(6)))).at(0, 120);
     return wish;
 }
 

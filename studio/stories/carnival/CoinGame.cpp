@@ -24,7 +24,7 @@ Clip stallMonster()
     };
     Clip showing(30);
     showing.add(cast::act(stallKeeper, Act::PointRight));
-    showing.add(Clip::looping(goldCoin().scaled(0.6), 30, moves::bob(14))).at(-150, -360);
+    showing.add(waitingBeatOf(Clip::looping(goldCoin().scaled(0.6), 30, moves::bob(14)))).at(-150, -360);
     const std::pair<std::string, Clip> states[] = {{"coming", walking(-900, 0, 36)},
                                                    {"Action", showing},
                                                    {"Idle", cast::act(stallKeeper, Act::Idle)},
@@ -77,7 +77,7 @@ Cartoon coinGame()
     game.add("allcoins", coins);
 
     game.add("stars", widgets::sparkles(260)).hidden();
-    game.add("mainTicket", Clip::looping(ticket(), 24, moves::pulse(0.05))).hidden();
+    game.add("mainTicket", waitingBeatOf(Clip::looping(ticket(), 24, moves::pulse(0.05)))).hidden();
     game.add("dragHand", widgets::stillHand()).hidden();
     return game.hear(6, voice("Gold coins in the gold jar, silver coins in the silver jar!"));
 }

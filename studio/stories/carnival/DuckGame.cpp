@@ -23,8 +23,9 @@ Art ring()
 Clip floatingDuck(int number)
 {
     Clip clip(2);
-    clip.add(Clip::floating(touchArea(ellipse({}, 120, 90)) + duck(duckColors[number - 1]), 48, number)).onFrame(1);
-    clip.add("ring", Clip::floating(ring(), 48, number)).at(30, -130).onFrame(1);
+    clip.add(waitingBeatOf(Clip::floating(touchArea(ellipse({}, 120, 90)) + duck(duckColors[number - 1]), 48, number)))
+        .onFrame(1);
+    clip.add("ring", waitingBeatOf(Clip::floating(ring(), 48, number))).at(30, -130).onFrame(1);
     return clip.stopAt(1);
 }
 

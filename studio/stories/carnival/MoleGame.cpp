@@ -66,7 +66,10 @@ Clip moleHole(int number)
     clip.add("idle", poppingUp()).onFrame(1).stopped();
     clip.add("tap", bonked()).onFrame(2).stopped();
     clip.add(holeFront());
-    clip.add(Clip::looping(widgets::goldStar(90), 36, moves::bob(10))).at(0, -60).onFrame(3).startingAt(number * 5);
+    clip.add(waitingBeatOf(Clip::looping(widgets::goldStar(90), 36, moves::bob(10))))
+        .at(0, -60)
+        .onFrame(3)
+        .startingAt(number * 5);
     return clip.stopAt(1);
 }
 

@@ -64,7 +64,7 @@ Clip spot()
 {
     Clip clip(digFrames);
     clip.add(marker(false)).onFrame(1);
-    clip.add(Clip::looping(marker(true), 24, moves::pulse(0.08))).onFrame(2);
+    clip.add(waitingBeatOf(Clip::looping(marker(true), 24, moves::pulse(0.08)))).onFrame(2);
     // The hole opens, and its earth piles up beside it.
     clip.add(hole(1)).from(3).move(3, 30, [](double t) { return Pose{.scale = 0.15 + 0.85 * t}; });
     clip.add(fill(blob({{-60, 0}, {-30, -50}, {20, -62}, {60, 0}}), Color::rgb(0xB9825A)))
@@ -162,7 +162,7 @@ Clip sawClip()
     Clip clip(3);
     // Wider than the blade, so that a small finger finds it.
     clip.add(touchArea(box({-280, -110, 540, 200}, 40))).onFrame(1);
-    clip.add(Clip::floating(blade, 48)).onFrame(1);
+    clip.add(waitingBeatOf(Clip::floating(blade, 48))).onFrame(1);
     clip.add(blade.rotated(-8)).onFrame(2);
     clip.add(touchArea(box({-280, -110, 540, 200}, 40))).onFrame(2);
     clip.add(sawing).onFrame(3);

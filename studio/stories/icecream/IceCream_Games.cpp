@@ -51,7 +51,7 @@ Art sundae()
 Clip sun()
 {
     Clip clip;
-    clip.add(Clip::looping(scenery::sun().scaled(1.3), 48, moves::pulse(0.05)));
+    clip.add(waitingBeatOf(Clip::looping(scenery::sun().scaled(1.3), 48, moves::pulse(0.05))));
     return clip;
 }
 
@@ -65,7 +65,7 @@ Cartoon hotDay()
     actThenRest(scene, Role(sunny, {-1450, ground}).walksTo(170, 56).does(Act::Sway), sunny, {170, ground},
                 cast::actingOf(Act::Sway), hotDayTap);
     Clip wish;
-    wish.add(Clip::looping(things::iceCreamTruck().scaled(1.7), 36, moves::bob(8))).at(0, 10);
+    wish.add(waitingBeatOf(Clip::looping(things::iceCreamTruck().scaled(1.7), 36, moves::bob(8)))).at(0, 10);
     scene.add("cloudMc", thought(wish, overMinty)).from(hotDayTap - cloudFrames + 1);
     return scene.hear(1, effect(Effect::Footsteps).quieter(6));
 }
@@ -138,7 +138,7 @@ Cartoon allServed()
     scene.play(Role(sunny, {-500, ground}).does(Act::Hungry));
     Clip wish;
     wish.add(icecream::wallet().scaled(0.8)).at(-40, 60);
-    wish.add(Clip::looping(banknote().scaled(0.8), 30, moves::bob(10))).at(60, -30);
+    wish.add(waitingBeatOf(Clip::looping(banknote().scaled(0.8), 30, moves::bob(10)))).at(60, -30);
     wish.add(coin()).at(-120, -30);
     scene.add("cloudMc", thought(wish, {-150, -70})).from(payTap - cloudFrames + 1);
     return scene.hear(2, voice("We want ice cream too!"));

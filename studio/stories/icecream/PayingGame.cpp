@@ -42,7 +42,8 @@ Clip peekingMoney()
     rising.add(banknote().rotated(-8)).key(1, {.y = 60}).key(11, {.y = -40}, Ease::BackOut);
     clip.add(rising.confineTo(mouth)).during(1, 11).at(0, -120);
     Clip waiting;
-    waiting.add(Clip::looping(banknote().rotated(-8), 24, moves::wobble(4)).confineTo(mouth)).at(0, -160);
+    waiting.add(waitingBeatOf(Clip::looping(banknote().rotated(-8), 24, moves::wobble(4)).confineTo(mouth)))
+        .at(0, -160);
     waiting.add(widgets::sparkles(120)).at(0, -200);
     clip.add(waiting).onFrame(13);
     clip.label(12, "stop");
@@ -112,7 +113,7 @@ Cartoon payingGame()
     flights.add("money2", payment(2));
     game.add("volletFinal", flights).deaf();
     Clip arrow;
-    arrow.add(Clip::looping(widgets::arrow().rotated(90), 24, moves::bob(18))).at(0, -420);
+    arrow.add(waitingBeatOf(Clip::looping(widgets::arrow().rotated(90), 24, moves::bob(18)))).at(0, -420);
     arrow.add(widgets::tappingHand()).at(40, -80);
     game.add("tapArrow", arrow).deaf();
     return game.hear(2, effect(Effect::Footsteps, 2).quieter(6));

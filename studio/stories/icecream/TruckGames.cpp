@@ -100,7 +100,7 @@ Clip group(const std::string& prefix, const std::vector<Point>& places, const st
 Clip marker(const Rect& area)
 {
     const Path frame = box(Rect::around({}, area.width, area.height), 36);
-    return Clip::looping(stroke(frame, white, 16) + stroke(frame, yellow, 9), 24, moves::pulse(0.02));
+    return waitingBeatOf(Clip::looping(stroke(frame, white, 16) + stroke(frame, yellow, 9), 24, moves::pulse(0.02)));
 }
 
 /// What follows the finger: the piece that the child picked, on a frame labelled with its group.

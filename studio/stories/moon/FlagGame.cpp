@@ -138,7 +138,7 @@ Clip tick()
     const Art area = touchArea(box(Rect::around(centre, 250, 180)));
     Clip lit;
     lit.add(area);
-    lit.add(Clip::looping(widgets::button(widgets::Glyph::Tick), 24, moves::pulse())).at(centre);
+    lit.add(waitingBeatOf(Clip::looping(widgets::button(widgets::Glyph::Tick), 24, moves::pulse()))).at(centre);
     return Clip::ofFrames({lit, area + widgets::button(widgets::Glyph::Tick, Color::rgb(0x9C98AE)).at(centre)});
 }
 

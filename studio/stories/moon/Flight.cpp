@@ -74,8 +74,8 @@ void writeFlight(Storybook& book)
         book.with("bg" + std::to_string(strip), Clip::untouchable(Cartoon(outerSpace(strip - 1))));
     const char* planets[] = {"ringed-planet", "full-moon-face", "flying-saucer"};
     for (int i = 0; const char* planet : planets)
-        book.with("planet" + std::to_string(++i), Clip::floating(picture(planet, 260), 72, 0, 10));
-    book.with("rocket", Clip::floating(rocket(), 36, 0, 8));
+        book.with("planet" + std::to_string(++i), waitingBeatOf(Clip::floating(picture(planet, 260), 72, 0, 10)));
+    book.with("rocket", waitingBeatOf(Clip::floating(rocket(), 36, 0, 8)));
     for (int i = 1; i <= stars; ++i)
         book.with("star" + std::to_string(i), twinklingStar(i));
     book.with("cmpBar", catchBar()).with("tapHand", widgets::tappingHand()).with("confity", confetti());

@@ -64,7 +64,9 @@ Cartoon walkingOnTheMoon(int variant, const std::string& words, Act act)
 Cartoon cruising()
 {
     Cartoon scene(outerSpace(4), 84);
-    scene.add(Clip::floating(rocket(), 36, 0, 10)).at(-900, 0).move(1, 84, moves::slide({-900, 60}, {200, -40}));
+    scene.add(waitingBeatOf(Clip::floating(rocket(), 36, 0, 10)))
+        .at(-900, 0)
+        .move(1, 84, moves::slide({-900, 60}, {200, -40}));
     scene.add(widgets::sparkles(600)).deaf();
     return scene.hear(1, effect(Effect::Whoosh)).hear(30, effect(Effect::Sparkle));
 }

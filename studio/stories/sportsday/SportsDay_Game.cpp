@@ -129,7 +129,7 @@ Cartoon medals()
 {
     Cartoon scene = onTheField(96);
     scene.add(podium()).at(0, trackY + 30);
-    scene.add(Clip::floating(picture("trophy", 200), 48)).at(0, -360);
+    scene.add(waitingBeatOf(Clip::floating(picture("trophy", 200), 48))).at(0, -360);
     scene.play(athlete(runner, {0, trackY - 200}).does(Act::Cheer));
     scene.play(athlete(shooter, {-260, trackY - 120}).does(Act::Clap));
     scene.play(athlete(teammate, {260, trackY - 80}).does(Act::Wave));

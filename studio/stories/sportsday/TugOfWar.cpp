@@ -81,7 +81,7 @@ Clip snapping()
 Clip pullers4()
 {
     Clip clip(4);
-    clip.add(Clip::looping(onTheRope(0), 24, moves::drift(6))).onFrame(1);
+    clip.add(waitingBeatOf(Clip::looping(onTheRope(0), 24, moves::drift(6)))).onFrame(1);
     clip.add("towardsLeft", pulling(-1)).onFrame(2);
     clip.add("towardsRight", pulling(1)).onFrame(3);
     clip.add("ropeBreakAnim", snapping()).onFrame(4);
