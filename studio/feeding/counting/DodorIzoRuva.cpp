@@ -79,7 +79,7 @@ Clip pinwheel()
     for (int sail = 0; sail < 4; ++sail)
         sails += fill(svg("M0 0 V-84 Q62 -52 0 0 z"), nth(sail * 2)).rotated(sail * 90);
     Clip hub;
-    hub.add("fruit1", Clip::looping(sails + fill(circle({}, 13), cream), 72, moves::spin()));
+    hub.add("fruit1", Clip::looping(sails + fill(circle({}, 13), cream), 72, moves::spin()).onBeat(gameBeat.frames));
     Clip wheel;
     wheel.add(stroke(polyline({{}, {0, 190}}), cream, 12) + widgets::groundShadow(70).at(0, 195));
     wheel.add("circle", hub);
@@ -96,7 +96,7 @@ Clip garland()
             .at(swag * 240 + 120, 32)
             .loop(moves::wobble(25, 2));
     }
-    return clip;
+    return clip.onBeat(gameBeat.frames);
 }
 
 Placement& stand(Clip& clip, const Piece& monster)
@@ -119,7 +119,7 @@ Clip walking(cast::Member member, double from, double to)
 Clip waiting(cast::Member member)
 {
     Clip clip(3 * cast::framesOf(Act::Hungry));
-    stand(clip, cast::act(member, Act::Hungry));
+    stand(clip, cast::actAt(gameBeat, member, Act::Hungry));
     return clip.label(clip.frames() / 2, "PS_eating/Slurp16.mp3");
 }
 
@@ -188,7 +188,10 @@ Clip burping(cast::Member member)
 
 Clip countingClip()
 {
-    Clip place = screenClip(scenery::meadow());
+    // What moves while the game waits for a touch, the meadow, the pinwheel, the garland and the hungry monster, keeps
+    // the beat of the hand that shows the way, and the frames between paint nothing.
+    Clip meadow = scenery::meadow();
+    Clip place = screenClip(meadow.onBeat(gameBeat.frames));
     place.add("wheel", pinwheel()).at(-800, 240);
     place.add("tableup", tableRising());
     place.add("fruittable", fruitTable());
