@@ -218,9 +218,9 @@ Clip diverCharacter()
 
 Clip titleScreen()
 {
-    // The game runs at 24 frames a second. All that moves on the title, which waits for the first touch, changes on
-    // every other frame, and the frames between paint nothing.
-    constexpr Beat beat{.rate = 24, .frames = 2};
+    // All that moves on the title, which waits for the first touch, keeps the beat of a game that waits, and the
+    // frames between paint nothing.
+    constexpr Beat beat = gameBeat;
     Clip sea = scenery::sea(1);
     Clip title = screenClip(sea.onBeat(beat.frames));
     title.add(cast::actAt(beat, cast::Cocoa, cast::Act::Wave, diver())).at(-380, 330);

@@ -25,9 +25,9 @@ Clip startScreen(const Clip& place, const Art& tableTop, const Eater& eater, con
 {
     constexpr double middle = 1280, edge = 640;
     constexpr Point play{middle, 330};
-    // The game runs at 24 frames a second. All that moves here, the place's own drift too, changes on every other
-    // frame, so that a game waiting for its first touch paints only those.
-    constexpr Beat beat{.rate = 24, .frames = 2};
+    // All that moves here, the place's own drift too, keeps the beat of the hand that shows the way, so that a game
+    // waiting for its first touch paints only on the beat.
+    constexpr Beat beat = gameBeat;
     Clip backdrop = place;
     Clip clip(48);
     clip.add(raised(backdrop.onBeat(beat.frames)));
@@ -40,7 +40,7 @@ Clip startScreen(const Clip& place, const Art& tableTop, const Eater& eater, con
     }
     clip.add(widgets::sparkles(230, beat)).at(play);
     clip.add(widgets::button(widgets::Glyph::Play).scaled(2.1)).at(play).loop(moves::pulse(0.05, 2));
-    clip.add(widgets::tappingHand().onBeat(beat.frames)).at(play + Point{60, 70});
+    clip.add(widgets::tappingHand()).at(play + Point{60, 70});
     return clip.onBeat(beat.frames);
 }
 
