@@ -28,8 +28,8 @@ constexpr qsizetype bytesOf(RealClock::duration span)
 
 /// About 66 ms. Since each feed fills it to the top, a new sound waits no longer than the buffer lasts, however far
 /// apart the feeds are. The sound server keeps a quarter of it for itself, plays that a piece at a time, and asks for
-/// each piece again as it goes: so every 16.5 ms it makes room for 16.5 ms more. A buffer of which some is left unused
-/// plays with gaps.
+/// each piece again as it goes: so every 16.5 ms it makes room for 16.5 ms more. A larger buffer of which some is left
+/// unused, so that the pieces are larger and fewer, misses more on a busy machine.
 constexpr qsizetype bufferBytes = bytesOf(66ms);
 /// A feed waits for more than one piece of room, and so comes just after every second piece: 30 times a second, and
 /// with a piece still in hand and another 16.5 ms to come, which leaves a busy machine 33 ms for a late wake.
