@@ -111,7 +111,10 @@ Art halfJoined(const Art& art, Color lineColor)
 
 Clip hazyPlace(const Clip& place)
 {
-    Clip clip = screenClip(place);
+    // What drifts or roams in the place keeps the beat of the hand that shows the way, so that a picture waiting for
+    // its first dot is painted only on that beat.
+    Clip onBeat = place;
+    Clip clip = screenClip(onBeat.onBeat(gameBeat.frames));
     clip.add(haze());
     return clip;
 }
