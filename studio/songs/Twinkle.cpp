@@ -22,18 +22,22 @@ Art emblem()
     return sky + littleStar().rotated(-10) + sparkle.at(130, -140) + sparkle.at(-165, 90) + sparkle.at(40, 195);
 }
 
-Clip shiningStar()
+/// The star in its glow, as long as the scene. The star swells on each of these frames and the glow holds its size:
+/// a glow that swelled would be filled afresh on every frame of each swell, all across the sky.
+Clip shiningStar(const Scene& scene, const std::vector<int>& swells = {})
 {
-    Clip clip(72);
+    Clip clip = scene.timeline();
     clip.add(glowAround({}, 270, yellow, 0.6)).deaf();
-    clip.add(littleStar()).loop(moves::wobble(6));
-    clip.add(widgets::sparkles(250));
+    Clip star(72);
+    star.add(littleStar()).loop(moves::wobble(6));
+    star.add(widgets::sparkles(250));
+    onEach(clip.add(star), swells, moves::swell(0.1), 12);
     return clip;
 }
 
 Placement& addStar(Scene& scene, Point place)
 {
-    return onEach(scene.actor(hero, shiningStar()).at(place), scene.notes(), moves::swell(0.1), 12);
+    return scene.actor(hero, shiningStar(scene, scene.notes())).at(place);
 }
 
 cast::Stance gazingUp(double t)
@@ -67,7 +71,7 @@ void riseAboveTheWorld(Scene& scene)
     scene.actor({"moon", "18_Ding1"}, Clip::looping(picture("first-quarter-moon-face", 220), 96, moves::wobble(8)))
         .at(-520, -90);
     const int turn = scene.at(1, 2);
-    scene.actor(hero, shiningStar())
+    scene.actor(hero, shiningStar(scene))
         .at(0, -220)
         .move(1, scene.endOf(0), moves::slide({0, 300}, {}))
         .move(turn - 8, turn, moves::popOut());
