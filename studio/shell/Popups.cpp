@@ -32,7 +32,7 @@ Clip settingsPanel()
     Clip panel(2);
     // It opens over a category list, and keeps the list's beat. It waves for half the time and stands at ease for the
     // rest, when only its blinks and glances are painted.
-    panel.add(cast::actInTurn(listBeat, cast::Berry, cast::Act::Wave, {.of = 2, .loop = 96}, {.shadow = false}))
+    panel.add(cast::actInTurn(listBeat, cast::Berry, cast::Act::Wave, {.of = 2, .loop = 120}, {.shadow = false}))
         .scaled(0.6)
         .at(-400, -270);
     panel.add(widgets::panel(1240, 780, purple).at(0, 40) + badge).onFrame(1);

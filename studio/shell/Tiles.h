@@ -10,9 +10,9 @@ namespace studio::shell {
 inline constexpr int otherLanguagesFrame = 3;
 inline constexpr int englishFrame = 4;
 
-/// All that moves on a category list keeps this beat: it changes twenty times a second, and two frames in three
-/// change nothing.
-inline constexpr Beat listBeat{.rate = 60, .frames = 3};
+/// All that moves on a category list keeps this beat, as the home screen does: it changes twelve times a second, as a
+/// cartoon on twos does, and four frames in five change nothing.
+inline constexpr Beat listBeat{.rate = 60, .frames = 5};
 
 struct Tile {
     enum class Kind { Content, Promotion };

@@ -60,10 +60,10 @@ TEST_F(Painting, AMenuAtRestPaintsOnlyOnItsBeat)
         child.wait(4s);
         return paints / 4.0;
     };
-    // A list moves on every third frame.
+    // A list moves on every fifth frame.
     app.goToList();
     const double onTheList = paintsPerSecondAtRest();
-    EXPECT_LE(onTheList, stage().frameRate() / 3);
+    EXPECT_LE(onTheList, stage().frameRate() / 5);
     // A category screen moves on every other frame. One of each layout: a strip, a block, a band, a line, and a band
     // that becomes a strip on narrow screens.
     for (const char* category :
