@@ -9,25 +9,12 @@ namespace {
 
 /// Off the stage the overlay would go on playing, as every clip does, and its walking friend and bouncing dots would
 /// cost a thousand keys a second on every screen. So it plays only while it is shown, from where it was.
-void setPlaying(const Clip& clip, bool playing)
+void setPlaying(Clip& clip, bool playing)
 {
+    playing ? clip.play() : clip.stop();
     for (const NodePtr& child : clip.children())
-        if (const ClipPtr inner = child->asClip()) {
-            playing ? inner->play() : inner->stop();
+        if (const ClipPtr inner = child->asClip())
             setPlaying(*inner, playing);
-        }
-}
-
-void pause(const ClipPtr& overlay)
-{
-    overlay->stop();
-    setPlaying(*overlay, false);
-}
-
-void resume(const ClipPtr& overlay)
-{
-    overlay->play();
-    setPlaying(*overlay, true);
 }
 
 } // namespace
@@ -40,7 +27,7 @@ void LoadingScreenGP::init()
         self.m_loaderMc = content->child("loadingScreen");
         Utilities::fillScreen(self.m_loaderMc);
         if (self.m_count == 0)
-            pause(self.m_loaderMc);
+            setPlaying(*self.m_loaderMc, false);
     });
 }
 
@@ -51,7 +38,7 @@ void LoadingScreenGP::addLoadingScreen()
     ++self.m_count;
     if (self.m_loaderMc) {
         stage().add(self.m_loaderMc);
-        resume(self.m_loaderMc);
+        setPlaying(*self.m_loaderMc, true);
     }
 }
 
@@ -63,7 +50,7 @@ void LoadingScreenGP::removeLoadingScreen()
     stage().setFrameRate(frameRates::menu);
     if (self.m_loaderMc) {
         self.m_loaderMc->removeFromParent();
-        pause(self.m_loaderMc);
+        setPlaying(*self.m_loaderMc, false);
     }
 }
 
