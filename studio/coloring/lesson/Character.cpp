@@ -1,6 +1,7 @@
 #include "studio/coloring/lesson/Character.h"
 
 #include "studio/coloring/lesson/Guide.h"
+#include "studio/coloring/lesson/TableTop.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -71,10 +72,13 @@ Art sketchPad()
     return art;
 }
 
-/// Frame 1 has no hand, so that the drawing measures true there.
+/// Frame 1 has no hand, so that the drawing measures true there. The hand keeps the lesson's beat, so the tracing
+/// lasts whole beats.
 Clip hint(const Guide& guide)
 {
-    const int tracing = std::max(60, int(guide.length() / handSpeed));
+    const int beat = lessonBeat.frames;
+    const int tracing = (std::max(60, int(guide.length() / handSpeed)) + beat - 1) / beat * beat;
+    static_assert((handDelay + handRest) % lessonBeat.frames == 0);
     Clip clip(handDelay + tracing + handRest);
     clip.add(widgets::hand().scaled(0.46))
         .deaf()
@@ -85,7 +89,7 @@ Clip hint(const Guide& guide)
             const Point finger = guide.pointAt(t);
             return Pose{.x = finger.x, .y = finger.y};
         });
-    return clip;
+    return clip.onBeat(beat);
 }
 
 Clip part(const Guide& guide, Point origin)

@@ -73,7 +73,7 @@ Clip tableTop()
     // only when it has moved a whole pixel, a few times a second.
     clip.add(friendly.scaled(0.85)).at(810, 620).loop(moves::rounded(moves::bob(6)));
     clip.pinBounds(table);
-    return clip;
+    return clip.onBeat(lessonBeat.frames);
 }
 
 } // namespace studio::lesson
