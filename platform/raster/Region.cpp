@@ -15,13 +15,6 @@ int upTo(int value, int step)
     return downTo(value + step - 1, step);
 }
 
-/// The stretches of a row of pixels that the boxes cover, from left to right.
-struct Band {
-    int top;
-    int bottom;
-    std::vector<std::pair<int, int>> spans;
-};
-
 } // namespace
 
 std::vector<PixelRect> unionOf(const std::vector<PixelRect>& boxes, int cellWidth, int cellHeight)
@@ -42,32 +35,43 @@ std::vector<PixelRect> unionOf(const std::vector<PixelRect>& boxes, int cellWidt
     std::ranges::sort(grown, {}, &PixelRect::top);
 
     std::vector<PixelRect> result;
-    // The boxes of the band above, which grow downwards for as long as the bands below have the same spans.
-    std::size_t open = 0;
-    Band above{0, 0, {}};
+    // The boxes that reach the bottom of the band above, from left to right. A span that the band below shares with
+    // it lengthens its box, whatever the other spans do, so that a large change beside small ones stays one box.
+    std::vector<std::size_t> open, reaching;
+    int aboveBottom = 0;
     // The boxes that cover the band, from left to right.
     std::vector<PixelRect> covering;
+    std::vector<std::pair<int, int>> spans;
     std::size_t next = 0;
     for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
-        Band band{edges[i], edges[i + 1], {}};
-        std::erase_if(covering, [&band](const PixelRect& box) { return box.bottom <= band.top; });
-        for (; next < grown.size() && grown[next].top <= band.top; ++next)
+        const int top = edges[i], bottom = edges[i + 1];
+        std::erase_if(covering, [top](const PixelRect& box) { return box.bottom <= top; });
+        for (; next < grown.size() && grown[next].top <= top; ++next)
             covering.insert(std::ranges::upper_bound(covering, grown[next].left, {}, &PixelRect::left), grown[next]);
+        spans.clear();
         for (const PixelRect& box : covering) {
-            if (!band.spans.empty() && box.left <= band.spans.back().second)
-                band.spans.back().second = std::max(band.spans.back().second, box.right);
+            if (!spans.empty() && box.left <= spans.back().second)
+                spans.back().second = std::max(spans.back().second, box.right);
             else
-                band.spans.emplace_back(box.left, box.right);
+                spans.emplace_back(box.left, box.right);
         }
-        if (band.top == above.bottom && band.spans == above.spans) {
-            for (std::size_t each = open; each < result.size(); ++each)
-                result[each].bottom = band.bottom;
-        } else {
-            open = result.size();
-            for (const auto& [left, right] : band.spans)
-                result.push_back({left, band.top, right, band.bottom});
+        if (top != aboveBottom)
+            open.clear();
+        reaching.clear();
+        auto above = open.begin();
+        for (const auto& [left, right] : spans) {
+            while (above != open.end() && result[*above].left < left)
+                ++above;
+            if (above != open.end() && result[*above].left == left && result[*above].right == right) {
+                result[*above].bottom = bottom;
+                reaching.push_back(*above);
+            } else {
+                reaching.push_back(result.size());
+                result.push_back({left, top, right, bottom});
+            }
         }
-        above = std::move(band);
+        std::swap(open, reaching);
+        aboveBottom = bottom;
     }
     return result;
 }

@@ -52,6 +52,10 @@ TEST(Region, BoxesOfOneBandStayOneBox)
     EXPECT_EQ(unionOf({{0, 0, 10, 10}, {0, 5, 10, 20}, {4, 2, 6, 8}}), (std::vector<PixelRect>{{0, 0, 10, 20}}));
     EXPECT_EQ(unionOf({{0, 0, 10, 10}, {20, 3, 30, 9}}, 4, 4),
               (std::vector<PixelRect>{{0, 0, 12, 12}, {20, 0, 32, 12}}));
+    // Each box that is painted apart costs a walk through the draw list, and a trace of the outlines that it meets.
+    EXPECT_EQ(unionOf({{0, 0, 10, 40}, {20, 5, 30, 8}, {20, 12, 40, 15}}),
+              (std::vector<PixelRect>{{0, 0, 10, 40}, {20, 5, 30, 8}, {20, 12, 40, 15}}))
+        << "a tall box beside short ones stays one box";
 }
 
 } // namespace
