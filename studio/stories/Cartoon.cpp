@@ -69,7 +69,8 @@ Role& Role::does(Act act, int frames)
 
 Role& Role::does(cast::Acting acting, int frames, int cycle)
 {
-    return add(std::move(acting), frames, cycle, true);
+    const cast::Stance start = acting(0);
+    return add(std::move(acting), frames, cycle, true, start);
 }
 
 Role& Role::walksTo(Point feet, int frames, Act gait)
@@ -88,11 +89,18 @@ Role& Role::says(const std::string& words, int frames, Act act)
     return does(act, frames);
 }
 
-Role& Role::add(cast::Acting acting, int frames, int cycle, bool repeats)
+Role& Role::add(cast::Acting acting, int frames, int cycle, bool repeats, const cast::Stance& atEase)
 {
-    m_beats.push_back({m_length, frames, std::move(acting), cycle, repeats, m_place, m_place});
+    m_beats.push_back({m_length, frames, std::move(acting), cycle, repeats, m_place, m_place, atEase});
     m_length += frames;
     return *this;
+}
+
+const Role::Beat& Role::waiting() const
+{
+    if (m_beats.size() != 1 || !m_beats.front().repeats)
+        throw std::invalid_argument("a role that waits in turns does one act, on the spot");
+    return m_beats.front();
 }
 
 std::size_t Role::beatOn(int frame) const
@@ -131,6 +139,13 @@ Clip Role::perform(int frames) const
     return cast::perform(m_member, frames, acting, m_costume);
 }
 
+Clip Role::performInTurn(const cast::Turn& turn) const
+{
+    const Beat& only = waiting();
+    const cast::Acting acting = cast::inTurn(only.acting, only.cycle, turn, only.atEase);
+    return cast::perform(m_member, turn.loop, turn.loop / waitingBeat, acting, m_costume);
+}
+
 Cartoon::Cartoon(const Piece& place, int frames) : Clip(screenClip(frames))
 {
     add(place).at(wholeScreen.topLeft());
@@ -148,6 +163,24 @@ Placement& Cartoon::play(const Role& role, int first)
         return Pose{.x = place.x, .y = place.y};
     };
     return add(role.perform(length)).from(first).scaled(role.m_scale).loop(way);
+}
+
+Cartoon& Cartoon::playInTurns(const std::vector<Role>& roles, int first)
+{
+    int turn = 0;
+    for (const Role& role : roles)
+        turn = std::max(turn, role.waiting().cycle);
+    turn += turn % waitingBeat;
+    const int of = int(roles.size());
+    for (int index = 0; const Role& role : roles) {
+        for (const Cue& line : role.m_lines)
+            hear(first - 1 + line.frame, line.sound);
+        add(role.performInTurn({.index = index++, .of = of, .loop = turn * of}))
+            .from(first)
+            .at(role.m_place)
+            .scaled(role.m_scale);
+    }
+    return *this;
 }
 
 Cartoon& Cartoon::hear(int frame, const Sound& sound)

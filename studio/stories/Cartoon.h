@@ -65,13 +65,18 @@ private:
         bool repeats;
         Point from;
         Point to;
+        /// Where it stands between turns.
+        cast::Stance atEase;
     };
 
-    Role& add(cast::Acting acting, int frames, int cycle, bool repeats);
+    Role& add(cast::Acting acting, int frames, int cycle, bool repeats, const cast::Stance& atEase = {});
+    /// Its one act on the spot, or an error.
+    const Beat& waiting() const;
     std::size_t beatOn(int frame) const;
     cast::Stance stanceOn(int frame) const;
     Point placeOn(int frame) const;
     Clip perform(int frames) const;
+    Clip performInTurn(const cast::Turn& turn) const;
 
     cast::Member m_member;
     cast::Costume m_costume;
@@ -93,6 +98,11 @@ public:
     /// Puts the monster in front of what is there so far, from frame `first` on. A role of one beat on the spot loops
     /// by itself, so it also suits a cartoon of one frame, such as that of a mini-game or behind a thought cloud.
     Placement& play(const Role& role, int first = 1);
+    /// Puts monsters that wait on the spot, each with one act, in front of what is there so far, from frame `first`
+    /// on: they take turns to act, and between turns each stands at ease in the pose that its act starts from,
+    /// blinking and glancing about, so that only one of them at a time is painted again. A turn lasts as long as the
+    /// longest act, and the loop of all the turns a whole number of beats.
+    Cartoon& playInTurns(const std::vector<Role>& roles, int first = 1);
     Cartoon& hear(int frame, const Sound& sound);
 
     /// Nothing for a silent scene.

@@ -103,6 +103,45 @@ TEST(Cast, InItsTurnAMemberActsAndBetweenTurnsStandsAtEaseBlinking)
     EXPECT_LT(blinks, 12);
 }
 
+TEST(Cast, BetweenTurnsAMemberStandsAtEaseInItsOwnStance)
+{
+    struct Case {
+        Stance rest;
+        bool blinks;
+    };
+    const Case cases[] = {
+        {{.rightArm = -70, .armsInFront = true, .gaze = {0.8, -0.9}, .turn = 0.5}, true}, // looking up at a thought
+        {{.mouth = Mouth::Frown, .eyes = Eyes::Sad, .turn = -0.4}, false},
+    };
+    constexpr Turn turn{.index = 0, .of = 2, .loop = 96};
+    for (const auto& [rest, blinks] : cases) {
+        const Acting breathing = [rest](double t) {
+            Stance stance = rest;
+            stance.squash = 0.03 * std::sin(2 * pi * t);
+            return stance;
+        };
+        const Acting acting = inTurn(breathing, 48, turn, rest);
+        int closed = 0;
+        double breath = 0;
+        for (int frame = 0; frame < turn.loop; ++frame) {
+            const Stance stance = acting(double(frame) / turn.loop);
+            if (frame < 48) {
+                breath = std::max(breath, stance.squash);
+                continue;
+            }
+            EXPECT_EQ(stance.squash, 0) << frame;
+            EXPECT_EQ(stance.rightArm, rest.rightArm) << frame;
+            EXPECT_EQ(stance.mouth, rest.mouth) << frame;
+            EXPECT_LE(std::abs(stance.gaze.x), 1) << frame;
+            EXPECT_EQ(stance.gaze.y, rest.gaze.y) << frame;
+            closed += stance.eyes == Eyes::Closed;
+            EXPECT_TRUE(stance.eyes == rest.eyes || stance.eyes == Eyes::Closed) << frame;
+        }
+        EXPECT_GT(breath, 0.02);
+        EXPECT_EQ(closed > 0, blinks);
+    }
+}
+
 TEST(Cast, OnABeatAMemberChangesPoseOnEveryBeatAndOnNoOtherFrame)
 {
     struct Case {

@@ -212,16 +212,19 @@ Stance surprised(double t)
     return leaping(blend({}, startled, ramp(t, 0.05, 0.25, Ease::BackOut)), std::min(t * 2, 1.0), 1, 56);
 }
 
-/// Standing between turns, `frame` frames into a rest of `rest`: it blinks twice, and glances one way and the other.
-Stance atEase(double frame, double rest)
+/// Standing in `stance` between turns, `frame` frames into a rest of `rest`: open eyes blink twice, and it glances one
+/// way and the other.
+Stance atEase(Stance stance, double frame, double rest)
 {
     constexpr double blink = 3, glancing = 4;
     const auto blinksAt = [&](double share) { return frame >= share * rest && frame < share * rest + blink; };
     const auto turnsAt = [&](double share) { return ramp(frame, share * rest, share * rest + glancing); };
     const double glance = turnsAt(0.3) - 2 * turnsAt(0.5) + turnsAt(0.7);
-    return {.eyes = blinksAt(0.18) || blinksAt(0.86) ? Eyes::Closed : Eyes::Open,
-            .gaze = {0.8 * glance, 0},
-            .turn = 0.3 * glance};
+    if (stance.eyes == Eyes::Open && (blinksAt(0.18) || blinksAt(0.86)))
+        stance.eyes = Eyes::Closed;
+    stance.gaze.x = std::clamp(stance.gaze.x + 0.8 * glance, -1.0, 1.0);
+    stance.turn += 0.3 * glance;
+    return stance;
 }
 
 struct Script {
@@ -302,20 +305,24 @@ Clip actAt(const Beat& beat, Member member, Act act, const Costume& costume)
 
 Acting inTurn(Act act, const Turn& turn)
 {
+    return inTurn(actingOf(act), framesOf(act), turn);
+}
+
+Acting inTurn(Acting acting, int cycle, const Turn& turn, const Stance& rest)
+{
     // A third of a second to rise into the act, and as long to settle back.
     constexpr double easing = actRate / 3;
-    const Acting acting = actingOf(act);
     const double share = double(turn.loop) / turn.of;
-    const double rest = turn.loop - share;
-    const int cycles = std::max(1, int(std::lround(share / framesOf(act))));
+    const double resting = turn.loop - share;
+    const int cycles = std::max(1, int(std::lround(share / cycle)));
     return [=](double t) {
         const double frame = std::fmod(std::fmod(t * turn.loop - turn.index * share, turn.loop) + turn.loop, turn.loop);
         if (frame >= share)
-            return atEase(frame - share, rest);
+            return atEase(rest, frame - share, resting);
         const Stance acted = acting(std::fmod(frame / share * cycles, 1.0));
-        if (rest == 0)
+        if (resting == 0)
             return acted;
-        return blend({}, acted, std::min(ramp(frame, 0, easing), 1 - ramp(frame, share - easing, share)));
+        return blend(rest, acted, std::min(ramp(frame, 0, easing), 1 - ramp(frame, share - easing, share)));
     };
 }
 

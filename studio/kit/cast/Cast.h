@@ -153,6 +153,8 @@ struct Turn {
 /// Plays as many whole cycles of the act as fit the turn, easing into them and out again, and stands at ease for the
 /// rest of the loop. Its t runs over the whole loop.
 Acting inTurn(Act act, const Turn& turn);
+/// The same for acting of one's own, whose cycle takes `cycle` frames, standing at ease in `rest` between turns.
+Acting inTurn(Acting acting, int cycle, const Turn& turn, const Stance& rest = {});
 /// The loop on a timeline of `rate` frames a second, its poses changing 24 times a second.
 Clip actInTurn(double rate, Member member, Act act, const Turn& turn, const Costume& costume = {});
 /// The same on a beat, its poses changing on every beat and on no other frame. Throws unless the loop lasts a whole

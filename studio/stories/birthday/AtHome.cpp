@@ -48,8 +48,7 @@ Cartoon thinkingOfAPresent()
 {
     Cartoon scene(scenery::room(1));
     standTable(scene, teal);
-    scene.play(plum(left).does(wondering(), 48));
-    scene.play(mango(right).does(lookingLeft(), 48));
+    scene.playInTurns({plum(left).does(wondering(), 48), mango(right).does(lookingLeft(), 48)});
     return scene.hear(12, voice("She needs a present!"));
 }
 

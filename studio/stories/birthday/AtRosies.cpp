@@ -36,8 +36,8 @@ Cartoon thinkingOfBalloons()
     Cartoon scene = bareRoom();
     scene.add(widgets::groundShadow(320)).at(40, 440);
     scene.add("sc5", Clip::holding("overallView", present())).at(40, 440).scaled(presentScale);
-    scene.play(plum(left).does(wondering(), 48));
-    scene.play(mango(right).does(holding({.mouth = Mouth::Frown, .eyes = Eyes::Sad, .turn = -0.4}), 48));
+    scene.playInTurns({plum(left).does(wondering(), 48),
+                       mango(right).does(holding({.mouth = Mouth::Frown, .eyes = Eyes::Sad, .turn = -0.4}), 48)});
     return scene.hear(12, voice("This room needs balloons!"));
 }
 

@@ -18,8 +18,8 @@ constexpr double partyCakeScale = 0.55;
 Cartoon thinkingOfACake()
 {
     Cartoon scene = partyRoom(1, true);
-    scene.play(mango({-380, 480}, partyHat(blue)).does(Act::Hungry));
-    scene.play(plum({480, 480}, partyHat(pink)).does(lookingLeft(), 48));
+    scene.playInTurns({mango({-380, 480}, partyHat(blue)).does(Act::Hungry),
+                       plum({480, 480}, partyHat(pink)).does(lookingLeft(), 48)});
     return scene.hear(12, voice("Now we need a cake!"));
 }
 
@@ -82,8 +82,8 @@ Cartoon thinkingOfACard()
     Cartoon scene(scenery::kitchen(2));
     standTable(scene, yellow, aside);
     scene.add("mainTarget", cake()).at(cakeOn(aside)).scaled(cakeScale);
-    scene.play(plum({60, right.y}).does(wondering(), 48));
-    scene.play(mango(right, {.hat = cast::chefHat()}, 0.85).does(lookingLeft(), 48));
+    scene.playInTurns({plum({60, right.y}).does(wondering(), 48),
+                       mango(right, {.hat = cast::chefHat()}, 0.85).does(lookingLeft(), 48)});
     return scene.hear(12, voice("One more thing. A card!"));
 }
 

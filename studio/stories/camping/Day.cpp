@@ -51,8 +51,7 @@ Cartoon hikingIn()
 Cartoon thinkingOfTheTent()
 {
     Cartoon scene(clearing(Hour::Day));
-    scene.play(hiker(plum, plumsPlace).does(wondering(), 48));
-    scene.play(hiker(mango, mangosPlace).does(Act::Idle));
+    scene.playInTurns({hiker(plum, plumsPlace).does(wondering(), 48), hiker(mango, mangosPlace).does(Act::Idle)});
     return scene.hear(14, voice("Let's put up the tent!"));
 }
 
@@ -106,8 +105,7 @@ Cartoon theWindRises()
 Cartoon thinkingOfAFire()
 {
     Cartoon scene = camp(Hour::Dusk);
-    scene.play(plumAt().does(wondering(), 48));
-    scene.play(mangoAt().does(shivering(), 48));
+    scene.playInTurns({plumAt().does(wondering(), 48), mangoAt().does(shivering(), 48)});
     return scene.hear(14, voice("Let's make a fire!"));
 }
 

@@ -42,8 +42,7 @@ Cartoon singing()
 Cartoon thinkingOfMarshmallows()
 {
     Cartoon scene = byTheFire();
-    scene.play(plumAt().does(wondering(), 48));
-    scene.play(mangoAt().does(Act::Hungry));
+    scene.playInTurns({plumAt().does(wondering(), 48), mangoAt().does(Act::Hungry)});
     return scene.hear(14, voice("Let's roast marshmallows!"));
 }
 
@@ -88,8 +87,7 @@ Cartoon fillingTheSticks()
 Cartoon thinkingOfSupper()
 {
     Cartoon scene = byTheFire();
-    scene.play(plumAt().does(Act::Hungry));
-    scene.play(mangoAt().does(Act::Clap));
+    scene.playInTurns({plumAt().does(Act::Hungry), mangoAt().does(Act::Clap)});
     return scene.hear(14, voice("Time to eat!"));
 }
 

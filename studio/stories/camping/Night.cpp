@@ -45,8 +45,7 @@ Cartoon theVisitors()
 Cartoon thinkingOfBed()
 {
     Cartoon scene = byTheFire();
-    scene.play(mangoAt(besidePlum).does(Act::Idle));
-    scene.play(plumAt().does(wondering(), 48));
+    scene.playInTurns({mangoAt(besidePlum).does(Act::Idle), plumAt().does(wondering(), 48)});
     scene.add(sleepy(Dino::Puddle)).at(puddlesPlace).scaled(dinoScale);
     scene.add(sleepy(Dino::Fern)).at(fernsPlace).scaled(dinoScale);
     return scene.hear(14, voice("The dinosaurs are sleepy."));

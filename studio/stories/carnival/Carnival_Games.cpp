@@ -25,8 +25,7 @@ Cartoon atTheGate()
 Cartoon thinking(int variant, Act friendActs)
 {
     Cartoon scene(fairAtDusk(variant));
-    scene.play(Role(plum, {-210, ground}).does(wondering(), 48));
-    scene.play(Role(mango, {260, ground}).does(friendActs));
+    scene.playInTurns({Role(plum, {-210, ground}).does(wondering(), 48), Role(mango, {260, ground}).does(friendActs)});
     return scene.hear(10, voice("What shall we do next?"));
 }
 

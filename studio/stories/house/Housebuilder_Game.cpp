@@ -33,8 +33,8 @@ Cartoon arriving()
 Cartoon thinkingOf(Act others, const Clip& place)
 {
     Cartoon scene(place);
-    scene.play(worker(builder, {-360, ground}).does(wondering(), 48));
-    scene.play(worker(digger, {560, ground}, 0.85).does(others));
+    scene.playInTurns(
+        {worker(builder, {-360, ground}).does(wondering(), 48), worker(digger, {560, ground}, 0.85).does(others)});
     return scene;
 }
 
@@ -167,8 +167,8 @@ Art partyThings()
 Cartoon thinkingOfAParty()
 {
     Cartoon scene(backGarden());
-    scene.play(worker(builder, {-360, ground}).does(wondering(), 48));
-    scene.play(Role(painter, {560, ground}, {.hat = cast::partyHat()}, 0.85).does(Act::Jump));
+    scene.playInTurns({worker(builder, {-360, ground}).does(wondering(), 48),
+                       Role(painter, {560, ground}, {.hat = cast::partyHat()}, 0.85).does(Act::Jump)});
     return scene;
 }
 

@@ -28,12 +28,12 @@ Clip thought(Piece wish, Point thinker)
     return cloud.stopAt(cloud.frames());
 }
 
-/// The role acts until the cloud is ready; from then on the monster goes on doing `rest` where it stopped.
-void actThenRest(Cartoon& scene, const Role& role, cast::Member member, Point restsAt, cast::Acting rest, int from,
-                 const cast::Costume& costume = {})
+/// Each role acts until the cloud is ready; from then on the monsters wait below it in turns, as `waiting` has it.
+void actThenWait(Cartoon& scene, const std::vector<Role>& acting, const std::vector<Role>& waiting, int from)
 {
-    scene.play(role).during(1, from - 1);
-    scene.play(Role(member, restsAt, costume).does(std::move(rest), 48), from);
+    for (const Role& role : acting)
+        scene.play(role).during(1, from - 1);
+    scene.playInTurns(waiting, from);
 }
 
 Art coneOfTwo(Color top, Color bottom)
@@ -48,10 +48,12 @@ Art sundae()
            topping(1).at(0, -262);
 }
 
+/// It throbs with the heat in eight sizes, each held for a quarter of a second: a sun that changed size on every beat
+/// would be filled afresh on every beat, while one that holds a size is kept as a picture, and reused on every loop.
 Clip sun()
 {
     Clip clip;
-    clip.add(waitingBeatOf(Clip::looping(scenery::sun().scaled(1.3), 48, moves::pulse(0.05))));
+    clip.add(waitingBeatOf(Clip::looping(scenery::sun().scaled(1.3), 48, moves::stepped(moves::pulse(0.05), 8))));
     return clip;
 }
 
@@ -60,10 +62,12 @@ Cartoon hotDay()
     constexpr int frames = hotDayTap + 8;
     Cartoon scene(street(0), frames);
     scene.add(sun()).at(560, -380).deaf();
-    actThenRest(scene, Role(minty, {-1150, ground}).walksTo(-250, 48).does(Act::Sway, 20).says("So hot!", 24), minty,
-                {-250, ground}, mirrored(wondering()), hotDayTap);
-    actThenRest(scene, Role(sunny, {-1450, ground}).walksTo(170, 56).does(Act::Sway), sunny, {170, ground},
-                cast::actingOf(Act::Sway), hotDayTap);
+    actThenWait(
+        scene,
+        {Role(minty, {-1150, ground}).walksTo(-250, 48).does(Act::Sway, 20).says("So hot!", 24),
+         Role(sunny, {-1450, ground}).walksTo(170, 56).does(Act::Sway)},
+        {Role(minty, {-250, ground}).does(mirrored(wondering()), 48), Role(sunny, {170, ground}).does(Act::Sway)},
+        hotDayTap);
     Clip wish;
     wish.add(waitingBeatOf(Clip::looping(things::iceCreamTruck().scaled(1.7), 36, moves::bob(8)))).at(0, 10);
     scene.add("cloudMc", thought(wish, overMinty)).from(hotDayTap - cloudFrames + 1);
@@ -79,10 +83,12 @@ Cartoon truckArrives()
         .at(280, ground)
         .scaled(0.85)
         .move(1, 44, moves::slide({1500, 0}, {}, Ease::QuadOut));
-    actThenRest(scene, Role(minty, {-250, ground}).does(Act::Surprised, 14).does(Act::Jump, 30).does(Act::Cheer), minty,
-                {-250, ground}, mirrored(wondering()), truckTap);
-    actThenRest(scene, Role(sunny, {-520, ground}).does(Act::Cheer, 40).does(Act::Clap), sunny, {-520, ground},
-                cast::actingOf(Act::Clap), truckTap);
+    actThenWait(
+        scene,
+        {Role(minty, {-250, ground}).does(Act::Surprised, 14).does(Act::Jump, 30).does(Act::Cheer),
+         Role(sunny, {-520, ground}).does(Act::Cheer, 40).does(Act::Clap)},
+        {Role(minty, {-250, ground}).does(mirrored(wondering()), 48), Role(sunny, {-520, ground}).does(Act::Clap)},
+        truckTap);
     scene.add("cloudMc", thought(coneOfTwo(pink, cream), overMinty)).from(truckTap - cloudFrames + 1);
     return scene.hear(1, effect(Effect::Engine, 3).lasting(1.8).quieter(4));
 }
@@ -107,9 +113,12 @@ Cartoon conesDone()
     scene.add(truck(pink, 0)).at(300, ground).scaled(0.85);
     cast::Costume withCone;
     withCone.leftHand = coneOfTwo(pink, cream).scaled(0.55);
-    scene.play(Role(coneCustomer, {-560, ground}, withCone).does(Act::Cheer, 40).does(Act::Sway));
-    actThenRest(scene, Role(minty, {-200, ground}).does(Act::Clap, 50).does(Act::Idle), minty, {-200, ground},
-                mirrored(wondering()), conesTap);
+    actThenWait(scene,
+                {Role(coneCustomer, {-560, ground}, withCone).does(Act::Cheer, 40).does(Act::Sway),
+                 Role(minty, {-200, ground}).does(Act::Clap, 50).does(Act::Idle)},
+                {Role(coneCustomer, {-560, ground}, withCone).does(Act::Sway),
+                 Role(minty, {-200, ground}).does(mirrored(wondering()), 48)},
+                conesTap);
     scene.add("cloudMc", thought(sundae().scaled(0.8).at(0, 70), overMinty)).from(conesTap - cloudFrames + 1);
     return scene.hear(4, effect(Effect::Slurp)).hear(30, voice("Yummy!", Speaker::RoundMonster));
 }
@@ -133,9 +142,10 @@ Cartoon allServed()
     Cartoon scene(street(1), frames);
     scene.add(truck(pink, 0)).at(-360, ground).scaled(0.7);
     scene.add(truck(blue, 1)).at(360, ground).scaled(0.7);
-    actThenRest(scene, Role(minty, {-150, ground}).does(Act::Hungry), minty, {-150, ground}, mirrored(wondering()),
-                payTap);
-    scene.play(Role(sunny, {-500, ground}).does(Act::Hungry));
+    actThenWait(
+        scene, {Role(minty, {-150, ground}).does(Act::Hungry), Role(sunny, {-500, ground}).does(Act::Hungry)},
+        {Role(minty, {-150, ground}).does(mirrored(wondering()), 48), Role(sunny, {-500, ground}).does(Act::Hungry)},
+        payTap);
     Clip wish;
     wish.add(icecream::wallet().scaled(0.8)).at(-40, 60);
     wish.add(waitingBeatOf(Clip::looping(banknote().scaled(0.8), 30, moves::bob(10)))).at(60, -30);

@@ -29,8 +29,8 @@ Placement& standingRocket(Cartoon& scene, bool flying = false)
 Cartoon wondering(const Clip& place, const std::string& words)
 {
     Cartoon scene(place);
-    scene.play(Role(plum, {-200, ground}).does(stories::wondering(), 48));
-    scene.play(Role(mango, {-520, ground}).does(Act::Idle));
+    scene.playInTurns(
+        {Role(plum, {-200, ground}).does(stories::wondering(), 48), Role(mango, {-520, ground}).does(Act::Idle)});
     return scene.hear(10, voice(words));
 }
 

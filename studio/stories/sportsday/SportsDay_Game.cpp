@@ -44,9 +44,8 @@ Cartoon arriving()
 Cartoon thinkingOf(Act others)
 {
     Cartoon scene = onTheField();
-    scene.play(athlete(runner, {-360, trackY}).does(wondering(), 48));
-    scene.play(athlete(shooter, {200, trackY}).does(others));
-    scene.play(athlete(teammate, {500, trackY}).does(Act::Idle));
+    scene.playInTurns({athlete(runner, {-360, trackY}).does(wondering(), 48),
+                       athlete(shooter, {200, trackY}).does(others), athlete(teammate, {500, trackY}).does(Act::Idle)});
     return scene;
 }
 
