@@ -52,7 +52,7 @@ Item itemOf(const Glyph& written, std::optional<double> middle, Color color, con
     Clip board(72);
     board.add(easel(color) + (middle ? ruling(toCentre.y, *middle) : Art()) + groove(glyph));
     board.add(companion).at(companionX, -40).loop(moves::bob(7));
-    return {glyph, board};
+    return {glyph, board.onBeat(gameBeat.frames)};
 }
 
 Art smilingShape(const Glyph& glyph, Color color)

@@ -92,7 +92,8 @@ Clip arrows(const PenStroke& penStroke)
     const std::vector<Point> points = pointsAlong(penStroke.line, handStep);
     const int atEnd = arriving + int(points.size()), lastShown = atEnd + leaving;
 
-    Clip clip(lastShown + 1);
+    // The hand keeps the beat of what waits with it, so the clip lasts whole beats.
+    Clip clip((lastShown + gameBeat.frames) / gameBeat.frames * gameBeat.frames);
     const Piece arrow = stroke(arrowhead(22), white, 28) + stroke(arrowhead(22), orange, 17);
     for (std::size_t i = firstArrow; i + 3 < points.size(); i += stepsPerArrow) {
         const int passed = arriving + int(i);
@@ -108,7 +109,7 @@ Clip arrows(const PenStroke& penStroke)
     for (std::size_t i = 0; i < points.size(); ++i)
         hand.key(arriving + int(i), {.x = points[i].x, .y = points[i].y});
     hand.move(lastShown - 6, lastShown, moves::fadeOut());
-    return clip;
+    return clip.onBeat(gameBeat.frames);
 }
 
 } // namespace studio::tracing

@@ -69,7 +69,7 @@ Clip zoomingOut(cast::Member member)
 Clip body(cast::Member member)
 {
     Clip clip(4);
-    clip.add(centred(cast::act(member, Act::Hungry, afloat()))).onFrame(1);
+    clip.add(centred(cast::actAt(gameBeat, member, Act::Hungry, afloat()))).onFrame(1);
     clip.add("expression1", shakingHead(member)).onFrame(2);
     clip.add(eating(member)).onFrame(3);
     clip.add("zoomOut", zoomingOut(member)).onFrame(4);
@@ -97,7 +97,7 @@ Clip tracerGlow()
     const Piece sparkle = widgets::sparkle(palette::orange).scaled(1.9);
     for (int i = 0; i < sparkleCount; ++i)
         clip.add(sparkle).at(polar({}, 330, 360.0 * i / sparkleCount)).loop(moves::twinkle(2, i * 0.37));
-    return clip;
+    return clip.onBeat(gameBeat.frames);
 }
 
 Clip waitingFood(int food)
@@ -109,6 +109,7 @@ Clip waitingFood(int food)
         pictures.push_back(picture(name, 2 * pieceLength - 6));
     Clip wobbling(36);
     wobbling.add("foodObj", Clip::ofFrames(pictures)).stopped(food % foodCount + 1).loop(moves::pulse(0.06));
+    wobbling.onBeat(gameBeat.frames);
 
     Clip clip(2);
     // Large enough to be met from the end of a stroke's last piece but one, where a stroke that runs on is left.

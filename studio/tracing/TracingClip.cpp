@@ -26,8 +26,10 @@ Clip backgrounds(const std::vector<Clip>& places)
 {
     Clip holder(int(places.size()));
     for (int frame = 1; const Clip& place : places) {
+        // What drifts in the place keeps the beat of what waits on the board.
+        Clip onBeat = place;
         Clip selected;
-        selected.add("animation", place).at(-scenery::frame.centre());
+        selected.add("animation", onBeat.onBeat(gameBeat.frames)).at(-scenery::frame.centre());
         holder.add("selectedNormalBG", selected).onFrame(frame++);
     }
     return holder.stopAt(1);
