@@ -79,7 +79,9 @@ void Puzzles_ConnecttheDots::tweenAnim()
         return;
     const ClipPtr dot = currentDotMC();
     const double restingScale = dot->scaleX();
-    m_tweenBgOut = m_pulse.tween(dot, pulseTime).scaleTo(restingScale * pulseScale).repeat(Tween::forever).yoyo();
+    // It swells on the beat of the hand and the place, so that a picture waiting for its next dot paints only then.
+    m_tweenBgOut =
+        m_pulse.tween(dot, pulseTime).scaleTo(restingScale * pulseScale).repeat(Tween::forever).yoyo().onBeat(hintBeat);
     m_pulse.onClose([dot, restingScale] { dot->setScale(restingScale); });
 }
 
