@@ -10,6 +10,8 @@ using namespace palette;
 
 constexpr Color glass = Color::rgb(0xD6F1FF);
 constexpr int cycle = 48;
+/// What moves on a vehicle waiting to be coloured changes pose on one beat, so that the frames between paint nothing.
+constexpr int beat = gameBeat.frames;
 
 /// The game measures this box, which is 400 high.
 Clip chassis(double width, int frames)
@@ -23,13 +25,13 @@ Clip chassis(double width, int frames)
 Clip assembled(double width, const Clip& body, const Move& ride)
 {
     Clip clip = chassis(width, 1);
-    clip.add(Clip::looping(body, cycle, ride));
+    clip.add(Clip::looping(body, cycle, ride).onBeat(beat));
     return clip;
 }
 
 void seat(Clip& body, cast::Member member, Point feet, double scale, cast::Act act = cast::Act::Drive)
 {
-    body.add(cast::act(member, act, {.shadow = false})).scaled(scale).at(feet);
+    body.add(cast::actAt(gameBeat, member, act, {.shadow = false})).scaled(scale).at(feet);
 }
 
 Art tyre(double radius, Color hub)
@@ -51,10 +53,12 @@ Art porthole(double radius, Color rim)
     return fill(circle({}, radius), rim) + fill(circle({}, radius * 0.74), glass);
 }
 
+/// Four poses to a turn, on the beat.
 Clip propeller(double length)
 {
-    return Clip::looping(fill(ellipse({}, 11, length), tint(ink, 0.35)), 6,
-                         [](double t) { return Pose{.scaleY = 0.3 + 0.7 * std::abs(std::cos(pi * t))}; });
+    return Clip::looping(fill(ellipse({}, 11, length), tint(ink, 0.35)), 4 * beat,
+                         [](double t) { return Pose{.scaleY = 0.3 + 0.7 * std::abs(std::cos(pi * t))}; })
+        .onBeat(beat);
 }
 
 Clip horse(Color coat, Color mane)
@@ -72,7 +76,7 @@ Clip horse(Color coat, Color mane)
              fill(discs({{{96, -238}, 7}, {{148, -212}, 4}}), ink) + stroke(svg("M122 -194 q10 8 22 3"), ink, 4) +
              fill(svg("M-34 -168 H22 V-128 Q-6 -108 -34 -128z"), red))
         .loop(moves::bob(5));
-    return clip;
+    return clip.onBeat(beat);
 }
 
 } // namespace
@@ -102,7 +106,7 @@ Clip tugboat()
     body.add(fill(box({-160, -150, 66, 100}, 10), yellow) + fill(box({-160, -128, 66, 22}), red) +
              fill(box({-200, -60, 190, 120}, 14), cream) + fill(box({-216, -76, 222, 30}, 15), blue) +
              porthole(30, blue).at(-150, 2) + porthole(30, blue).at(-66, 2));
-    body.add(Clip::looping(scenery::cloud().width(70), cycle, moves::drift(12))).at(-150, -172);
+    body.add(Clip::looping(scenery::cloud().width(70), cycle, moves::drift(12)).onBeat(beat)).at(-150, -172);
     seat(body, cast::Mango, {100, 84}, 0.58, cast::Act::Wave);
     body.add(fill(hull, red) + fill(intersect(hull, box({-280, 134, 560, 60})), shade(red)) +
              stroke(svg("M-260 52 H140 Q200 16 270 16"), white, 20) + picture("ring-buoy", 76).at(-40, 104) +
@@ -117,7 +121,7 @@ Clip rocket()
     const Art flame = fill(svg("M0 -52 Q-80 -56 -120 0 Q-80 56 0 52z"), orange) +
                       fill(svg("M0 -28 Q-46 -30 -70 0 Q-46 30 0 28z"), yellow);
     Clip body, cockpit;
-    body.add(Clip::looping(flame, 8, moves::pulse(0.12))).at(-206, 0);
+    body.add(Clip::looping(flame, 8, moves::pulse(0.12)).onBeat(beat)).at(-206, 0);
     body.add(fin + fin.scaled(1, -1) + fill(box({-220, -58, 50, 116}, 14), purple) + fill(hull, white) +
              fill(intersect(hull, box({-200, 70, 540, 90})), tint(purple, 0.75)) +
              fill(intersect(hull, circle({370, 0}, 180)), red) + porthole(104, blue).at(30, 0) +
@@ -191,7 +195,7 @@ Clip carriage()
     clip.add("horse1", horse(white, purple)).flipped().scaled(horseScale).at(-80, 198).stopped();
     clip.add("tyre1", wheel).at(212, 136);
     clip.add("tyre2", wheel).at(56, 136);
-    clip.add(Clip::looping(scenery::cloud(cream).width(70), 8, moves::pulse(0.2))).at(300, 172).onFrame(2);
+    clip.add(Clip::looping(scenery::cloud(cream).width(70), 8, moves::pulse(0.2)).onBeat(beat)).at(300, 172).onFrame(2);
     return clip;
 }
 

@@ -74,8 +74,8 @@ Clip dashboard()
     clip.add(widgets::slab(tray.width, tray.height, wood, 60).at(tray.centre()) +
              fill(box({tray.x + 10, tray.y + 10, tray.width - 20, tray.height - 30}, 52), cream));
     clip.add("container", container).at(tray.x + 22, tray.y + 6);
-    clip.add("frwrd",
-             Clip::looping(widgets::button(widgets::Glyph::Play).centred().height(184), 24, moves::pulse(0.04)))
+    clip.add("frwrd", Clip::looping(widgets::button(widgets::Glyph::Play).centred().height(184), 24, moves::pulse(0.04))
+                          .onBeat(gameBeat.frames))
         .at(604, -104)
         .solid();
     return clip;
