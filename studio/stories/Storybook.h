@@ -7,7 +7,9 @@ namespace studio::stories {
 
 /// What a monster is thinking of: the next task.
 struct Thought {
-    /// Centred on its origin, within about 420 by 280. A clip goes on playing while the cloud waits for its tap.
+    /// Centred on its origin, within about 420 by 280. A clip goes on playing while the cloud waits for its tap. The
+    /// wish floats with its cloud: one that moves by itself as well is painted again on beats of its own, so let what
+    /// moves in it be small, and keep the beat of those who wait.
     Piece wish;
     /// Just above the thinker's head.
     Point thinker;

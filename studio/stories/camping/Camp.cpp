@@ -188,7 +188,8 @@ Clip flames()
     };
     for (int i = 0; i < 3; ++i)
         clip.add(fill(circle({}, 7), yellow)).at(i * 55 - 55, -220).loop(moves::recurring(rise, 1, i / 3.0)).deaf();
-    return clip;
+    // Flames that sway and swell are filled afresh on each pose, so they keep the beat of those who wait by the fire.
+    return waitingBeatOf(clip);
 }
 
 Clip campfire()

@@ -48,9 +48,9 @@ Cartoon thinkingOfMarshmallows()
 
 Clip roastingWish()
 {
-    Clip wish(36);
+    Clip wish;
     wish.add(campfire()).at(-50, 130).scaled(0.55);
-    wish.add(marshmallowOnStick(0.8).rotated(-65)).at(-40, -90).loop(moves::bob(12));
+    wish.add(marshmallowOnStick(0.8).rotated(-65)).at(-40, -90);
     return wish;
 }
 

@@ -41,7 +41,7 @@ Clip coinWish()
 Clip duckWish()
 {
     Clip wish;
-    wish.add(waitingBeatOf(Clip::floating(duck(), 48))).at(0, 40);
+    wish.add(duck()).at(0, 40);
     return wish;
 }
 
@@ -57,7 +57,7 @@ Clip moleWish()
 Clip candyWish()
 {
     Clip wish;
-    wish.add(waitingBeatOf(Clip::looping(cottonCandy(pink).scaled(0.9), 48, moves::wobble(6)))).at(0, 120);
+    wish.add(cottonCandy(pink).scaled(0.9)).at(0, 120);
     return wish;
 }
 

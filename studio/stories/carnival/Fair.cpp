@@ -7,10 +7,11 @@ namespace {
 
 using namespace palette;
 
-/// A wire that sags between two posts, with bulbs of every colour.
+/// A wire that sags between two posts, with bulbs of every colour. Each bulb's glow brightens and dims once in four
+/// seconds, in six steps: the glows of a whole fair that changed more often would cost as much as a monster acting.
 Clip lightString(double width, double sag, int bulbs)
 {
-    Clip clip(48);
+    Clip clip(96);
     std::vector<Point> wire;
     for (int i = 0; i <= 16; ++i) {
         const double t = i / 16.0;

@@ -68,9 +68,8 @@ Cartoon hotDay()
          Role(sunny, {-1450, ground}).walksTo(170, 56).does(Act::Sway)},
         {Role(minty, {-250, ground}).does(mirrored(wondering()), 48), Role(sunny, {170, ground}).does(Act::Sway)},
         hotDayTap);
-    Clip wish;
-    wish.add(waitingBeatOf(Clip::looping(things::iceCreamTruck().scaled(1.7), 36, moves::bob(8)))).at(0, 10);
-    scene.add("cloudMc", thought(wish, overMinty)).from(hotDayTap - cloudFrames + 1);
+    scene.add("cloudMc", thought(things::iceCreamTruck().scaled(1.7).at(0, 10), overMinty))
+        .from(hotDayTap - cloudFrames + 1);
     return scene.hear(1, effect(Effect::Footsteps).quieter(6));
 }
 
@@ -79,10 +78,14 @@ Cartoon truckArrives()
     constexpr int frames = truckTap + 8;
     Cartoon scene(street(0), frames);
     scene.add(sun()).at(560, -380).deaf();
+    // It drives up and parks, so that it stands still while the cloud waits for its tap.
+    constexpr int parks = 45;
     scene.add(drivingTruck(pink, 0, 48))
         .at(280, ground)
         .scaled(0.85)
-        .move(1, 44, moves::slide({1500, 0}, {}, Ease::QuadOut));
+        .during(1, parks - 1)
+        .move(1, parks - 1, moves::slide({1500, 0}, {}, Ease::QuadOut));
+    scene.add(truck(pink, 0)).at(280, ground).scaled(0.85).from(parks);
     actThenWait(
         scene,
         {Role(minty, {-250, ground}).does(Act::Surprised, 14).does(Act::Jump, 30).does(Act::Cheer),
@@ -148,7 +151,7 @@ Cartoon allServed()
         payTap);
     Clip wish;
     wish.add(icecream::wallet().scaled(0.8)).at(-40, 60);
-    wish.add(waitingBeatOf(Clip::looping(banknote().scaled(0.8), 30, moves::bob(10)))).at(60, -30);
+    wish.add(banknote().scaled(0.8)).at(60, -30);
     wish.add(coin()).at(-120, -30);
     scene.add("cloudMc", thought(wish, {-150, -70})).from(payTap - cloudFrames + 1);
     return scene.hear(2, voice("We want ice cream too!"));
