@@ -13,8 +13,13 @@ namespace {
 
 constexpr double houseHeight = 0.7;
 constexpr double tileHeight = 1.05;
-/// Neighbouring tiles overlap by this many pixels, so that no seam shows.
-constexpr double overlap = 3;
+/// The sky's colours pass at a sixteenth of the flight's pace, and change so little in a second that a step a second
+/// looks like a drift.
+constexpr double skyShare = 1.0 / 16;
+constexpr int skyEvery = 24;
+/// What is far off passes at a quarter of the pace, on the beat of what waits for a touch.
+constexpr double farShare = 1.0 / 4;
+constexpr int farEvery = 2;
 
 constexpr Duration reappearWait = 4000ms;
 constexpr Duration slowDownWait = 3500ms;
@@ -32,13 +37,17 @@ constexpr int sinking = 2;
 const std::string burst = "CommonSounds/other sounds/BalloonBurst5.mp3";
 constexpr std::array colorSndArray{"yellow", "pink", "red", "green", "purple", "blue"};
 
-/// Puts `tile` directly above (-1) or below (+1) `next`, overlapping it a little.
-void stack(const ClipPtr& tile, const ClipPtr& next, int side)
+std::array<ClipPtr, SkyStrip::tiles> tilesOf(const Clip& clip, const std::string& name)
 {
-    tile->setY(next->y() + side * (next->height() / 2 + tile->height() / 2 - overlap));
+    return {clip.child(name + "1"), clip.child(name + "2"), clip.child(name + "3")};
 }
 
 } // namespace
+
+Pop_HotAirBalloon::Pop_HotAirBalloon(Stage& stage)
+    : GameModule(stage), m_flight(Global::height()), m_sky(skyShare, skyEvery), m_far(farShare, farEvery)
+{
+}
 
 void Pop_HotAirBalloon::setHome(const ClipPtr& clip, const std::string&)
 {
@@ -62,9 +71,9 @@ void Pop_HotAirBalloon::setHome(const ClipPtr& clip, const std::string&)
         });
     }
     m_flight.rise(0);
-    for (int i = 0; i < 3; ++i)
-        m_sky[std::size_t(i)] = clip->child("sky" + std::to_string(i + 1));
-    bgs();
+    m_sky.lay(tilesOf(*clip, "sky"), tileHeight);
+    m_far.lay(tilesOf(*clip, "far"), tileHeight);
+    m_clouds.lay(tilesOf(*clip, "clouds"), tileHeight);
     m_game.everyFrame([this] { EnterFrameFn(); });
     restartReappear(reappearWait);
 }
@@ -75,41 +84,12 @@ void Pop_HotAirBalloon::removeAllStuff()
     sounds().stopAllSounds();
 }
 
-void Pop_HotAirBalloon::bgs()
-{
-    for (const ClipPtr& tile : m_sky) {
-        Utilities::scalingHeight(tile, tileHeight);
-        tile->setX(Global::width() / 2);
-    }
-    const auto& [sky1, sky2, sky3] = m_sky;
-    sky2->setY(Global::height() / 2);
-    sky1->setY(sky2->y() - (sky2->height() + sky1->height()) / 2);
-    sky3->setY(sky2->y() + (sky2->height() + sky3->height()) / 2);
-}
-
 void Pop_HotAirBalloon::EnterFrameFn()
 {
-    const double move = m_skyTravel.step(m_flight.step());
-    for (const ClipPtr& tile : m_sky)
-        tile->setY(tile->y() + move);
-    const auto& [sky1, sky2, sky3] = m_sky;
-    const double height = Global::height();
-    if (m_flight.isRising()) {
-        const auto isEntering = [height](const ClipPtr& tile) { return tile->y() > 0 && tile->y() < height / 2; };
-        if (isEntering(sky1))
-            stack(sky3, sky1, -1);
-        if (isEntering(sky3))
-            stack(sky2, sky3, -1);
-        if (isEntering(sky2))
-            stack(sky1, sky2, -1);
-    } else {
-        if (sky3->y() < height)
-            stack(sky1, sky3, 1);
-        if (sky1->y() < height)
-            stack(sky2, sky1, 1);
-        if (sky2->y() < height)
-            stack(sky3, sky2, 1);
-    }
+    const double move = m_flight.step();
+    m_sky.pass(move);
+    m_far.pass(move);
+    m_clouds.pass(move);
 }
 
 void Pop_HotAirBalloon::popTheBallon(Balloon& balloon)

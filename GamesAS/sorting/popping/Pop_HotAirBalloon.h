@@ -1,7 +1,7 @@
 #pragma once
 
-#include "GamesAS/kit/WholePixels.h"
 #include "GamesAS/sorting/popping/HouseFlight.h"
+#include "GamesAS/sorting/popping/SkyStrip.h"
 #include "shell/shared/GameModule.h"
 #include "shell/shared/Global.h"
 
@@ -10,11 +10,12 @@
 
 namespace pipkinvale::sorting {
 
-/// A house flies on six balloons through an endless sky. Each balloon that the child pops says its colour and
+/// A house flies on six balloons through an endless sky: the near clouds pass at the pace of the flight, what is
+/// further off more slowly, and the sky's colours slowest of all. Each balloon that the child pops says its colour and
 /// makes the house sink; a while after the last pop the balloons come back, one by one, and the house rises again.
 class Pop_HotAirBalloon : public GameModule {
 public:
-    explicit Pop_HotAirBalloon(Stage& stage) : GameModule(stage), m_flight(Global::height()) {}
+    explicit Pop_HotAirBalloon(Stage& stage);
 
     void setHome(const ClipPtr& clip, const std::string& suffix) override;
     void removeAllStuff() override;
@@ -28,7 +29,6 @@ private:
         std::unique_ptr<Scope> burst;
     };
 
-    void bgs();
     void EnterFrameFn();
     void popTheBallon(Balloon& balloon);
     void reappearBalloon();
@@ -42,8 +42,9 @@ private:
     ClipPtr m_house;
     ClipPtr m_hand;
     ClipPtr m_monsters;
-    std::array<ClipPtr, 3> m_sky;
-    WholePixels m_skyTravel;
+    SkyStrip m_sky;
+    SkyStrip m_far;
+    SkyStrip m_clouds;
     std::array<Balloon, HouseFlight::balloons> m_balloons;
     /// The missing ones, the first popped first.
     std::deque<Balloon*> m_poppedBalloons;

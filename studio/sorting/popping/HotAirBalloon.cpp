@@ -44,11 +44,11 @@ Clip monsters()
 {
     Clip clip(2);
     Clip glad;
-    glad.add(cast::act(cast::Plum, cast::Act::Cheer)).at(-150, 0);
-    glad.add(cast::act(cast::Sunny, cast::Act::Wave)).at(150, 0);
+    glad.add(cast::actInTurn(gameBeat, cast::Plum, cast::Act::Cheer, {0, 2})).at(-150, 0);
+    glad.add(cast::actInTurn(gameBeat, cast::Sunny, cast::Act::Wave, {1, 2})).at(150, 0);
     clip.add("first", glad).onFrame(1).scaled(0.42);
-    clip.add("second", cast::act(cast::Plum, cast::Act::Surprised)).at(-63, 0).scaled(0.42).onFrame(2);
-    clip.add("second2", cast::act(cast::Sunny, cast::Act::Surprised)).at(63, 0).scaled(0.42).onFrame(2);
+    clip.add("second", cast::actAt(gameBeat, cast::Plum, cast::Act::Surprised)).at(-63, 0).scaled(0.42).onFrame(2);
+    clip.add("second2", cast::actAt(gameBeat, cast::Sunny, cast::Act::Surprised)).at(63, 0).scaled(0.42).onFrame(2);
     return clip.stopAt(1);
 }
 
@@ -65,25 +65,41 @@ Clip flyingHouse()
     return house;
 }
 
-/// The sky's colour runs from `top` to `bottom`; each tile starts with the colour with which the one above ends.
-Clip skyTile(Color top, Color bottom, int variant)
+const Rect tile{-1280, -540, 2560, 1080};
+/// Of the clouds of a tile, one in this many is far off, pale with the sky's colour.
+constexpr int farCloudEvery = 3;
+
+/// The sky far off: its colour runs from `top` to `bottom`, and each tile starts with the colour with which the one
+/// above ends.
+Clip skyTile(Color top, Color bottom)
 {
-    const Rect tile{-1280, -540, 2560, 1080};
     Clip clip;
     clip.add(fill(box(tile), linearGradient({0, tile.y}, top, {0, tile.y + tile.height}, bottom)));
+    return clip;
+}
+
+/// Clouds all across a tile, as tall as a tile of sky so that they go round with the same stacking: the far ones,
+/// pale with the sky's colour `top` here, and another balloon far off; or the near ones, white, and a bird.
+Clip cloudTile(Color top, int variant, bool isFar)
+{
+    Clip clip;
+    clip.add(touchArea(box(tile)));
     platform::Random random(std::uint64_t(variant + 11));
     for (int i = 0; i < 9; ++i) {
         const double scale = random.real(0.5, 1.2);
         const Point spot{-1150 + 2300 * (i + random.real(0.1, 0.9)) / 9, random.real(-400, 400)};
-        clip.add(scenery::cloud(i % 3 ? white : tint(top, 0.7)).scaled(scale))
-            .at(spot)
-            .loop(moves::drift(30, 1, i * 0.13));
+        if ((i % farCloudEvery == 0) == isFar)
+            clip.add(scenery::cloud(isFar ? tint(top, 0.7) : white).scaled(scale))
+                .at(spot)
+                .loop(moves::drift(30, 1, i * 0.13));
     }
-    clip.add(picture("bird", 90).flipped()).at(-700 + 500 * variant, -260 + 180 * variant).loop(moves::bob(12));
-    // Far off, and paler than anything to pop, another balloon drifts by.
-    clip.add(things::hotAirBalloon().scaled(0.45).tinted(top, 0.45))
-        .at(820 - 560 * variant, 300 - 250 * variant)
-        .loop(moves::drift(40, 1, 0.3 * variant));
+    if (isFar)
+        // Paler than anything to pop.
+        clip.add(things::hotAirBalloon().scaled(0.45).tinted(top, 0.45))
+            .at(820 - 560 * variant, 300 - 250 * variant)
+            .loop(moves::drift(40, 1, 0.3 * variant));
+    else
+        clip.add(picture("bird", 90).flipped()).at(-700 + 500 * variant, -260 + 180 * variant).loop(moves::bob(12));
     return clip;
 }
 
@@ -91,9 +107,15 @@ void cook(Studio& studio)
 {
     const Color a = Color::rgb(0x8FD3FF), b = Color::rgb(0xB9E4FF), c = Color::rgb(0xD9D0FF);
     Clip clip;
-    clip.add("sky1", skyTile(a, b, 0));
-    clip.add("sky2", skyTile(b, c, 1));
-    clip.add("sky3", skyTile(c, a, 2));
+    clip.add("sky1", skyTile(a, b));
+    clip.add("sky2", skyTile(b, c));
+    clip.add("sky3", skyTile(c, a));
+    for (const bool isFar : {true, false}) {
+        const std::string name = isFar ? "far" : "clouds";
+        clip.add(name + "1", cloudTile(a, 0, isFar)).deaf();
+        clip.add(name + "2", cloudTile(b, 1, isFar)).deaf();
+        clip.add(name + "3", cloudTile(c, 2, isFar)).deaf();
+    }
     clip.add("house", flyingHouse()).at(960, 540);
     nameMusic(clip, poppingMusic);
     studio.clip(poppingFolder + "SWF/HotAirBalloon", clip);

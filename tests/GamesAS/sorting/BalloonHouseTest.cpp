@@ -47,7 +47,8 @@ protected:
     BalloonHouse() { app.open("Popping_games", "Pop_HotAirBalloon"); }
 
     static ClipPtr balloon(int number) { return Child::see("house")->child("o" + std::to_string(number)); }
-    static double skyShift() { return Child::see("sky2")->y(); }
+    /// How far the near clouds have come.
+    static double skyShift() { return Child::see("clouds2")->y(); }
     static int whole()
     {
         int count = 0;
@@ -79,44 +80,63 @@ TEST_F(BalloonHouse, SixPopsSinkItFastAndTwoComeBackTwoSecondsAfterTheLast)
     EXPECT_EQ(Child::see("house")->position(), place);
 }
 
-TEST_F(BalloonHouse, TheSkyGoesByWholePixelsAndKeepsThePaceOfTheFlight)
+TEST_F(BalloonHouse, TheSkyGoesByWholePixelsTheFurtherOffTheSlowerAndOnFewerFrames)
 {
     HouseFlight flight(1080);
     flight.rise(0);
     const double pace = flight.step(); // 43.2 pixels a frame
-    double travelled = 0;
-    long frames = 0;
-    for (int step = 0; step < 48; ++step) {
-        const double before = skyShift();
-        child.wait(42ms);
-        const double move = skyShift() - before;
-        if (move < 0 || move > 4 * pace) // the tile went round to the top
-            continue;
-        EXPECT_EQ(move, std::round(move)) << step;
-        travelled += move;
-        frames += std::lround(move / pace);
+    struct Strip {
+        std::string tile;
+        double share;
+        /// Of the frames, those on which it moves at most.
+        double moving;
+        double travelled = 0;
+        int moves = 0;
+    };
+    std::vector<Strip> strips{{"clouds2", 1, 1}, {"far2", 0.25, 0.5}, {"sky2", 1.0 / 16, 1.0 / 24}};
+    const auto place = [](const Strip& strip) { return Child::see(strip.tile)->y(); };
+    constexpr int steps = 240;
+    constexpr Duration step = 50ms; // three refreshes, and a frame and a fifth at 24 frames a second
+    const double frames = steps * step / 1s * 24;
+    for (int wait = 0; wait < steps; ++wait) {
+        std::vector<double> before;
+        for (const Strip& strip : strips)
+            before.push_back(place(strip));
+        child.wait(step);
+        for (std::size_t i = 0; i < strips.size(); ++i) {
+            Strip& strip = strips[i];
+            double move = place(strip) - before[i];
+            if (move < 0) // the tile went round to the top of its three
+                move += 3 * (Child::see(strip.tile)->height() - 3);
+            EXPECT_NEAR(move, std::round(move), 1e-9) << strip.tile << " " << wait;
+            strip.travelled += move;
+            strip.moves += move != 0;
+        }
     }
-    EXPECT_GT(frames, 24);
-    EXPECT_NEAR(travelled, double(frames) * pace, 1);
+    for (const Strip& strip : strips) {
+        EXPECT_LE(strip.moves, strip.moving * frames + 1) << strip.tile;
+        EXPECT_NEAR(strip.travelled, strip.share * frames * pace, strip.share * pace / strip.moving + 1) << strip.tile;
+    }
 }
 
-TEST_F(BalloonHouse, TheSkyNeverShowsAGap)
+TEST_F(BalloonHouse, NoStripOfTheSkyShowsAGapOrLetsACloudPopUp)
 {
-    const auto covered = [] {
+    const auto covered = [](const std::string& name) {
         std::vector<Rect> tiles;
-        for (const char* name : {"sky1", "sky2", "sky3"})
-            tiles.push_back(Child::see(name)->stageBounds());
+        for (int tile = 1; tile <= 3; ++tile)
+            tiles.push_back(Child::see(name + std::to_string(tile))->stageBounds());
         std::ranges::sort(tiles, {}, &Rect::y);
         constexpr double rounding = 0.01;
         const bool joined = tiles[0].bottom() + rounding >= tiles[1].y && tiles[1].bottom() + rounding >= tiles[2].y;
         return joined && tiles[0].y <= 0 && tiles[2].bottom() >= 1080;
     };
-    for (int frame = 0; frame < 300; ++frame) {
-        if (frame == 100)
+    for (int frame = 0; frame < 600; ++frame) {
+        if (frame == 250)
             for (int number = 1; number <= 4; ++number)
                 child.tap(balloon(number));
         child.wait(42ms);
-        ASSERT_TRUE(covered()) << frame;
+        for (const char* strip : {"sky", "far", "clouds"})
+            ASSERT_TRUE(covered(strip)) << strip << " " << frame;
     }
 }
 
