@@ -18,7 +18,7 @@ void cook(Studio& studio)
     const auto enlarged = [](const Clip& place) { return viewOf(place, {0, 0, 2560, 1280}); };
     const Art road = tables::roadway(green);
     const std::vector<Food> foods = larder::vehicles();
-    Clip clip = feedingClip({.place = enlarged(raised(scenery::town())),
+    Clip clip = feedingClip({.place = enlarged(raised(keepingBeat(scenery::town()))),
                              .table = {{road}, 0.325},
                              .dish = tables::turntable(yellow),
                              .container = {"Vehicles", 0.75},

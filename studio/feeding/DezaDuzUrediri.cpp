@@ -18,7 +18,7 @@ void cook(Studio& studio)
     const auto narrowed = [](const Clip& place) { return viewOf(place, {308, 0, 1944, 1080}); };
     const Art quilt = tables::patterned(teal, fill(star({}, 20, 10, 5, 2), white));
     const std::vector<Food> foods = larder::objects();
-    Clip clip = feedingClip({.place = narrowed(raised(scenery::bedroom())),
+    Clip clip = feedingClip({.place = narrowed(raised(keepingBeat(scenery::bedroom()))),
                              .table = {.tops = {quilt}, .height = 1.01 * 208 / 640, .beneath = tables::wooden()},
                              .dish = tables::turntable(pink),
                              .container = {"Objects", 450.0 / 640},

@@ -28,9 +28,8 @@ Clip startScreen(const Clip& place, const Art& tableTop, const Eater& eater, con
     // All that moves here, the place's own drift too, keeps the beat of the hand that shows the way, so that a game
     // waiting for its first touch paints only on the beat.
     constexpr Beat beat = gameBeat;
-    Clip backdrop = place;
     Clip clip(48);
-    clip.add(raised(backdrop.onBeat(beat.frames)));
+    clip.add(raised(keepingBeat(place)));
     clip.add(cast::actAt(beat, eater.member, cast::Act::Wave, eater.costume)).at(middle + 385, edge + 40).scaled(1.15);
     clip.add(tableTop.at(0, edge) + tableTop.clippedTo(box({0, 300, 2600, 120})).at(0, edge + 118));
     for (std::size_t i = 0; i < foods.size(); ++i) {
@@ -42,6 +41,11 @@ Clip startScreen(const Clip& place, const Art& tableTop, const Eater& eater, con
     clip.add(widgets::button(widgets::Glyph::Play).scaled(2.1)).at(play).loop(moves::pulse(0.05, 2));
     clip.add(widgets::tappingHand()).at(play + Point{60, 70});
     return clip.onBeat(beat.frames);
+}
+
+Clip keepingBeat(Clip place)
+{
+    return place.onBeat(gameBeat.frames);
 }
 
 Clip viewOf(const Clip& place, const Rect& window)

@@ -15,6 +15,9 @@ Art puzzleCover(const Eater& eater, const Food& food);
 /// front of the place raised.
 Clip startScreen(const Clip& place, const Art& tableTop, const Eater& eater, const std::vector<Food>& foods);
 
+/// A place whose drift keeps the beat of all else that moves while a game waits, also where it lies beneath a start
+/// screen, so that a waiting game paints only on that beat.
+Clip keepingBeat(Clip place);
 /// The part of a place that this window shows, with the origin at the window's top-left corner.
 Clip viewOf(const Clip& place, const Rect& window);
 /// A place, raised so that some of its ground shows above a table.

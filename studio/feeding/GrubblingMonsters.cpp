@@ -25,7 +25,7 @@ void cook(Studio& studio)
             .at(-scenery::frame.centre());
     }
     Clip clip;
-    clip.add("bg", aboutMiddle(raised(scenery::orchard())));
+    clip.add("bg", aboutMiddle(raised(keepingBeat(scenery::orchard()))));
     clip.add("mc", activities);
     addMusic(studio, clip, folder + "Music/GrubblingMonstersBG.mp3", music::backing(Tune::Picnic, Instrument::Ocarina));
     studio.clip(folder + "SWF/GrubblingMonsters", clip);

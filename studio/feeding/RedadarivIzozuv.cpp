@@ -19,7 +19,7 @@ std::array<Eater, 4> eaters()
 void cook(Studio& studio)
 {
     const std::string folder = "SWFandMusic/Games048_New_Purchase/";
-    Clip clip = feedingClip({.place = raised(scenery::snow()),
+    Clip clip = feedingClip({.place = raised(keepingBeat(scenery::snow())),
                              .table = {{tables::patterned(red, fill(star({}, 20, 9, 6), white))}, 0.326},
                              .dish = tables::plate(shade(green, 0.15)),
                              .container = {"Shapes", 0.65},

@@ -15,7 +15,7 @@ std::array<Eater, 4> eaters()
 void cook(Studio& studio)
 {
     const std::string folder = "SWFandMusic/Games029_New_Purchase/";
-    Clip clip = feedingClip({.place = aboutMiddle(scenery::bakery()),
+    Clip clip = feedingClip({.place = aboutMiddle(keepingBeat(scenery::bakery())),
                              .table = {{tables::patterned(blue, fill(heart({}, 40), white))}, 0.326},
                              .dish = tables::plate(tint(teal, 0.3)),
                              .container = {"Dessert", 0.7},

@@ -15,7 +15,7 @@ std::array<Eater, 4> eaters()
 void cook(Studio& studio)
 {
     const std::string folder = "SWFandMusic/Games035_New_Purchase/";
-    Clip clip = feedingClip({.place = scenery::classroom(),
+    Clip clip = feedingClip({.place = keepingBeat(scenery::classroom()),
                              .table = {{tables::wooden(tint(blue, 0.7))}, 0.4},
                              .dish = tables::plate(yellow),
                              .container = {"Alphabets", 0.7},

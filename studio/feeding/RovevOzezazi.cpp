@@ -16,7 +16,7 @@ void cook(Studio& studio)
 {
     const std::string folder = "SWFandMusic/Games036_New_Purchase/";
     const std::vector byItemNumber{11, 17, 18, 19, 20, 2, 4, 10, 15, 16, 6, 8, 9, 13, 14, 1, 3, 5, 7, 12};
-    Clip clip = feedingClip({.place = scenery::partyRoom(),
+    Clip clip = feedingClip({.place = keepingBeat(scenery::partyRoom()),
                              .table = {{tables::patterned(yellow, fill(circle({}, 20), white))}, 0.4},
                              .dish = tables::plate(pink),
                              .container = {"Numbers", 0.6},

@@ -16,7 +16,7 @@ void cook(Studio& studio)
 {
     const std::string folder = "SWFandMusic/Games032_New_Purchase/";
     Clip clip = feedingClip(
-        {.place = scenery::kitchen(),
+        {.place = keepingBeat(scenery::kitchen()),
          .table = {.tops = {tables::gingham(red)}, .height = 0.23, .width = 1920, .beneath = tables::wooden()},
          .dish = tables::plate(tint(blue)),
          .container = {"Shapes", 0.65},
