@@ -65,16 +65,18 @@ Clip cheering(const Art& art, int frames)
 
 Clip skipButton()
 {
-    return Clip::holding(Clip::looping(widgets::button(widgets::Glyph::SkipForward), 36, moves::pulse(0.05)));
+    return Clip::holding(
+        Clip::looping(widgets::button(widgets::Glyph::SkipForward), 36, moves::pulse(0.05)).onBeat(gameBeat.frames));
 }
 
 Clip beltCharacter(cast::Member member, const cast::Costume& costume, cast::Act moving, double feetAt)
 {
     const Point feet{200, feetAt};
     Clip clip(2 + celebrationFrames);
-    clip.add(cast::act(member, moving, costume)).at(feet).onFrame(1);
-    clip.add(cast::act(member, cast::Act::Idle, costume)).at(feet).onFrame(2);
-    clip.add(cast::act(member, cast::Act::Cheer, costume)).at(feet).from(3);
+    // It keeps the beat of what waits on the panels, so that a panel waiting for a touch paints only on that beat.
+    clip.add(cast::actAt(gameBeat, member, moving, costume)).at(feet).onFrame(1);
+    clip.add(cast::actAt(gameBeat, member, cast::Act::Idle, costume)).at(feet).onFrame(2);
+    clip.add(cast::actAt(gameBeat, member, cast::Act::Cheer, costume)).at(feet).from(3);
     clip.add(touchArea(box({0, feetAt - 420, 400, 440}))).deaf();
     return clip.stopAt(1);
 }

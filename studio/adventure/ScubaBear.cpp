@@ -151,7 +151,9 @@ Clip weedStrip(int variant)
                      .standing()
                      .tinted(shallowWater, 0.35))
             .at(120 + 320 * i + 60 * variant, 930);
-    strip.add(Clip::floating(picture("fish", 90).flipped().tinted(shallowWater, 0.3), 72, variant))
+    strip
+        .add(Clip::floating(picture("fish", 90).flipped().tinted(shallowWater, 0.3), 72, variant)
+                 .onBeat(gameBeat.frames))
         .at(700 - 200 * variant, 360);
     return strip;
 }
@@ -205,13 +207,14 @@ Clip diverCharacter()
     Clip clip(2 + celebration);
     const std::array acts{cast::Act::Flap, cast::Act::Idle, cast::Act::Cheer};
     for (int i = 0; i < 3; ++i) {
-        Placement& act = clip.add(cast::act(cast::Cocoa, acts[std::size_t(i)], diver())).at(at).scaled(size);
+        Placement& act =
+            clip.add(cast::actAt(gameBeat, cast::Cocoa, acts[std::size_t(i)], diver())).at(at).scaled(size);
         if (i < 2)
             act.onFrame(i + 1);
         else
             act.from(3);
     }
-    clip.add(bubblesRising()).at(300, -60).deaf();
+    clip.add(bubblesRising().onBeat(gameBeat.frames)).at(300, -60).deaf();
     clip.add(touchArea(box({0, -220, 400, 440}))).deaf();
     return clip.stopAt(1);
 }
