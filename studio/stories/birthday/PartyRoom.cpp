@@ -91,12 +91,15 @@ struct Prop {
 Prop propOf(Decoration decoration, bool withCupcakes = true)
 {
     switch (decoration) {
+    // The balloons bob by whole pixels, and the pinata swings in twelve held steps, which are kept as pictures and
+    // reused: decorations that turned or drifted by fractions on every beat were filled afresh, three large boxes
+    // of them, while a party waits for a tap. The banner is pinned to the wall.
     case Balloons:
-        return {balloons(), {-530, 330}, moves::wobble(2)};
+        return {balloons(), {-530, 330}, moves::rounded(moves::bob(3))};
     case Banner:
-        return {banner(), {20, -440}, moves::bob(5)};
+        return {banner(), {20, -440}};
     case Pinata:
-        return {pinata(), {520, -540}, moves::wobble(4)};
+        return {pinata(), {520, -540}, moves::stepped(moves::wobble(4), 12)};
     case Table:
         return {partyTable(withCupcakes), partyTablePlace};
     default:

@@ -187,7 +187,7 @@ Clip tuckedIn(Dino dino)
     clip.add(dinosaurInBed(dino, Mood::Asleep)).loop(moves::bob(6));
     clip.add(bagFront(dino, 1) + zipPull().at(zipPlace(1)));
     clip.add(widgets::snores()).scaled(0.62).at(170, -310);
-    return clip;
+    return waitingBeatOf(clip);
 }
 
 } // namespace studio::stories::camping
