@@ -93,7 +93,9 @@ Clip acting(Dino dino, const std::vector<std::pair<Mood, int>>& looks)
         faces.add(dinosaur(dino, mood)).during(first, last);
         first = last + 1;
     }
-    return waitingBeatOf(Clip::looping(faces, 40, moves::breathe(0.025)));
+    // They breathe in five held steps, which are kept as pictures and reused on every breath: a body that changed
+    // its size on every beat would be filled afresh on every beat.
+    return waitingBeatOf(Clip::looping(faces, 40, moves::stepped(moves::breathe(0.025), 5)));
 }
 
 } // namespace
@@ -184,9 +186,9 @@ Clip tuckedIn(Dino dino)
 {
     Clip clip(60);
     clip.add(bedding(dino));
-    clip.add(dinosaurInBed(dino, Mood::Asleep)).loop(moves::bob(6));
+    clip.add(dinosaurInBed(dino, Mood::Asleep)).loop(moves::rounded(moves::bob(6)));
     clip.add(bagFront(dino, 1) + zipPull().at(zipPlace(1)));
-    clip.add(widgets::snores()).scaled(0.62).at(170, -310);
+    clip.add(waitingBeatOf(widgets::snores())).scaled(0.62).at(170, -310);
     return waitingBeatOf(clip);
 }
 
