@@ -72,7 +72,8 @@ Clip thoughtCloud(const Thought& thought)
     const Point fingertip = thought.centre + Point{205, 70};
     clip.add(touchArea(circle({70, 100}, 120))).at(fingertip).onFrame(cloudFrames);
     clip.add(widgets::tappingHand()).at(fingertip).onFrame(cloudFrames).deaf();
-    return clip;
+    // It rests there even where the story plays the whole picture rather than the cloud alone.
+    return clip.stopAt(cloudFrames);
 }
 
 std::string storyMusic(int number)
