@@ -64,8 +64,8 @@ Clip thoughtCloud(const Thought& thought)
             .at(lerp(thought.thinker, edge, 0.55 * i))
             .move(1 + 4 * i, 7 + 4 * i, moves::popIn());
     // It floats slowly, and is painted again only when it has moved a whole pixel, on the beat of those who wait
-    // below it: each step of so large a cloud costs all its box, so it takes about four steps a second.
-    clip.add(Clip::looping(dream, 120, moves::rounded(moves::bob(5))).onBeat(waitingBeat))
+    // below it: each step of so large a cloud costs all its box, so it takes under three steps a second.
+    clip.add(Clip::looping(dream, 144, moves::rounded(moves::bob(4))).onBeat(waitingBeat))
         .at(thought.centre)
         .move(cloudAppears, cloudFrames - 4, moves::popIn());
     // The hand hangs over the edge of the cloud, and a tap on it counts too.

@@ -188,8 +188,9 @@ Clip flames()
     };
     for (int i = 0; i < 3; ++i)
         clip.add(fill(circle({}, 7), yellow)).at(i * 55 - 55, -220).loop(moves::recurring(rise, 1, i / 3.0)).deaf();
-    // Flames that sway and swell are filled afresh on each pose, so they keep the beat of those who wait by the fire.
-    return waitingBeatOf(clip);
+    // Flames that sway and swell are filled afresh on each new pose, so they flicker in eight poses, each held for a
+    // quarter of a second, which are then kept as pictures and reused on every loop.
+    return clip.onBeat(6);
 }
 
 Clip campfire()
