@@ -1,6 +1,7 @@
 #include "GamesAS/stories/camping/burnMarshMello.h"
 
 #include "GamesAS/kit/ClipWatch.h"
+#include "GamesAS/kit/HintHand.h"
 #include "shell/shared/Game.h"
 
 namespace pipkinvale::stories {
@@ -38,7 +39,7 @@ void burnMarshMello::showHint()
     showAndPlay(hand);
     m_hint.atFrame(hand, handPressed, [this, hand] {
         hand->gotoAndStop(1);
-        m_hint.tween(hand, hintGlideTime).moveTo(m_camp->child("fireObj")->position()).then([this] {
+        m_hint.tween(hand, hintGlideTime).moveTo(m_camp->child("fireObj")->position()).onBeat(hintBeat).then([this] {
             m_hint.after(hintRest, [this] { showHint(); });
         });
     });

@@ -1,6 +1,7 @@
 #include "GamesAS/stories/camping/dinoSleep.h"
 
 #include "GamesAS/kit/ClipWatch.h"
+#include "GamesAS/kit/HintHand.h"
 #include "platform/audio/Mixer.h"
 #include "shell/shared/Utilities.h"
 
@@ -106,9 +107,10 @@ void dinoSleep::showZipHint()
     showAndPlay(m_zipHand);
     m_hint.atFrame(m_zipHand, zipHandSlides, [this] {
         m_zipHand->stop();
-        m_hint.tween(m_zipHand, hintTime).y(m_zipHand->y() - zipHandWay * Global::height()).then([this] {
-            showZipHint();
-        });
+        m_hint.tween(m_zipHand, hintTime)
+            .y(m_zipHand->y() - zipHandWay * Global::height())
+            .onBeat(hintBeat)
+            .then([this] { showZipHint(); });
     });
 }
 
@@ -124,7 +126,7 @@ void dinoSleep::showFadingFaceHint(const Bed& bed)
     showFaceHint(bed);
     m_hint.atFrame(m_faceHand, faceHandFades, [this, &bed] {
         m_faceHand->gotoAndStop(faceHandFades - 1);
-        m_hint.tween(m_faceHand, hintTime).fadeTo(0).then([this, &bed] { showFadingFaceHint(bed); });
+        m_hint.tween(m_faceHand, hintTime).fadeTo(0).onBeat(hintBeat).then([this, &bed] { showFadingFaceHint(bed); });
     });
 }
 

@@ -1,6 +1,7 @@
 #include "GamesAS/stories/carnival/DragDropCoins.h"
 
 #include "GamesAS/kit/ClipWatch.h"
+#include "GamesAS/kit/HintHand.h"
 #include "shell/shared/Utilities.h"
 
 namespace pipkinvale::stories {
@@ -102,7 +103,9 @@ void DragDropCoins::showHint()
     const ClipPtr example = m_bg->child("allcoins.coin2");
     m_hand->setPosition(example->position());
     m_hand->show();
-    m_hint.tween(m_hand, hintGlide).moveTo(m_bg->child(jarOf(*example))->position()).then([this] { showHint(); });
+    m_hint.tween(m_hand, hintGlide).moveTo(m_bg->child(jarOf(*example))->position()).onBeat(hintBeat).then([this] {
+        showHint();
+    });
 }
 
 void DragDropCoins::sort(const ClipPtr& coin)

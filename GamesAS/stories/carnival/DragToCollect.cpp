@@ -1,5 +1,6 @@
 #include "GamesAS/stories/carnival/DragToCollect.h"
 
+#include "GamesAS/kit/HintHand.h"
 #include "shell/shared/Global.h"
 #include "shell/shared/Utilities.h"
 
@@ -70,7 +71,7 @@ void DragToCollect::loadGame(const ClipPtr& story)
 void DragToCollect::glideHint()
 {
     m_hand->setPosition(m_handStart);
-    m_hint.tween(m_hand, hintGlide).moveTo(m_lastDuck).then([this] { glideHint(); });
+    m_hint.tween(m_hand, hintGlide).moveTo(m_lastDuck).onBeat(hintBeat).then([this] { glideHint(); });
 }
 
 void DragToCollect::takeRod()

@@ -1,6 +1,7 @@
 #include "GamesAS/stories/moon/DragDrop_Sets.h"
 
 #include "GamesAS/kit/ClipWatch.h"
+#include "GamesAS/kit/HintHand.h"
 #include "platform/input/Input.h"
 #include "shell/shared/Utilities.h"
 
@@ -61,7 +62,7 @@ void DragDrop_Sets::placePanel()
 void DragDrop_Sets::loopHint(Point home, Point target)
 {
     m_hand->setPosition(home);
-    m_hint.tween(m_hand, hintTime).moveTo(target).ease(Ease::QuintInOut).then([this, home, target] {
+    m_hint.tween(m_hand, hintTime).moveTo(target).ease(Ease::QuintInOut).onBeat(hintBeat).then([this, home, target] {
         loopHint(home, target);
     });
 }

@@ -1,6 +1,7 @@
 #include "GamesAS/stories/moon/Dressup.h"
 
 #include "GamesAS/kit/ClipWatch.h"
+#include "GamesAS/kit/HintHand.h"
 #include "shell/shared/Utilities.h"
 
 namespace pipkinvale::stories {
@@ -67,7 +68,9 @@ void Dressup::loadGame(const ClipPtr& story)
 void Dressup::loopHint(Point from, Point to)
 {
     m_hand->setPosition(from);
-    m_hint.tween(m_hand, hintTime).moveTo(to).ease(Ease::QuadOut).then([this, from, to] { loopHint(from, to); });
+    m_hint.tween(m_hand, hintTime).moveTo(to).ease(Ease::QuadOut).onBeat(hintBeat).then([this, from, to] {
+        loopHint(from, to);
+    });
 }
 
 void Dressup::lift(const ClipPtr& piece)
