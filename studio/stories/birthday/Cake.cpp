@@ -195,7 +195,9 @@ Clip candles(int which)
     default:
         light(stick(tint(blue, 0.5), 100), 0);
     }
-    return clip;
+    // The flames flicker on the beat of those who wait, so that a cake waiting beside a thought cloud does not make
+    // the scene paint on every frame.
+    return waitingBeatOf(clip);
 }
 
 Clip candlesOnTop(int which)
