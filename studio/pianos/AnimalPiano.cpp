@@ -42,12 +42,18 @@ Clip clearing()
     scene.roam(picture("butterfly", 70), 760, 380);
     scene.roam(picture("honeybee", 60), 1800, 400);
 
+    // What moves in the clearing keeps the beat of the hand that shows the way, so that a piano waiting for a touch
+    // paints only on that beat.
+    constexpr int beat = gameBeat.frames, danceFrames = 56;
+    Clip still = scene.finish();
     Clip place;
-    place.add(scene.finish());
+    place.add(still.onBeat(beat));
     for (int index = 0; const Character& dancer : {sheep(), frog(), goat()}) {
         const Point spot{1080.0 + 200 * index, 668};
         place.add(widgets::groundShadow(110)).at(spot);
-        place.add(perform(dancer, 56, dance(index++))).scaled(0.5).at(spot - Point{0, soles * 0.5});
+        place.add(perform(dancer, danceFrames, danceFrames / beat, dance(index++)).onBeat(beat))
+            .scaled(0.5)
+            .at(spot - Point{0, soles * 0.5});
     }
     return place;
 }

@@ -54,11 +54,14 @@ Clip village()
         scene.animate(picture("snowflake", 56).tinted(white, 1), spot.x, spot.y, moves::bob(24, 2, 0.23 * index++));
     scene.animate(widgets::sparkle(white), 1320, 250, moves::twinkle(4));
 
+    // What moves in the square keeps the beat of the hand that shows the way, so that a piano waiting for a touch
+    // paints only on that beat.
+    Clip still = scene.finish();
     Clip place;
-    place.add(scene.finish());
+    place.add(still.onBeat(gameBeat.frames));
     const cast::Costume festive{.hat = cast::bobbleHat(berryRed).scaled(1.15)};
-    place.add(cast::act(cast::Minty, cast::Act::Sing, festive)).scaled(0.4).at(1030, 690);
-    place.add(cast::act(cast::Mango, cast::Act::Sway, festive)).scaled(0.4).at(1530, 690);
+    place.add(cast::actAt(gameBeat, cast::Minty, cast::Act::Sing, festive)).scaled(0.4).at(1030, 690);
+    place.add(cast::actAt(gameBeat, cast::Mango, cast::Act::Sway, festive)).scaled(0.4).at(1530, 690);
     return place;
 }
 

@@ -141,7 +141,8 @@ Clip theatre()
     const Piece star = widgets::goldStar(70);
     for (int index = 0; index < 5; ++index) {
         place.add(thread).at(640 + 320 * index, 60);
-        place.add(Clip::looping(star, 72, moves::bob(12, 1, 0.3 * index))).at(640 + 320 * index, 130);
+        place.add(Clip::looping(star, 72, moves::bob(12, 1, 0.3 * index)).onBeat(gameBeat.frames))
+            .at(640 + 320 * index, 130);
     }
     return place;
 }
