@@ -101,7 +101,7 @@ Sprite Compositor::makeSprite(const DrawItem& item, const PixelRect& extent)
     const auto makeBand = [&](const PixelRect& band, Hand& hand) {
         return Sprite(band, [&](const Canvas& strip) { m_painter.draw(strip, item, opaque, hand.filler); });
     };
-    if (extent.area() < leastSharedPixels)
+    if (extent.area() < leastSharedSpritePixels)
         return makeBand(extent, m_hands.front());
     const std::vector<PixelRect> bands = Canvas::stripsOf(extent);
     std::vector<std::optional<Sprite>> made(bands.size());

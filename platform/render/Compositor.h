@@ -17,8 +17,12 @@ public:
     explicit Compositor(std::size_t cacheBudget, int hands = 1);
 
     /// Below this many pixels a frame is painted on one thread. Several threads take more processor time for the same
-    /// pixels, about a fifth more, and a frame this small takes about a millisecond on one.
-    static constexpr long long leastSharedPixels = 1 << 18;
+    /// pixels, up to twice as much where the frame is made of many small sprites, and a frame this small takes a few
+    /// milliseconds at most on one, well within a refresh. So the beats of a screen at rest stay on one thread, and
+    /// whole screens are shared out.
+    static constexpr long long leastSharedPixels = 1 << 20;
+    /// A sprite as large as this is made in bands on several threads, since it holds up the frame that first needs it.
+    static constexpr long long leastSharedSpritePixels = 1 << 18;
 
     /// Replaces the pixels of these areas of the canvas. Call it once for each frame.
     void paint(const Canvas& canvas, const std::vector<PixelRect>& areas, const DrawList& list, Pixel background);

@@ -420,9 +420,9 @@ TEST_F(Rendering, PaintingTheChangesEqualsPaintingAfresh)
 
 TEST_F(Rendering, PaintingOnSeveralThreadsEqualsPaintingOnOne)
 {
-    // At three times the stage's size, many changes are large enough to be shared out, and so is every whole frame.
-    constexpr int large = 3 * side;
-    const Matrix view = Matrix::scaling(3, 3);
+    // At four times the stage's size, every whole frame is shared out, and so are the largest changes.
+    constexpr int large = 4 * side;
+    const Matrix view = Matrix::scaling(4, 4);
     for (std::uint64_t seed = 1; seed <= 3; ++seed) {
         stage().removeChildren();
         Meddler meddler(seed);
@@ -433,7 +433,7 @@ TEST_F(Rendering, PaintingOnSeveralThreadsEqualsPaintingOnOne)
         for (int frame = 0; frame < frames; ++frame) {
             for (int change = 0; change <= frame % 3; ++change)
                 meddler.meddle();
-            if (frame % 5 == 4) {
+            if (frame % 3 == 2) {
                 alone.repaintAll();
                 together.repaintAll();
             }
