@@ -170,7 +170,8 @@ Cartoon& Cartoon::playInTurns(const std::vector<Role>& roles, int first)
     int turn = 0;
     for (const Role& role : roles)
         turn = std::max(turn, role.waiting().cycle);
-    turn += turn % waitingBeat;
+    // Each turn lasts whole beats.
+    turn = (turn + waitingBeat - 1) / waitingBeat * waitingBeat;
     const int of = int(roles.size());
     for (int index = 0; const Role& role : roles) {
         for (const Cue& line : role.m_lines)
