@@ -18,9 +18,9 @@ public:
 
     /// Below this many pixels a frame is painted on one thread. Several threads take more processor time for the same
     /// pixels, up to twice as much where the frame is made of many small sprites, and a frame this small takes a few
-    /// milliseconds at most on one, well within a refresh. So the beats of a screen at rest stay on one thread, and
-    /// whole screens are shared out.
-    static constexpr long long leastSharedPixels = 1 << 20;
+    /// milliseconds at most on one. So the beats of a screen at rest stay on one thread, and the larger changes of
+    /// play, which must keep up with a finger, are shared out.
+    static constexpr long long leastSharedPixels = 1 << 19;
     /// A sprite as large as this is made in bands on several threads, since it holds up the frame that first needs it.
     static constexpr long long leastSharedSpritePixels = 1 << 18;
 
