@@ -17,6 +17,8 @@ namespace pipkinvale::stories {
 namespace {
 
 constexpr Point sky{960, 60};
+/// Two colours this near look the same to a child.
+constexpr int sameColour = 60;
 
 struct Carnival : AppFixture {
     /// Opens the story on the frame of that game, and gives that frame.
@@ -121,6 +123,23 @@ TEST_F(Carnival, FishingDucksTheRodCatchesTheLowestHookedDuckAndEveryDuckEndsThe
     child.waitFor(
         "the cheering scene", [frame] { return storyFrame() == frame + 1; }, 5s);
     EXPECT_EQ(mixer().timesPlayed("SfxWindChime2"), 6);
+}
+
+TEST_F(Carnival, FishingDucksWhatComesUpAndWhatTheBoardShowsLookLikeTheHookedDuck)
+{
+    openGame<DragToCollect>();
+    const ClipPtr pond = Child::see("mainMovieClip"), rod = pond->child("fishingRod");
+    const Point home = rod->stageBounds().centre();
+    const std::vector<ClipPtr> shapes = pond->child("scoreBoard")->clips("duckShape");
+    for (std::size_t caught = 0; const ClipPtr& duck : pond->clips("duck")) {
+        const Color hooked = commonestColour(duck);
+        fishAt(duck->stageBounds().centre());
+        child.wait(800ms);
+        EXPECT_LE(colourDifference(commonestColour(rod), hooked), sameColour) << duck->name() << " on the line";
+        child.waitFor("the lift", [&] { return staysAt(rod, home); });
+        EXPECT_LE(colourDifference(commonestColour(shapes.at(caught++)), hooked), sameColour)
+            << duck->name() << " on the board";
+    }
 }
 
 TEST_F(Carnival, WhackingMolesOnlyTheMoleThatIsUpCanBeHitAndTheMeterCountsTheHits)
