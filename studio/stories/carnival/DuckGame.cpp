@@ -75,6 +75,15 @@ Clip rod()
     return clip.stopAt(1);
 }
 
+/// The wooden rail along the near bank, its boards standing in the grass.
+Art rail()
+{
+    Art art = fill(box({-700, 470, 1640, 110}, 20), shade(wood, 0.12));
+    for (int board = 1; board < 12; ++board)
+        art += fill(box({-700 + board * 136.0 - 3, 500, 6, 80}, 3), shade(wood, 0.3));
+    return art + fill(box({-710, 430, 1660, 60}, 30), wood) + fill(box({-690, 438, 1620, 16}, 8), tint(wood, 0.4));
+}
+
 Clip scoreBoard()
 {
     // The board hangs from its top-right corner.
@@ -99,8 +108,7 @@ Cartoon duckGame()
              fill(ellipse({-80, 270}, 180, 22), white.withAlpha(0.35)));
     for (int number = 1; number <= int(std::size(ducks)); ++number)
         game.add("duck" + std::to_string(number), floatingDuck(number)).at(ducks[number - 1]);
-    game.add(fill(box({-700, 440, 1640, 100}, 40), Color::rgb(0xE76F51)) +
-             fill(box({-700, 440, 1640, 24}, 12), white.withAlpha(0.4)));
+    game.add(rail());
     game.add("scoreBoard", scoreBoard()).at(680, -520);
     game.add("fishingRod", rod()).at(rodHome);
     game.add("handDrag", widgets::stillHand());
