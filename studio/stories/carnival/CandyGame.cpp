@@ -111,7 +111,7 @@ Clip pointer(double degrees)
 Clip sidePointer()
 {
     Clip clip;
-    clip.add(waitingBeatOf(Clip::looping(widgets::arrow(yellow).at(-260, -90), 24, moves::drift(30))));
+    clip.add(waitingBeatOf(Clip::looping(widgets::arrow(yellow).at(-190, -60), 24, moves::drift(30))));
     return clip;
 }
 
