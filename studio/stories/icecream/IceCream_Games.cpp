@@ -195,13 +195,13 @@ void cook(Studio& studio)
     book.scene(hotDay())
         .scene(truckArrives())
         .scene(toTheCounter())
-        .game("sc", coneTruckGame())
+        .game("sc", servingCones())
         .scene(conesDone())
         .scene(secondTruck())
-        .game("sc", sundaeTruckGame())
+        .game("sc", servingSundaes())
         .scene(allServed())
         .scene(toPay())
-        .game("sc", payingGame())
+        .game("sc", payingTheDriver())
         .scene(goodbye());
     book.write(studio);
 

@@ -170,7 +170,7 @@ TEST_F(IceCream, TheClosingSceneAsksForTheVictory1400msInAndEndsTheStory)
     EXPECT_EQ(endings, 1);
 }
 
-TEST_F(IceCream, TheConeTruckServesThreeCustomersAndEndsWithTheShortVictory)
+TEST_F(IceCream, ServingConesToThreeCustomersEndsWithTheShortVictory)
 {
     openFrame(coneTruck);
     const ClipPtr customer = scene->child("monsters.no1");
@@ -201,7 +201,7 @@ TEST_F(IceCream, TheConeTruckServesThreeCustomersAndEndsWithTheShortVictory)
     EXPECT_EQ(customer->currentFrame(), 4);
 }
 
-TEST_F(IceCream, AWrongBaseShowsUntilItShrinksAwayAndTheBasesAnswerASecondLater)
+TEST_F(IceCream, ServingConesAWrongBaseShowsUntilItShrinksAwayAndTheBasesAnswerASecondLater)
 {
     openFrame(coneTruck);
     child.waitFor("the cones to glow", [&] { return glowingIn("groupOfCone") != nullptr; });
@@ -222,7 +222,7 @@ TEST_F(IceCream, AWrongBaseShowsUntilItShrinksAwayAndTheBasesAnswerASecondLater)
     EXPECT_EQ(layer("bottome")->scaleX(), 1);
 }
 
-TEST_F(IceCream, APlateTakenUpWhileARefusalEndsStillAnswersAfterAWrongTopping)
+TEST_F(IceCream, ServingConesAPlateTakenUpWhileARefusalEndsStillAnswersAfterAWrongTopping)
 {
     openFrame(coneTruck);
     buildBaseAndFirstScoop();
@@ -243,7 +243,7 @@ TEST_F(IceCream, APlateTakenUpWhileARefusalEndsStillAnswersAfterAWrongTopping)
     EXPECT_TRUE(Child::see("rightSign"));
 }
 
-TEST_F(IceCream, ARefusalThatEndsAfterTheRightToppingLeavesThePlatesAlone)
+TEST_F(IceCream, ServingConesARefusalThatEndsAfterTheRightToppingLeavesThePlatesAlone)
 {
     openFrame(coneTruck);
     buildBaseAndFirstScoop();
@@ -257,7 +257,7 @@ TEST_F(IceCream, ARefusalThatEndsAfterTheRightToppingLeavesThePlatesAlone)
     EXPECT_FALSE(platesAnswer());
 }
 
-TEST_F(IceCream, AnIceCreamHandedToACustomerWhoStillRefusesComesBack)
+TEST_F(IceCream, ServingConesAnIceCreamHandedToACustomerWhoStillRefusesComesBack)
 {
     openFrame(coneTruck);
     buildBaseAndFirstScoop();
@@ -279,7 +279,7 @@ TEST_F(IceCream, AnIceCreamHandedToACustomerWhoStillRefusesComesBack)
     EXPECT_TRUE(Child::see("eatingAnim"));
 }
 
-TEST_F(IceCream, ARightToppingRightAfterAShortRefusalStaysOnTheIceCream)
+TEST_F(IceCream, ServingConesARightToppingRightAfterAShortRefusalStaysOnTheIceCream)
 {
     openFrame(coneTruck);
     buildBaseAndFirstScoop();
@@ -295,7 +295,7 @@ TEST_F(IceCream, ARightToppingRightAfterAShortRefusalStaysOnTheIceCream)
     EXPECT_EQ(layer("tope")->scaleX(), 1);
 }
 
-TEST_F(IceCream, NextDuringAPulseLeavesNothingBehindOnTheSundaeTruck)
+TEST_F(IceCream, ServingSundaesNextDuringAPulseLeavesNothingBehind)
 {
     openFrame(sundaeTruck);
     child.waitFor("the glasses to glow", [&] { return glowingIn("groupOfCone") != nullptr; });
@@ -316,7 +316,7 @@ TEST_F(IceCream, NextDuringAPulseLeavesNothingBehindOnTheSundaeTruck)
     EXPECT_EQ(mixer().timesPlayed("Sfx/wrong"), 1);
 }
 
-TEST_F(IceCream, TheSundaeTruckLeavesEachGlassBehindAndGoesOnWithoutAVictory)
+TEST_F(IceCream, ServingSundaesLeavesEachGlassBehindAndGoesOnWithoutAVictory)
 {
     openFrame(sundaeTruck);
     serveIceCreams(child, Child::see("story"));
@@ -326,7 +326,7 @@ TEST_F(IceCream, TheSundaeTruckLeavesEachGlassBehindAndGoesOnWithoutAVictory)
     EXPECT_EQ(mixer().timesPlayed("SfxWindChime4"), 0);
 }
 
-TEST_F(IceCream, TwoTapsOnTheWalletPayAndTheFirstComesOnlyWithTheArrow)
+TEST_F(IceCream, PayingTheDriverTakesTwoTapsOnTheWalletAndTheFirstComesOnlyWithTheArrow)
 {
     openFrame(paying);
     const ClipPtr wallet = scene->child("vollet");
@@ -348,7 +348,7 @@ TEST_F(IceCream, TwoTapsOnTheWalletPayAndTheFirstComesOnlyWithTheArrow)
     child.waitFor("the closing scene", [this] { return storyFrame() == paying + 1; });
 }
 
-TEST_F(IceCream, PreviousDuringAPaymentLeavesNoVictoryToCome)
+TEST_F(IceCream, PayingTheDriverPreviousDuringAPaymentLeavesNoVictoryToCome)
 {
     openFrame(paying);
     child.waitFor("the arrow", [] { return Child::see("tapArrow") != nullptr; });

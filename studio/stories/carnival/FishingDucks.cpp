@@ -99,7 +99,7 @@ Clip scoreBoard()
 
 } // namespace
 
-Cartoon duckGame()
+Cartoon fishingDucks()
 {
     constexpr Point ducks[] = {{-320, 230}, {-60, 330}, {200, 220}, {440, 330}, {620, 210}, {120, 420}};
     Cartoon game(fairCloseUp(2));
