@@ -7,7 +7,7 @@
 namespace pipkinvale {
 namespace {
 
-constexpr int glowing = 2;
+constexpr const char* groupsOfPieces[] = {"groupOfCone", "groupOfFirstLayer", "bottles", "plates"};
 
 ClipPtr showingMarker(const Clip& scene)
 {
@@ -20,11 +20,17 @@ ClipPtr showingMarker(const Clip& scene)
 /// The group of pieces that the marker frames.
 ClipPtr framedGroup(const Clip& scene, const Clip& marker)
 {
-    for (const char* name : {"groupOfCone", "groupOfFirstLayer", "bottles", "plates"})
+    for (const char* name : groupsOfPieces)
         if (const ClipPtr group = scene.find(name);
             group && marker.stageBounds().contains(group->stageBounds().centre()))
             return group;
     throw Stuck("The marker frames no group of pieces");
+}
+
+/// The pieces show clean edges, and the one that the child should take has a soft glow round it.
+bool glows(const ClipPtr& piece)
+{
+    return softness(piece) > 0.18;
 }
 
 /// The part of that name that shows, at any depth.
@@ -41,12 +47,12 @@ ClipPtr showingPart(const Clip& clip, const std::string& name)
     return nullptr;
 }
 
-/// The piece that glows, or else (the syrups never glow) the bottle whose syrup looks like the syrup on the ice
+/// The piece that has lit up, or else (the syrups never do) the bottle whose syrup looks like the syrup on the ice
 /// cream that the customer thinks of.
 ClipPtr wantedPiece(const Clip& group)
 {
     for (const ClipPtr& piece : group.clips())
-        if (piece->currentFrame() == glowing)
+        if (glows(piece))
             return piece;
     const ClipPtr thought = Child::see("thinkingIceCream");
     const ClipPtr syrup = thought ? showingPart(*thought, "four") : nullptr;

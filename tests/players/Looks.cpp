@@ -134,4 +134,14 @@ double coverage(const ClipPtr& clip, Rect area)
     return double(std::ranges::count(covered, true)) / double(covered.size());
 }
 
+double softness(const ClipPtr& clip)
+{
+    const Image picture = pictureOf(clip);
+    double soft = 0;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            soft += picture.pixel(x, y).alpha > 16 && picture.pixel(x, y).alpha < 200;
+    return soft / (side * side);
+}
+
 } // namespace pipkinvale

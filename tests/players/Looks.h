@@ -26,4 +26,7 @@ double shareOfColour(const ClipPtr& clip, Color colour);
 /// How much of an area of the clip, in its own units, it covers with what it shows, from 0 to 1.
 double coverage(const ClipPtr& clip, Rect area);
 
+/// How much of the clip's box shows through softly, as a glow around it does, from 0 to 1.
+double softness(const ClipPtr& clip);
+
 } // namespace pipkinvale
