@@ -1,20 +1,22 @@
+#include "tests/players/CarnivalPlayer.h"
+
+#include "tests/players/Looks.h"
 #include "tests/players/StoryPlayer.h"
 #include "tests/support/Player.h"
 
 namespace pipkinvale {
 namespace {
 
-constexpr int goldFace = 1;
-
 void sortCoins(Child& child, const ClipPtr& story)
 {
     const ClipPtr stall = story->child("bg");
-    child.waitFor("the coins", [&] { return stall->child("allcoins.coin5")->isShowing(); });
+    const std::vector<ClipPtr> coins = stall->child("allcoins")->clips("coin");
+    child.waitFor("the coins", [&] { return std::ranges::all_of(coins, &Clip::isShowing); });
     child.wait(800ms);
     child.admire("coins");
-    for (const ClipPtr& coin : stall->child("allcoins")->clips("coin")) {
-        child.drag(coin, stall->child(coin->currentFrame() == goldFace ? "gold" : "silver"));
-        if (coin->name() == "coin3")
+    for (std::size_t i = 0; i < coins.size(); ++i) {
+        child.drag(coins[i], jarLike(coins[i], *stall));
+        if (i == coins.size() / 2)
             child.admire("jars");
     }
     child.wait(600ms);
@@ -25,44 +27,47 @@ void fishDucks(Child& child, const ClipPtr& story)
 {
     const ClipPtr pond = story->child("mainMovieClip");
     const ClipPtr rod = pond->child("fishingRod");
+    const Point home = rod->stageBounds().centre();
     child.wait(600ms);
     child.admire("pond");
     for (const ClipPtr& duck : pond->clips("duck")) {
-        child.waitFor("the rod to come home", [&] { return rod->currentFrame() == 1; });
+        child.waitFor("the rod to come home", [&] { return staysAt(rod, home); });
         const Point grip = child.press(rod);
         const Point hook = rod->child("hook")->stageBounds().centre();
         child.slideTo(grip + (duck->stageBounds().centre() - hook), 400ms);
-        if (duck->name() == "duck2")
+        if (duck == pond->clips("duck").at(1))
             child.admire("fishing");
         child.lift();
     }
-    child.waitFor("the sixth duck", [&] { return pond->child("scoreBoard.duckShape6")->currentFrame() == 2; });
 }
 
 void whackMoles(Child& child, const ClipPtr& story)
 {
-    const ClipPtr field = story->child("mainMovieClip");
+    const std::vector<ClipPtr> holes = story->child("mainMovieClip")->clips("whack");
     child.wait(300ms);
     child.admire("moles");
     const auto upMole = [&]() -> ClipPtr {
-        for (const ClipPtr& mole : field->clips("whack"))
-            if (const ClipPtr idle = mole->find("idle");
-                idle && idle->isPlaying() && idle->currentFrame() > 9 && idle->currentFrame() < 40)
-                return mole;
-        return nullptr;
+        const auto up = std::ranges::find_if(holes, moleIsUp);
+        return up == holes.end() ? nullptr : *up;
     };
-    for (int hits = 0; hits < 6; ++hits) {
-        child.waitFor("a mole to pop up", [&] { return upMole() != nullptr; });
-        child.tap(upMole());
-        if (hits == 2)
+    // Each whacked mole sinks with the hammer before the child looks for the next.
+    const auto confetti = [] { return Child::see("Confity") != nullptr; };
+    for (int whacks = 1; !confetti(); ++whacks) {
+        child.waitFor("a mole to pop up", [&] { return upMole() != nullptr || confetti(); });
+        if (confetti())
+            break;
+        const ClipPtr mole = upMole();
+        child.tap(mole);
+        if (whacks == 3)
             child.admire("whack");
+        child.waitFor("the mole to go down", [&] { return !moleIsUp(mole); });
     }
     child.waitFor("confetti", [] { return Child::see("Confity") != nullptr; });
     child.wait(500ms);
     child.admire("moles-done");
 }
 
-void spinCandy(Child& child, const ClipPtr&)
+void makeCandy(Child& child, const ClipPtr&)
 {
     child.wait(600ms);
     child.admire("candy");
@@ -75,9 +80,44 @@ void spinCandy(Child& child, const ClipPtr&)
     child.waitFor("confetti", [] { return Child::see("Confity") != nullptr; });
 }
 
+/// Plays the game of a story frame, known by what it shows.
+void playGame(Child& child, const ClipPtr& story)
+{
+    if (story->find("bg.allcoins"))
+        return sortCoins(child, story);
+    if (story->find("AllObject.machine"))
+        return makeCandy(child, story);
+    const ClipPtr picture = story->child("mainMovieClip");
+    if (picture->find("fishingRod"))
+        return fishDucks(child, story);
+    if (!picture->clips("whack").empty())
+        return whackMoles(child, story);
+    throw Stuck("A carnival game that the child does not know");
+}
+
 const Player player{{"Carnival_Games"}, [](Child& child, const ButtonRecord&) {
-                        playStory(child, {{4, sortCoins}, {8, fishDucks}, {12, whackMoles}, {16, spinCandy}});
+                        StoryGames games;
+                        for (const Label& label : Child::see("story")->labels())
+                            if (label.text == "game")
+                                games[label.frame] = playGame;
+                        playStory(child, games);
                     }};
 
 } // namespace
+
+ClipPtr jarLike(const ClipPtr& coin, const Clip& stall)
+{
+    const Color colour = commonestColour(coin);
+    const ClipPtr gold = stall.child("gold"), silver = stall.child("silver");
+    return shareOfColour(gold, colour) > shareOfColour(silver, colour) ? gold : silver;
+}
+
+bool moleIsUp(const ClipPtr& hole)
+{
+    // Above the rim a hole shows its far side, or the star of a mole that has been hit; a mole that is up fills
+    // much of the space there, as high as the hole is wide.
+    const double width = hole->localBounds().width;
+    return coverage(hole, {-width / 2, -width, width, width}) > 0.3;
+}
+
 } // namespace pipkinvale

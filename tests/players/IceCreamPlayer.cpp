@@ -1,12 +1,13 @@
 #include "tests/players/IceCreamPlayer.h"
 
+#include "tests/players/Looks.h"
 #include "tests/players/StoryPlayer.h"
 #include "tests/support/Player.h"
 
 namespace pipkinvale {
 namespace {
 
-constexpr int glowing = 2;
+constexpr const char* groupsOfPieces[] = {"groupOfCone", "groupOfFirstLayer", "bottles", "plates"};
 
 ClipPtr showingMarker(const Clip& scene)
 {
@@ -19,25 +20,46 @@ ClipPtr showingMarker(const Clip& scene)
 /// The group of pieces that the marker frames.
 ClipPtr framedGroup(const Clip& scene, const Clip& marker)
 {
-    for (const char* name : {"groupOfCone", "groupOfFirstLayer", "bottles", "plates"})
+    for (const char* name : groupsOfPieces)
         if (const ClipPtr group = scene.find(name);
             group && marker.stageBounds().contains(group->stageBounds().centre()))
             return group;
     throw Stuck("The marker frames no group of pieces");
 }
 
-/// The piece that glows, or else (the syrups never glow) the one whose syrup the customer's thought shows.
+/// The pieces show clean edges, and the one that the child should take has a soft glow round it.
+bool glows(const ClipPtr& piece)
+{
+    return softness(piece) > 0.18;
+}
+
+/// The part of that name that shows, at any depth.
+ClipPtr showingPart(const Clip& clip, const std::string& name)
+{
+    for (const ClipPtr& part : clip.clips()) {
+        if (!part->isShowing())
+            continue;
+        if (part->name() == name)
+            return part;
+        if (const ClipPtr found = showingPart(*part, name))
+            return found;
+    }
+    return nullptr;
+}
+
+/// The piece that has lit up, or else (the syrups never do) the bottle whose syrup looks like the syrup on the ice
+/// cream that the customer thinks of.
 ClipPtr wantedPiece(const Clip& group)
 {
     for (const ClipPtr& piece : group.clips())
-        if (piece->currentFrame() == glowing)
+        if (glows(piece))
             return piece;
     const ClipPtr thought = Child::see("thinkingIceCream");
-    const ClipPtr syrup =
-        thought ? thought->find("m4.sc" + std::to_string(thought->child("m4")->currentFrame()) + ".four") : nullptr;
+    const ClipPtr syrup = thought ? showingPart(*thought, "four") : nullptr;
     if (!syrup)
         throw Stuck("No piece glows in " + group.name());
-    return group.child("no" + std::to_string(syrup->currentFrame()));
+    const Color colour = commonestColour(syrup);
+    return std::ranges::max(group.clips(), {}, [&](const ClipPtr& bottle) { return shareOfColour(bottle, colour); });
 }
 
 ClipPtr anotherPiece(const Clip& group, const ClipPtr& wanted)
@@ -85,7 +107,8 @@ void serveIceCreams(Child& child, const ClipPtr& story, bool oneWrongTopping)
 {
     const ClipPtr scene = story->child("sc");
     bool wrongToppingDue = oneWrongTopping;
-    const std::string truck = "truck" + std::to_string(story->currentFrame());
+    // The truck that serves sundaes has syrups as well.
+    const std::string truck = scene->find("bottles") ? "sundaes" : "cones";
     for (int customer = 1; customer <= 3; ++customer)
         serveOne(child, scene, wrongToppingDue, customer, truck);
 }
@@ -105,11 +128,21 @@ void payTheDriver(Child& child, const ClipPtr& story)
 
 namespace {
 
+/// Plays the game of a story frame, known by what it shows: the first truck is offered one wrong topping.
+void playGame(Child& child, const ClipPtr& story)
+{
+    const ClipPtr scene = story->child("sc");
+    if (scene->find("vollet"))
+        return payTheDriver(child, story);
+    serveIceCreams(child, story, !scene->find("bottles"));
+}
+
 const Player player{{"IceCream_Games"}, [](Child& child, const ButtonRecord&) {
-                        playStory(child,
-                                  {{4, [](Child& child, const ClipPtr& story) { serveIceCreams(child, story, true); }},
-                                   {7, [](Child& child, const ClipPtr& story) { serveIceCreams(child, story); }},
-                                   {10, payTheDriver}});
+                        StoryGames games;
+                        for (const Label& label : Child::see("story")->labels())
+                            if (label.text == "game")
+                                games[label.frame] = playGame;
+                        playStory(child, games);
                     }};
 
 } // namespace

@@ -2,20 +2,35 @@
 
 #include "platform/render/Image.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <optional>
 
 namespace pipkinvale {
 namespace {
 
 constexpr int side = 40;
 
+/// Colours this near are taken for one.
+constexpr int alike = 96;
+
+/// An area of a clip, drawn into a small square whatever its size.
+Image pictureOf(const ClipPtr& clip, Rect box)
+{
+    const Matrix view = Matrix::scaling(side / box.width, side / box.height) * Matrix::translation({-box.x, -box.y});
+    return Image::capture(*clip, side, side, view, Color{0, 0, 0, 0});
+}
+
 /// What a clip shows, drawn into a small square whatever its size.
 Image pictureOf(const ClipPtr& clip)
 {
-    const Rect box = clip->localBounds();
-    const Matrix view = Matrix::scaling(side / box.width, side / box.height) * Matrix::translation({-box.x, -box.y});
-    return Image::capture(*clip, side, side, view, Color{0, 0, 0, 0});
+    return pictureOf(clip, clip->localBounds());
+}
+
+bool covers(Color color)
+{
+    return color.alpha > 127;
 }
 
 std::vector<bool> silhouetteOf(const Image& picture)
@@ -23,31 +38,38 @@ std::vector<bool> silhouetteOf(const Image& picture)
     std::vector<bool> covered;
     for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x)
-            covered.push_back(picture.pixel(x, y).alpha > 127);
+            covered.push_back(covers(picture.pixel(x, y)));
     return covered;
 }
 
-/// Where the picture differs from its commonest colour.
-std::vector<bool> marksOf(const Image& picture)
+/// The colour that covers most of the picture, if it shows anything.
+std::optional<Color> commonestOf(const Image& picture)
 {
     const auto coarse = [](Color color) { return (color.red >> 5) << 6 | (color.green >> 5) << 3 | color.blue >> 5; };
     std::map<int, int> counts;
     std::map<int, Color> samples;
     for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x)
-            if (const Color color = picture.pixel(x, y); color.alpha > 127) {
+            if (const Color color = picture.pixel(x, y); covers(color)) {
                 ++counts[coarse(color)];
                 samples.emplace(coarse(color), color);
             }
     if (counts.empty())
+        return std::nullopt;
+    return samples.at(std::ranges::max_element(counts, {}, [](const auto& entry) { return entry.second; })->first);
+}
+
+/// Where the picture differs from its commonest colour.
+std::vector<bool> marksOf(const Image& picture)
+{
+    const std::optional<Color> own = commonestOf(picture);
+    if (!own)
         return std::vector<bool>(side * side, false);
-    const Color own =
-        samples.at(std::ranges::max_element(counts, {}, [](const auto& entry) { return entry.second; })->first);
     std::vector<bool> marked;
     for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x) {
             const Color color = picture.pixel(x, y);
-            marked.push_back(color.alpha > 127 && colourDifference(color, own) > 96);
+            marked.push_back(covers(color) && colourDifference(color, *own) > alike);
         }
     return marked;
 }
@@ -86,6 +108,40 @@ int colourDifference(Color one, Color other)
 bool staysAt(const ClipPtr& piece, Point home)
 {
     return distance(piece->stageBounds().centre(), home) < 0.02 * stage().size().height;
+}
+
+Color commonestColour(const ClipPtr& clip)
+{
+    return commonestOf(pictureOf(clip)).value_or(Color{0, 0, 0, 0});
+}
+
+double shareOfColour(const ClipPtr& clip, Color colour)
+{
+    const Image picture = pictureOf(clip);
+    double near = 0, shown = 0;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            if (const Color color = picture.pixel(x, y); covers(color)) {
+                ++shown;
+                near += colourDifference(color, colour) <= alike;
+            }
+    return shown > 0 ? near / shown : 0;
+}
+
+double coverage(const ClipPtr& clip, Rect area)
+{
+    const std::vector<bool> covered = silhouetteOf(pictureOf(clip, area));
+    return double(std::ranges::count(covered, true)) / double(covered.size());
+}
+
+double softness(const ClipPtr& clip)
+{
+    const Image picture = pictureOf(clip);
+    double soft = 0;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            soft += picture.pixel(x, y).alpha > 16 && picture.pixel(x, y).alpha < 200;
+    return soft / (side * side);
 }
 
 } // namespace pipkinvale

@@ -19,4 +19,14 @@ int colourDifference(Color one, Color other);
 /// Whether the piece lies where it lay, as a piece that did not fit comes back.
 bool staysAt(const ClipPtr& piece, Point home);
 
+/// The colour that covers most of what the clip shows.
+Color commonestColour(const ClipPtr& clip);
+/// How much of what the clip shows is near enough that colour to be taken for it, from 0 to 1.
+double shareOfColour(const ClipPtr& clip, Color colour);
+/// How much of an area of the clip, in its own units, it covers with what it shows, from 0 to 1.
+double coverage(const ClipPtr& clip, Rect area);
+
+/// How much of the clip's box shows through softly, as a glow around it does, from 0 to 1.
+double softness(const ClipPtr& clip);
+
 } // namespace pipkinvale

@@ -83,11 +83,7 @@ void DragDropCoins::bringCoins()
         coin->show();
         offer({.clip = coin,
                .places = {m_bg->child(jarOf(*coin))},
-               .onLift =
-                   [this] {
-                       m_hint.close();
-                       m_hand->hide();
-                   },
+               .onLift = [this] { m_hint.close(); },
                .onPlaced = [this, coin](std::size_t) { sort(coin); }});
         m_step.tween(coin, coinFlight)
             .from(Property::X, coinsComeFrom)
@@ -100,12 +96,10 @@ void DragDropCoins::bringCoins()
 void DragDropCoins::showHint()
 {
     m_hint.close();
+    // The coin's place in its row stands for a place on the stall, as the hand has always shown it.
     const ClipPtr example = m_bg->child("allcoins.coin2");
-    m_hand->setPosition(example->position());
-    m_hand->show();
-    m_hint.tween(m_hand, hintGlide).moveTo(m_bg->child(jarOf(*example))->position()).onBeat(hintBeat).then([this] {
-        showHint();
-    });
+    const ClipPtr jar = m_bg->child(jarOf(*example));
+    glideHand(m_hint, m_hand, m_bg->toStage(example->position()), m_bg->toStage(jar->position()), hintGlide);
 }
 
 void DragDropCoins::sort(const ClipPtr& coin)

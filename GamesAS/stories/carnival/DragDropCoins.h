@@ -4,7 +4,8 @@
 
 namespace pipkinvale::stories {
 
-/// A monster brings five coins, and the child drops each into the jar of its kind, gold or silver, to win a ticket.
+/// Sorting coins: the child drops each of the five coins that a monster brings into the jar of its kind, gold or
+/// silver, and wins a ticket.
 class DragDropCoins : public PlacingStep {
 public:
     DragDropCoins();

@@ -7,7 +7,6 @@
 namespace pipkinvale::stories {
 namespace {
 
-constexpr int duckCount = 6;
 constexpr int caughtDuck = 2;
 constexpr int rodAtRest = 1;
 constexpr int rodHeld = 2;
@@ -54,8 +53,8 @@ void DragToCollect::loadGame(const ClipPtr& story)
             m_hand = part;
             m_hand->scaleToHeight(handHeight * Global::height() / m_pond->scaleY());
             m_hand->setIgnoresPointer(true);
-            m_handStart = m_home + Point{0.6 * m_hand->width(), 0};
-            glideHint();
+            const Point start = m_home + Point{0.6 * m_hand->width(), 0};
+            glideHand(m_hint, m_hand, m_pond->toStage(start), m_pond->toStage(m_lastDuck), hintGlide);
         }
     }
     std::ranges::sort(m_ducks, {}, [](const ClipPtr& duck) { return numberOf(*duck); });
@@ -68,17 +67,9 @@ void DragToCollect::loadGame(const ClipPtr& story)
         m_scoreBoard->setPosition(m_pond->fromStage({Global::width(), 0}));
 }
 
-void DragToCollect::glideHint()
-{
-    m_hand->setPosition(m_handStart);
-    m_hint.tween(m_hand, hintGlide).moveTo(m_lastDuck).onBeat(hintBeat).then([this] { glideHint(); });
-}
-
 void DragToCollect::takeRod()
 {
     m_hint.close();
-    if (m_hand)
-        m_hand->hide();
     m_rod->gotoAndStop(rodHeld);
     const Action drop = m_held.once<>([this] { letGo(); });
     m_held.drag(m_rod, drop, m_bounds);
@@ -119,7 +110,7 @@ void DragToCollect::landDuck()
     m_rod->setPosition(m_home);
     m_rod->gotoAndStop(rodAtRest);
     m_scoreBoard->child("duckShape" + std::to_string(++m_caught))->gotoAndStop(2);
-    if (m_caught == duckCount)
+    if (m_caught == int(m_ducks.size()))
         return finish();
     m_rodPress = m_step.onPress(m_rod, [this] { takeRod(); });
 }

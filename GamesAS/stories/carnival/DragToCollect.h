@@ -4,11 +4,11 @@
 
 namespace pipkinvale::stories {
 
-/// The child fishes six ducks out of a pond with a rod, and a score board counts them.
+/// Fishing ducks: the child drags a rod over the pond and lets go with its hook on a duck, which the rod lifts out
+/// onto the score board, until every duck is caught.
 class DragToCollect : public StoryMiniGame {
 private:
     void loadGame(const ClipPtr& story) override;
-    void glideHint();
     void takeRod();
     void letGo();
     void lift(const ClipPtr& duck);
@@ -21,7 +21,6 @@ private:
     std::vector<ClipPtr> m_ducks;
     Point m_home;
     Point m_lastDuck;
-    Point m_handStart;
     Rect m_bounds;
     int m_caught = 0;
     Handle m_rodPress;

@@ -146,13 +146,7 @@ void MakeYourCandy::spin()
 void MakeYourCandy::celebrate()
 {
     m_confetti->setPosition(Global::at(0.5, 0.5));
-    m_confetti->show();
-    m_confetti->gotoAndPlay(1);
-    m_step.atFrame(m_confetti, m_confetti->totalFrames(), [this] {
-        m_confetti->hide();
-        m_confetti->gotoAndStop(1);
-        finish();
-    });
+    finishWithConfetti(m_confetti, {});
 }
 
 } // namespace pipkinvale::stories

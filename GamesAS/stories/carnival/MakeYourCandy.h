@@ -4,7 +4,7 @@
 
 namespace pipkinvale::stories {
 
-/// The child picks a flavour, the machine pours it, and a tap on the switch spins it into cotton candy.
+/// Making cotton candy: the child picks a flavour, the machine pours it, and a tap on the switch spins it.
 class MakeYourCandy : public StoryMiniGame {
 private:
     void loadGame(const ClipPtr& story) override;

@@ -57,14 +57,7 @@ void WhackMole::hit(const ClipPtr& mole)
     m_field->child("star")->gotoAndStop(++m_hits + 1);
     if (!m_pool.empty())
         return popUp();
-    const ClipPtr confetti = storyClip()->child("Confity");
-    confetti->show();
-    confetti->gotoAndPlay(1);
-    m_step.atFrame(confetti, confetti->totalFrames(), [this, confetti] {
-        confetti->hide();
-        confetti->gotoAndStop(1);
-        finish();
-    });
+    finishWithConfetti(storyClip()->child("Confity"), {});
 }
 
 void WhackMole::everyFrame()

@@ -4,7 +4,8 @@
 
 namespace pipkinvale::stories {
 
-/// Moles pop up one at a time, and each tap on the one that is up hits it, until all have been hit.
+/// Whacking moles: they pop up one at a time, and the child taps the one that is up to hit it, until all have been
+/// hit.
 class WhackMole : public StoryMiniGame {
 private:
     void loadGame(const ClipPtr& story) override;

@@ -4,7 +4,8 @@
 
 namespace pipkinvale::stories {
 
-/// The driver comes for the money: two taps on the wallet send it, a little at a time, into the money bag.
+/// Paying the driver: the driver comes for the money, and two taps on the wallet send it, a little at a time, into
+/// the money bag.
 class GiveMoney : public SceneStep {
     void setHome(const ClipPtr& scene) override;
     void walkIn();

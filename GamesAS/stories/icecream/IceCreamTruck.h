@@ -34,8 +34,8 @@ extern const TruckKind IceCreamTruckNormal;
 /// Sundaes of three scoops, a syrup and a topping, in a glass.
 extern const TruckKind IceCreamTruckSundae;
 
-/// Three monsters come to the truck one after another, each thinking of an ice cream. The child builds it layer by
-/// layer, dragging each piece onto it, and then carries it to the monster's mouth.
+/// Serving ice creams: three monsters come to the truck one after another, each thinking of an ice cream. The child
+/// builds it layer by layer, dragging each piece onto it, and then carries it to the monster's mouth.
 class IceCreamTruck : public SceneStep {
 public:
     explicit IceCreamTruck(TruckKind kind);

@@ -120,21 +120,21 @@ void cook(Studio& studio)
     book.scene(atTheGate())
         .cloud(thinking(0, Act::Idle), {coinWish(), overPlum})
         .scene(toTheStall(orange, 1, "Sort my coins!"))
-        .game("bg", coinGame())
+        .game("bg", sortingCoins())
         .scene(winning(1, ticket().scaled(0.35)))
         .cloud(thinking(2, Act::Sway), {duckWish(), overPlum})
         .scene(toTheStall(blue, 2, "Catch a duck!"))
-        .game("mainMovieClip", duckGame())
+        .game("mainMovieClip", fishingDucks())
         .scene(winning(2, duck().scaled(0.8)))
         .cloud(thinking(3, Act::Clap), {moleWish(), overPlum})
         .scene(moleField())
-        .game("mainMovieClip", moleGame())
+        .game("mainMovieClip", whackingMoles())
         .withHidden("Confity", confetti())
         .scene(winning(3, picture("hammer", 120)))
         .cloud(thinking(4, Act::Hungry), {candyWish(), overPlum})
         .scene(toTheStall(pink, 4, "Cotton candy!"))
-        .game("AllObject", candyGame());
-    for (const auto& [name, piece] : candyParts())
+        .game("AllObject", makingCandy());
+    for (const auto& [name, piece] : makingCandyParts())
         book.with(name, piece);
     book.scene(goodEvening());
     book.write(studio);

@@ -47,11 +47,37 @@ Clip fairAtDusk(int variant)
 
 Clip fairCloseUp(int variant)
 {
+    const Color turf = Color::rgb(0x6CCB7E), haze = Color::rgb(0xEAF4F2);
     Clip place;
     place.add(waitingBeatOf(scenery::fairground(variant)));
-    place.add(fill(box({0, 380, 2560, 700}), Color::rgb(0x56B870)));
-    place.add(fill(box({0, 380, 2560, 30}), Color::rgb(0x7ED08E)));
-    place.add(fill(box(scenery::frame), Color::rgb(0x5A3F8C).withAlpha(0.15))).deaf();
+    // The fair lies beyond two rises of grass, each nearer one greener, so that its wheel and tents stand behind a
+    // soft crest rather than a line. A sandy path winds in from the near corner.
+    Art ground = scenery::hills(turf.mixed(haze, 0.6), 460, 26, variant) +
+                 scenery::hills(turf.mixed(haze, 0.35), 530, 20, variant + 1) +
+                 scenery::hills(turf.mixed(haze, 0.18), 600, 16, variant + 2) +
+                 fill(box({0, 660, 2560, 420}), linearGradient({0, 660}, turf.mixed(haze, 0.18), {0, 1080}, turf));
+    const Color sand = Color::rgb(0xF2D9A6);
+    const Path path = blob({{60, 1120},
+                            {520, 1120},
+                            {760, 820},
+                            {1060, 590},
+                            {1250, 470},
+                            {1200, 462},
+                            {930, 560},
+                            {560, 760},
+                            {180, 980}});
+    ground += fill(path, linearGradient({0, 460}, sand.mixed(haze, 0.45), {0, 1080}, sand));
+    for (const auto& [x, y] : {std::pair{160.0, 600.0},
+                               {420, 540},
+                               {1640, 520},
+                               {1900, 600},
+                               {2300, 560},
+                               {2470, 700},
+                               {90, 800},
+                               {2380, 900}})
+        ground += scenery::grass(shade(turf, 0.15)).scaled(0.5 + y / 1500).at(x, y);
+    place.add(ground);
+    place.add(fill(box(scenery::frame), Color::rgb(0x5A3F8C).withAlpha(0.12))).deaf();
     hangLights(place, 40);
     return place;
 }

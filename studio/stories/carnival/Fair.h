@@ -12,7 +12,7 @@ inline constexpr Point overPlum{-170, -60};
 
 /// The fair at dusk, with strings of bulbs that twinkle over it.
 Clip fairAtDusk(int variant = 0);
-/// The same from nearer by, for a game: the lights, and a calm patch of grass below y = -120.
+/// The same from nearer by, for a game: the lights, and grass that rises in soft swells from y = -80 to the fair.
 Clip fairCloseUp(int variant = 0);
 
 /// A stall with a striped awning, 640 wide, standing on its origin.

@@ -24,7 +24,7 @@ constexpr int cloudFrames = 26;
 /// A thought cloud that the scene shows from its frame `first`, and that then waits, still, for its tap.
 Clip thought(Piece wish, Point thinker)
 {
-    Clip cloud = thoughtCloud({.wish = std::move(wish), .thinker = thinker, .centre = thinker + Point{330, -250}});
+    Clip cloud = thoughtCloud({.wish = std::move(wish), .thinker = thinker, .centre = thinker + Point{400, -160}});
     return cloud.stopAt(cloud.frames());
 }
 
@@ -150,9 +150,9 @@ Cartoon allServed()
         {Role(minty, {-150, ground}).does(mirrored(wondering()), 48), Role(sunny, {-500, ground}).does(Act::Hungry)},
         payTap);
     Clip wish;
-    wish.add(icecream::wallet().scaled(0.8)).at(-40, 60);
-    wish.add(banknote().scaled(0.8)).at(60, -30);
-    wish.add(coin()).at(-120, -30);
+    wish.add(icecream::wallet().scaled(0.8)).at(-40, 110);
+    wish.add(banknote().scaled(0.8)).at(60, 20);
+    wish.add(coin()).at(-120, 20);
     scene.add("cloudMc", thought(wish, {-150, -70})).from(payTap - cloudFrames + 1);
     return scene.hear(2, voice("We want ice cream too!"));
 }
@@ -195,13 +195,13 @@ void cook(Studio& studio)
     book.scene(hotDay())
         .scene(truckArrives())
         .scene(toTheCounter())
-        .game("sc", coneTruckGame())
+        .game("sc", servingCones())
         .scene(conesDone())
         .scene(secondTruck())
-        .game("sc", sundaeTruckGame())
+        .game("sc", servingSundaes())
         .scene(allServed())
         .scene(toPay())
-        .game("sc", payingGame())
+        .game("sc", payingTheDriver())
         .scene(goodbye());
     book.write(studio);
 

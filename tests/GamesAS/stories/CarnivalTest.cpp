@@ -1,27 +1,42 @@
+#include "GamesAS/stories/carnival/Carnival_Games.h"
+#include "GamesAS/stories/carnival/DragDropCoins.h"
+#include "GamesAS/stories/carnival/DragToCollect.h"
+#include "GamesAS/stories/carnival/MakeYourCandy.h"
+#include "GamesAS/stories/carnival/WhackMole.h"
 #include "platform/audio/Mixer.h"
 #include "shell/shared/Global.h"
+#include "tests/GamesAS/stories/StoryFrames.h"
+#include "tests/players/CarnivalPlayer.h"
+#include "tests/players/Looks.h"
 #include "tests/players/StoryPlayer.h"
 #include "tests/support/AppFixture.h"
 
 #include <set>
 
-namespace pipkinvale {
+namespace pipkinvale::stories {
 namespace {
 
 constexpr Point sky{960, 60};
-constexpr int goldFace = 1;
+/// Two colours this near look the same to a child.
+constexpr int sameColour = 60;
 
 struct Carnival : AppFixture {
-    void openFrame(int frame)
+    /// Opens the story on the frame of that game, and gives that frame.
+    template <class Game>
+    int openGame()
     {
+        const int frame = framesOf<Game>(Carnival_Games()).at(0);
         app.open("GV_storygames", "Carnival_Games");
         skipStoryTo(child, frame);
+        return frame;
     }
 
+    /// The jar that looks like the coin, or the other one.
     ClipPtr jarFor(const ClipPtr& coin, bool own = true) const
     {
-        const bool gold = (coin->currentFrame() == goldFace) == own;
-        return Child::see("story")->child(gold ? "bg.gold" : "bg.silver");
+        const ClipPtr stall = Child::see("story")->child("bg");
+        const ClipPtr like = jarLike(coin, *stall);
+        return own ? like : stall->child(like->name() == "gold" ? "silver" : "gold");
     }
 
     /// Lets go of the rod with its hook over the point.
@@ -34,9 +49,9 @@ struct Carnival : AppFixture {
     }
 };
 
-TEST_F(Carnival, EachCoinGoesOnlyIntoTheJarOfItsKindAndTheFifthWinsTheTicket)
+TEST_F(Carnival, SortingCoinsEachGoesOnlyIntoTheJarThatLooksLikeItAndTheFifthWinsTheTicket)
 {
-    openFrame(4);
+    const int frame = openGame<DragDropCoins>();
     const ClipPtr coins = Child::see("allcoins");
     child.waitFor("the coins", [&] { return coins->child("coin5")->isShowing(); });
     child.wait(600ms);
@@ -60,23 +75,23 @@ TEST_F(Carnival, EachCoinGoesOnlyIntoTheJarOfItsKindAndTheFifthWinsTheTicket)
     EXPECT_TRUE(Child::see("mainTicket"));
     EXPECT_EQ(mixer().timesPlayed("Excellent"), 1);
     child.waitFor(
-        "the cheering scene", [] { return storyFrame() == 5; }, 10s);
+        "the cheering scene", [frame] { return storyFrame() == frame + 1; }, 10s);
     child.wait(100ms);
     EXPECT_EQ(mixer().timesPlayed("Cheerkids1"), 1);
 }
 
-TEST_F(Carnival, NextWhileTheMonsterComesBringsNoCoins)
+TEST_F(Carnival, SortingCoinsNextWhileTheMonsterComesBringsNoCoins)
 {
-    openFrame(4);
+    const int frame = openGame<DragDropCoins>();
     child.tap("nextBtn");
     child.wait(3s);
-    EXPECT_EQ(storyFrame(), 5);
+    EXPECT_EQ(storyFrame(), frame + 1);
     EXPECT_EQ(mixer().timesPlayed("coinsdrag"), 0);
 }
 
-TEST_F(Carnival, TheRodCatchesTheLowestHookedDuckAndSixCatchesEndTheGame)
+TEST_F(Carnival, FishingDucksTheRodCatchesTheLowestHookedDuckAndEveryDuckEndsTheGame)
 {
-    openFrame(8);
+    const int frame = openGame<DragToCollect>();
     const ClipPtr pond = Child::see("mainMovieClip"), rod = pond->child("fishingRod");
     const Point home = rod->position();
     fishAt(sky);
@@ -106,13 +121,30 @@ TEST_F(Carnival, TheRodCatchesTheLowestHookedDuckAndSixCatchesEndTheGame)
         EXPECT_FALSE(pond->child(name)->isShowing()) << name;
     }
     child.waitFor(
-        "the cheering scene", [] { return storyFrame() == 9; }, 5s);
+        "the cheering scene", [frame] { return storyFrame() == frame + 1; }, 5s);
     EXPECT_EQ(mixer().timesPlayed("SfxWindChime2"), 6);
 }
 
-TEST_F(Carnival, OnlyTheMoleThatIsUpCanBeHitAndTheMeterCountsTheHits)
+TEST_F(Carnival, FishingDucksWhatComesUpAndWhatTheBoardShowsLookLikeTheHookedDuck)
 {
-    openFrame(12);
+    openGame<DragToCollect>();
+    const ClipPtr pond = Child::see("mainMovieClip"), rod = pond->child("fishingRod");
+    const Point home = rod->stageBounds().centre();
+    const std::vector<ClipPtr> shapes = pond->child("scoreBoard")->clips("duckShape");
+    for (std::size_t caught = 0; const ClipPtr& duck : pond->clips("duck")) {
+        const Color hooked = commonestColour(duck);
+        fishAt(duck->stageBounds().centre());
+        child.wait(800ms);
+        EXPECT_LE(colourDifference(commonestColour(rod), hooked), sameColour) << duck->name() << " on the line";
+        child.waitFor("the lift", [&] { return staysAt(rod, home); });
+        EXPECT_LE(colourDifference(commonestColour(shapes.at(caught++)), hooked), sameColour)
+            << duck->name() << " on the board";
+    }
+}
+
+TEST_F(Carnival, WhackingMolesOnlyTheMoleThatIsUpCanBeHitAndTheMeterCountsTheHits)
+{
+    const int frame = openGame<WhackMole>();
     const ClipPtr field = Child::see("mainMovieClip"), meter = field->child("star");
     const auto up = [&] {
         ClipPtr found;
@@ -121,8 +153,9 @@ TEST_F(Carnival, OnlyTheMoleThatIsUpCanBeHitAndTheMeterCountsTheHits)
                 found = mole;
         return found;
     };
+    const int moles = int(field->clips("whack").size());
     std::set<std::string> hit;
-    for (int hits = 1; hits <= 6; ++hits) {
+    for (int hits = 1; hits <= moles; ++hits) {
         const ClipPtr mole = up();
         ASSERT_TRUE(mole);
         for (const ClipPtr& other : field->clips("whack"))
@@ -139,17 +172,17 @@ TEST_F(Carnival, OnlyTheMoleThatIsUpCanBeHitAndTheMeterCountsTheHits)
         EXPECT_EQ(mixer().timesPlayed("boing hit"), hits) << "a mole is hit once";
         hit.insert(mole->name());
     }
-    EXPECT_EQ(hit.size(), 6u);
+    EXPECT_EQ(int(hit.size()), moles);
     child.waitFor("confetti", [] { return Child::see("Confity") != nullptr; });
     child.waitFor(
-        "the cheering scene", [] { return storyFrame() == 13; }, 10s);
+        "the cheering scene", [frame] { return storyFrame() == frame + 1; }, 10s);
     for (const ClipPtr& mole : field->clips("whack"))
         EXPECT_EQ(mole->currentFrame(), 3);
 }
 
-TEST_F(Carnival, TheSwitchSpinsOnlyWhatHasBeenPouredAndAnotherFlavourStartsAgain)
+TEST_F(Carnival, MakingCandyTheSwitchSpinsOnlyWhatHasBeenPouredAndAnotherFlavourStartsAgain)
 {
-    openFrame(16);
+    const int frame = openGame<MakeYourCandy>();
     const ClipPtr machine = Child::see("machine"), button = Child::see("button1");
     EXPECT_NEAR(Child::see("nextBtn")->stageBounds().right(), Global::width() * 7 / 8, 1);
     child.tap(button);
@@ -170,10 +203,10 @@ TEST_F(Carnival, TheSwitchSpinsOnlyWhatHasBeenPouredAndAnotherFlavourStartsAgain
     child.waitFor("confetti", [] { return Child::see("Confity") != nullptr; });
     EXPECT_EQ(Child::see("obj3")->currentFrame(), 1);
     child.waitFor(
-        "the closing scene", [] { return storyFrame() == 17; }, 10s);
+        "the closing scene", [frame] { return storyFrame() == frame + 1; }, 10s);
     child.wait(3s);
     EXPECT_EQ(mixer().timesPlayed("Super Duper"), 1);
 }
 
 } // namespace
-} // namespace pipkinvale
+} // namespace pipkinvale::stories

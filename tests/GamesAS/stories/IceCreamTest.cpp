@@ -1,8 +1,11 @@
+#include "GamesAS/stories/CloudScene.h"
+#include "GamesAS/stories/icecream/GiveMoney.h"
 #include "GamesAS/stories/icecream/IceCreamTruck.h"
 #include "GamesAS/stories/icecream/IceCream_Games.h"
 #include "GamesAS/stories/icecream/TruckMenu.h"
 #include "platform/audio/Mixer.h"
 #include "tests/GamesAS/stories/BareStory.h"
+#include "tests/GamesAS/stories/StoryFrames.h"
 #include "tests/players/IceCreamPlayer.h"
 #include "tests/players/StoryPlayer.h"
 
@@ -45,6 +48,14 @@ struct IceCream : BareStory {
         scope.onEvent(events::BackFromGames, [this] { ++endings; });
         run("IceCream_Games", &IceCream_Games, "story");
     }
+
+    // The frames of the steps, as the story's table has them.
+    const Story table = IceCream_Games();
+    const int firstCloud = framesOf<CloudScene>(table).at(0);
+    const int coneTruck = framesOf<IceCreamTruck>(table).at(0);
+    const int sundaeTruck = framesOf<IceCreamTruck>(table).at(1);
+    const int paying = framesOf<GiveMoney>(table).at(0);
+    const int closing = table.frames.rbegin()->first;
 
     void openFrame(int frame)
     {
@@ -118,10 +129,10 @@ TEST_F(IceCream, TheFirstCloudTakesItsTapOnlyOnceItHasPuffedUp)
     const ClipPtr scene = Child::see("story")->child("sc");
     child.waitFor("the cloud", [&] { return scene->find("cloudMc") && scene->currentFrame() >= 80; });
     child.tap(scene->child("cloudMc"));
-    EXPECT_EQ(storyFrame(), 1);
+    EXPECT_EQ(storyFrame(), firstCloud);
     child.waitFor("the tap", [&] { return scene->currentFrame() >= 92; });
     child.tap(scene->child("cloudMc"));
-    EXPECT_EQ(storyFrame(), 2);
+    EXPECT_EQ(storyFrame(), firstCloud + 1);
 }
 
 TEST_F(IceCream, TheHornSoundsHalfASecondIntoTheSecondFrame)
@@ -131,13 +142,13 @@ TEST_F(IceCream, TheHornSoundsHalfASecondIntoTheSecondFrame)
     EXPECT_EQ(mixer().timesPlayed("TruckHorn1"), 0);
     child.wait(100ms);
     EXPECT_EQ(mixer().timesPlayed("TruckHorn1"), 1);
-    EXPECT_EQ(storyFrame(), 2);
+    EXPECT_EQ(storyFrame(), firstCloud + 1);
 }
 
 TEST_F(IceCream, LeavingWithinHalfASecondOfTheSecondFrameSoundsNoHorn)
 {
     child.tap("nextBtn");
-    EXPECT_EQ(storyFrame(), 2);
+    EXPECT_EQ(storyFrame(), firstCloud + 1);
     host->removeAllStuff();
     child.wait(1s);
     EXPECT_EQ(mixer().timesPlayed("TruckHorn1"), 0);
@@ -145,7 +156,7 @@ TEST_F(IceCream, LeavingWithinHalfASecondOfTheSecondFrameSoundsNoHorn)
 
 TEST_F(IceCream, TheClosingSceneAsksForTheVictory1400msInAndEndsTheStory)
 {
-    openFrame(11);
+    openFrame(closing);
     child.wait(1300ms);
     EXPECT_FALSE(Child::see("storyVictory"));
     child.wait(200ms);
@@ -159,9 +170,9 @@ TEST_F(IceCream, TheClosingSceneAsksForTheVictory1400msInAndEndsTheStory)
     EXPECT_EQ(endings, 1);
 }
 
-TEST_F(IceCream, TheConeTruckServesThreeCustomersAndEndsWithTheShortVictory)
+TEST_F(IceCream, ServingConesToThreeCustomersEndsWithTheShortVictory)
 {
-    openFrame(4);
+    openFrame(coneTruck);
     const ClipPtr customer = scene->child("monsters.no1");
     EXPECT_FALSE(Child::see("prevBtn"));
     child.waitFor("the first wish", [] { return Child::see("thinkingIceCream") != nullptr; });
@@ -177,7 +188,7 @@ TEST_F(IceCream, TheConeTruckServesThreeCustomersAndEndsWithTheShortVictory)
     EXPECT_TRUE(Child::see("dragInstruction"));
 
     serveIceCreams(child, Child::see("story"));
-    EXPECT_EQ(storyFrame(), 4);
+    EXPECT_EQ(storyFrame(), coneTruck);
     child.waitFor("the victory", [] { return Child::see("storyVictory") != nullptr; });
     EXPECT_EQ(Child::see("storyVictory")->sourcePath(), "victory.clip");
     EXPECT_FALSE(Child::see("nextBtn") || Child::see("prevBtn"));
@@ -185,14 +196,14 @@ TEST_F(IceCream, TheConeTruckServesThreeCustomersAndEndsWithTheShortVictory)
     EXPECT_EQ(mixer().timesPlayed("SfxWindChime4"), 1);
     EXPECT_EQ(mixer().timesPlayed("EatingSwallowing1"), 3);
     EXPECT_EQ(mixer().timesPlayed("common laugh orange"), 3);
-    child.waitFor("the next cloud", [] { return storyFrame() == 5; });
+    child.waitFor("the next cloud", [this] { return storyFrame() == coneTruck + 1; });
     EXPECT_FALSE(Child::see("storyVictory"));
     EXPECT_EQ(customer->currentFrame(), 4);
 }
 
-TEST_F(IceCream, AWrongBaseShowsUntilItShrinksAwayAndTheBasesAnswerASecondLater)
+TEST_F(IceCream, ServingConesAWrongBaseShowsUntilItShrinksAwayAndTheBasesAnswerASecondLater)
 {
-    openFrame(4);
+    openFrame(coneTruck);
     child.waitFor("the cones to glow", [&] { return glowingIn("groupOfCone") != nullptr; });
     const ClipPtr wanted = glowingIn("groupOfCone");
     const ClipPtr wrong = scene->child(wanted->name() == "type1" ? "groupOfCone.type2" : "groupOfCone.type1");
@@ -211,9 +222,9 @@ TEST_F(IceCream, AWrongBaseShowsUntilItShrinksAwayAndTheBasesAnswerASecondLater)
     EXPECT_EQ(layer("bottome")->scaleX(), 1);
 }
 
-TEST_F(IceCream, APlateTakenUpWhileARefusalEndsStillAnswersAfterAWrongTopping)
+TEST_F(IceCream, ServingConesAPlateTakenUpWhileARefusalEndsStillAnswersAfterAWrongTopping)
 {
-    openFrame(4);
+    openFrame(coneTruck);
     buildBaseAndFirstScoop();
     const ClipPtr refusal = refuseASecondScoopAndHold();
     child.drag(glowingIn("groupOfFirstLayer"), scene->child("hitty1"));
@@ -232,9 +243,9 @@ TEST_F(IceCream, APlateTakenUpWhileARefusalEndsStillAnswersAfterAWrongTopping)
     EXPECT_TRUE(Child::see("rightSign"));
 }
 
-TEST_F(IceCream, ARefusalThatEndsAfterTheRightToppingLeavesThePlatesAlone)
+TEST_F(IceCream, ServingConesARefusalThatEndsAfterTheRightToppingLeavesThePlatesAlone)
 {
-    openFrame(4);
+    openFrame(coneTruck);
     buildBaseAndFirstScoop();
     const ClipPtr refusal = refuseASecondScoopAndHold();
     child.drag(glowingIn("groupOfFirstLayer"), scene->child("hitty1"));
@@ -246,9 +257,9 @@ TEST_F(IceCream, ARefusalThatEndsAfterTheRightToppingLeavesThePlatesAlone)
     EXPECT_FALSE(platesAnswer());
 }
 
-TEST_F(IceCream, AnIceCreamHandedToACustomerWhoStillRefusesComesBack)
+TEST_F(IceCream, ServingConesAnIceCreamHandedToACustomerWhoStillRefusesComesBack)
 {
-    openFrame(4);
+    openFrame(coneTruck);
     buildBaseAndFirstScoop();
     const ClipPtr refusal = refuseASecondScoopAndHold();
     child.drag(glowingIn("groupOfFirstLayer"), scene->child("hitty1"));
@@ -268,9 +279,9 @@ TEST_F(IceCream, AnIceCreamHandedToACustomerWhoStillRefusesComesBack)
     EXPECT_TRUE(Child::see("eatingAnim"));
 }
 
-TEST_F(IceCream, ARightToppingRightAfterAShortRefusalStaysOnTheIceCream)
+TEST_F(IceCream, ServingConesARightToppingRightAfterAShortRefusalStaysOnTheIceCream)
 {
-    openFrame(4);
+    openFrame(coneTruck);
     buildBaseAndFirstScoop();
     child.drag(glowingIn("groupOfFirstLayer"), scene->child("hitty1"));
     const ClipPtr right = glowingIn("plates");
@@ -284,9 +295,9 @@ TEST_F(IceCream, ARightToppingRightAfterAShortRefusalStaysOnTheIceCream)
     EXPECT_EQ(layer("tope")->scaleX(), 1);
 }
 
-TEST_F(IceCream, NextDuringAPulseLeavesNothingBehindOnTheSundaeTruck)
+TEST_F(IceCream, ServingSundaesNextDuringAPulseLeavesNothingBehind)
 {
-    openFrame(7);
+    openFrame(sundaeTruck);
     child.waitFor("the glasses to glow", [&] { return glowingIn("groupOfCone") != nullptr; });
     EXPECT_TRUE(Child::see("prevBtn"));
     child.drag(glowingIn("groupOfCone"), scene->child("hitty"));
@@ -298,26 +309,26 @@ TEST_F(IceCream, NextDuringAPulseLeavesNothingBehindOnTheSundaeTruck)
         }
     child.wait(300ms);
     child.tap("nextBtn");
-    EXPECT_EQ(storyFrame(), 8);
+    EXPECT_EQ(storyFrame(), sundaeTruck + 1);
     const double scale = wanted->scaleX();
     child.wait(2s);
     EXPECT_EQ(wanted->scaleX(), scale);
     EXPECT_EQ(mixer().timesPlayed("Sfx/wrong"), 1);
 }
 
-TEST_F(IceCream, TheSundaeTruckLeavesEachGlassBehindAndGoesOnWithoutAVictory)
+TEST_F(IceCream, ServingSundaesLeavesEachGlassBehindAndGoesOnWithoutAVictory)
 {
-    openFrame(7);
+    openFrame(sundaeTruck);
     serveIceCreams(child, Child::see("story"));
     EXPECT_TRUE(scene->child("newAddition")->isShowing());
-    child.waitFor("the next cloud", [] { return storyFrame() == 8; });
+    child.waitFor("the next cloud", [this] { return storyFrame() == sundaeTruck + 1; });
     EXPECT_FALSE(Child::see("storyVictory"));
     EXPECT_EQ(mixer().timesPlayed("SfxWindChime4"), 0);
 }
 
-TEST_F(IceCream, TwoTapsOnTheWalletPayAndTheFirstComesOnlyWithTheArrow)
+TEST_F(IceCream, PayingTheDriverTakesTwoTapsOnTheWalletAndTheFirstComesOnlyWithTheArrow)
 {
-    openFrame(10);
+    openFrame(paying);
     const ClipPtr wallet = scene->child("vollet");
     child.waitFor("the wallet", [&] { return wallet->isShowing(); });
     child.tap(wallet);
@@ -334,19 +345,19 @@ TEST_F(IceCream, TwoTapsOnTheWalletPayAndTheFirstComesOnlyWithTheArrow)
     child.tap(wallet);
     child.waitFor("the victory", [] { return Child::see("storyVictory") != nullptr; });
     EXPECT_TRUE(scene->child("MoneyBag.mon2")->isShowing());
-    child.waitFor("the closing scene", [] { return storyFrame() == 11; });
+    child.waitFor("the closing scene", [this] { return storyFrame() == paying + 1; });
 }
 
-TEST_F(IceCream, PreviousDuringAPaymentLeavesNoVictoryToCome)
+TEST_F(IceCream, PayingTheDriverPreviousDuringAPaymentLeavesNoVictoryToCome)
 {
-    openFrame(10);
+    openFrame(paying);
     child.waitFor("the arrow", [] { return Child::see("tapArrow") != nullptr; });
     child.tap(scene->child("vollet"));
     child.tap("prevBtn");
-    EXPECT_EQ(storyFrame(), 7);
+    EXPECT_EQ(storyFrame(), sundaeTruck);
     child.wait(3s);
     EXPECT_FALSE(Child::see("storyVictory"));
-    EXPECT_EQ(storyFrame(), 7);
+    EXPECT_EQ(storyFrame(), sundaeTruck);
 }
 
 } // namespace

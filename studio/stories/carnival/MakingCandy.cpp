@@ -111,13 +111,13 @@ Clip pointer(double degrees)
 Clip sidePointer()
 {
     Clip clip;
-    clip.add(waitingBeatOf(Clip::looping(widgets::arrow(yellow).at(-260, -90), 24, moves::drift(30))));
+    clip.add(waitingBeatOf(Clip::looping(widgets::arrow(yellow).at(-190, -60), 24, moves::drift(30))));
     return clip;
 }
 
 } // namespace
 
-Cartoon candyGame()
+Cartoon makingCandy()
 {
     Cartoon game(fairCloseUp(4));
     game.add(stall(pink)).at(-160, 220).scaled(1.1, 0.9);
@@ -127,7 +127,7 @@ Cartoon candyGame()
     return game.hear(6, voice("Pick a flavour, then press the switch!"));
 }
 
-std::vector<std::pair<std::string, Piece>> candyParts()
+std::vector<std::pair<std::string, Piece>> makingCandyParts()
 {
     std::vector<std::pair<std::string, Piece>> parts;
     // Taps between the flavours fall through to the machine's picture.

@@ -289,7 +289,7 @@ Cartoon truckGame(const Menu& menu, Color awning, int variant)
 
 } // namespace
 
-Cartoon coneTruckGame()
+Cartoon servingCones()
 {
     const Menu menu{.customer = coneCustomer,
                     .customerName = "no1",
@@ -306,7 +306,7 @@ Cartoon coneTruckGame()
     return truckGame(menu, pink, 0).hear(4, effect(Effect::Footsteps).quieter(8));
 }
 
-Cartoon sundaeTruckGame()
+Cartoon servingSundaes()
 {
     const Menu menu{.customer = sundaeCustomer,
                     .customerName = "no2",

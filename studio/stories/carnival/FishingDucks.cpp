@@ -13,8 +13,6 @@ constexpr Point hookAt{250, 290};
 constexpr Point tipAt{250, -250};
 constexpr Color water = Color::rgb(0x4FB3E8);
 
-const Color duckColors[] = {yellow, Color::rgb(0xFFB347), pink, yellow, Color::rgb(0x7FD8F0), yellow};
-
 Art ring()
 {
     return stroke(circle({}, 22), red, 9) + fill(box({-4, 20, 8, 26}, 3), red);
@@ -23,8 +21,7 @@ Art ring()
 Clip floatingDuck(int number)
 {
     Clip clip(2);
-    clip.add(waitingBeatOf(Clip::floating(touchArea(ellipse({}, 120, 90)) + duck(duckColors[number - 1]), 48, number)))
-        .onFrame(1);
+    clip.add(waitingBeatOf(Clip::floating(touchArea(ellipse({}, 120, 90)) + duck(), 48, number))).onFrame(1);
     clip.add("ring", waitingBeatOf(Clip::floating(ring(), 48, number))).at(30, -130).onFrame(1);
     return clip.stopAt(1);
 }
@@ -45,8 +42,10 @@ Art hookArt()
     return stroke(svg("M0 -20 V10 C0 34 -26 34 -26 14"), Color::rgb(0x8A94A8), 7);
 }
 
-/// The rod reels the duck up and swings it over to the bank; the lift is done on frame 35.
-Clip pickup(int number)
+/// The rod reels the duck up and swings it over to the bank; the lift is done on frame 35. One animation lifts the
+/// near ducks and another the far ones, and the board fills in the order of catching, so every duck in the pond
+/// looks alike: what comes up on the line, and what the board shows, is the duck that was hooked.
+Clip pickup()
 {
     constexpr int frames = 40;
     Clip clip(frames);
@@ -54,8 +53,7 @@ Clip pickup(int number)
     Clip reel(frames);
     for (int frame = 1; frame <= frames; ++frame) {
         const double t = std::clamp((frame - 4) / 26.0, 0.0, 1.0);
-        reel.add(line(lifted(t)) +
-                 duck(duckColors[number - 1]).scaled(0.8).rotated(-20 + 40 * t).at(lifted(t) + Point{0, 60}))
+        reel.add(line(lifted(t)) + duck().scaled(0.8).rotated(-20 + 40 * t).at(lifted(t) + Point{0, 60}))
             .onFrame(frame);
     }
     clip.add(reel);
@@ -72,9 +70,18 @@ Clip rod()
     clip.add(reach + line(hookAt) + pole() + hookArt().at(hookAt)).onFrame(1);
     clip.add(reach + line(hookAt) + pole()).onFrame(2);
     clip.add("hook", hookArt()).at(hookAt).onFrame(2);
-    clip.add("pickup1", pickup(2)).onFrame(3);
-    clip.add("pickup2", pickup(4)).onFrame(4);
+    clip.add("pickup1", pickup()).onFrame(3);
+    clip.add("pickup2", pickup()).onFrame(4);
     return clip.stopAt(1);
+}
+
+/// The wooden rail along the near bank, its boards standing in the grass.
+Art rail()
+{
+    Art art = fill(box({-700, 470, 1640, 110}, 20), shade(wood, 0.12));
+    for (int board = 1; board < 12; ++board)
+        art += fill(box({-700 + board * 136.0 - 3, 500, 6, 80}, 3), shade(wood, 0.3));
+    return art + fill(box({-710, 430, 1660, 60}, 30), wood) + fill(box({-690, 438, 1620, 16}, 8), tint(wood, 0.4));
 }
 
 Clip scoreBoard()
@@ -92,7 +99,7 @@ Clip scoreBoard()
 
 } // namespace
 
-Cartoon duckGame()
+Cartoon fishingDucks()
 {
     constexpr Point ducks[] = {{-320, 230}, {-60, 330}, {200, 220}, {440, 330}, {620, 210}, {120, 420}};
     Cartoon game(fairCloseUp(2));
@@ -101,8 +108,7 @@ Cartoon duckGame()
              fill(ellipse({-80, 270}, 180, 22), white.withAlpha(0.35)));
     for (int number = 1; number <= int(std::size(ducks)); ++number)
         game.add("duck" + std::to_string(number), floatingDuck(number)).at(ducks[number - 1]);
-    game.add(fill(box({-700, 440, 1640, 100}, 40), Color::rgb(0xE76F51)) +
-             fill(box({-700, 440, 1640, 24}, 12), white.withAlpha(0.4)));
+    game.add(rail());
     game.add("scoreBoard", scoreBoard()).at(680, -520);
     game.add("fishingRod", rod()).at(rodHome);
     game.add("handDrag", widgets::stillHand());

@@ -58,7 +58,7 @@ Clip jar(const std::string& name, Color band, const Art& coin)
 
 } // namespace
 
-Cartoon coinGame()
+Cartoon sortingCoins()
 {
     Cartoon game(fairCloseUp(1));
     game.add(stall(orange)).at(290, 170).scaled(1.15, 0.85);

@@ -89,7 +89,7 @@ Clip starMeter()
 
 } // namespace
 
-Cartoon moleGame()
+Cartoon whackingMoles()
 {
     constexpr Point holes[] = {{-420, 110}, {0, 80}, {420, 110}, {-480, 360}, {0, 390}, {480, 360}};
     Cartoon game(fairCloseUp(3));

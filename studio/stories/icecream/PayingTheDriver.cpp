@@ -99,7 +99,7 @@ Clip bag()
 
 } // namespace
 
-Cartoon payingGame()
+Cartoon payingTheDriver()
 {
     Cartoon game(street(1));
     game.add(truck(orange, 1)).at(-380, ground - 60).scaled(0.85);
