@@ -77,7 +77,10 @@ void makeCard(Child& child, const ClipPtr& story)
 }
 
 const Player player{{"BirthDayParty_Game"}, [](Child& child, const ButtonRecord&) {
-                        playStory(child, {{4, packGift}, {9, decorateRoom}, {13, decorateCake}, {17, makeCard}});
+                        playStory(child, StoryGameList{{"subPanel", packGift},
+                                                       {"fullScene", decorateRoom},
+                                                       {"mainMovieClip", decorateCake},
+                                                       {"fullView", makeCard}});
                     }};
 
 } // namespace

@@ -77,10 +77,13 @@ void tuckIn(Child& child, const ClipPtr&)
     watchConfetti(child, "beds");
 }
 
-const Player player{
-    {"Camping_Game"}, [](Child& child, const ButtonRecord&) {
-        playStory(child, {{4, pitchTent}, {8, buildFire}, {13, roastMarshmallows}, {15, serveSupper}, {19, tuckIn}});
-    }};
+const Player player{{"Camping_Game"}, [](Child& child, const ButtonRecord&) {
+                        playStory(child, StoryGameList{{"mainMovieClip", pitchTent},
+                                                       {"activity_mc", buildFire},
+                                                       {"mainMovieClip", roastMarshmallows},
+                                                       {"mainAct", serveSupper},
+                                                       {"mainMovieClip", tuckIn}});
+                    }};
 
 } // namespace
 

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <map>
+#include <optional>
+#include <ranges>
 
 namespace pipkinvale {
 namespace {
@@ -27,10 +29,30 @@ std::vector<bool> silhouetteOf(const Image& picture)
     return covered;
 }
 
-/// Where the picture differs from its commonest colour.
-std::vector<bool> marksOf(const Image& picture)
+int coarse(Color color)
 {
-    const auto coarse = [](Color color) { return (color.red >> 5) << 6 | (color.green >> 5) << 3 | color.blue >> 5; };
+    return (color.red >> 5) << 6 | (color.green >> 5) << 3 | color.blue >> 5;
+}
+
+/// The share of the opaque pixels in each coarse bin of colour.
+std::map<int, double> coloursOf(const Image& picture)
+{
+    std::map<int, double> shares;
+    double shown = 0;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            if (const Color color = picture.pixel(x, y); color.alpha > 127) {
+                ++shares[coarse(color)];
+                ++shown;
+            }
+    for (auto& share : shares | std::views::values)
+        share /= shown;
+    return shares;
+}
+
+/// Of the opaque pixels, in coarse bins; none when nothing shows.
+std::optional<Color> commonestOf(const Image& picture)
+{
     std::map<int, int> counts;
     std::map<int, Color> samples;
     for (int y = 0; y < side; ++y)
@@ -40,9 +62,17 @@ std::vector<bool> marksOf(const Image& picture)
                 samples.emplace(coarse(color), color);
             }
     if (counts.empty())
+        return std::nullopt;
+    return samples.at(std::ranges::max_element(counts, {}, [](const auto& entry) { return entry.second; })->first);
+}
+
+/// Where the picture differs from its commonest colour.
+std::vector<bool> marksOf(const Image& picture)
+{
+    const std::optional<Color> commonest = commonestOf(picture);
+    if (!commonest)
         return std::vector<bool>(side * side, false);
-    const Color own =
-        samples.at(std::ranges::max_element(counts, {}, [](const auto& entry) { return entry.second; })->first);
+    const Color own = *commonest;
     std::vector<bool> marked;
     for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x) {
@@ -86,6 +116,34 @@ int colourDifference(Color one, Color other)
 bool staysAt(const ClipPtr& piece, Point home)
 {
     return distance(piece->stageBounds().centre(), home) < 0.02 * stage().size().height;
+}
+
+Color commonestColour(const ClipPtr& clip)
+{
+    return commonestOf(pictureOf(clip)).value_or(Color{0, 0, 0, 0});
+}
+
+double lightness(const ClipPtr& clip)
+{
+    const Image picture = pictureOf(clip);
+    double sum = 0, shown = 0;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            if (const Color color = picture.pixel(x, y); color.alpha > 127) {
+                sum += (color.red + color.green + color.blue) / 3.0;
+                ++shown;
+            }
+    return shown > 0 ? sum / shown : 0;
+}
+
+double colourLikeness(const ClipPtr& one, const ClipPtr& other)
+{
+    const std::map<int, double> mine = coloursOf(pictureOf(one)), theirs = coloursOf(pictureOf(other));
+    double shared = 0;
+    for (const auto& [bin, share] : mine)
+        if (const auto found = theirs.find(bin); found != theirs.end())
+            shared += std::min(share, found->second);
+    return shared;
 }
 
 } // namespace pipkinvale

@@ -19,4 +19,12 @@ int colourDifference(Color one, Color other);
 /// Whether the piece lies where it lay, as a piece that did not fit comes back.
 bool staysAt(const ClipPtr& piece, Point home);
 
+/// The colour that covers the most of what the clip shows, as a child names a thing by its colour.
+Color commonestColour(const ClipPtr& clip);
+/// How light what the clip shows is on average, from 0 to 255: a lamp that comes on grows lighter.
+double lightness(const ClipPtr& clip);
+/// How much of their colours two clips share, whatever their shapes and sizes, from 0 to 1: a cap in the hand
+/// and a cap on a head are alike, a cap and a coat less so.
+double colourLikeness(const ClipPtr& one, const ClipPtr& other);
+
 } // namespace pipkinvale
