@@ -39,20 +39,46 @@ Clip rockToCarry(Color color)
     return rock.stopAt(1);
 }
 
+/// A little wheeled tub, empty, in the colour of the rocks that it takes. Its front hides the lower half of the
+/// rocks heaped in it, so the rocks go between `tubBack` and `tubFront`.
+Art tubBack(Color color)
+{
+    return widgets::groundShadow(330).at(0, 150) + fill(box({-166, -66, 332, 40}, 20), shade(color, 0.35));
+}
+
+Art wheel(Color color)
+{
+    return fill(circle({}, 36), shade(color, 0.7)) + fill(circle({}, 22), tint(color, 0.55)) +
+           fill(circle({}, 9), white) + fill(circle({-8, -12}, 6), tint(color, 0.8));
+}
+
+Art tubFront(Color color)
+{
+    const Path body = polygon({{-158, -46}, {158, -46}, {128, 112}, {-128, 112}}, 24);
+    const Art handle = fill(thicken(polyline({{150, -20}, {196, -80}}), 16), shade(color, 0.3)) +
+                       fill(box({180, -104, 50, 28}, 14), tint(color, 0.3));
+    Art tub = handle + fill(body, color) + fill(intersect(body, box({-170, 84, 340, 40})), shade(color, 0.22)) +
+              fill(box({-176, -60, 352, 30}, 15), tint(color, 0.45)) +
+              fill(box({-150, -56, 120, 10}, 5), tint(color, 0.75));
+    for (const double x : {-96.0, 96.0})
+        tub =
+            tub + fill(box({x - 7, -24, 14, 100}, 7), shade(color, 0.1)) + fill(circle({x, -14}, 5), tint(color, 0.6));
+    for (const double x : {-92.0, 92.0})
+        tub = tub + wheel(color).at(x, 116);
+    return tub;
+}
+
 /// A cart that shows on frame n the n − 1 rocks that have come, and their number. On its last frame it is full.
 Clip cart(const Heap& heap, int which)
 {
     Clip clip(heap.count + 1);
-    clip.add(widgets::groundShadow(300)).at(0, 120);
-    clip.add(fill(box({-150, -40, 300, 150}, 26), tint(heap.color, 0.25)));
-    clip.add(stroke(box({-150, -40, 300, 150}, 26), shade(heap.color, 0.3), 10));
-    for (int frame = 2; frame <= heap.count + 1; ++frame) {
+    clip.add(tubBack(heap.color));
+    for (int frame = 2; frame <= heap.count + 1; ++frame)
         for (int rock = 0; rock < frame - 1; ++rock)
-            clip.add(moonRock(heap.color).scaled(0.55)).at(-95 + 95 * (rock % 3), -40 - 44 * (rock / 3)).onFrame(frame);
-        clip.add(widgets::badge(std::to_string(frame - 1), tint(heap.color, 0.7))).at(0, 60).onFrame(frame);
-    }
-    for (const double x : {-100.0, 100.0})
-        clip.add(fill(circle({x, 120}, 30), ink));
+            clip.add(moonRock(heap.color).scaled(0.55)).at(-95 + 95 * (rock % 3), -52 - 44 * (rock / 3)).onFrame(frame);
+    clip.add(tubFront(heap.color));
+    for (int frame = 2; frame <= heap.count + 1; ++frame)
+        clip.add(widgets::badge(std::to_string(frame - 1), tint(heap.color, 0.7))).at(0, 30).onFrame(frame);
     clip.label(heap.count + 1, "visible_glow" + std::to_string(which));
     return clip.stopAt(1);
 }
