@@ -7,6 +7,8 @@ namespace studio::stories::moon {
 
 /// Moon rocks carried to their carts, set after set; the first round or the second.
 void writeRockCounting(Storybook& book, int round);
+/// A cart heaped with that many moon rocks of its colour, as the rock counting fills it.
+Art cartOfRocks(Color color, int rocks);
 /// The whole story, frame by frame.
 void writeJourney(Storybook& book);
 /// A flag of the child's own design, and then planted on the moon.

@@ -18,6 +18,8 @@ struct Heap {
 constexpr double panelWidth = 1240;
 constexpr double panelHeight = 260;
 constexpr double cartScale = 0.8;
+/// Their wheels on the ground, level with the crew's feet.
+constexpr double cartsAt = 140;
 /// Beside the carts, and within a 4:3 screen.
 constexpr double crewAt = 595;
 constexpr double crewScale = 0.6;
@@ -68,6 +70,12 @@ Art tubFront(Color color)
     return tub;
 }
 
+/// Three in a row, and the next three heaped on them.
+Point rockInCart(int rock)
+{
+    return {-95.0 + 95 * (rock % 3), -80.0 - 40 * (rock / 3)};
+}
+
 /// A cart that shows on frame n the n − 1 rocks that have come, and their number. On its last frame it is full.
 Clip cart(const Heap& heap, int which)
 {
@@ -75,7 +83,7 @@ Clip cart(const Heap& heap, int which)
     clip.add(tubBack(heap.color));
     for (int frame = 2; frame <= heap.count + 1; ++frame)
         for (int rock = 0; rock < frame - 1; ++rock)
-            clip.add(moonRock(heap.color).scaled(0.55)).at(-95 + 95 * (rock % 3), -52 - 44 * (rock / 3)).onFrame(frame);
+            clip.add(moonRock(heap.color).scaled(0.55)).at(rockInCart(rock)).onFrame(frame);
     clip.add(tubFront(heap.color));
     for (int frame = 2; frame <= heap.count + 1; ++frame)
         clip.add(widgets::badge(std::to_string(frame - 1), tint(heap.color, 0.7))).at(0, 30).onFrame(frame);
@@ -126,11 +134,20 @@ Cartoon countingGame(const std::vector<Heap>& heaps, int variant)
 
 } // namespace
 
+Art cartOfRocks(Color color, int rocks)
+{
+    Art heap;
+    for (int rock = 0; rock < rocks; ++rock)
+        heap = heap + moonRock(color).scaled(0.55).at(rockInCart(rock));
+    return tubBack(color) + heap + tubFront(color);
+}
+
 void writeRockCounting(Storybook& book, int round)
 {
-    const std::vector<Heap> first = {{Color::rgb(0xB9B2E0), 3, {-290, 40}}, {tint(teal, 0.2), 2, {290, 40}}};
-    const std::vector<Heap> second = {
-        {tint(pink, 0.3), 2, {-350, 40}}, {tint(yellow, 0.2), 4, {0, 40}}, {tint(blue, 0.3), 1, {350, 40}}};
+    const std::vector<Heap> first = {{Color::rgb(0xB9B2E0), 3, {-290, cartsAt}}, {tint(teal, 0.2), 2, {290, cartsAt}}};
+    const std::vector<Heap> second = {{tint(pink, 0.3), 2, {-350, cartsAt}},
+                                      {tint(yellow, 0.2), 4, {0, cartsAt}},
+                                      {tint(blue, 0.3), 1, {350, cartsAt}}};
     book.game("mainMovieClip", countingGame(round == 1 ? first : second, round)).with("confity", confetti());
 }
 
