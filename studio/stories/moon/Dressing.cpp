@@ -83,6 +83,9 @@ Clip monster(cast::Member member)
 }
 
 constexpr double shelfRadius = 100;
+/// The two columns of shelves stand within a 4:3 screen, and clear of the buttons in its corners.
+constexpr double shelvesAt = 560;
+constexpr double shelfGap = 207;
 
 /// About its middle.
 Art centredPiece(const std::string& kind)
@@ -99,7 +102,10 @@ Art onShelf(const std::string& kind)
                                       : centredPiece(kind);
     const Rect box = look.bounds();
     const double fit = std::min(0.8, 1.7 * shelfRadius / std::max(box.width, box.height));
-    return fill(circle({}, shelfRadius), tint(blue, 0.75)) + look.scaled(fit);
+    // A round shelf like a button: a white rim, and a darker lip below.
+    const Art shelf = fill(circle({0, 10}, shelfRadius), tint(blue, 0.45)) + fill(circle({}, shelfRadius), white) +
+                      fill(circle({}, shelfRadius - 9), tint(blue, 0.75));
+    return shelf + look.scaled(fit);
 }
 
 /// Frame 1 on its shelf, frame 2 held up.
@@ -123,7 +129,7 @@ Cartoon dressingGame()
             const std::string kind = kinds[(index / 2 + 3) % 4];
             const int number = index % 2 + 1;
             play.add("drag_" + kind + std::to_string(number), toCarry(kind))
-                .at(column == 0 ? -600 : 620, -345 + 230 * row);
+                .at(column == 0 ? -shelvesAt : shelvesAt, -310 + shelfGap * row);
         }
     play.add("dragHand", widgets::stillHand());
     play.hear(6, voice("Dress them for space!"));
