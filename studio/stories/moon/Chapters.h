@@ -17,8 +17,8 @@ void writeFlagMaking(Storybook& book);
 void writeDressing(Storybook& book);
 /// Two of the things that they put on, as a thought.
 Art spaceClothes();
-/// At the rocket's panel: lights to copy, in two rounds.
-void writeLights(Storybook& book);
+/// The copying of lights, at the rocket's panel, in two rounds.
+void writeLightCopying(Storybook& book);
 /// Through space in the rocket, collecting stars, and down onto the moon.
 void writeFlight(Storybook& book);
 

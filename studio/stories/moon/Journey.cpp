@@ -104,7 +104,7 @@ void writeJourney(Storybook& book)
                {fill(circle({-120, 0}, 60), red) + fill(circle({0, 0}, 60), yellow) + fill(circle({120, 0}, 60), green),
                 overPlum})
         .scene(walkingOnTheMoon(1, "Back to the rocket!", Act::Wave));
-    writeLights(book);
+    writeLightCopying(book);
     book.scene(liftOff(scenery::space(1)))
         .cloud(wondering(outerSpace(5), "Stars!"), {widgets::goldStar(220), overPlum})
         .scene(cruising());
