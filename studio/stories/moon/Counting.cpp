@@ -113,8 +113,12 @@ Cartoon countingGame(const std::vector<Heap>& heaps, int variant)
     for (int i = 0; const Heap& heap : heaps) {
         const std::string number = std::to_string(++i);
         Clip set;
-        for (int rock = 0; rock < heap.count; ++rock)
-            set.add("o" + number, rockToCarry(heap.color)).at(260 * (rock - (heap.count - 1) / 2.0), 0);
+        for (int rock = 0; rock < heap.count; ++rock) {
+            // Each rock rests in a dip of moon dust, which stays when the rock has gone to its cart.
+            const double x = 260 * (rock - (heap.count - 1) / 2.0);
+            set.add(fill(ellipse({x, 36}, 100, 24), shade(cream, 0.07)) + fill(ellipse({x - 45, 30}, 20, 5), white));
+            set.add("o" + number, rockToCarry(heap.color)).at(x, 0);
+        }
         panel.add("set" + number, set).at(0, -panelHeight / 2);
         play.add("glow" + number, glowAround({}, 200, tint(heap.color, 0.3), 0.7)).at(heap.cart).deaf();
         play.add("o" + number + "target", cart(heap, i)).scaled(cartScale).at(heap.cart);
