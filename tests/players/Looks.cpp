@@ -2,6 +2,7 @@
 
 #include "platform/render/Image.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -144,6 +145,24 @@ double colourLikeness(const ClipPtr& one, const ClipPtr& other)
         if (const auto found = theirs.find(bin); found != theirs.end())
             shared += std::min(share, found->second);
     return shared;
+}
+
+double shapeLikeness(const ClipPtr& one, const ClipPtr& other)
+{
+    const std::vector<bool> mine = silhouetteOf(pictureOf(one)), theirs = silhouetteOf(pictureOf(other));
+    return std::min(overlap(mine, theirs), overlap(theirs, mine));
+}
+
+Glance glanceAt(const ClipPtr& clip)
+{
+    return {commonestColour(clip), lightness(clip), clip->stageBounds()};
+}
+
+bool looksChanged(const ClipPtr& clip, const Glance& before)
+{
+    const Glance now = glanceAt(clip);
+    return colourDifference(now.colour, before.colour) > 30 || std::abs(now.light - before.light) > 8 ||
+           now.box != before.box;
 }
 
 } // namespace pipkinvale
