@@ -42,15 +42,15 @@ void drop(Errand& errand)
     run(landing == Landing::Refused && errand.carry.onRefuse ? errand.carry.onRefuse : errand.carry.onMiss);
 }
 
-void lift(Errand& errand, const std::shared_ptr<Errand>& keep)
+void lift(const std::shared_ptr<Errand>& errand)
 {
-    errand.home = errand.thing->position();
-    errand.thing->raise();
-    run(errand.carry.onLift);
-    const Action letGo = errand.held.once<>([keep] { drop(*keep); });
-    errand.held.drag(errand.thing, letGo);
-    if (errand.carry.letGoOnLeaving)
-        errand.held.on(errand.carry.letGoOnLeaving, Touch::Out, letGo);
+    errand->home = errand->thing->position();
+    errand->thing->raise();
+    run(errand->carry.onLift);
+    const Action letGo = errand->held.once<>([errand] { drop(*errand); });
+    errand->held.drag(errand->thing, letGo);
+    if (errand->carry.letGoOnLeaving)
+        errand->held.on(errand->carry.letGoOnLeaving, Touch::Out, letGo);
 }
 
 } // namespace
@@ -58,7 +58,7 @@ void lift(Errand& errand, const std::shared_ptr<Errand>& keep)
 void dragToTarget(Scope& scope, const ClipPtr& thing, Carry carry)
 {
     const auto errand = std::make_shared<Errand>(scope, thing, std::move(carry));
-    errand->press = scope.onPress(thing, [errand] { lift(*errand, errand); });
+    errand->press = scope.onPress(thing, [errand] { lift(errand); });
 }
 
 } // namespace pipkinvale
