@@ -4,10 +4,17 @@ namespace pipkinvale {
 namespace {
 
 struct Errand {
+    explicit Errand(Scope& scope, const ClipPtr& thing, Carry carry)
+        : thing(thing), carry(std::move(carry)), held(scope)
+    {
+    }
+
     ClipPtr thing;
     Carry carry;
     Handle press;
     Point home;
+    /// Open while the thing follows the finger.
+    Scope held;
 };
 
 void run(const Action& action)
@@ -16,27 +23,42 @@ void run(const Action& action)
         action();
 }
 
-void drop(const Errand& errand)
+Landing landingOf(const Errand& errand)
 {
-    if (errand.thing->hitTestObject(*errand.carry.target)) {
+    if (errand.carry.judge)
+        return errand.carry.judge();
+    return errand.thing->hitTestObject(*errand.carry.target) ? Landing::Arrived : Landing::Missed;
+}
+
+void drop(Errand& errand)
+{
+    errand.held.close();
+    const Landing landing = landingOf(errand);
+    if (landing == Landing::Arrived) {
         errand.press.cancel();
         return run(errand.carry.onArrive);
     }
     errand.thing->setPosition(errand.home);
-    run(errand.carry.onMiss);
+    run(landing == Landing::Refused && errand.carry.onRefuse ? errand.carry.onRefuse : errand.carry.onMiss);
+}
+
+void lift(const std::shared_ptr<Errand>& errand)
+{
+    errand->home = errand->thing->position();
+    errand->thing->raise();
+    run(errand->carry.onLift);
+    const Action letGo = errand->held.once<>([errand] { drop(*errand); });
+    errand->held.drag(errand->thing, letGo);
+    if (errand->carry.letGoOnLeaving)
+        errand->held.on(errand->carry.letGoOnLeaving, Touch::Out, letGo);
 }
 
 } // namespace
 
 void dragToTarget(Scope& scope, const ClipPtr& thing, Carry carry)
 {
-    const auto errand = std::make_shared<Errand>(Errand{thing, std::move(carry)});
-    errand->press = scope.onPress(thing, [&scope, errand] {
-        errand->home = errand->thing->position();
-        errand->thing->raise();
-        scope.drag(errand->thing, [errand] { drop(*errand); });
-        run(errand->carry.onLift);
-    });
+    const auto errand = std::make_shared<Errand>(scope, thing, std::move(carry));
+    errand->press = scope.onPress(thing, [errand] { lift(errand); });
 }
 
 } // namespace pipkinvale

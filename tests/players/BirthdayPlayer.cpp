@@ -1,8 +1,11 @@
 #include "tests/players/BirthdayPlayer.h"
 
 #include "GamesAS/kit/StrokeTool.h"
+#include "tests/players/Looks.h"
 #include "tests/players/StoryPlayer.h"
 #include "tests/support/Player.h"
+
+#include <algorithm>
 
 namespace pipkinvale {
 namespace {
@@ -23,15 +26,27 @@ void packGift(Child& child, const ClipPtr& story)
     confirmGiftTask(child);
 }
 
+/// The pale shape in the room that looks most like the decoration.
+ClipPtr placeFor(const ClipPtr& decoration, const std::vector<ClipPtr>& places)
+{
+    return *std::ranges::max_element(places, {},
+                                     [&decoration](const ClipPtr& place) { return shapeLikeness(decoration, place); });
+}
+
 void decorateRoom(Child& child, const ClipPtr& story)
 {
     child.wait(600ms);
     child.admire("bare");
+    const ClipPtr room = story->child("fullScene");
+    std::vector<ClipPtr> places = room->clips("target");
     for (const std::string name : {"o4", "o1", "o2", "o3", "o5"}) {
-        const ClipPtr place = story->child("fullScene.target" + name);
-        child.drag(story->child("fullScene.panel." + name), place);
+        const ClipPtr decoration = room->child("panel." + name), place = placeFor(decoration, places);
+        // A pale shape that takes its thing shows it in its own colours.
+        const Color ghost = commonestColour(place);
+        child.drag(decoration, place);
         child.waitFor(
-            name + " to be in its place", [&] { return place->currentFrame() == 2; }, 1s);
+            name + " to be in its place", [&] { return colourDifference(commonestColour(place), ghost) > 60; }, 1s);
+        std::erase(places, place);
         child.wait(300ms);
         if (name == "o2")
             child.admire("room");
@@ -56,9 +71,10 @@ void makeCard(Child& child, const ClipPtr& story)
     const ClipPtr card = story->child("fullView.greeting");
     openCardList(child, "greetingBtn", "greeting3");
     child.admire("designs");
+    const Glance plain = glanceAt(card);
     child.tap("greeting3");
     child.waitFor(
-        "the design to change", [&] { return card->currentFrame() == 3; }, 1s);
+        "the design to change", [&] { return looksChanged(card, plain); }, 1s);
 
     openCardList(child, "stickerBtn", "sticker0");
     child.drag(Child::see("sticker0"), card->toStage({130, -60}));
@@ -77,7 +93,10 @@ void makeCard(Child& child, const ClipPtr& story)
 }
 
 const Player player{{"BirthDayParty_Game"}, [](Child& child, const ButtonRecord&) {
-                        playStory(child, {{4, packGift}, {9, decorateRoom}, {13, decorateCake}, {17, makeCard}});
+                        playStory(child, StoryGameList{{"subPanel", packGift},
+                                                       {"fullScene", decorateRoom},
+                                                       {"mainMovieClip", decorateCake},
+                                                       {"fullView", makeCard}});
                     }};
 
 } // namespace
@@ -95,14 +114,16 @@ void confirmGiftTask(Child& child)
     child.tap("rightSign");
 }
 
-void chooseForCake(Child& child, int category, int frame)
+void chooseForCake(Child& child, int category, int option)
 {
     const std::string name = "o" + std::to_string(category);
     child.tap(name);
     child.wait(800ms);
-    child.tap(name + "_" + std::to_string(frame));
+    const ClipPtr layer = Child::see(name + "target");
+    const Glance before = glanceAt(layer);
+    child.tap(name + "_" + std::to_string(option));
     child.waitFor(
-        "the cake to change", [&] { return Child::see(name + "target")->currentFrame() == frame; }, 1s);
+        "the cake to change", [&] { return looksChanged(layer, before); }, 1s);
 }
 
 void openCardList(Child& child, const std::string& button, const std::string& entry)

@@ -8,8 +8,8 @@ namespace pipkinvale {
 ClipPtr giftOption(Child& child, int number);
 /// Waits for the hand on the gift's tick, and taps the tick.
 void confirmGiftTask(Child& child);
-/// Opens a category of the cake, and taps the option that shows this frame.
-void chooseForCake(Child& child, int category, int frame);
+/// Opens a category of the cake, taps its option of that number, and waits for the cake to look different.
+void chooseForCake(Child& child, int category, int option);
 /// Taps a button of the card's panel, and waits for that entry of its list.
 void openCardList(Child& child, const std::string& button, const std::string& entry);
 

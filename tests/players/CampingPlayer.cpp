@@ -1,5 +1,6 @@
 #include "tests/players/CampingPlayer.h"
 
+#include "tests/players/Looks.h"
 #include "tests/players/StoryPlayer.h"
 #include "tests/support/Player.h"
 
@@ -35,6 +36,20 @@ void buildFire(Child& child, const ClipPtr& story)
     watchConfetti(child, "logs");
 }
 
+/// Holds the marshmallow in the flames until it has gone darker than it was and stays so for half a second.
+void waitToBrown(Child& child, const ClipPtr& stick)
+{
+    const double raw = lightness(stick);
+    double before = raw;
+    child.waitFor("the marshmallow to brown", [&] {
+        child.wait(500ms);
+        const double now = lightness(stick);
+        const bool browned = now < raw - 5 && std::abs(now - before) < 0.5;
+        before = now;
+        return browned;
+    });
+}
+
 void roastMarshmallows(Child& child, const ClipPtr& story)
 {
     for (const ClipPtr& stick : story->child("mainMovieClip")->clips("ma")) {
@@ -43,7 +58,7 @@ void roastMarshmallows(Child& child, const ClipPtr& story)
         child.wait(1s);
         if (stick->name() == "ma2")
             child.admire();
-        child.waitFor("the marshmallow to brown", [&] { return stick->isOnLastFrame(); });
+        waitToBrown(child, stick);
         child.lift();
     }
     watchConfetti(child, "roasting");
@@ -77,10 +92,13 @@ void tuckIn(Child& child, const ClipPtr&)
     watchConfetti(child, "beds");
 }
 
-const Player player{
-    {"Camping_Game"}, [](Child& child, const ButtonRecord&) {
-        playStory(child, {{4, pitchTent}, {8, buildFire}, {13, roastMarshmallows}, {15, serveSupper}, {19, tuckIn}});
-    }};
+const Player player{{"Camping_Game"}, [](Child& child, const ButtonRecord&) {
+                        playStory(child, StoryGameList{{"mainMovieClip", pitchTent},
+                                                       {"activity_mc", buildFire},
+                                                       {"mainMovieClip", roastMarshmallows},
+                                                       {"mainAct", serveSupper},
+                                                       {"mainMovieClip", tuckIn}});
+                    }};
 
 } // namespace
 

@@ -3,9 +3,11 @@
 #include "platform/render/Image.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <ranges>
 
 namespace pipkinvale {
 namespace {
@@ -42,10 +44,30 @@ std::vector<bool> silhouetteOf(const Image& picture)
     return covered;
 }
 
+int coarse(Color color)
+{
+    return (color.red >> 5) << 6 | (color.green >> 5) << 3 | color.blue >> 5;
+}
+
+/// The share of the opaque pixels in each coarse bin of colour.
+std::map<int, double> coloursOf(const Image& picture)
+{
+    std::map<int, double> shares;
+    double shown = 0;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            if (const Color color = picture.pixel(x, y); covers(color)) {
+                ++shares[coarse(color)];
+                ++shown;
+            }
+    for (auto& share : shares | std::views::values)
+        share /= shown;
+    return shares;
+}
+
 /// The colour that covers most of the picture, if it shows anything.
 std::optional<Color> commonestOf(const Image& picture)
 {
-    const auto coarse = [](Color color) { return (color.red >> 5) << 6 | (color.green >> 5) << 3 | color.blue >> 5; };
     std::map<int, int> counts;
     std::map<int, Color> samples;
     for (int y = 0; y < side; ++y)
@@ -142,6 +164,47 @@ double softness(const ClipPtr& clip)
         for (int x = 0; x < side; ++x)
             soft += picture.pixel(x, y).alpha > 16 && picture.pixel(x, y).alpha < 200;
     return soft / (side * side);
+}
+
+double lightness(const ClipPtr& clip)
+{
+    const Image picture = pictureOf(clip);
+    double sum = 0, shown = 0;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            if (const Color color = picture.pixel(x, y); covers(color)) {
+                sum += (color.red + color.green + color.blue) / 3.0;
+                ++shown;
+            }
+    return shown > 0 ? sum / shown : 0;
+}
+
+double colourLikeness(const ClipPtr& one, const ClipPtr& other)
+{
+    const std::map<int, double> mine = coloursOf(pictureOf(one)), theirs = coloursOf(pictureOf(other));
+    double shared = 0;
+    for (const auto& [bin, share] : mine)
+        if (const auto found = theirs.find(bin); found != theirs.end())
+            shared += std::min(share, found->second);
+    return shared;
+}
+
+double shapeLikeness(const ClipPtr& one, const ClipPtr& other)
+{
+    const std::vector<bool> mine = silhouetteOf(pictureOf(one)), theirs = silhouetteOf(pictureOf(other));
+    return std::min(overlap(mine, theirs), overlap(theirs, mine));
+}
+
+Glance glanceAt(const ClipPtr& clip)
+{
+    return {commonestColour(clip), lightness(clip), clip->stageBounds()};
+}
+
+bool looksChanged(const ClipPtr& clip, const Glance& before)
+{
+    const Glance now = glanceAt(clip);
+    return colourDifference(now.colour, before.colour) > 30 || std::abs(now.light - before.light) > 8 ||
+           now.box != before.box;
 }
 
 } // namespace pipkinvale

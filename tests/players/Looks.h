@@ -28,5 +28,22 @@ double coverage(const ClipPtr& clip, Rect area);
 
 /// How much of the clip's box shows through softly, as a glow around it does, from 0 to 1.
 double softness(const ClipPtr& clip);
+/// How light what the clip shows is on average, from 0 to 255: a lamp that comes on grows lighter.
+double lightness(const ClipPtr& clip);
+/// How much of their colours two clips share, whatever their shapes and sizes, from 0 to 1: a cap in the hand
+/// and a cap on a head are alike, a cap and a coat less so.
+double colourLikeness(const ClipPtr& one, const ClipPtr& other);
+/// How alike the outlines of two clips are, whatever their sizes, from 0 to 1: a small picture of a thing on a
+/// panel beside the pale shape of the place where it goes.
+double shapeLikeness(const ClipPtr& one, const ClipPtr& other);
+/// What a clip looks like at a glance: its commonest colour, its lightness and its box on the screen.
+struct Glance {
+    Color colour;
+    double light = 0;
+    Rect box;
+};
+Glance glanceAt(const ClipPtr& clip);
+/// Whether the clip now looks unlike that glance at it, as a cake does that has a new layer.
+bool looksChanged(const ClipPtr& clip, const Glance& before);
 
 } // namespace pipkinvale

@@ -1,6 +1,7 @@
 #include "tests/players/MoonPlayer.h"
 
 #include "shell/shared/Global.h"
+#include "tests/players/Looks.h"
 #include "tests/players/StoryPlayer.h"
 #include "tests/support/Player.h"
 
@@ -30,6 +31,38 @@ ClipPtr rockInPanel()
     return rocks.empty() ? nullptr : rocks.front();
 }
 
+/// The cart whose colour is nearest the rock's, as the child matches a grey rock with the grey cart.
+ClipPtr cartFor(const ClipPtr& rock)
+{
+    const auto carts = Child::seeAll([](const ClipPtr& clip) { return clip->name().ends_with("target"); });
+    if (carts.empty())
+        throw Stuck("There is no cart for " + rock->name());
+    const Color colour = commonestColour(rock);
+    return *std::ranges::min_element(
+        carts, {}, [colour](const ClipPtr& cart) { return colourDifference(commonestColour(cart), colour); });
+}
+
+/// Whether the monster wears something of the same colours already.
+bool wearsLike(const ClipPtr& monster, const ClipPtr& piece)
+{
+    return std::ranges::any_of(monster->clips(), [&piece](const ClipPtr& part) {
+        return part->isShowing() && colourLikeness(piece, part) > 0.6;
+    });
+}
+
+/// Picks the piece up, looks at it in the hand, and takes it to the monster that wears nothing like it.
+void carryToMonster(Child& child, const ClipPtr& piece, const std::vector<ClipPtr>& monsters)
+{
+    const Point grip = child.press(piece), home = piece->stageBounds().centre();
+    child.slideTo(grip + Point{0, -0.05 * Global::height()});
+    const auto bare =
+        std::ranges::find_if(monsters, [&piece](const ClipPtr& monster) { return !wearsLike(monster, piece); });
+    const ClipPtr onto = bare == monsters.end() ? monsters.front() : *bare;
+    child.slideTo(onto->stageBounds().centre() + grip - home);
+    child.lift();
+    child.wait(300ms);
+}
+
 } // namespace
 
 void countRocks(Child& child, const std::string& moment)
@@ -39,7 +72,7 @@ void countRocks(Child& child, const std::string& moment)
     while (!Child::see("confity")) {
         child.waitFor("a rock", [] { return rockInPanel() || Child::see("confity"); });
         if (const ClipPtr rock = rockInPanel())
-            child.drag(rock, Child::see(rock->name() + "target"));
+            child.drag(rock, cartFor(rock));
         child.wait(300ms);
     }
     child.admire(moment + "-done");
@@ -47,22 +80,24 @@ void countRocks(Child& child, const std::string& moment)
 
 void copyLights(Child& child)
 {
-    const auto lamps = Child::seeAll([](const ClipPtr& clip) {
-        const std::string& name = clip->name();
-        return clip->parent() && clip->parent()->name() == "AllObject" &&
-               (name.starts_with("o") || name.starts_with("nxt"));
-    });
-    const auto isLit = [](const ClipPtr& lamp) { return lamp->currentFrame() == 2; };
+    const ClipPtr panel = Child::see("AllObject");
+    std::map<ClipPtr, double> dark;
+    for (const ClipPtr& clip : panel->clips())
+        if (clip->isShowing())
+            dark[clip] = lightness(clip);
+    // A light that comes on grows much lighter than it was at the start, when all were out.
+    const auto isLit = [&dark](const ClipPtr& lamp) { return lightness(lamp) > dark.at(lamp) + 40; };
     std::map<ClipPtr, bool> wasLit;
     for (int round = 1; round <= 2; ++round) {
-        for (const ClipPtr& lamp : lamps)
+        for (const auto& [lamp, _] : dark)
             wasLit[lamp] = isLit(lamp);
         std::vector<ClipPtr> order;
         child.waitFor("three lights to come on and go out", [&] {
-            for (const ClipPtr& lamp : lamps) {
-                if (isLit(lamp) && !wasLit[lamp])
+            for (const auto& [lamp, _] : dark) {
+                const bool lit = isLit(lamp);
+                if (lit && !wasLit[lamp])
                     order.push_back(lamp);
-                wasLit[lamp] = isLit(lamp);
+                wasLit[lamp] = lit;
             }
             return order.size() == 3 && std::ranges::none_of(order, isLit);
         });
@@ -77,12 +112,9 @@ void dressMonsters(Child& child)
     child.wait(500ms);
     child.admire("wardrobe");
     const ClipPtr dressup = Child::see("dressup");
-    // Each piece goes on one monster and then the other, until one takes it: a monster that wears one already
-    // sends the next back.
+    const std::vector monsters{dressup->child("monster1"), dressup->child("monster2")};
     for (const ClipPtr& piece : dressup->clips("drag_"))
-        for (const char* name : {"monster1", "monster2"})
-            if (piece->isShowing())
-                child.drag(piece, dressup->child(name));
+        carryToMonster(child, piece, monsters);
     if (std::ranges::any_of(dressup->clips("drag_"), [](const ClipPtr& piece) { return piece->isShowing(); }))
         throw Stuck("Some piece fits neither monster");
     child.admire("dressed");
@@ -121,23 +153,27 @@ void collectStars(Child& child, int count)
     }
 }
 
+StoryGame flagDesign(const std::array<int, 4>& choices)
+{
+    return {"shapeCont", [choices](Child& child, const ClipPtr&) { designFlag(child, choices); }};
+}
+
 void playMoonStory(Child& child)
 {
-    playStory(child, {{4, [](Child& child, const ClipPtr&) { countRocks(child); }},
-                      {8, [](Child& child, const ClipPtr&) { dressMonsters(child); }},
-                      {12, [](Child& child, const ClipPtr&) { copyLights(child); }},
-                      {16,
-                       [](Child& child, const ClipPtr&) {
-                           collectStars(child, 2);
-                           child.admire("stars");
-                           while (!Child::see("confity"))
-                               collectStars(child, 1);
-                           child.admire("stars-done");
-                       }},
-                      {20, [](Child& child, const ClipPtr&) { countRocks(child, "more-rocks"); }},
-                      {24, [](Child& child, const ClipPtr&) {
-                           designFlag(child, {3, 4, 5, 2});
-                       }}});
+    playStory(child,
+              StoryGameList{{"mainMovieClip", [](Child& child, const ClipPtr&) { countRocks(child); }},
+                            {"dressup", [](Child& child, const ClipPtr&) { dressMonsters(child); }},
+                            {"AllObject", [](Child& child, const ClipPtr&) { copyLights(child); }},
+                            {"cmpBar",
+                             [](Child& child, const ClipPtr&) {
+                                 collectStars(child, 2);
+                                 child.admire("stars");
+                                 while (!Child::see("confity"))
+                                     collectStars(child, 1);
+                                 child.admire("stars-done");
+                             }},
+                            {"mainMovieClip", [](Child& child, const ClipPtr&) { countRocks(child, "more-rocks"); }},
+                            flagDesign({3, 4, 5, 2})});
 }
 
 namespace {

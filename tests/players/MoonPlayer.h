@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/support/Child.h"
+#include "tests/players/StoryPlayer.h"
 
 #include <array>
 
@@ -13,14 +13,17 @@ void collectStars(Child& child, int count);
 /// The screenshots are named after `moment`.
 void countRocks(Child& child, const std::string& moment = "rocks");
 
-/// Watches which lights come on, in which order, and taps them in that order; twice.
+/// Watches which lights come on, by how they grow lighter, in which order, and taps them in that order; twice.
 void copyLights(Child& child);
 
-/// Carries each piece of clothing to the monster that does not yet wear one of its kind.
+/// Picks up each piece of clothing and carries it to the monster that wears nothing of its colour yet.
 void dressMonsters(Child& child);
 
 /// Opens each category of the flag in turn and taps its option of that number (0 leaves it alone), then the tick.
 void designFlag(Child& child, const std::array<int, 4>& choices);
+
+/// The flag step, known by its column of parts, played with those choices.
+StoryGame flagDesign(const std::array<int, 4>& choices);
 
 /// From the first scene to the victory.
 void playMoonStory(Child& child);

@@ -1,5 +1,7 @@
 #include "tests/players/StoryPlayer.h"
 
+#include <algorithm>
+
 namespace pipkinvale {
 namespace {
 
@@ -20,22 +22,26 @@ void tapCloud(Child& child, int frame)
     child.waitFor("the cloud of frame " + std::to_string(frame) + " to answer", tryTap);
 }
 
-} // namespace
+/// A frame with no game on it: a scene that plays by itself, or a cloud that waits for a tap.
+void watchOrTapCloud(Child& child, int frame)
+{
+    if (child.waitUpTo(2s, [frame] { return storyFrame() != frame; }))
+        return;
+    child.admire("frame" + std::to_string(frame));
+    if (Child::see("nextBtn"))
+        tapCloud(child, frame);
+}
 
-void playStory(Child& child, const StoryGames& games)
+/// Goes on frame by frame to the end. `playGame` plays the frame's game, if there is one, and says whether it did.
+void walkStory(Child& child, const std::function<bool(const ClipPtr& story)>& playGame)
 {
     const ClipPtr story = Child::see("story");
     if (!story)
         throw Stuck("There is no story");
     while (!story->isOnLastFrame()) {
         const int frame = story->currentFrame();
-        if (games.contains(frame)) {
-            games.at(frame)(child, story);
-        } else if (!child.waitUpTo(2s, [frame] { return storyFrame() != frame; })) {
-            child.admire("frame" + std::to_string(frame));
-            if (Child::see("nextBtn"))
-                tapCloud(child, frame);
-        }
+        if (!playGame(story))
+            watchOrTapCloud(child, frame);
         waitToLeave(child, frame);
         if (storyFrame() != frame + 1)
             throw Stuck("The story did not go on from frame " + std::to_string(frame) + " to the next");
@@ -44,6 +50,39 @@ void playStory(Child& child, const StoryGames& games)
     child.wait(1400ms);
     child.admire("victory");
     waitToLeave(child, story->totalFrames());
+}
+
+const StoryGame* gameInSight(const StoryGameList& games)
+{
+    const auto shows =
+        std::ranges::find_if(games, [](const StoryGame& game) { return Child::see(game.shows) != nullptr; });
+    return shows == games.end() ? nullptr : &*shows;
+}
+
+} // namespace
+
+void playStory(Child& child, const StoryGames& games)
+{
+    walkStory(child, [&](const ClipPtr& story) {
+        const auto game = games.find(story->currentFrame());
+        if (game == games.end())
+            return false;
+        game->second(child, story);
+        return true;
+    });
+}
+
+void playStory(Child& child, const StoryGameList& games)
+{
+    auto next = games.begin();
+    walkStory(child, [&](const ClipPtr& story) {
+        if (next == games.end() || !Child::see(next->shows))
+            return false;
+        (next++)->play(child, story);
+        return true;
+    });
+    if (next != games.end())
+        throw Stuck("The story ended before its game with " + next->shows);
 }
 
 bool storyHasWon()
@@ -71,6 +110,17 @@ void skipStoryTo(Child& child, int frame, const StoryGames& games)
             child.tap("nextBtn");
         else if (games.contains(present))
             games.at(present)(child, Child::see("story"));
+        waitToLeave(child, present);
+    }
+}
+
+void skipStoryTo(Child& child, int frame, const StoryGameList& games)
+{
+    for (int present = storyFrame(); present > 0 && present < frame; present = storyFrame()) {
+        if (Child::see("nextBtn"))
+            child.tap("nextBtn");
+        else if (const StoryGame* game = gameInSight(games))
+            game->play(child, Child::see("story"));
         waitToLeave(child, present);
     }
 }

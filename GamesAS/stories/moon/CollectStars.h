@@ -5,7 +5,7 @@
 
 namespace pipkinvale::stories {
 
-/// The rocket flies through space, and the child taps the stars that float by until the bar is full of them.
+/// The collecting of stars: the child taps the stars that float by the rocket in flight until the bar is full of them.
 class CollectStars : public StoryMiniGame {
     enum class State { Collecting, Won };
 

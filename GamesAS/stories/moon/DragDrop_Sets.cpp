@@ -1,6 +1,7 @@
 #include "GamesAS/stories/moon/DragDrop_Sets.h"
 
 #include "GamesAS/kit/ClipWatch.h"
+#include "GamesAS/kit/Dragging.h"
 #include "GamesAS/kit/HintHand.h"
 #include "platform/input/Input.h"
 #include "shell/shared/Utilities.h"
@@ -16,7 +17,7 @@ constexpr Duration zoomTime = 200ms;
 constexpr const char* missSound = "CommonSounds/y_activities/Wrong.mp3";
 constexpr const char* arriveSound = "CommonSounds/Sfx/SfxWindChime2.mp3";
 
-bool isThing(const ClipPtr& clip)
+bool isRock(const ClipPtr& clip)
 {
     return clip->name().starts_with("o");
 }
@@ -45,10 +46,9 @@ void DragDrop_Sets::loadGame(const ClipPtr& story)
     for (const ClipPtr& target : m_play->clips("target"))
         target->gotoAndStop(1);
 
-    m_hand = m_play->child("dragHand");
-    m_hand->setIgnoresPointer(true);
     const ClipPtr first = m_panel->child("set1.o1");
-    loopHint(m_play->fromStage(first->toStage({})), m_play->child("o1target")->position());
+    glideHand(m_hint, m_play->child("dragHand"), first->toStage({}), m_play->child("o1target")->toStage({}), hintTime)
+        .ease(Ease::QuintInOut);
     readyNextSet();
 }
 
@@ -59,94 +59,73 @@ void DragDrop_Sets::placePanel()
     m_panel->setPosition(m_panel->parent()->fromStage(edge));
 }
 
-void DragDrop_Sets::loopHint(Point home, Point target)
-{
-    m_hand->setPosition(home);
-    m_hint.tween(m_hand, hintTime).moveTo(target).ease(Ease::QuintInOut).onBeat(hintBeat).then([this, home, target] {
-        loopHint(home, target);
-    });
-}
-
 void DragDrop_Sets::readyNextSet()
 {
     if (++m_set > m_sets)
         return finishWithConfetti(m_confity, {cheerSound});
     const ClipPtr set = m_panel->child("set" + std::to_string(m_set));
     set->show();
-    for (const ClipPtr& thing : set->clips()) {
-        if (!isThing(thing))
+    for (const ClipPtr& rock : set->clips()) {
+        if (!isRock(rock))
             continue;
         ++m_toDrop;
-        const double scale = thing->scaleX();
-        thing->setScale(0);
-        m_step.tween(thing, zoomTime).scaleTo(scale).ease(Ease::Linear);
-        thing->gotoAndStop(atRest);
-        arm(thing);
+        rock->gotoAndStop(atRest);
+        offer(rock, set);
+        const double scale = rock->scaleX();
+        m_step.tween(rock, zoomTime).scaleFrom(0).scaleTo(scale).ease(Ease::Linear);
     }
 }
 
-void DragDrop_Sets::arm(const ClipPtr& thing)
+void DragDrop_Sets::offer(const ClipPtr& rock, const ClipPtr& set)
 {
-    m_step.onPress(thing, m_step.once<>([this, thing] { lift(thing); }));
+    const ClipPtr cart = m_play->child(rock->name() + "target");
+    const InSet place{set->indexOf(*rock), rock->position(), rock->scaleX()};
+    dragToTarget(m_step, rock,
+                 {.target = cart,
+                  .onLift = [this, rock, cart] { lift(rock, *cart); },
+                  .onArrive = [this, rock, cart] { arrive(rock, cart); },
+                  .onMiss = [this, rock, set, place] { putBack(rock, set, place); },
+                  .letGoOnLeaving = storyClip()});
 }
 
-void DragDrop_Sets::lift(const ClipPtr& thing)
+void DragDrop_Sets::lift(const ClipPtr& rock, const Clip& cart)
 {
     m_hint.close();
-    m_hand->hide();
-
-    const ClipPtr set = thing->parent()->asClip();
-    m_held = {thing, set, set->indexOf(*thing), thing->position(), thing->scaleX()};
-    thing->gotoAndStop(held);
-    m_play->add(thing);
-    thing->setScale(m_play->child(thing->name() + "target")->scaleX());
-    thing->setPosition(m_play->fromStage(Input::current().pointer()));
-    m_dragging.drag(thing, [this] { drop(); });
-    m_dragging.on(storyClip(), Touch::Out, [this] { drop(); });
+    rock->gotoAndStop(held);
+    m_play->add(rock);
+    rock->setScale(cart.scaleX());
+    rock->setPosition(m_play->fromStage(Input::current().pointer()));
 }
 
-void DragDrop_Sets::drop()
-{
-    m_dragging.close();
-    const ClipPtr target = m_play->child(m_held.thing->name() + "target");
-    if (m_held.thing->hitTestObject(*target))
-        arrive(target);
-    else
-        putBack();
-}
-
-void DragDrop_Sets::arrive(const ClipPtr& target)
+void DragDrop_Sets::arrive(const ClipPtr& rock, const ClipPtr& cart)
 {
     play(arriveSound);
-    m_held.thing->hide();
-    target->nextFrame();
+    rock->hide();
+    cart->nextFrame();
     if (m_countStar)
         m_countStar->nextFrame();
-    hideWhatTheFrameSays(*target);
+    hideWhatTheFrameSays(*cart);
 
-    m_stars->setPosition(target->position());
+    m_stars->setPosition(cart->position());
     m_stars->gotoAndPlay(1);
     m_step.atFrame(m_stars, m_stars->totalFrames(), [this] { m_stars->gotoAndStop(1); });
-    m_held = {};
     if (--m_toDrop == 0)
         readyNextSet();
 }
 
-void DragDrop_Sets::putBack()
+void DragDrop_Sets::putBack(const ClipPtr& rock, const ClipPtr& set, const InSet& place)
 {
-    const Held held = std::exchange(m_held, {});
-    held.set->addAt(held.thing, held.depth);
-    held.thing->setPosition(held.position);
-    held.thing->setScale(held.scale);
-    held.thing->gotoAndStop(atRest);
-    arm(held.thing);
+    set->addAt(rock, place.depth);
+    rock->setPosition(place.position);
+    rock->setScale(place.scale);
+    rock->gotoAndStop(atRest);
     play(missSound);
 }
 
-void DragDrop_Sets::hideWhatTheFrameSays(const Clip& target)
+void DragDrop_Sets::hideWhatTheFrameSays(const Clip& cart)
 {
     // A label such as "visible_glow1" hides the play area's "glow1".
-    const std::string& label = target.frameLabel();
+    const std::string& label = cart.frameLabel();
     if (label.find("visible") == std::string::npos)
         return;
     const auto first = label.find('_');

@@ -4,12 +4,11 @@
 
 namespace pipkinvale::stories {
 
-/// Counting in sets: the things of one set after another are carried to their places, and each place counts what
-/// has come to it.
+/// The rock counting: the child carries the moon rocks of one set after another from the panel to their carts, and
+/// each cart counts the rocks that have come to it.
 class DragDrop_Sets : public StoryMiniGame {
-    struct Held {
-        ClipPtr thing;
-        ClipPtr set;
+    /// Where a rock lay in its set, to go back to after a miss.
+    struct InSet {
         int depth = 0;
         Point position;
         double scale = 1;
@@ -17,27 +16,23 @@ class DragDrop_Sets : public StoryMiniGame {
 
     void loadGame(const ClipPtr& story) override;
     void placePanel();
-    void loopHint(Point home, Point target);
     void readyNextSet();
-    void arm(const ClipPtr& thing);
-    void lift(const ClipPtr& thing);
-    void drop();
-    void arrive(const ClipPtr& target);
-    void putBack();
-    void hideWhatTheFrameSays(const Clip& target);
+    void offer(const ClipPtr& rock, const ClipPtr& set);
+    /// A rock in the hand shows at its cart's size, above everything.
+    void lift(const ClipPtr& rock, const Clip& cart);
+    void arrive(const ClipPtr& rock, const ClipPtr& cart);
+    void putBack(const ClipPtr& rock, const ClipPtr& set, const InSet& place);
+    void hideWhatTheFrameSays(const Clip& cart);
 
     ClipPtr m_play;
     ClipPtr m_panel;
     ClipPtr m_stars;
     ClipPtr m_countStar;
-    ClipPtr m_hand;
     ClipPtr m_confity;
     int m_set = 0;
     int m_sets = 0;
     int m_toDrop = 0;
-    Held m_held;
     Scope m_hint{m_step};
-    Scope m_dragging{m_step};
 };
 
 } // namespace pipkinvale::stories

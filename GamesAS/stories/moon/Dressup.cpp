@@ -1,6 +1,7 @@
 #include "GamesAS/stories/moon/Dressup.h"
 
 #include "GamesAS/kit/ClipWatch.h"
+#include "GamesAS/kit/Dragging.h"
 #include "GamesAS/kit/HintHand.h"
 #include "shell/shared/Utilities.h"
 
@@ -52,72 +53,75 @@ void Dressup::loadGame(const ClipPtr& story)
         }
     }
 
-    m_hand = m_dressup->child("dragHand");
-    m_hand->setIgnoresPointer(true);
     const ClipPtr cap = m_dressup->child("monster1.cap");
-    loopHint(m_dressup->child("drag_cap2")->position(), m_dressup->fromStage(cap->toStage({})));
+    glideHand(m_hint, m_dressup->child("dragHand"), m_dressup->child("drag_cap2")->toStage({}), cap->toStage({}),
+              hintTime)
+        .ease(Ease::QuadOut);
 
     for (const char* kind : kinds)
-        for (const char* number : {"1", "2"}) {
-            const ClipPtr piece = m_dressup->child(std::string("drag_") + kind + number);
-            piece->gotoAndStop(atRest);
-            m_step.onPress(piece, [this, piece] { lift(piece); });
-        }
+        for (const char* number : {"1", "2"})
+            offer(m_dressup->child(std::string("drag_") + kind + number));
 }
 
-void Dressup::loopHint(Point from, Point to)
+void Dressup::offer(const ClipPtr& piece)
 {
-    m_hand->setPosition(from);
-    m_hint.tween(m_hand, hintTime).moveTo(to).ease(Ease::QuadOut).onBeat(hintBeat).then([this, from, to] {
-        loopHint(from, to);
-    });
+    dragToTarget(m_step, piece,
+                 {.onLift = [this, piece] { lift(piece); },
+                  .onArrive = [this, piece] { putOn(monsterUnder(*piece), piece); },
+                  .onMiss = [this, piece] { putBackBehindTheFront(piece); },
+                  .judge = [this, piece] { return judge(*piece); },
+                  .onRefuse = [this, piece] { refuse(piece); },
+                  .letGoOnLeaving = storyClip()});
+    piece->gotoAndStop(atRest);
 }
 
 void Dressup::lift(const ClipPtr& piece)
 {
     m_hint.close();
-    m_hand->hide();
     play(liftSound);
-    const Point home = piece->position();
     piece->gotoAndStop(held);
-    piece->raise();
-    m_dragging.close();
-    const auto dropHere = [this, piece, home] { drop(piece, home); };
-    m_dragging.drag(piece, dropHere);
-    m_dragging.on(storyClip(), Touch::Out, dropHere);
 }
 
-void Dressup::drop(const ClipPtr& piece, Point home)
+ClipPtr Dressup::monsterUnder(const Clip& piece) const
 {
-    m_dragging.close();
-    const ClipPtr first = m_dressup->child("monster1"), second = m_dressup->child("monster2");
-    const ClipPtr monster = piece->hitTestObject(*first) ? first : piece->hitTestObject(*second) ? second : nullptr;
-    if (monster && putOn(monster, kindOf(*piece))) {
-        piece->hide();
-        play(wornSound);
-        if (++m_worn == pieces)
-            finishWithConfetti(m_confity, {cheerSound});
-        return;
-    }
-    piece->setPosition(home);
-    piece->gotoAndStop(atRest);
-    if (monster)
-        return play(wrongDropSound);
-    // Back behind the front piece, as it lay.
-    if (const ClipPtr front = m_dressup->find("bx"))
-        m_dressup->addAt(piece, m_dressup->indexOf(*front) - 1);
+    for (const char* name : {"monster1", "monster2"})
+        if (const ClipPtr monster = m_dressup->child(name); piece.hitTestObject(*monster))
+            return monster;
+    return nullptr;
 }
 
-bool Dressup::putOn(const ClipPtr& monster, const std::string& kind)
+Landing Dressup::judge(const Clip& piece) const
 {
-    const ClipPtr worn = monster->child(kind);
-    if (worn->isVisible())
-        return false;
-    worn->show();
+    const ClipPtr monster = monsterUnder(piece);
+    if (!monster)
+        return Landing::Missed;
+    return monster->child(kindOf(piece))->isVisible() ? Landing::Refused : Landing::Arrived;
+}
+
+void Dressup::putOn(const ClipPtr& monster, const ClipPtr& piece)
+{
+    const std::string kind = kindOf(*piece);
+    piece->hide();
+    monster->child(kind)->show();
     if (const char* extra = extraFor(kind))
         if (const ClipPtr part = monster->find(extra))
             part->show();
-    return true;
+    play(wornSound);
+    if (++m_worn == pieces)
+        finishWithConfetti(m_confity, {cheerSound});
+}
+
+void Dressup::refuse(const ClipPtr& piece)
+{
+    piece->gotoAndStop(atRest);
+    play(wrongDropSound);
+}
+
+void Dressup::putBackBehindTheFront(const ClipPtr& piece)
+{
+    piece->gotoAndStop(atRest);
+    if (const ClipPtr front = m_dressup->find("bx"))
+        m_dressup->addAt(piece, m_dressup->indexOf(*front) - 1);
 }
 
 } // namespace pipkinvale::stories

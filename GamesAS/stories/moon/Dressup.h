@@ -1,24 +1,27 @@
 #pragma once
 
+#include "GamesAS/kit/Dragging.h"
 #include "GamesAS/stories/StoryMiniGame.h"
 
 namespace pipkinvale::stories {
 
-/// Two monsters dress for space: a cap, a jacket, shoes and gloves each, carried onto them in any order.
+/// The dressing for space: the child carries a cap, a jacket, shoes and gloves onto each of two monsters, in any
+/// order, and a monster that wears a piece of that kind already gives the next one back.
 class Dressup : public StoryMiniGame {
     void loadGame(const ClipPtr& story) override;
-    void loopHint(Point from, Point to);
+    void offer(const ClipPtr& piece);
     void lift(const ClipPtr& piece);
-    void drop(const ClipPtr& piece, Point home);
-    /// Whether that monster could take it.
-    bool putOn(const ClipPtr& monster, const std::string& kind);
+    /// The first monster takes what overlaps both.
+    ClipPtr monsterUnder(const Clip& piece) const;
+    Landing judge(const Clip& piece) const;
+    void putOn(const ClipPtr& monster, const ClipPtr& piece);
+    void refuse(const ClipPtr& piece);
+    void putBackBehindTheFront(const ClipPtr& piece);
 
     ClipPtr m_dressup;
-    ClipPtr m_hand;
     ClipPtr m_confity;
     int m_worn = 0;
     Scope m_hint{m_step};
-    Scope m_dragging{m_step};
 };
 
 } // namespace pipkinvale::stories

@@ -16,7 +16,7 @@ struct Flag {
 /// Shows a flag's parts on a clip that holds `obj1`, `obj2` (with its `o2`) and `obj3`.
 void showFlag(const Clip& flag, const Flag& choice);
 
-/// The child chooses a look for each part of the flag, and plants it with the tick.
+/// The making of the flag: the child chooses a look for each part of the flag, and plants it with the tick.
 class Flag_Decoration : public StoryMiniGame {
 public:
     /// Writes each choice into `flag` as it is made; starts from the plain flag.

@@ -6,7 +6,8 @@
 
 namespace pipkinvale::stories {
 
-/// Three lights come on one after another, and the child taps them in the same order; then three others.
+/// The copying of lights: three lights on the rocket's panel come on one after another, and the child taps them in
+/// the same order; then three others.
 class MemoryGame : public StoryMiniGame {
     static constexpr int lightsPerRound = 3;
     using Lights = std::array<ClipPtr, lightsPerRound>;

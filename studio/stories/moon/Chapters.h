@@ -7,6 +7,8 @@ namespace studio::stories::moon {
 
 /// Moon rocks carried to their carts, set after set; the first round or the second.
 void writeRockCounting(Storybook& book, int round);
+/// A cart heaped with that many moon rocks of its colour, as the rock counting fills it.
+Art cartOfRocks(Color color, int rocks);
 /// The whole story, frame by frame.
 void writeJourney(Storybook& book);
 /// A flag of the child's own design, and then planted on the moon.
@@ -15,8 +17,8 @@ void writeFlagMaking(Storybook& book);
 void writeDressing(Storybook& book);
 /// Two of the things that they put on, as a thought.
 Art spaceClothes();
-/// At the rocket's panel: lights to copy, in two rounds.
-void writeLights(Storybook& book);
+/// The copying of lights, at the rocket's panel, in two rounds.
+void writeLightCopying(Storybook& book);
 /// Through space in the rocket, collecting stars, and down onto the moon.
 void writeFlight(Storybook& book);
 

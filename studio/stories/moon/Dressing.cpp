@@ -20,13 +20,19 @@ Art cap(Color color)
     return cast::woollyHat(color);
 }
 
+/// A padded space jacket over the belly: a collar, a zip down the middle, a star badge and a darker hem.
 Art jacket(const cast::Anatomy& body, Color color)
 {
-    const double width = 0.86 * body.body.width, height = 0.3 * body.body.height;
+    const double width = 0.88 * body.body.width, height = 0.4 * body.body.height;
     const Rect shape{-width / 2, -height / 2, width, height};
-    return fill(box(shape, 40), color) + stroke(box(shape, 40), shade(color, 0.25), 8) +
-           fill(box({-14, -height / 2, 28, height}, 6), tint(color, 0.5)) +
-           widgets::goldStar(70).at(width / 4, -height / 6);
+    const Path coat = box(shape, 60);
+    const Art collar =
+        fill(polygon({{-70, -height / 2 - 6}, {0, -height / 2 + 44}, {-8, -height / 2 - 6}}, 8), tint(blue, 0.6)) +
+        fill(polygon({{70, -height / 2 - 6}, {0, -height / 2 + 44}, {8, -height / 2 - 6}}, 8), tint(blue, 0.6));
+    return fill(coat, color) + fill(intersect(coat, box({shape.x, height / 2 - 26, width, 26})), shade(color, 0.12)) +
+           fill(box({-7, -height / 2 + 30, 14, height - 56}, 7), shade(color, 0.18)) + collar +
+           fill(ellipse({-width / 4, -height / 6}, 26, 10), shade(color, 0.08)) +
+           widgets::goldStar(64).at(width / 4, -height / 8);
 }
 
 Art shoes(const cast::Anatomy& body, Color color)
@@ -53,7 +59,7 @@ Point placeOf(const cast::Anatomy& body, const std::string& kind)
     if (kind == "cap")
         return body.headTop + Point{0, 10};
     if (kind == "jacket")
-        return body.belly + Point{0, 0.06 * body.body.height};
+        return body.belly + Point{0, 0.05 * body.body.height};
     if (kind == "shoes")
         return {body.body.centre().x, body.body.y + body.body.height};
     return (body.leftHand + body.rightHand) / 2;
@@ -83,6 +89,9 @@ Clip monster(cast::Member member)
 }
 
 constexpr double shelfRadius = 100;
+/// The two columns of shelves stand within a 4:3 screen, and clear of the buttons in its corners.
+constexpr double shelvesAt = 560;
+constexpr double shelfGap = 207;
 
 /// About its middle.
 Art centredPiece(const std::string& kind)
@@ -99,7 +108,10 @@ Art onShelf(const std::string& kind)
                                       : centredPiece(kind);
     const Rect box = look.bounds();
     const double fit = std::min(0.8, 1.7 * shelfRadius / std::max(box.width, box.height));
-    return fill(circle({}, shelfRadius), tint(blue, 0.75)) + look.scaled(fit);
+    // A round shelf like a button: a white rim, and a darker lip below.
+    const Art shelf = fill(circle({0, 10}, shelfRadius), tint(blue, 0.45)) + fill(circle({}, shelfRadius), white) +
+                      fill(circle({}, shelfRadius - 9), tint(blue, 0.75));
+    return shelf + look.scaled(fit);
 }
 
 /// Frame 1 on its shelf, frame 2 held up.
@@ -123,7 +135,7 @@ Cartoon dressingGame()
             const std::string kind = kinds[(index / 2 + 3) % 4];
             const int number = index % 2 + 1;
             play.add("drag_" + kind + std::to_string(number), toCarry(kind))
-                .at(column == 0 ? -600 : 620, -345 + 230 * row);
+                .at(column == 0 ? -shelvesAt : shelvesAt, -310 + shelfGap * row);
         }
     play.add("dragHand", widgets::stillHand());
     play.hear(6, voice("Dress them for space!"));

@@ -81,11 +81,10 @@ Cartoon cheering(int variant, const Piece& prize)
     return scene.hear(1, effect(Effect::Applause).quieter(4));
 }
 
+/// The cart of the thought before the counting, and of the cheering after it.
 Art cartOfRocks()
 {
-    const Art rock = fill(circle({}, 40), Color::rgb(0xB9B2E0)) + fill(circle({-12, -14}, 9), tint(purple, 0.7));
-    return fill(box({-170, -50, 340, 150}, 26), tint(teal, 0.3)) + rock.at(-90, -60) + rock.at(0, -75) +
-           rock.at(90, -60) + fill(circle({-110, 110}, 30), ink) + fill(circle({110, 110}, 30), ink);
+    return moon::cartOfRocks(Color::rgb(0xB9B2E0), 3);
 }
 
 } // namespace
@@ -105,7 +104,7 @@ void writeJourney(Storybook& book)
                {fill(circle({-120, 0}, 60), red) + fill(circle({0, 0}, 60), yellow) + fill(circle({120, 0}, 60), green),
                 overPlum})
         .scene(walkingOnTheMoon(1, "Back to the rocket!", Act::Wave));
-    writeLights(book);
+    writeLightCopying(book);
     book.scene(liftOff(scenery::space(1)))
         .cloud(wondering(outerSpace(5), "Stars!"), {widgets::goldStar(220), overPlum})
         .scene(cruising());

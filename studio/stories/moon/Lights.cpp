@@ -89,7 +89,7 @@ Cartoon lightsGame()
 
 } // namespace
 
-void writeLights(Storybook& book)
+void writeLightCopying(Storybook& book)
 {
     book.game("AllObject", lightsGame()).with("confity", confetti());
 }

@@ -21,8 +21,9 @@ Clip outerSpace(int variant)
     scenery::Scene scene(variant);
     washOfSpace(scene);
     scene.stars(1080);
-    // Soft clouds of star dust, so that space is never bare.
-    for (auto [x, y, size] : {std::tuple{420, 260, 420}, {1500, 760, 520}, {2260, 300, 380}})
+    // Soft clouds of star dust, so that space is never bare. Each stays within the frame from side to side, since a
+    // cloud cut off at an edge leaves a seam where strips of space meet.
+    for (auto [x, y, size] : {std::tuple{420, 260, 420}, {1500, 760, 520}, {2140, 300, 380}})
         scene.paint(glowAround({double(x), double(y)}, size, scene.pick({purple, teal, pink}), 0.35));
     scene.put(picture(scene.pick<std::string>({"satellite", "comet", "flying-saucer"}), 150),
               scene.pick({2050, 1200, 600}), scene.pick({860, 180, 700}));

@@ -1,3 +1,10 @@
+#include "GamesAS/stories/birthday/BirthDayParty_Game.h"
+#include "GamesAS/stories/camping/Camping_Game.h"
+#include "GamesAS/stories/carnival/Carnival_Games.h"
+#include "GamesAS/stories/house/Housebuilder_Game.h"
+#include "GamesAS/stories/icecream/IceCream_Games.h"
+#include "GamesAS/stories/moon/Lunaroam_Game.h"
+#include "GamesAS/stories/sportsday/SportsDay_Game.h"
 #include "platform/audio/Mixer.h"
 #include "shell/shared/Global.h"
 #include "tests/players/MoonPlayer.h"
@@ -10,25 +17,15 @@
 namespace pipkinvale {
 namespace {
 
-/// The frames of a story. Any other is a scene.
+using stories::Story;
+using stories::StoryFrame;
+
+/// A story as the test walks it: its catalogue button, the game's own frame table, and how the child finishes the
+/// steps that offer no Next.
 struct Outline {
     std::string button;
-    int lastFrame;
-    std::set<int> clouds;
-    std::set<int> games;
-    /// The steps on which the top banner shows.
-    std::set<int> banners;
-    /// The first frame with Previous. By default the third step.
-    int firstPrevious = 0;
-    /// The steps that offer no Next, and how the child finishes them.
-    StoryGames withoutNext = {};
-
-    std::set<int> steps() const
-    {
-        std::set<int> all = clouds;
-        all.insert(games.begin(), games.end());
-        return all;
-    }
+    Story (*table)();
+    StoryGameList withoutNext = {};
 };
 
 void PrintTo(const Outline& outline, std::ostream* out)
@@ -37,22 +34,47 @@ void PrintTo(const Outline& outline, std::ostream* out)
 }
 
 const Outline outlines[] = {
-    {"BirthDayParty_Game", 18, {2, 7, 11, 15}, {4, 9, 13, 17}, {2, 4, 7, 11, 13, 17}},
-    {"Camping_Game", 21, {2, 6, 11, 14, 17}, {4, 8, 13, 15, 19}, {2, 4, 6, 8, 11, 13, 19}},
-    {"Carnival_Games", 17, {2, 6, 10, 14}, {4, 8, 12, 16}, {2, 6, 8, 14, 16}},
-    {"SportsDay_Game", 17, {2, 5, 10, 14}, {4, 8, 12, 16}, {2, 4, 5, 8, 10, 12, 14, 16}},
-    {"IceCream_Games", 11, {1, 2, 5, 8}, {4, 7, 10}, {}, 5},
-    {"Housebuilder_Game", 19, {2, 12, 16}, {4, 5, 8, 11, 14, 18}, {}},
-    {"Lunaroam_Game",
-     25,
-     {2, 6, 10, 14, 18, 22},
-     {4, 8, 12, 16, 20, 24},
-     {2, 4, 6, 12, 16, 24},
-     0,
-     {{24,
-       [](Child& child, const ClipPtr&) {
-           designFlag(child, {2, 0, 0, 0});
-       }}}},
+    {"BirthDayParty_Game", &stories::BirthDayParty_Game},
+    {"Camping_Game", &stories::Camping_Game},
+    {"Carnival_Games", &stories::Carnival_Games},
+    {"SportsDay_Game", &stories::SportsDay_Game},
+    {"IceCream_Games", &stories::IceCream_Games},
+    {"Housebuilder_Game", &stories::Housebuilder_Game},
+    {"Lunaroam_Game", &stories::Lunaroam_Game, {flagDesign({2, 0, 0, 0})}},
+};
+
+/// What the table says of the frames, and the story clip of the frames labelled "game".
+struct Frames {
+    explicit Frames(const Outline& outline) : story(outline.table())
+    {
+        for (const auto& [frame, row] : story.frames) {
+            if (!row.step)
+                continue;
+            steps.insert(frame);
+            if (row.buttons != StoryFrame::Buttons::NextOnly)
+                withPrevious.insert(frame);
+            if (row.buttons == StoryFrame::Buttons::PreviousOnly)
+                withoutNext.insert(frame);
+            if (row.banner || (story.banner != Story::Banner::Never && frame == *steps.begin()))
+                banners.insert(frame);
+        }
+    }
+
+    /// Where Previous leads from that frame: the nearest earlier game, or else the first frame.
+    static int gameBefore(int frame)
+    {
+        int found = 1;
+        for (const Label& label : Child::see("story")->labels())
+            if (label.text == "game" && label.frame < frame)
+                found = label.frame;
+        return found;
+    }
+
+    const Story story;
+    std::set<int> steps, withPrevious, withoutNext;
+    /// The steps on which the top banner shows: those that ask for it, and the first, while the banner asked for
+    /// at the start is up.
+    std::set<int> banners;
 };
 
 struct EveryStory : ::testing::WithParamInterface<std::tuple<Outline, double>>, AppFixture {
@@ -84,23 +106,28 @@ struct EveryStory : ::testing::WithParamInterface<std::tuple<Outline, double>>, 
             }
     }
 
+    int lastFrame() const { return Child::see("story")->totalFrames(); }
+
     const Outline& outline = std::get<Outline>(GetParam());
+    const Frames frames{outline};
 };
 
 TEST_P(EveryStory, NextAndPreviousLeadOnAndBackFromEveryStepThatOffersThem)
 {
-    const std::set<int> steps = outline.steps();
-    const int firstPrevious = outline.firstPrevious ? outline.firstPrevious : *std::next(steps.begin(), 2);
-    for (int frame = 1; frame <= outline.lastFrame; ++frame) {
+    const int last = lastFrame();
+    for (int frame = 1; frame <= last; ++frame) {
         SCOPED_TRACE(frame);
         skipStoryTo(child, frame, outline.withoutNext);
         ASSERT_EQ(storyFrame(), frame);
-        EXPECT_EQ(Child::see("story")->frameLabel() == "game", outline.games.contains(frame));
-        ASSERT_EQ(Child::see("nextBtn") != nullptr, steps.contains(frame) && !outline.withoutNext.contains(frame));
-        ASSERT_EQ(Child::see("prevBtn") != nullptr, steps.contains(frame) && frame >= firstPrevious);
+        const bool isStep = frames.steps.contains(frame);
+        if (Child::see("story")->frameLabel() == "game") {
+            EXPECT_TRUE(isStep) << "a game with no step to play it";
+        }
+        ASSERT_EQ(Child::see("nextBtn") != nullptr, isStep && !frames.withoutNext.contains(frame));
+        ASSERT_EQ(Child::see("prevBtn") != nullptr, frames.withPrevious.contains(frame));
         if (Child::see("prevBtn")) {
             child.tap("prevBtn");
-            EXPECT_EQ(storyFrame(), *std::prev(outline.games.lower_bound(frame)));
+            EXPECT_EQ(storyFrame(), Frames::gameBefore(frame));
             skipStoryTo(child, frame, outline.withoutNext);
         }
         if (Child::see("nextBtn")) {
@@ -113,7 +140,8 @@ TEST_P(EveryStory, NextAndPreviousLeadOnAndBackFromEveryStepThatOffersThem)
 
 TEST_P(EveryStory, BackLeavesFromEveryFrameAndNothingFollows)
 {
-    for (int frame = 1; frame <= outline.lastFrame; ++frame) {
+    const int last = lastFrame();
+    for (int frame = 1; frame <= last; ++frame) {
         SCOPED_TRACE(frame);
         skipStoryTo(child, frame, outline.withoutNext);
         ASSERT_EQ(storyFrame(), frame);
@@ -129,10 +157,11 @@ TEST_P(EveryStory, BackLeavesFromEveryFrameAndNothingFollows)
 TEST_P(EveryStory, EveryFrameFillsTheScreenWithABackgroundThatTakesTaps)
 {
     const ClipPtr story = Child::see("story");
-    for (int frame = 1; frame <= outline.lastFrame && !HasFailure(); ++frame) {
+    const int last = lastFrame();
+    for (int frame = 1; frame <= last && !HasFailure(); ++frame) {
         SCOPED_TRACE(frame);
         skipStoryTo(child, frame, outline.withoutNext);
-        child.waitUpTo(frame < outline.lastFrame ? 7s : 3s, [&] {
+        child.waitUpTo(frame < last ? 7s : 3s, [&] {
             expectFilledScreen(*story);
             return storyFrame() != frame || HasFailure();
         });
@@ -149,14 +178,15 @@ TEST(StoriesWithAdverts, TheTopBannerShowsOnItsStepsOnlyAndCoversNoButton)
         TestApp app{{.screen = {1440, 1080}, .settingsFile = site.settingsFile()}};
         app.agreeToAdverts();
         app.open("GV_storygames", outline.button);
-        if (!outline.banners.empty())
+        const Frames frames{outline};
+        if (!frames.banners.empty())
             app.child.waitToReach("topBanner");
-        for (const int frame : outline.steps()) {
+        for (const int frame : frames.steps) {
             SCOPED_TRACE(outline.button + " " + std::to_string(frame));
             skipStoryTo(app.child, frame, outline.withoutNext);
             app.child.wait(3s);
             const ClipPtr banner = Child::see("topBanner");
-            EXPECT_EQ(banner != nullptr, outline.banners.contains(frame));
+            EXPECT_EQ(banner != nullptr, frames.banners.contains(frame));
             for (const char* name : {"homeButton", "savebtn", "resetbtn"})
                 EXPECT_FALSE(banner && Child::see(name) && banner->hitTestObject(*Child::see(name))) << name;
         }

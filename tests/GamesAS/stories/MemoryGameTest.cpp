@@ -9,14 +9,14 @@ namespace {
 using moon::lights;
 
 /// At the rocket's panel of the moon story.
-struct RocketLights : moon::MoonStory {
-    RocketLights() { openAt(lights, "AllObject"); }
+struct LightCopying : moon::MoonStory {
+    LightCopying() { openAt(lights, "AllObject"); }
 
     static ClipPtr lamp(const std::string& name) { return Child::see("AllObject")->child(name); }
     static int stars() { return lamp("starPanel")->currentFrame(); }
 };
 
-TEST_F(RocketLights, EachRoundShowsItsThreeLightsAndCountsTheTapsThatCopyThem)
+TEST_F(LightCopying, EachRoundShowsItsThreeLightsAndCountsTheTapsThatCopyThem)
 {
     copyLights(child);
     EXPECT_EQ(stars(), 4);
@@ -26,7 +26,7 @@ TEST_F(RocketLights, EachRoundShowsItsThreeLightsAndCountsTheTapsThatCopyThem)
     EXPECT_EQ(mixer().timesPlayed("Cheerkids1"), 1);
 }
 
-TEST_F(RocketLights, OnlyTheAwaitedLightAnswersAndTheHandShowsOnArrival)
+TEST_F(LightCopying, OnlyTheAwaitedLightAnswersAndTheHandShowsOnArrival)
 {
     child.wait(1500ms);
     EXPECT_EQ(lamp("o1")->currentFrame(), 2);
