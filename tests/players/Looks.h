@@ -19,4 +19,9 @@ int colourDifference(Color one, Color other);
 /// Whether the piece lies where it lay, as a piece that did not fit comes back.
 bool staysAt(const ClipPtr& piece, Point home);
 
+/// Whether the clip, shown on its own, draws anything at that point of the stage.
+bool drawsAt(const ClipPtr& clip, Point onStage);
+/// The box on the stage of what the clip draws, without what it holds unseen to widen it for a finger.
+Rect drawnBounds(const ClipPtr& clip);
+
 } // namespace pipkinvale
