@@ -17,7 +17,8 @@ constexpr const char* missSound = "CommonSounds/Sfx/Sfx downnew.mp3";
 
 /// Copy heights of the star, the balls, the candy, the lights and the gifts.
 const std::vector<StackedCopies::Category> categories{
-    {.copyHeight = 0.13}, {.copyHeight = 0.15}, {.copyHeight = 0.15}, {.copyHeight = 0.07, .tapOnly = true},
+    {.copyHeight = 0.13}, {.copyHeight = 0.15},
+    {.copyHeight = 0.15}, {.copyHeight = 0.07, .tapOnly = true, .oneColumn = true},
     {.copyHeight = 0.15},
 };
 

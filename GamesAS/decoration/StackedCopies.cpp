@@ -173,7 +173,7 @@ void StackedCopies::show(int category)
     std::vector<Stack>& stacks = m_stacks.at(std::size_t(category - 1));
     const Point centre = m_panel->position();
     const double width = m_panel->width(), height = Global::height();
-    const bool column = m_setup.categories.at(std::size_t(category - 1)).tapOnly;
+    const bool column = m_setup.categories.at(std::size_t(category - 1)).oneColumn;
     const double count = double(stacks.size());
     const double rows = std::ceil(count / 2);
     const double top = centre.y - height / 2;

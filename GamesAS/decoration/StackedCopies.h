@@ -17,8 +17,10 @@ public:
     struct Category {
         /// Of the copies, as a fraction of the screen's height.
         double copyHeight = 0.15;
-        /// Its copies never leave the panel, and stand in one column.
+        /// Its copies never leave the panel.
         bool tapOnly = false;
+        /// Its copies stand in one column, each in a band of its own, rather than in two.
+        bool oneColumn = false;
     };
 
     struct Setup {
