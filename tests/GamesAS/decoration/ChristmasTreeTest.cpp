@@ -183,6 +183,11 @@ TEST_F(TreeDecoration, TheLightsShowWhichPatternIsOnAndTurnOff)
     EXPECT_TRUE(sign(Lights, 3));
     EXPECT_FALSE(copy(Lights, 3, 1));
     EXPECT_TRUE(copy(Lights, 6, 1));
+    // The mark of the pattern in use, like every sign that shows, takes nothing and says so.
+    mixer().forgetPlayed();
+    child.tap(sign(Lights, 3));
+    EXPECT_EQ(mixer().timesPlayed("Sfx wrong"), 1);
+    EXPECT_EQ(lights->currentFrame(), 3);
 
     child.tap(copy(Lights, 6, 1));
     EXPECT_FALSE(lights->isVisible());
