@@ -114,13 +114,14 @@ std::vector<Art> eyes()
 struct Room {
     double height;
     double width() const { return 1.6 * height; }
-    /// The part fills this much of the room's height, or of its width.
-    static constexpr double filled = 0.85;
+    /// The part fills this much of the room's height, or of its width, which keeps it clear of the panel's rim.
+    static constexpr double filledHeight = 0.85;
+    static constexpr double filledWidth = 0.65;
 
     Art area() const { return touchArea(box({-width() / 2, -height / 2, width(), height})); }
     double fit(const Art& art) const
     {
-        return filled * std::min(width() / art.bounds().width, height / art.bounds().height);
+        return std::min(filledWidth * width() / art.bounds().width, filledHeight * height / art.bounds().height);
     }
 };
 
