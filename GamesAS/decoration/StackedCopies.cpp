@@ -367,7 +367,7 @@ void PartSwitch::showInUse()
     if (!button || !sign)
         return;
     button->hide();
-    Utilities::scalingHeight(sign, m_stacks.copyHeightOf(m_category));
+    Utilities::scalingHeight(sign, m_stacks.copyHeight(m_category));
     showMark(sign, m_stacks.stack(m_category, inUse).home);
 }
 
@@ -402,7 +402,7 @@ void PartSwitch::choose(const ClipPtr& button, int frame)
         if (const ClipPtr other = buttonOf(stack))
             other->show();
         if (const ClipPtr sign = m_stacks.stack(m_category, stack).sign) {
-            Utilities::scalingHeight(sign, m_stacks.copyHeightOf(m_category));
+            Utilities::scalingHeight(sign, m_stacks.copyHeight(m_category));
             sign->hide();
         }
     }

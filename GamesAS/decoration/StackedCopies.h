@@ -68,7 +68,7 @@ public:
     const Stack& stack(int category, int number) const { return stackOf(category, number); }
     int stackCount(int category) const { return int(m_stacks.at(std::size_t(category - 1)).size()); }
     /// Of the category's copies and signs in the panel, as a fraction of the screen's height.
-    double copyHeightOf(int category) const { return copyHeight(category); }
+    double copyHeight(int category) const;
     /// Of a copy, or {0, 0} for anything else.
     std::pair<int, int> whereFrom(const Node& copy) const;
     ClipPtr button(int category) const;
@@ -111,7 +111,6 @@ private:
     void hideStacks();
     void popIn(Stack& stack, const ClipPtr& copy, int category, bool refreshing);
     void showSign(Stack& stack, int category);
-    double copyHeight(int category) const;
 
     Setup m_setup;
     ClipPtr m_bar;
