@@ -1,7 +1,9 @@
 #include "GamesAS/decoration/CakeDecoration.h"
 
+#include "GamesAS/decoration/Bin.h"
+#include "GamesAS/decoration/Choosing.h"
+#include "GamesAS/decoration/Sounds.h"
 #include "GamesAS/kit/ClipWatch.h"
-#include "GamesAS/kit/HintHand.h"
 #include "services/adverts/AdsHandler.h"
 #include "shell/shared/Game.h"
 
@@ -9,11 +11,6 @@
 
 namespace pipkinvale::decoration {
 namespace {
-
-constexpr const char* pickSound = "CommonSounds/Sfx/Sfx pick.mp3";
-constexpr const char* stickSound = "CommonSounds/Sfx/Sfx stick.mp3";
-constexpr const char* backSound = "CommonSounds/Sfx/Sfx downnew.mp3";
-constexpr const char* wrongSound = "CommonSounds/Sfx/Sfx wrong.mp3";
 
 /// Categories 1 to 3 change the cake's own layers, and 4 to 6 are stickers.
 constexpr int layers = 3;
@@ -24,8 +21,10 @@ const std::vector<StackedCopies::Category> categories{
     {.copyHeight = 0.17}, {.copyHeight = 0.16}, {.copyHeight = 0.11},
 };
 constexpr double hintHeight = 0.12;
-constexpr int binOpenFrame = 13;
-constexpr int binCloseFrame = 15;
+/// The content clip's frame of the decoration screen.
+constexpr int dressingFrame = 3;
+/// The item of a sticker category that the drag hint starts from.
+constexpr int hintedItem = 3;
 
 std::string layerName(int category)
 {
@@ -71,42 +70,18 @@ void CakeDecoration::showCakeChoice()
     m_screen.close();
     m_clip->gotoAndStop(1);
 
-    const ClipPtr background = m_clip->child("bgsel");
-    m_clip->addAt(background, 0);
-    Utilities::fillScreen(background);
-    const ClipPtr row = m_clip->child("treecontainer");
-    for (const ClipPtr& cake : row->clips("tree")) {
-        cake->gotoAndStop(1);
-        m_screen.onTap(cake, [this, name = cake->name()] {
-            AdsHandler::hideBannerAd_forTop();
-            const double height = Global::height();
-            decorate(name, {std::floor(Global::width() / 3.3), std::floor(height / 2 + height / 10)});
-        });
-    }
-    Utilities::scalingHeight(row, 0.5);
-    row->setPosition({});
-    Utilities::addScroll(m_screen, {.content = row, .container = m_clip, .area = Global::screen()});
-
-    const ClipPtr hand = m_clip->child("dragHand");
-    Utilities::layOut(hand, 1.5 * hintHeight, Global::at(0.5, 0.85));
-    hand->setIgnoresPointer(true);
-    hand->show();
-    hand->raise();
-    m_screen.onPress(row, [hand] { hideAndRewind(hand); });
+    showChoiceRow(m_screen, m_clip, 0.5, [this](const std::string& name) {
+        AdsHandler::hideBannerAd_forTop();
+        const double height = Global::height();
+        decorate(name, {std::floor(Global::width() / 3.3), std::floor(height / 2 + height / 10)});
+    });
 }
 
 void CakeDecoration::decorate(const std::string& cakeName, Point spot)
 {
     AdsHandler::check_n_showBannerAd_forTop();
     m_screen.close();
-    m_clip->gotoAndStop(3);
-    const ClipPtr background = m_clip->child("bg");
-    Utilities::fillScreen(background);
-    background->gotoAndStop(dice().range(1, 2));
-
-    for (const ClipPtr& cake : m_clip->clips("tree"))
-        cake->setVisible(cake->name() == cakeName);
-    m_cake = m_clip->child(cakeName);
+    m_cake = showDressing(m_clip, dressingFrame, cakeName);
     m_cakeNumber = std::max(1, std::atoi(cakeName.substr(4).c_str()));
     Utilities::layOut(m_cake, 0.51, spot);
     m_screen.tween(m_cake, 500ms).scaleTo(1.05 * m_cake->scaleX()).ease(Ease::BounceOut);
@@ -165,19 +140,10 @@ void CakeDecoration::bringControls()
         m_dropZone->setWidth(0.9 * free);
         m_dropZone->setAlpha(0);
     }
-    m_dustbin.emplace(m_screen, m_clip->child("dustbin1"), binOpenFrame, binCloseFrame,
-                      Dustbin::Places{.out = Global::at(0, 1), .parked = Global::at(2, 2)});
+    bringBin(m_dustbin, m_screen, m_clip->child("dustbin1"));
     Utilities::scalingHeight(m_clip->child("dustbin1"), 0.32);
 
-    const NodePtr shellButton = mainScript().homeButton();
-    if (shellButton && shellButton->isVisible()) {
-        shellButton->hide();
-        m_screen.onClose([shellButton] { shellButton->show(); });
-    }
-    m_backButton = Library::create("btnhome2", "btnhome");
-    Utilities::layOut(m_backButton, 0.12, Point{0.02, 0.02} * height);
-    m_screen.attach(m_backButton, stage().handle());
-    m_screen.onTap(m_backButton, [this] {
+    m_backButton = bringOwnBackButton(m_screen, "btnhome2", "btnhome", [this] {
         AdsHandler::hideBannerAd_forTop();
         showCakeChoice();
     });
@@ -247,18 +213,15 @@ void CakeDecoration::categoryShown(int category)
         arrow->setPosition(item->position() + Point{0.25 * arrow->width(), arrow->height() / 2});
         arrow->raise();
         showAndPlay(arrow);
-    } else if (m_stacks->stackCount(category) >= 3 && !m_stacks->stack(category, 3).copies.empty()) {
-        const ClipPtr hand = m_clip->child("directionHand");
-        hand->raise();
-        const Point from = m_stacks->stack(category, 3).copies.front()->toStage({}) + Point{0, hand->height() / 2};
-        glideHand(m_hint, hand, from, m_cake->toStage({}), 2s).ease(Ease::Linear);
+    } else {
+        m_stacks->glideHint(m_hint, m_clip->child("directionHand"), hintedItem, *m_cake);
     }
 }
 
 void CakeDecoration::stopHints()
 {
     m_hint.close();
-    if (!m_clip || m_clip->currentFrame() != 3)
+    if (!m_clip || m_clip->currentFrame() != dressingFrame)
         return;
     m_clip->child("directionHand")->hide();
     hideAndRewind(m_clip->child("tapArrow"));
@@ -277,7 +240,7 @@ void CakeDecoration::pressed(const ClipPtr& copy)
 
 void CakeDecoration::pressLayer(const ClipPtr& item, int category, int number)
 {
-    sounds().playSound(m_screen, pickSound);
+    sounds().playSound(m_screen, sfx::pick);
     item->raise();
     m_drag.close();
     m_drag.onMove([item](const TouchEvent& touch) { item->setPosition(item->parent()->fromStage(touch.position)); });
@@ -287,7 +250,7 @@ void CakeDecoration::pressLayer(const ClipPtr& item, int category, int number)
         choose(category, number);
         // A tap, or a drag back onto the item itself, chooses it once more.
         if (item->hitTestBox(touch.position)) {
-            sounds().playSound(m_screen, pickSound);
+            sounds().playSound(m_screen, sfx::pick);
             hideAndRewind(m_clip->child("tapArrow"));
             choose(category, number);
         }
@@ -316,7 +279,7 @@ void CakeDecoration::choose(int category, int number)
         mark->gotoAndStop(m_cakeNumber);
         mark->show();
         mark->raise();
-        m_screen.onPress(mark, [this] { sounds().playSound(m_screen, wrongSound); });
+        m_screen.onPress(mark, [this] { sounds().playSound(m_screen, sfx::wrong); });
     }
 }
 
@@ -339,7 +302,7 @@ void CakeDecoration::pressEraser(const ClipPtr& eraser, int category)
             layer->hide();
             layer->gotoAndStop(layer->totalFrames() - 1);
         }
-        sounds().playSound(m_screen, pickSound);
+        sounds().playSound(m_screen, sfx::pick);
         eraser->gotoAndStop(1);
     });
 }
@@ -347,10 +310,9 @@ void CakeDecoration::pressEraser(const ClipPtr& eraser, int category)
 void CakeDecoration::pressSticker(const ClipPtr& copy)
 {
     const auto [category, number] = m_stacks->whereFrom(*copy);
-    const std::vector<ClipPtr>& queue = m_stacks->stack(category, number).copies;
-    const bool placed = std::ranges::find(queue, copy) == queue.end();
+    const bool placed = !m_stacks->inStack(copy);
     stopHints();
-    sounds().playSound(m_screen, pickSound);
+    sounds().playSound(m_screen, sfx::pick);
     if (placed)
         m_dustbin->open();
     copy->raise();
@@ -370,7 +332,7 @@ void CakeDecoration::dropSticker(const ClipPtr& copy)
     if (m_dustbin->catches(*copy)) {
         goBack(copy);
     } else if (onCake(copy)) {
-        sounds().playSound(m_screen, stickSound);
+        sounds().playSound(m_screen, sfx::stick);
         m_stacks->refresh(copy);
     } else {
         goBack(copy);
@@ -379,7 +341,7 @@ void CakeDecoration::dropSticker(const ClipPtr& copy)
 
 void CakeDecoration::goBack(const ClipPtr& copy)
 {
-    sounds().playSound(m_screen, backSound);
+    sounds().playSound(m_screen, sfx::back);
     m_stacks->putBack(copy);
     copy->setY(copy->parent()->fromStage({0, Global::height() + copy->height()}).y);
     m_stacks->refresh(copy);
@@ -401,17 +363,9 @@ std::vector<ClipPtr> CakeDecoration::keptStickers() const
 {
     std::vector<ClipPtr> kept;
     for (int category = layers + 1; category <= int(categories.size()); ++category)
-        for (int item = 1; item <= m_stacks->stackCount(category); ++item)
-            for (int number = 1;; ++number) {
-                const ClipPtr copy = m_clip->find("shape" + std::to_string(category) + "_" + std::to_string(item) +
-                                                  "_" + std::to_string(number));
-                if (!copy)
-                    break;
-                const auto& queue = m_stacks->stack(category, item).copies;
-                if (copy->isVisible() && std::ranges::find(queue, copy) == queue.end() &&
-                    (onCake(copy) || onDropZone(copy)))
-                    kept.push_back(copy);
-            }
+        for (const ClipPtr& copy : m_stacks->placed(category))
+            if (onCake(copy) || onDropZone(copy))
+                kept.push_back(copy);
     return kept;
 }
 

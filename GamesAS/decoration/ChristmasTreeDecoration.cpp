@@ -1,7 +1,8 @@
 #include "GamesAS/decoration/ChristmasTreeDecoration.h"
 
+#include "GamesAS/decoration/Choosing.h"
+#include "GamesAS/decoration/Sounds.h"
 #include "GamesAS/kit/ClipWatch.h"
-#include "GamesAS/kit/HintHand.h"
 #include "services/adverts/AdsHandler.h"
 #include "shell/shared/Game.h"
 
@@ -11,13 +12,11 @@ namespace pipkinvale::decoration {
 namespace {
 
 constexpr const char* promptSound = "SWFandMusic/Decoration Games/Music/selectyourxmastree Quorin.mp3";
-constexpr const char* pickSound = "CommonSounds/Sfx/Sfx pick.mp3";
-constexpr const char* stickSound = "CommonSounds/Sfx/Sfx stick.mp3";
-constexpr const char* missSound = "CommonSounds/Sfx/Sfx downnew.mp3";
 
 /// Copy heights of the star, the balls, the candy, the lights and the gifts.
 const std::vector<StackedCopies::Category> categories{
-    {.copyHeight = 0.13}, {.copyHeight = 0.15}, {.copyHeight = 0.15}, {.copyHeight = 0.07, .tapOnly = true},
+    {.copyHeight = 0.13}, {.copyHeight = 0.15},
+    {.copyHeight = 0.15}, {.copyHeight = 0.07, .tapOnly = true, .oneColumn = true},
     {.copyHeight = 0.15},
 };
 
@@ -28,6 +27,8 @@ constexpr double starOnTop = 1.4;
 constexpr double treeHeight = 0.78;
 constexpr double treeGrowth = 1.05;
 constexpr double hintHeight = 0.12;
+/// The content clip's frame of the decoration screen.
+constexpr int decorationFrame = 2;
 /// The stack that the drag hint starts from, and the light button that the tap hint shows.
 constexpr int hintedStack = 3;
 constexpr int hintedLight = 2;
@@ -52,57 +53,27 @@ void ChristmasTreeDecoration::showTreeChoice()
     AdsHandler::hideBannerAd_forTop();
     stopHints();
     m_photo.reset();
+    m_lights.reset();
     m_stacks.reset();
     m_screen.close();
     m_clip->gotoAndStop(1);
     if (Global::isEnglish())
         sounds().playSound(m_screen, promptSound);
 
-    const ClipPtr background = m_clip->child("bgsel");
-    m_clip->addAt(background, 0);
-    Utilities::fillScreen(background);
-
-    const ClipPtr row = m_clip->child("treecontainer");
-    for (const ClipPtr& tree : row->clips("tree")) {
-        tree->gotoAndStop(1);
-        m_screen.onTap(tree, [this, name = tree->name()] {
-            const double height = Global::height();
-            decorate(name, {std::floor(Global::width() / 3.3), std::floor(height / 2 + height / 13)});
-        });
-    }
-    Utilities::scalingHeight(row, 0.8);
-    row->setPosition({});
-    Utilities::addScroll(m_screen, {.content = row, .container = m_clip, .area = Global::screen()});
-
-    const ClipPtr hand = m_clip->child("dragHand");
-    Utilities::layOut(hand, hintHeight * 1.5, Global::at(0.5, 0.85));
-    hand->setIgnoresPointer(true);
-    hand->show();
-    hand->raise();
-    m_screen.onPress(row, [hand] { hideAndRewind(hand); });
+    showChoiceRow(m_screen, m_clip, 0.8, [this](const std::string& name) {
+        const double height = Global::height();
+        decorate(name, {std::floor(Global::width() / 3.3), std::floor(height / 2 + height / 13)});
+    });
 }
 
 void ChristmasTreeDecoration::decorate(const std::string& treeName, Point spot)
 {
     AdsHandler::check_n_showBannerAd_forTop();
     m_screen.close();
-    m_clip->gotoAndStop(2);
-
-    const ClipPtr background = m_clip->child("bg");
-    Utilities::fillScreen(background);
-    background->gotoAndStop(dice().range(1, 2));
-
-    for (const ClipPtr& tree : m_clip->clips("tree"))
-        tree->setVisible(tree->name() == treeName);
-    m_tree = m_clip->child(treeName);
+    m_tree = showDressing(m_clip, decorationFrame, treeName);
     m_tree->gotoAndStop(2);
     Utilities::layOut(m_tree, treeHeight, spot);
     m_screen.tween(m_tree, 500ms).scaleTo(treeGrowth * m_tree->scaleX()).ease(Ease::BounceOut);
-    m_lights = m_tree->find("lights");
-    if (m_lights) {
-        m_lights->gotoAndStop(m_lights->totalFrames() - 1);
-        m_lights->hide();
-    }
     m_leafZones = int(m_tree->clips("leaves").size());
 
     for (const char* name : {"directionHand", "tapArrow"})
@@ -122,8 +93,12 @@ void ChristmasTreeDecoration::decorate(const std::string& treeName, Point spot)
                                    .onShow = [this](int category) { categoryShown(category); },
                                    .onPress = [this](const ClipPtr& copy) { pressed(copy); },
                                });
+    m_lights.emplace(m_screen, *m_stacks, Lights, m_tree->find("lights"), nullptr, [this] {
+        if (const ClipPtr arrow = m_clip->find("tapArrow"))
+            hideAndRewind(arrow);
+    });
     bringCamera();
-    bringOwnBackButton();
+    bringOwnBackButton(m_screen, "btnhome2", "btnhome2", [this] { showTreeChoice(); });
     keepControlsOnTop();
 }
 
@@ -151,25 +126,11 @@ void ChristmasTreeDecoration::bringCamera()
     m_photo->armCamera(m_screen, camera);
 }
 
-void ChristmasTreeDecoration::bringOwnBackButton()
-{
-    const NodePtr shellButton = mainScript().homeButton();
-    if (shellButton && shellButton->isVisible()) {
-        shellButton->hide();
-        m_screen.onClose([shellButton] { shellButton->show(); });
-    }
-    const ClipPtr button = Library::create("btnhome2");
-    button->setName("btnhome2");
-    Utilities::layOut(button, 0.12, Global::at(0, 0) + Point{0.02, 0.02} * Global::height());
-    m_screen.attach(button, stage().handle());
-    m_screen.onTap(button, [this] { showTreeChoice(); });
-}
-
 void ChristmasTreeDecoration::categoryShown(int category)
 {
     const int stacks = m_stacks->stackCount(category);
     if (category == Lights) {
-        showLightsInUse();
+        m_lights->showInUse();
         if (m_handTap && stacks >= hintedLight)
             startTapHint();
     } else if (m_handDown && stacks >= hintedStack) {
@@ -180,33 +141,21 @@ void ChristmasTreeDecoration::categoryShown(int category)
 
 void ChristmasTreeDecoration::pressed(const ClipPtr& copy)
 {
-    const auto [category, stack] = m_stacks->whereFrom(*copy);
-    if (category != Lights) {
+    if (m_stacks->whereFrom(*copy).first == Lights)
+        m_lights->press(copy);
+    else
         lift(copy);
-        return;
-    }
-    m_drag.close();
-    if (stack == m_stacks->stackCount(Lights)) {
-        switchLightsOff(copy);
-        return;
-    }
-    m_drag.onRelease([this, copy, stack](const TouchEvent& touch) {
-        m_drag.close();
-        if (copy->hitTestBox(touch.position))
-            choosePattern(copy, stack);
-    });
 }
 
 void ChristmasTreeDecoration::lift(const ClipPtr& copy)
 {
     const auto [category, number] = m_stacks->whereFrom(*copy);
     const double scale = m_stacks->stack(category, number).scale;
-    const std::vector<ClipPtr>& stack = m_stacks->stack(category, number).copies;
-    const bool fromPanel = std::ranges::find(stack, copy) != stack.end();
+    const bool fromPanel = m_stacks->inStack(copy);
     const bool hangsSmall = category == Balls || category == Gifts;
 
     stopHints();
-    sounds().playSound(m_screen, pickSound);
+    sounds().playSound(m_screen, sfx::pick);
     copy->raise();
     keepControlsOnTop();
     if (fromPanel) {
@@ -234,32 +183,24 @@ void ChristmasTreeDecoration::drop(const ClipPtr& copy)
     const double scale = m_stacks->stack(category, number).scale;
     const bool hangsSmall = category == Balls || category == Gifts;
     if (category == Star && onStarArea(*copy)) {
-        sounds().playSound(m_screen, stickSound);
-        for (int other = 1; other <= m_stacks->stackCount(Star); ++other)
-            for (int k = 1;; ++k) {
-                const ClipPtr star = m_clip->find("shape1_" + std::to_string(other) + "_" + std::to_string(k));
-                if (!star)
-                    break;
-                if (star != copy && star->isVisible() && onStarArea(*star) &&
-                    std::ranges::find(m_stacks->stack(Star, other).copies, star) ==
-                        m_stacks->stack(Star, other).copies.end())
-                    sendStarHome(star);
-            }
+        sounds().playSound(m_screen, sfx::stick);
+        for (const ClipPtr& star : m_stacks->placed(Star))
+            if (star != copy && onStarArea(*star))
+                sendStarHome(star);
         const ClipPtr area = m_tree->child("stararea");
         copy->setPosition(copy->parent()->fromStage(area->toStage({})));
         m_screen.tween(copy, 300ms).scaleTo(starOnTop * scale).ease(Ease::BounceOut);
         m_stacks->refresh(copy);
     } else if (onLeaves(copy)) {
-        sounds().playSound(m_screen, stickSound);
+        sounds().playSound(m_screen, sfx::stick);
         if (hangsSmall && m_origin == Origin::Leaves)
             m_screen.tween(copy, 200ms).scaleTo(smallOnTree * scale).ease(Ease::QuintOut);
         m_stacks->refresh(copy);
     } else {
-        sounds().playSound(m_screen, missSound);
+        sounds().playSound(m_screen, sfx::back);
         if (hangsSmall && m_origin == Origin::Panel)
             m_screen.tween(copy, 200ms).scaleTo(scale).ease(Ease::QuintOut);
-        m_stacks->putBack(copy);
-        fall(copy);
+        m_stacks->fall(copy);
     }
     keepControlsOnTop();
 }
@@ -276,90 +217,9 @@ void ChristmasTreeDecoration::sendStarHome(const ClipPtr& star)
     m_stacks->refresh(star);
 }
 
-void ChristmasTreeDecoration::fall(const ClipPtr& copy)
-{
-    const bool ofOpenCategory = m_stacks->whereFrom(*copy).first == m_stacks->openCategory();
-    if (ofOpenCategory)
-        m_stacks->lock(true);
-    const double below = copy->parent()->fromStage({0, Global::height() + copy->height()}).y;
-    m_screen.tween(copy, 300ms).y(below).ease(Ease::QuintOut).then([this, copy, ofOpenCategory] {
-        copy->hide();
-        if (!ofOpenCategory)
-            return;
-        m_stacks->lock(false);
-        m_stacks->refresh(copy);
-    });
-}
-
-void ChristmasTreeDecoration::showLightsInUse()
-{
-    if (!m_lights)
-        return;
-    const ClipPtr inUse = lightButton(m_lights->currentFrame());
-    const ClipPtr sign = m_clip->find("shape4_" + std::to_string(m_lights->currentFrame()) + "_tint");
-    if (!inUse || !sign)
-        return;
-    inUse->hide();
-    Utilities::layOut(sign, categories[Lights - 1].copyHeight, inUse->position());
-    sign->show();
-}
-
-void ChristmasTreeDecoration::choosePattern(const ClipPtr& button, int pattern)
-{
-    sounds().playSound(m_screen, pickSound);
-    if (const ClipPtr arrow = m_clip->find("tapArrow"))
-        hideAndRewind(arrow);
-    if (!m_lights)
-        return;
-    m_lights->show();
-    m_lights->gotoAndStop(pattern);
-    for (int stack = 1; stack <= m_stacks->stackCount(Lights); ++stack) {
-        if (const ClipPtr light = lightButton(stack))
-            light->show();
-        if (const ClipPtr sign = m_stacks->stack(Lights, stack).sign) {
-            Utilities::scalingHeight(sign, categories[Lights - 1].copyHeight);
-            sign->hide();
-        }
-    }
-    button->hide();
-    if (const ClipPtr sign = m_stacks->stack(Lights, pattern).sign) {
-        sign->setPosition(button->position());
-        sign->show();
-    }
-}
-
-void ChristmasTreeDecoration::switchLightsOff(const ClipPtr& button)
-{
-    button->gotoAndStop(2);
-    for (int stack = 1; stack <= m_stacks->stackCount(Lights); ++stack) {
-        if (const ClipPtr light = lightButton(stack)) {
-            light->show();
-            light->raise();
-        }
-    }
-    m_drag.onRelease([this, button](const TouchEvent&) {
-        m_drag.close();
-        if (m_lights) {
-            m_lights->hide();
-            m_lights->gotoAndStop(m_lights->totalFrames() - 1);
-        }
-        sounds().playSound(m_screen, pickSound);
-        button->gotoAndStop(1);
-    });
-}
-
 bool ChristmasTreeDecoration::onLeaves(const ClipPtr& copy) const
 {
-    if (m_stacks->whereFrom(*copy).first == Lights)
-        return false;
-    const ClipPtr spot = copy->find("hittingarea");
-    if (!spot)
-        return false;
-    for (int zone = 1; zone <= m_leafZones; ++zone)
-        if (const ClipPtr leaves = m_tree->find("leaves" + std::to_string(zone));
-            leaves && spot->hitTestObject(*leaves))
-            return true;
-    return false;
+    return m_stacks->whereFrom(*copy).first != Lights && onZones(copy, m_tree, m_leafZones);
 }
 
 bool ChristmasTreeDecoration::onStarArea(const Node& copy) const
@@ -368,27 +228,16 @@ bool ChristmasTreeDecoration::onStarArea(const Node& copy) const
     return area && copy.hitTestObject(*area);
 }
 
-ClipPtr ChristmasTreeDecoration::lightButton(int pattern) const
-{
-    return m_clip->find("shape4_" + std::to_string(pattern) + "_1");
-}
-
 void ChristmasTreeDecoration::startDragHint()
 {
-    const ClipPtr hand = m_clip->find("directionHand");
-    const std::vector<ClipPtr>& stack = m_stacks->stack(m_stacks->openCategory(), hintedStack).copies;
-    if (!hand || stack.empty())
-        return;
-    m_handDown = false;
-    hand->raise();
-    const Point from = stack.front()->toStage({}) + Point{0, hand->height() / 2};
-    glideHand(m_hint, hand, from, m_tree->toStage({}), 2s).ease(Ease::Linear);
+    if (const ClipPtr hand = m_clip->find("directionHand"))
+        m_handDown = !m_stacks->glideHint(m_hint, hand, hintedStack, *m_tree);
 }
 
 void ChristmasTreeDecoration::startTapHint()
 {
     const ClipPtr arrow = m_clip->find("tapArrow");
-    const ClipPtr light = lightButton(hintedLight);
+    const ClipPtr light = m_clip->find("shape4_" + std::to_string(hintedLight) + "_1");
     if (!arrow || !light)
         return;
     m_handTap = false;

@@ -24,7 +24,6 @@ private:
     void showTreeChoice();
     void decorate(const std::string& treeName, Point spot);
     void bringCamera();
-    void bringOwnBackButton();
 
     void categoryTapped(int category);
     void categoryShown(int category);
@@ -32,15 +31,9 @@ private:
     void lift(const ClipPtr& copy);
     void drop(const ClipPtr& copy);
     void sendStarHome(const ClipPtr& star);
-    void fall(const ClipPtr& copy);
-
-    void showLightsInUse();
-    void choosePattern(const ClipPtr& button, int pattern);
-    void switchLightsOff(const ClipPtr& button);
 
     bool onLeaves(const ClipPtr& copy) const;
     bool onStarArea(const Node& copy) const;
-    ClipPtr lightButton(int pattern) const;
 
     void startDragHint();
     void startTapHint();
@@ -49,7 +42,6 @@ private:
 
     ClipPtr m_clip;
     ClipPtr m_tree;
-    ClipPtr m_lights;
     ClipPtr m_carried;
     Origin m_origin = Origin::Panel;
     int m_leafZones = 0;
@@ -61,6 +53,7 @@ private:
     Scope m_drag{m_screen};
     Scope m_hint{m_screen};
     std::optional<StackedCopies> m_stacks;
+    std::optional<PartSwitch> m_lights;
     std::optional<PhotoSnapshot> m_photo;
 };
 

@@ -1,7 +1,7 @@
 #include "GamesAS/decoration/MakeYourGrubblingMonster.h"
 
+#include "GamesAS/decoration/Sounds.h"
 #include "GamesAS/kit/ClipWatch.h"
-#include "GamesAS/kit/HintHand.h"
 #include "GamesAS/kit/RoundFrame.h"
 #include "platform/display/Bitmap.h"
 #include "shell/shared/Game.h"
@@ -12,11 +12,7 @@ namespace pipkinvale::decoration {
 namespace {
 
 constexpr const char* startSound = "CommonSounds/zz_Games/lets decorate Quorin.mp3";
-constexpr const char* pickSound = "CommonSounds/Sfx/Sfx pick.mp3";
-constexpr const char* stickSound = "CommonSounds/Sfx/Sfx stick.mp3";
 constexpr const char* chewSound = "CommonSounds/eating/Chew3.mp3";
-constexpr const char* missSound = "CommonSounds/Sfx/Sfx downnew.mp3";
-constexpr const char* wrongSound = "CommonSounds/Sfx/Sfx wrong.mp3";
 constexpr const char* cheerSound = "CommonSounds/emotions/Cheerkids2.mp3";
 
 constexpr int bodies = 11;
@@ -73,9 +69,6 @@ void MakeYourGrubblingMonster::layOut(int number)
     m_body->gotoAndStop(2);
     Utilities::layOut(m_body, 0.81, {width / 3.3, height / 2 - height / 100});
     m_game.tween(m_body, 500ms).scaleTo(1.05 * m_body->scaleX()).ease(Ease::BounceOut);
-    m_hats = m_body->child("lights");
-    m_hats->gotoAndStop(m_hats->totalFrames() - 1);
-    m_hats->hide();
     m_zones = int(m_body->clips("leaves").size());
 
     for (const char* name : {"directionHand", "tapArrow"}) {
@@ -105,6 +98,8 @@ void MakeYourGrubblingMonster::layOut(int number)
                          .onShow = [this](int category) { categoryShown(category); },
                          .onPress = [this](const ClipPtr& copy) { pressed(copy); },
                      });
+    m_hats.emplace(m_game, *m_stacks, Hats, m_body->child("lights"), m_body->find("horn"),
+                   [this] { hideAndRewind(m_clip->child("tapArrow")); });
     bringCamera();
 }
 
@@ -117,7 +112,6 @@ void MakeYourGrubblingMonster::bringCamera()
     m_game.after(150ms, [this, camera] { camera->setPosition({Global::width(), 0}); });
 
     const auto controls = [this]() -> std::vector<NodePtr> {
-        m_panelOpen = false;
         return {m_clip->child("directionHand"), m_clip->child("tapArrow"), m_clip->child("platform"),
                 m_clip->child("rightSign"),     m_stacks->bar(),           m_stacks->panel()};
     };
@@ -126,7 +120,7 @@ void MakeYourGrubblingMonster::bringCamera()
                                          .controls = controls,
                                          .background = Color::rgb(0x000000),
                                          .notice = {.style = SavedNotice::Style::None},
-                                         .okSound = pickSound,
+                                         .okSound = sfx::pick,
                                          .onStart = [this] { stopHints(); },
                                          .onCapture = [this](const Image& picture) { preview(picture); }});
     m_photo->armCamera(m_game, camera);
@@ -137,16 +131,15 @@ void MakeYourGrubblingMonster::categoryTapped(const std::string& button)
     if (m_countedButtons.insert(button).second)
         ++m_dragHintCount;
     stopHints();
-    m_panelOpen = true;
 }
 
 void MakeYourGrubblingMonster::categoryShown(int category)
 {
     if (category == Hats) {
-        showHatInUse();
+        m_hats->showInUse();
         if (!std::exchange(m_tapHintGiven, true)) {
             const ClipPtr arrow = m_clip->child("tapArrow");
-            if (const ClipPtr button = hatButton(hintedHat)) {
+            if (const ClipPtr button = m_clip->find("shape4_" + std::to_string(hintedHat) + "_1")) {
                 arrow->setPosition(button->position() + Point{0.25 * arrow->width(), arrow->height() / 2});
                 arrow->raise();
                 showAndPlay(arrow);
@@ -168,11 +161,7 @@ void MakeYourGrubblingMonster::startDragHint()
     }
     if (m_dragHintCount == dragHintCategories)
         m_dragHintCount = dragHintCategories + 1;
-    const ClipPtr hand = m_clip->child("directionHand");
-    const ClipPtr top = m_stacks->stack(m_stacks->openCategory(), hintedStack).copies.front();
-    hand->raise();
-    const Point from = top->toStage({}) + Point{0, hand->height() / 2};
-    glideHand(m_hint, hand, from, m_body->toStage({}), 2s).ease(Ease::Linear);
+    m_stacks->glideHint(m_hint, m_clip->child("directionHand"), hintedStack, *m_body);
 }
 
 void MakeYourGrubblingMonster::stopHints()
@@ -185,30 +174,18 @@ void MakeYourGrubblingMonster::stopHints()
 
 void MakeYourGrubblingMonster::pressed(const ClipPtr& copy)
 {
-    const auto [category, stack] = m_stacks->whereFrom(*copy);
-    if (category != Hats) {
-        // A mouth that chews cannot be taken.
-        if (!isMouth(*copy) || copy->currentFrame() == 1)
-            lift(copy);
-        return;
-    }
-    m_drag.close();
-    if (stack == m_stacks->stackCount(Hats)) {
-        takeHatOff(copy);
-        return;
-    }
-    m_drag.onRelease([this, copy, stack](const TouchEvent& touch) {
-        m_drag.close();
-        if (copy->hitTestBox(touch.position))
-            chooseHat(copy, stack);
-    });
+    if (m_stacks->whereFrom(*copy).first == Hats)
+        m_hats->press(copy);
+    // A mouth that chews cannot be taken.
+    else if (!isMouth(*copy) || copy->currentFrame() == 1)
+        lift(copy);
 }
 
 void MakeYourGrubblingMonster::lift(const ClipPtr& copy)
 {
     const auto [category, number] = m_stacks->whereFrom(*copy);
     stopHints();
-    sounds().playSound(m_game, pickSound);
+    sounds().playSound(m_game, sfx::pick);
     copy->raise();
     m_clip->child("rightSign")->raise();
     if (!onBody(copy)) {
@@ -240,39 +217,28 @@ void MakeYourGrubblingMonster::drop(const ClipPtr& copy)
     if (isMouth(*copy)) {
         eatWith(copy);
     } else {
-        sounds().playSound(m_game, stickSound);
+        sounds().playSound(m_game, sfx::stick);
         if (category == Food)
             feed(copy);
     }
     // The open category's stack of the same number is looked at again, whichever category the copy came from.
-    if (m_panelOpen && m_stacks->openCategory() != 0)
+    if (m_stacks->openCategory() != 0)
         m_stacks->refreshStack(m_stacks->openCategory(), number);
 }
 
 void MakeYourGrubblingMonster::miss(const ClipPtr& copy)
 {
     const auto [category, number] = m_stacks->whereFrom(*copy);
-    sounds().playSound(m_game, missSound);
+    sounds().playSound(m_game, sfx::back);
     m_game.tween(copy, 200ms).scaleTo(m_stacks->stack(category, number).scale).ease(Ease::QuintOut);
-    m_stacks->putBack(copy);
-    const bool ofOpenCategory = category == m_stacks->openCategory();
-    if (ofOpenCategory)
-        m_stacks->lock(true);
-    const double below = copy->parent()->fromStage({0, Global::height() + copy->height()}).y;
-    m_game.tween(copy, 300ms).y(below).ease(Ease::QuintOut).then([this, copy, ofOpenCategory] {
-        if (!ofOpenCategory)
-            return;
-        m_stacks->lock(false);
-        if (m_panelOpen)
-            m_stacks->refresh(copy);
-    });
+    m_stacks->fall(copy);
 }
 
 void MakeYourGrubblingMonster::eatWith(const ClipPtr& mouth)
 {
     const ClipPtr spot = mouth->child("hittingarea");
     bool ate = false;
-    for (const ClipPtr& food : placed(Food))
+    for (const ClipPtr& food : m_stacks->placed(Food))
         if (spot->hitTestObject(*food)) {
             ate = true;
             m_stacks->putBack(food);
@@ -288,7 +254,7 @@ void MakeYourGrubblingMonster::feed(const ClipPtr& food)
 {
     const ClipPtr spot = food->child("hittingarea");
     ClipPtr eater;
-    for (const ClipPtr& mouth : placed(Faces))
+    for (const ClipPtr& mouth : m_stacks->placed(Faces))
         if (isMouth(*mouth) && spot->hitTestObject(*mouth)) {
             eater = mouth;
             chew(mouth);
@@ -316,68 +282,9 @@ void MakeYourGrubblingMonster::chew(const ClipPtr& mouth)
 {
     mouth->gotoAndPlay(2);
     m_chewWatch.everyFrame([this] {
-        for (const ClipPtr& mouth : placed(Faces))
+        for (const ClipPtr& mouth : m_stacks->placed(Faces))
             if (isMouth(*mouth) && mouth->currentFrame() == mouth->totalFrames() - 1)
                 mouth->gotoAndStop(1);
-    });
-}
-
-void MakeYourGrubblingMonster::showHatInUse()
-{
-    const int inUse = m_hats->isVisible() ? m_hats->currentFrame() : m_hats->totalFrames() - 1;
-    const ClipPtr button = hatButton(inUse);
-    if (!button)
-        return;
-    button->hide();
-    if (const ClipPtr sign = m_stacks->stack(Hats, inUse).sign) {
-        Utilities::layOut(sign, categories[Hats - 1].copyHeight, m_stacks->stack(Hats, inUse).home);
-        sign->show();
-        sign->raise();
-        m_game.onPress(sign, [this] { sounds().playSound(m_game, wrongSound); });
-    }
-}
-
-void MakeYourGrubblingMonster::chooseHat(const ClipPtr& button, int variant)
-{
-    sounds().playSound(m_game, pickSound);
-    hideAndRewind(m_clip->child("tapArrow"));
-    if (const ClipPtr horn = m_body->find("horn"))
-        horn->hide();
-    m_hats->show();
-    m_hats->gotoAndStop(variant);
-    // Every button shows again, the one that takes the hat off as well.
-    for (int stack = 1; stack <= m_stacks->stackCount(Hats); ++stack) {
-        if (const ClipPtr other = hatButton(stack))
-            other->show();
-        if (const ClipPtr sign = m_stacks->stack(Hats, stack).sign) {
-            Utilities::scalingHeight(sign, categories[Hats - 1].copyHeight);
-            sign->hide();
-        }
-    }
-    button->hide();
-    if (const ClipPtr sign = m_stacks->stack(Hats, variant).sign) {
-        sign->setPosition(button->position());
-        sign->show();
-        m_game.onPress(sign, [this] { sounds().playSound(m_game, wrongSound); });
-    }
-}
-
-void MakeYourGrubblingMonster::takeHatOff(const ClipPtr& button)
-{
-    button->gotoAndStop(2);
-    for (int stack = 1; stack <= m_stacks->stackCount(Hats); ++stack)
-        if (const ClipPtr other = hatButton(stack)) {
-            other->show();
-            other->raise();
-        }
-    m_drag.onRelease([this, button](const TouchEvent&) {
-        m_drag.close();
-        if (const ClipPtr horn = m_body->find("horn"))
-            horn->show();
-        m_hats->hide();
-        m_hats->gotoAndStop(m_hats->totalFrames() - 1);
-        sounds().playSound(m_game, pickSound);
-        button->gotoAndStop(1);
     });
 }
 
@@ -397,19 +304,18 @@ void MakeYourGrubblingMonster::finale()
 
     // The panel's slide is stopped too, so that nothing arrives without it.
     m_stacks->putAway();
-    m_panelOpen = false;
     const double shift = Global::width() / 2 - Global::width() / 3.3;
     for (int category = Faces; category <= Shoes; ++category) {
         if (category == Hats) {
             for (int stack = 1; stack <= m_stacks->stackCount(Hats); ++stack)
-                if (const ClipPtr button = hatButton(stack))
+                for (const ClipPtr& button : m_stacks->stack(Hats, stack).all)
                     button->hide();
             continue;
         }
         for (int stack = 1; stack <= m_stacks->stackCount(category); ++stack)
             for (const ClipPtr& copy : m_stacks->stack(category, stack).copies)
                 copy->hide();
-        for (const ClipPtr& copy : placed(category))
+        for (const ClipPtr& copy : m_stacks->placed(category))
             if (onBody(copy))
                 m_game.tween(copy, 700ms).x(copy->x() + shift);
             else
@@ -451,41 +357,13 @@ void MakeYourGrubblingMonster::preview(const Image& picture)
 
 bool MakeYourGrubblingMonster::onBody(const ClipPtr& copy) const
 {
-    const ClipPtr area = copy->find("hittingarea");
-    if (!area)
-        return false;
-    for (int zone = 1; zone <= m_zones; ++zone)
-        if (const ClipPtr leaves = m_body->find("leaves" + std::to_string(zone));
-            leaves && area->hitTestObject(*leaves))
-            return true;
-    return false;
+    return onZones(copy, m_body, m_zones);
 }
 
 bool MakeYourGrubblingMonster::isMouth(const Node& copy) const
 {
     const auto [category, stack] = m_stacks->whereFrom(copy);
     return category == Faces && stack % 2 == 0;
-}
-
-std::vector<ClipPtr> MakeYourGrubblingMonster::placed(int category) const
-{
-    std::vector<ClipPtr> found;
-    for (int stack = 1; stack <= m_stacks->stackCount(category); ++stack)
-        for (int copy = 1;; ++copy) {
-            const ClipPtr clip = m_clip->find("shape" + std::to_string(category) + "_" + std::to_string(stack) + "_" +
-                                              std::to_string(copy));
-            if (!clip)
-                break;
-            const auto& waiting = m_stacks->stack(category, stack).copies;
-            if (clip->isVisible() && std::ranges::find(waiting, clip) == waiting.end())
-                found.push_back(clip);
-        }
-    return found;
-}
-
-ClipPtr MakeYourGrubblingMonster::hatButton(int variant) const
-{
-    return m_clip->find("shape4_" + std::to_string(variant) + "_1");
 }
 
 } // namespace pipkinvale::decoration

@@ -36,26 +36,18 @@ private:
     void feed(const ClipPtr& food);
     void swallow(const ClipPtr& food, Point into, Duration time);
 
-    void showHatInUse();
-    void chooseHat(const ClipPtr& button, int variant);
-    void takeHatOff(const ClipPtr& button);
-
     void finale();
     void bringCamera();
     void preview(const Image& picture);
 
     bool onBody(const ClipPtr& copy) const;
     bool isMouth(const Node& copy) const;
-    std::vector<ClipPtr> placed(int category) const;
-    ClipPtr hatButton(int variant) const;
     void startDragHint();
     void stopHints();
 
     ClipPtr m_clip;
     ClipPtr m_body;
-    ClipPtr m_hats;
     int m_zones = 0;
-    bool m_panelOpen = false;
     bool m_over = false;
     /// Off for good once it has been shown at four different categories.
     bool m_dragHint = true;
@@ -63,6 +55,7 @@ private:
     std::set<std::string> m_countedButtons;
     bool m_tapHintGiven = false;
     std::optional<StackedCopies> m_stacks;
+    std::optional<PartSwitch> m_hats;
     std::optional<PhotoSnapshot> m_photo;
     Scope m_drag{m_game};
     Scope m_hint{m_game};

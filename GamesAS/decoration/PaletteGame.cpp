@@ -1,5 +1,7 @@
 #include "GamesAS/decoration/PaletteGame.h"
 
+#include "GamesAS/decoration/Bin.h"
+#include "GamesAS/decoration/Sounds.h"
 #include "GamesAS/kit/ClipWatch.h"
 #include "GamesAS/kit/HintHand.h"
 #include "services/adverts/AdsHandler.h"
@@ -14,16 +16,12 @@ namespace {
 
 constexpr const char* selectionSound = "SWFandMusic/Decoration Games/Music/selection button.mp3";
 constexpr const char* placingSound = "SWFandMusic/Decoration Games/Music/subselectionPlacing.mp3";
-constexpr const char* pickSound = "CommonSounds/Sfx/Sfx pick.mp3";
-constexpr const char* binSound = "CommonSounds/Sfx/Sfx downnew.mp3";
 
 constexpr double slotCopyHeight = 0.1;
 constexpr double hintHeight = 0.1;
 constexpr Duration slideTime = 500ms;
 constexpr Duration fallTime = 500ms;
 /// The lid is open on this frame, and closes from the next but one.
-constexpr int binOpenFrame = 13;
-constexpr int binCloseFrame = 15;
 /// The drag copy of a slot item is held this far to the left of and above the finger.
 constexpr Point slotGrip{90, 90};
 
@@ -65,8 +63,7 @@ void PaletteGame::setHome(const ClipPtr& clip, const std::string&)
     if (m_scene && m_rules.placeScene)
         m_rules.placeScene(m_scene, m_palette->width(), m_panels->width());
     if (const ClipPtr bin = m_clip->find("dustbin1"))
-        m_dustbin.emplace(m_game, bin, binOpenFrame, binCloseFrame,
-                          Dustbin::Places{.out = Global::at(0, 1), .parked = Global::at(2, 2)});
+        bringBin(m_dustbin, m_game, bin);
     sounds().playBG(m_game, musicOf(*clip));
 
     const ClipPtr background = m_clip->child("bg");
@@ -273,7 +270,7 @@ std::vector<ClipPtr> PaletteGame::buttons() const
 
 void PaletteGame::tapped(int category, int item)
 {
-    play(m_pickSound, pickSound);
+    play(m_pickSound, sfx::pick);
     if (m_rules.onTapItem) {
         m_rules.onTapItem(category, item, m_scene);
         return;
@@ -287,7 +284,7 @@ void PaletteGame::liftSlotCopy(const ClipPtr& item, int number, Point finger)
     const ClipPtr copy = m_clip->find("o6_" + std::to_string(number) + std::to_string(number));
     if (!copy)
         return;
-    play(m_pickSound, pickSound);
+    play(m_pickSound, sfx::pick);
     item->hide();
     copy->raise();
     Utilities::placeOnStage(copy, finger - slotGrip);
@@ -316,7 +313,7 @@ void PaletteGame::dropSlotCopy(const ClipPtr& item, const ClipPtr& copy, int num
 
 void PaletteGame::takeSticker(const ClipPtr& copy, const ClipPtr& entry, Point finger)
 {
-    play(m_pickSound, pickSound);
+    play(m_pickSound, sfx::pick);
     entry->hide();
     Utilities::placeOnStage(copy, finger - m_rules.stickerGrip);
     if (m_rules.onTake) {
@@ -369,7 +366,7 @@ void PaletteGame::dropMovedSticker(const ClipPtr& copy)
     const bool stays = m_rules.staysMoved ? m_rules.staysMoved(*copy, groupOf(*copy), m_clip->child("bg"))
                                           : !isOverPanels(*copy) && at.x > 0 && at.y <= Global::height() && at.y > 0;
     if (m_dustbin && m_dustbin->catches(*copy)) {
-        sounds().playSound(m_game, binSound);
+        sounds().playSound(m_game, sfx::back);
         m_pool.giveBack(copy);
     } else if (!stays) {
         fallBack(copy, m_rules.fallDepth, [this, copy] {
@@ -470,7 +467,7 @@ void PaletteGame::bringCamera()
                                          .controls = controls,
                                          .background = Color::rgb(0x000000),
                                          .banner = m_rules.banner,
-                                         .okSound = pickSound,
+                                         .okSound = sfx::pick,
                                          .onStart = [this] { stopHints(); }});
     m_photo->armCamera(m_game, camera);
 }

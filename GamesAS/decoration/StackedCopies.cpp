@@ -1,5 +1,8 @@
 #include "GamesAS/decoration/StackedCopies.h"
 
+#include "GamesAS/decoration/Sounds.h"
+#include "GamesAS/kit/ClipWatch.h"
+#include "GamesAS/kit/HintHand.h"
 #include "shell/shared/Game.h"
 
 #include <cmath>
@@ -9,7 +12,6 @@ namespace {
 
 constexpr const char* categorySound = "CommonSounds/Sfx/SfxMechanicalPull6.mp3";
 constexpr const char* arrivalSound = "CommonSounds/Sfx/Sfx Plungepop.mp3";
-constexpr const char* emptySound = "CommonSounds/Sfx/Sfx wrong.mp3";
 
 /// The scan looks at these numbers of stacks and copies.
 constexpr int mostNumbers = 11;
@@ -17,6 +19,8 @@ constexpr double buttonHeight = 0.13;
 constexpr Duration barTime = 1s;
 constexpr Duration panelTime = 500ms;
 constexpr Duration popTime = 300ms;
+constexpr Duration fallTime = 300ms;
+constexpr Duration hintTime = 2s;
 
 std::string copyName(int category, int stack, int copy)
 {
@@ -86,6 +90,7 @@ void StackedCopies::scan()
                 Utilities::scalingHeight(found, copyHeight(category));
                 found->hide();
                 stack.copies.push_back(found);
+                stack.all.push_back(found);
                 m_places[found.get()] = {category, int(stacks.size())};
             }
             stack.scale = first->scaleX();
@@ -173,7 +178,7 @@ void StackedCopies::show(int category)
     std::vector<Stack>& stacks = m_stacks.at(std::size_t(category - 1));
     const Point centre = m_panel->position();
     const double width = m_panel->width(), height = Global::height();
-    const bool column = m_setup.categories.at(std::size_t(category - 1)).tapOnly;
+    const bool column = m_setup.categories.at(std::size_t(category - 1)).oneColumn;
     const double count = double(stacks.size());
     const double rows = std::ceil(count / 2);
     const double top = centre.y - height / 2;
@@ -231,7 +236,50 @@ void StackedCopies::showSign(Stack& stack, int category)
     Utilities::layOut(stack.sign, copyHeight(category), stack.home);
     stack.sign->show();
     stack.sign->raise();
-    m_owner.onPress(stack.sign, [this] { sounds().playSound(m_owner, emptySound); });
+    m_owner.onPress(stack.sign, [this] { sounds().playSound(m_owner, sfx::wrong); });
+}
+
+std::vector<ClipPtr> StackedCopies::placed(int category) const
+{
+    std::vector<ClipPtr> found;
+    for (const Stack& stack : m_stacks.at(std::size_t(category - 1)))
+        for (const ClipPtr& copy : stack.all)
+            if (copy->isVisible() && std::ranges::find(stack.copies, copy) == stack.copies.end())
+                found.push_back(copy);
+    return found;
+}
+
+bool StackedCopies::inStack(const ClipPtr& copy) const
+{
+    const auto [category, number] = whereFrom(*copy);
+    return category != 0 &&
+           std::ranges::find(stackOf(category, number).copies, copy) != stackOf(category, number).copies.end();
+}
+
+void StackedCopies::fall(const ClipPtr& copy)
+{
+    putBack(copy);
+    const bool ofOpenCategory = whereFrom(*copy).first == m_open;
+    if (ofOpenCategory)
+        m_locked = true;
+    const double below = copy->parent()->fromStage({0, Global::height() + copy->height()}).y;
+    m_owner.tween(copy, fallTime).y(below).ease(Ease::QuintOut).then([this, copy, ofOpenCategory] {
+        copy->hide();
+        if (!ofOpenCategory)
+            return;
+        m_locked = false;
+        refresh(copy);
+    });
+}
+
+bool StackedCopies::glideHint(Scope& hint, const ClipPtr& hand, int number, const Node& target) const
+{
+    if (m_open == 0 || number > stackCount(m_open) || stack(m_open, number).copies.empty())
+        return false;
+    hand->raise();
+    const Point from = stack(m_open, number).copies.front()->toStage({}) + Point{0, hand->height() / 2};
+    glideHand(hint, hand, from, target.toStage({}), hintTime).ease(Ease::Linear);
+    return true;
 }
 
 void StackedCopies::take(const ClipPtr& copy)
@@ -269,6 +317,119 @@ void StackedCopies::refreshStack(int category, int number)
         popIn(stack, stack.copies.front(), category, true);
     else if (stack.copies.empty())
         showSign(stack, category);
+}
+
+bool onZones(const ClipPtr& copy, const ClipPtr& thing, int zones)
+{
+    const ClipPtr spot = copy->find("hittingarea");
+    if (!spot)
+        return false;
+    for (int zone = 1; zone <= zones; ++zone)
+        if (const ClipPtr leaves = thing->find("leaves" + std::to_string(zone)); leaves && spot->hitTestObject(*leaves))
+            return true;
+    return false;
+}
+
+PartSwitch::PartSwitch(Scope& owner, StackedCopies& stacks, int category, ClipPtr part, ClipPtr bare, Action onChoose)
+    : m_stacks(stacks), m_category(category), m_part(std::move(part)), m_bare(std::move(bare)),
+      m_onChoose(std::move(onChoose)), m_owner(owner)
+{
+    if (m_part) {
+        m_part->gotoAndStop(m_part->totalFrames() - 1);
+        m_part->hide();
+    }
+}
+
+ClipPtr PartSwitch::buttonOf(int stack) const
+{
+    const std::vector<ClipPtr>& all = m_stacks.stack(m_category, stack).all;
+    return all.empty() ? nullptr : all.front();
+}
+
+void PartSwitch::showMark(const ClipPtr& sign, Point at)
+{
+    sign->setPosition(at);
+    sign->show();
+    sign->raise();
+    m_owner.onPress(sign, [this] { sounds().playSound(m_owner, sfx::wrong); });
+}
+
+void PartSwitch::showInUse()
+{
+    if (!m_part)
+        return;
+    // While the part is off, it rests on the frame of the last button.
+    const int inUse = m_part->currentFrame();
+    if (inUse > m_stacks.stackCount(m_category))
+        return;
+    const ClipPtr button = buttonOf(inUse);
+    const ClipPtr sign = m_stacks.stack(m_category, inUse).sign;
+    if (!button || !sign)
+        return;
+    button->hide();
+    Utilities::scalingHeight(sign, m_stacks.copyHeight(m_category));
+    showMark(sign, m_stacks.stack(m_category, inUse).home);
+}
+
+void PartSwitch::press(const ClipPtr& button)
+{
+    const int stack = m_stacks.whereFrom(*button).second;
+    m_press.close();
+    if (stack == m_stacks.stackCount(m_category)) {
+        takeOff(button);
+        return;
+    }
+    m_press.onRelease([this, button, stack](const TouchEvent& touch) {
+        m_press.close();
+        if (button->hitTestBox(touch.position))
+            choose(button, stack);
+    });
+}
+
+void PartSwitch::choose(const ClipPtr& button, int frame)
+{
+    sounds().playSound(m_owner, sfx::pick);
+    if (m_onChoose)
+        m_onChoose();
+    if (!m_part)
+        return;
+    if (m_bare)
+        m_bare->hide();
+    m_part->show();
+    m_part->gotoAndStop(frame);
+    // Every button shows again, the one that takes the part off as well.
+    for (int stack = 1; stack <= m_stacks.stackCount(m_category); ++stack) {
+        if (const ClipPtr other = buttonOf(stack))
+            other->show();
+        if (const ClipPtr sign = m_stacks.stack(m_category, stack).sign) {
+            Utilities::scalingHeight(sign, m_stacks.copyHeight(m_category));
+            sign->hide();
+        }
+    }
+    button->hide();
+    if (const ClipPtr sign = m_stacks.stack(m_category, frame).sign)
+        showMark(sign, button->position());
+}
+
+void PartSwitch::takeOff(const ClipPtr& button)
+{
+    button->gotoAndStop(2);
+    for (int stack = 1; stack <= m_stacks.stackCount(m_category); ++stack)
+        if (const ClipPtr other = buttonOf(stack)) {
+            other->show();
+            other->raise();
+        }
+    m_press.onRelease([this, button](const TouchEvent&) {
+        m_press.close();
+        if (m_bare)
+            m_bare->show();
+        if (m_part) {
+            m_part->hide();
+            m_part->gotoAndStop(m_part->totalFrames() - 1);
+        }
+        sounds().playSound(m_owner, sfx::pick);
+        button->gotoAndStop(1);
+    });
 }
 
 } // namespace pipkinvale::decoration

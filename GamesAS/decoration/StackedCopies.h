@@ -17,8 +17,10 @@ public:
     struct Category {
         /// Of the copies, as a fraction of the screen's height.
         double copyHeight = 0.15;
-        /// Its copies never leave the panel, and stand in one column.
+        /// Its copies never leave the panel.
         bool tapOnly = false;
+        /// Its copies stand in one column, each in a band of its own, rather than in two.
+        bool oneColumn = false;
     };
 
     struct Setup {
@@ -49,6 +51,8 @@ public:
     struct Stack {
         /// Still in the stack; the first is the top copy.
         std::vector<ClipPtr> copies;
+        /// All of its copies, by number, in the stack or out.
+        std::vector<ClipPtr> all;
         ClipPtr sign;
         double scale = 1;
         bool topShown = true;
@@ -63,11 +67,17 @@ public:
     /// Numbers count from 1.
     const Stack& stack(int category, int number) const { return stackOf(category, number); }
     int stackCount(int category) const { return int(m_stacks.at(std::size_t(category - 1)).size()); }
+    /// Of the category's copies and signs in the panel, as a fraction of the screen's height.
+    double copyHeight(int category) const;
     /// Of a copy, or {0, 0} for anything else.
     std::pair<int, int> whereFrom(const Node& copy) const;
     ClipPtr button(int category) const;
     NodePtr panel() const { return m_panel; }
     NodePtr bar() const { return m_bar; }
+
+    /// The copies of the category that are out of their stacks and show, by stack and copy number.
+    std::vector<ClipPtr> placed(int category) const;
+    bool inStack(const ClipPtr& copy) const;
 
     /// Takes the copy out of its stack, if it is in one.
     void take(const ClipPtr& copy);
@@ -78,8 +88,13 @@ public:
     void refresh(const ClipPtr& copy);
     /// The same for a stack of the open category given by its number; nothing when it has none of that number.
     void refreshStack(int category, int number);
-    /// While locked, presses on copies that can be dragged do nothing.
-    void lock(bool locked) { m_locked = locked; }
+    /// Puts a copy that was let go off the thing being dressed back in its stack, and lets it fall below the screen,
+    /// where it hides. While one of the open category falls, no copy can be dragged; once it is down, its stack
+    /// shows again.
+    void fall(const ClipPtr& copy);
+    /// Glides `hand` from the top copy of the open category's stack `number` to `target`, and again, until `hint`
+    /// closes. False, and nothing shows, when that stack has no copy to show.
+    bool glideHint(Scope& hint, const ClipPtr& hand, int number, const Node& target) const;
     /// Every button takes taps again, the open one too, as after a photo.
     void wakeButtons();
     /// Hides the bar, its buttons, the panel and the empty signs for good, and stops the panel's slide, so that
@@ -96,7 +111,6 @@ private:
     void hideStacks();
     void popIn(Stack& stack, const ClipPtr& copy, int category, bool refreshing);
     void showSign(Stack& stack, int category);
-    double copyHeight(int category) const;
 
     Setup m_setup;
     ClipPtr m_bar;
@@ -112,6 +126,40 @@ private:
     /// The bar's and the buttons' slide onto the screen.
     Scope m_arrival{m_owner};
     std::optional<OptionPicker> m_picker;
+};
+
+/// Whether the copy's child "hittingarea" meets one of the zones "leaves1" to "leaves" and `zones` of the thing being
+/// dressed. A copy without one never does.
+bool onZones(const ClipPtr& copy, const ClipPtr& thing, int zones);
+
+/// A category of buttons that never leave the panel: each switches one part of the thing being dressed to the frame
+/// of its stack number, and the last takes the part off, hiding it on its next-to-last frame. The button of the frame
+/// in use gives way to its stack's sign, the mark of the choice.
+class PartSwitch {
+public:
+    /// `part` may be missing, and then the buttons only sound; `bare`, if any, shows while the part is off.
+    /// `onChoose` runs at the tap on a button that switches the part.
+    PartSwitch(Scope& owner, StackedCopies& stacks, int category, ClipPtr part, ClipPtr bare, Action onChoose);
+
+    /// As the category arrives in the panel.
+    void showInUse();
+    /// A press on one of the category's buttons.
+    void press(const ClipPtr& button);
+
+private:
+    void choose(const ClipPtr& button, int frame);
+    void takeOff(const ClipPtr& button);
+    void showMark(const ClipPtr& sign, Point at);
+    ClipPtr buttonOf(int stack) const;
+
+    StackedCopies& m_stacks;
+    const int m_category;
+    const ClipPtr m_part;
+    const ClipPtr m_bare;
+    const Action m_onChoose;
+    Scope m_owner;
+    /// From the press on a button to its release.
+    Scope m_press{m_owner};
 };
 
 } // namespace pipkinvale::decoration

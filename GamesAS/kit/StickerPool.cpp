@@ -55,12 +55,6 @@ bool StickerPool::isOut(const ClipPtr& copy) const
     return std::ranges::find(m_loans, copy, &Loan::copy) != m_loans.end();
 }
 
-bool StickerPool::isEmpty(const ClipPtr& entry) const
-{
-    const auto kind = std::ranges::find(m_kinds, entry, &Kind::entry);
-    return kind != m_kinds.end() && kind->waiting.empty();
-}
-
 std::vector<ClipPtr> StickerPool::taken() const
 {
     std::vector<ClipPtr> copies;

@@ -29,7 +29,6 @@ public:
     bool isOut(const ClipPtr& copy) const;
     /// Does nothing for a copy that is not out.
     void giveBack(const ClipPtr& copy);
-    bool isEmpty(const ClipPtr& entry) const;
     /// While paused, presses on the entries take nothing.
     void setPaused(bool paused) { m_paused = paused; }
 

@@ -85,6 +85,22 @@ Art icing(const Shape& shape, Color color)
     });
 }
 
+Art trimMark(Point spot, int look, int i)
+{
+    switch (look) {
+    case 0:
+        return fill(circle(spot, 12), white);
+    case 1:
+        return fill(heart(spot, 30), red);
+    case 2:
+        return fill(star(spot, 16, 8, 5, 2), yellow);
+    case 3:
+        return fill(circle(spot, 10), nth(i));
+    default:
+        return fill(ellipse(spot, 16, 9), teal);
+    }
+}
+
 Art trim(const Shape& shape, int look)
 {
     return eachTier(shape, [&](double w, double bottom, double) {
@@ -93,23 +109,7 @@ Art trim(const Shape& shape, int look)
             const Point spot{-w + 20 + i * 60.0 * w / (w + 10), bottom - 12};
             if (spot.x > w - 15)
                 break;
-            switch (look) {
-            case 0:
-                art += fill(circle(spot, 12), white);
-                break;
-            case 1:
-                art += fill(heart(spot, 30), red);
-                break;
-            case 2:
-                art += fill(star(spot, 16, 8, 5, 2), yellow);
-                break;
-            case 3:
-                art += fill(circle(spot, 10), nth(i));
-                break;
-            default:
-                art += fill(ellipse(spot, 16, 9), teal);
-                break;
-            }
+            art += trimMark(spot, look, i);
         }
         return art;
     });
@@ -176,14 +176,21 @@ Art shadowed(const Art& art)
     return silhouette(art, ink.withAlpha(0.18)).at(5, 8) + art;
 }
 
-/// With `room`, the sticker stands in a square of that side, which keeps it clear of its neighbours in the panel.
-Clip sticker(const Art& art, double room = 0)
+/// Where on a sticker the spot lies that must meet the cake for it to stay.
+enum class Spot { Middle, Foot };
+
+/// With `room`, the sticker stands in a square of that side, which keeps it clear of its neighbours in the panel and
+/// lets a finger take it anywhere within the square. A thing that stands on the cake, as a candle does, has its spot
+/// at its foot, so that it stays where it is stood on the top.
+Clip sticker(const Art& art, double room = 0, Spot spot = Spot::Middle, double filled = 0.7)
 {
     Clip clip;
     if (room > 0)
         clip.add(touchArea(box({-room / 2, -room / 2, room, room})));
-    clip.add(shadowed(room > 0 ? art.fitted(0.7 * room, 0.7 * room).centred() : art.centred()));
-    clip.add("hittingarea", touchArea(circle({}, 24))).deaf();
+    const Art shown = shadowed(room > 0 ? art.fitted(filled * room, filled * room).centred() : art.centred());
+    clip.add(shown);
+    const Point at = spot == Spot::Foot ? Point{0, shown.bounds().bottom() - 24} : Point{};
+    clip.add("hittingarea", touchArea(circle(at, 24))).deaf();
     return clip;
 }
 
@@ -222,7 +229,24 @@ std::vector<Art> sprinkles()
                 fill(polygon({{36, -26}, {0, 0}, {36, 26}}, 6), red)};
 }
 
-void addLayerItems(Clip& root, int category, Art (*draw)(const Shape&, int))
+// What the items of the layers show: the sponge, the icing on a dark sponge, on which the white one shows too, and
+// the trim large, along the foot of a slice of that sponge.
+
+Art icingSample(const Shape& shape, int look)
+{
+    return sponge(shape, sponges[1]) + icingLook(shape, look);
+}
+
+Art trimSample(const Shape&, int look)
+{
+    Art art = fill(box({-75, -60, 150, 90}, 12), shade(sponges[1], 0.08)) +
+              fill(box({-75, -60, 150, 22}, 11), tint(sponges[1], 0.3));
+    for (int i = 0; i < 3; ++i)
+        art += trimMark({}, look, i).scaled(1.7).at(-48.0 + 48 * i, 14);
+    return art;
+}
+
+void addLayerItems(Clip& root, int category, Art (*sample)(const Shape&, int))
 {
     for (int item = 1; item <= 6; ++item) {
         const std::string stem = "shape" + std::to_string(category) + "_" + std::to_string(item) + "_";
@@ -237,7 +261,7 @@ void addLayerItems(Clip& root, int category, Art (*draw)(const Shape&, int))
         }
         std::vector<Piece> perCake, marks;
         for (const Shape& shape : shapes) {
-            const Art look = swatch(draw(shape, item - 1));
+            const Art look = swatch(sample(shape, item - 1));
             perCake.push_back(look);
             marks.push_back(chosenMark(look));
         }
@@ -246,12 +270,13 @@ void addLayerItems(Clip& root, int category, Art (*draw)(const Shape&, int))
     }
 }
 
-void addStickers(Clip& root, int category, const std::vector<Art>& items, int copies, double room = 0)
+void addStickers(Clip& root, int category, const std::vector<Art>& items, int copies, double room = 0,
+                 Spot spot = Spot::Middle, double filled = 0.7)
 {
     for (std::size_t item = 0; item < items.size(); ++item) {
         const std::string stem = "shape" + std::to_string(category) + "_" + std::to_string(item + 1) + "_";
         for (int copy = 1; copy <= copies; ++copy)
-            root.add(stem + std::to_string(copy), sticker(items[item], room))
+            root.add(stem + std::to_string(copy), sticker(items[item], room, spot, filled))
                 .at(waitingPlace)
                 .onFrame(dressingFrame)
                 .hidden();
@@ -268,7 +293,7 @@ Clip categoryButton(const Art& face, Color color)
 Art itemPanel()
 {
     constexpr double squash = 346.0 / 1080;
-    return (widgets::slab(300, 1080, pink, 56) + fill(box({-128, -510, 256, 1000}, 42), Color::rgb(0xFFF1F6)))
+    return (widgets::slab(300, 1080, pink, 56) + fill(box({-128, -522, 256, 1030}, 42), Color::rgb(0xFFF1F6)))
         .scaled(1, squash);
 }
 
@@ -316,10 +341,12 @@ Clip screen()
     for (std::size_t c = 0; c < faces.size(); ++c)
         dressing("shape" + std::to_string(c + 1), categoryButton(faces[c], colors[c]));
     addLayerItems(root, 1, spongeLook);
-    addLayerItems(root, 2, icingLook);
-    addLayerItems(root, 3, trim);
-    addStickers(root, 4, candles(), 4);
-    addStickers(root, 5, fruit(), 4);
+    addLayerItems(root, 2, icingSample);
+    addLayerItems(root, 3, trimSample);
+    // Six to a panel as high as the screen, each candle and fruit keeps within its own band, which is a little lower
+    // than the item, and the first and the last within the panel's rim.
+    addStickers(root, 4, candles(), 4, 200, Spot::Foot, 0.64);
+    addStickers(root, 5, fruit(), 4, 200, Spot::Foot, 0.64);
     // Two columns of sprinkles share the panel.
     addStickers(root, 6, sprinkles(), 5, 130);
     dressing("dustbin1", dustbin());

@@ -88,17 +88,22 @@ Art fir(const Look& look)
     return art;
 }
 
-/// Where the branches can hold a thing: two boxes inside each layer.
+/// Where the branches can hold a thing: a stack of bands down each layer, each as wide as the branches are half-way
+/// down it, so that a thing hung near the tip of a branch holds as well as one in the middle.
 Clip leafZones(Clip clip)
 {
+    constexpr int bands = 4;
     int zone = 0;
     for (const Tier& tier : tiers) {
-        const double middle = tier.tip + 0.45 * tier.height();
-        const double high = tier.tip + 0.18 * tier.height();
-        for (const Rect& area :
-             {Rect{-0.85 * tier.halfWidthAt(middle), middle, 1.7 * tier.halfWidthAt(middle), tier.base - 30 - middle},
-              Rect{-0.8 * tier.halfWidthAt(high), high, 1.6 * tier.halfWidthAt(high), middle - high}})
-            clip.add("leaves" + std::to_string(++zone), touchArea(box(area))).at(0, middleOfTree).deaf();
+        const double top = tier.tip + 0.1 * tier.height(), bottom = tier.base - 10;
+        const double band = (bottom - top) / bands;
+        for (int i = 0; i < bands; ++i) {
+            const double y = top + i * band;
+            const double half = tier.halfWidthAt(y + band / 2);
+            clip.add("leaves" + std::to_string(++zone), touchArea(box({-half, y, 2 * half, band})))
+                .at(0, middleOfTree)
+                .deaf();
+        }
     }
     return clip;
 }
@@ -211,6 +216,8 @@ Clip ornament(const Art& art, double spot = 36)
 {
     const Art thing = shadowed(art.centred());
     Clip clip(2);
+    // A thin thing, like the candy cane, is taken by a press anywhere within its outline's box.
+    clip.add(touchArea(box(thing.bounds())));
     clip.add(thing);
     clip.add("hittingarea", touchArea(circle({}, spot))).deaf();
     clip.stopAt(1);

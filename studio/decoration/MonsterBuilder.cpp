@@ -108,25 +108,56 @@ std::vector<Art> eyes()
             eyeball(30, {0, 0}).at(-70, 10) + eyeball(36, {0, 0}).at(0, -14) + eyeball(30, {0, 0}).at(70, 10)};
 }
 
+/// A box 1.6 times as wide as it is high, in which a part stands: it fills the part's half of its row in the panel,
+/// so that a press anywhere in the row takes one of the two, and keeps a wide part, as the eyes or the sunglasses,
+/// within its half.
+struct Room {
+    double height;
+    double width() const { return 1.6 * height; }
+    /// The part fills this much of the room's height, or of its width, which keeps it clear of the panel's rim.
+    static constexpr double filledHeight = 0.85;
+    static constexpr double filledWidth = 0.65;
+
+    Art area() const { return touchArea(box({-width() / 2, -height / 2, width(), height})); }
+    double fit(const Art& art) const
+    {
+        return std::min(filledWidth * width() / art.bounds().width, filledHeight * height / art.bounds().height);
+    }
+};
+
 /// A mouth at rest on frame 1 that chews over the frames after it.
-Clip mouth(cast::Member who, cast::Mouth rest)
+Clip mouth(cast::Member who, cast::Mouth rest, const Room& room)
 {
     constexpr int frames = 10;
     Clip clip(frames);
     const Art open = shadowed(cast::mouthOf(who, rest).height(110).centred());
     const Art full = shadowed(cast::mouthOf(who, cast::Mouth::Full).height(90).centred());
-    clip.add(open).onFrame(1);
+    const double scale = room.fit(open);
+    clip.add(room.area());
+    clip.add(open.scaled(scale)).onFrame(1);
     for (int frame = 2; frame <= frames; ++frame)
-        clip.add(frame % 4 < 2 ? full : open).onFrame(frame);
-    clip.add("hittingarea", touchArea(circle({}, 30))).deaf();
+        clip.add((frame % 4 < 2 ? full : open).scaled(scale)).onFrame(frame);
+    clip.add("hittingarea", touchArea(circle({}, 30 * scale))).deaf();
     clip.stopAt(1);
     return clip;
 }
 
-std::vector<Clip> mouths()
+Clip roomyPart(const Art& art, const Room& room, double spot = 36)
 {
-    return {mouth(cast::Plum, cast::Mouth::Open), mouth(cast::Berry, cast::Mouth::Grin),
-            mouth(cast::Cocoa, cast::Mouth::Lick)};
+    const Art shown = shadowed(art.centred());
+    const double scale = room.fit(shown);
+    Clip clip(2);
+    clip.add(room.area());
+    clip.add(shown.scaled(scale));
+    clip.add("hittingarea", touchArea(circle({}, spot * scale))).deaf();
+    clip.stopAt(1);
+    return clip;
+}
+
+std::vector<Clip> mouths(const Room& room)
+{
+    return {mouth(cast::Plum, cast::Mouth::Open, room), mouth(cast::Berry, cast::Mouth::Grin, room),
+            mouth(cast::Cocoa, cast::Mouth::Lick, room)};
 }
 
 std::vector<Art> spots()
@@ -158,12 +189,14 @@ std::vector<Art> clothes()
             picture("necktie"),      picture("ribbon"),     bowTie(blue)};
 }
 
-void addStacks(Clip& screen, int category, const std::vector<Art>& looks, int copies, double spot = 30)
+void addStacks(Clip& screen, int category, const std::vector<Art>& looks, int copies, double spot = 30,
+               std::optional<Room> room = {})
 {
     for (std::size_t stack = 0; stack < looks.size(); ++stack) {
         const std::string stem = "shape" + std::to_string(category) + "_" + std::to_string(stack + 1) + "_";
-        for (int copy = 1; copy <= copies; ++copy)
-            screen.add(stem + std::to_string(copy), part(looks[stack], spot)).hidden();
+        const Clip copy = room ? roomyPart(looks[stack], *room, spot) : part(looks[stack], spot);
+        for (int number = 1; number <= copies; ++number)
+            screen.add(stem + std::to_string(number), copy).hidden();
         screen.add(stem + "tint", emptySign(looks[stack])).hidden();
     }
 }
@@ -171,10 +204,11 @@ void addStacks(Clip& screen, int category, const std::vector<Art>& looks, int co
 void addFaces(Clip& screen)
 {
     const std::vector<Art> open = eyes();
-    const std::vector<Clip> chewing = mouths();
+    const Room room{130};
+    const std::vector<Clip> chewing = mouths(room);
     for (std::size_t i = 0; i < 3; ++i) {
         for (const auto& [stack, piece] :
-             {std::pair{2 * i + 1, Piece(part(open[i], 36))}, {2 * i + 2, Piece(chewing[i])}}) {
+             {std::pair{2 * i + 1, Piece(roomyPart(open[i], room))}, {2 * i + 2, Piece(chewing[i])}}) {
             const std::string stem = "shape1_" + std::to_string(stack) + "_";
             for (int copy = 1; copy <= 3; ++copy)
                 screen.add(stem + std::to_string(copy), piece).hidden();
@@ -217,8 +251,10 @@ Art pedestal()
 Art itemPanel()
 {
     constexpr double squash = 410.0 / 1080;
+    // A seam down the middle parts the two columns of stacks, so that the eyes and the mouth of a row read as two.
     return (widgets::slab(345, 1080, Color::rgb(0x7A5BD6), 56) +
-            fill(box({-150, -510, 300, 1000}, 42), Color::rgb(0xF3EEFF)))
+            fill(box({-150, -510, 300, 1000}, 42), Color::rgb(0xF3EEFF)) +
+            fill(box({-4, -470, 8, 920}, 4), Color::rgb(0xD9CFF7)))
         .scaled(1, squash);
 }
 
@@ -253,7 +289,7 @@ Clip screen()
     addStacks(root, 2, spots(), 5, 20);
     addStacks(root, 3, foods(), 3);
     addHats(root);
-    addStacks(root, 5, clothes(), 3);
+    addStacks(root, 5, clothes(), 3, 30, Room{130});
     root.add("rightSign", Clip::holding(widgets::button(widgets::Glyph::Tick, green).anchored(0, 1)));
     root.add("savebtn", cameraButton(1, 0)).hidden();
     root.add("directionHand", Clip::holding(widgets::hand())).hidden().deaf();

@@ -339,10 +339,19 @@ void openCategory(Child& child, int category)
     const std::string button = "shape" + std::to_string(category);
     child.waitUntilStill(child.waitToReach(button));
     child.tap(button);
+    // The panel slides in from the edge, and then its items, or the signs of those that are used up, pop up.
+    const std::string stem = button + "_";
     child.waitFor(
-        "the items of " + button, [&] { return child.see(button)->currentFrame() == 2; }, 2s);
-    // The panel slides in from the edge, and then its items pop up.
-    child.wait(100ms);
+        "the items of " + button,
+        [&] {
+            const ClipPtr panel = Child::see("shpContainer");
+            return !seeItemsOf(category).empty() || (panel && !Child::seeAll([&](const ClipPtr& clip) {
+                                                                   return clip->name().starts_with(stem) &&
+                                                                          clip->name().ends_with("_tint") &&
+                                                                          clip->hitTestObject(*panel);
+                                                               }).empty());
+        },
+        2s);
     child.waitUntilStill(child.waitToReach("shpContainer"));
     child.wait(400ms);
 }

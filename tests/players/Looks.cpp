@@ -207,4 +207,33 @@ bool looksChanged(const ClipPtr& clip, const Glance& before)
            now.box != before.box;
 }
 
+bool drawsAt(const ClipPtr& clip, Point onStage)
+{
+    return Image::capture(*clip, 1, 1, Matrix::translation(-clip->fromStage(onStage)), Color{0, 0, 0, 0})
+               .pixel(0, 0)
+               .alpha > 127;
+}
+
+Rect drawnBounds(const ClipPtr& clip)
+{
+    const Image picture = pictureOf(clip);
+    int left = side, top = side, right = -1, bottom = -1;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            if (covers(picture.pixel(x, y))) {
+                left = std::min(left, x);
+                right = std::max(right, x + 1);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y + 1);
+            }
+    if (right < 0)
+        return {};
+    const Rect box = clip->localBounds();
+    const auto onStage = [&](int x, int y) {
+        return clip->toStage({box.x + x * box.width / side, box.y + y * box.height / side});
+    };
+    const Point a = onStage(left, top), b = onStage(right, bottom);
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
 } // namespace pipkinvale

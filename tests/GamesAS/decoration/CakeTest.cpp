@@ -3,6 +3,7 @@
 #include "platform/storage/Store.h"
 #include "tests/players/ColoringPagesPlayer.h"
 #include "tests/players/DecorationPlayer.h"
+#include "tests/players/Looks.h"
 #include "tests/support/AppFixture.h"
 
 namespace pipkinvale {
@@ -64,6 +65,62 @@ TEST_F(Cake, ALayerItemIsChosenWhereverItIsLetGoAndATapSoundsTwice)
     EXPECT_FALSE(icing->isVisible());
 }
 
+/// How far down the clip's box, on its middle line, the drawing first or last shows.
+double drawnEdge(const ClipPtr& clip, bool fromTheTop)
+{
+    const Rect box = clip->stageBounds();
+    std::optional<double> edge;
+    for (double down = 0; down <= 1; down += 0.005) {
+        const Point spot{box.centre().x, box.y + down * box.height};
+        if (drawsAt(clip, spot)) {
+            edge = spot.y;
+            if (fromTheTop)
+                break;
+        }
+    }
+    return edge.value_or(box.centre().y);
+}
+
+TEST_F(Cake, ACandleIsTakenAnywhereInItsBandAndStaysStoodOnTheTopOfTheCake)
+{
+    // Whole, within the panel's rim.
+    for (int category : {Fruit, Candles}) {
+        openCategory(child, category);
+        const Rect panel = Child::see("shpContainer")->stageBounds();
+        const double rim = 0.02 * screen().height;
+        for (const ClipPtr& item : seeItemsOf(category)) {
+            const Rect drawn = drawnBounds(item);
+            EXPECT_TRUE(drawn.y >= panel.y + rim && drawn.bottom() <= panel.bottom() - rim) << item->name();
+        }
+    }
+    for (const auto& [across, down] : {std::pair{0.25, 0.25}, {0.75, 0.25}, {0.25, 0.75}, {0.5, 0.1}}) {
+        const ClipPtr candle = inPanel(Candles, 1);
+        ASSERT_TRUE(candle);
+        const Rect box = candle->stageBounds();
+        child.pressAt({box.x + across * box.width, box.y + down * box.height});
+        child.slideTo({0.05 * screen().width, 0.5 * screen().height});
+        EXPECT_FALSE(box.intersects(candle->stageBounds())) << "pressed at " << across << ", " << down;
+        child.lift();
+        child.wait(300ms);
+    }
+
+    // Its foot just into the top of the cake, a little off the middle.
+    const double top = drawnEdge(cake(), true);
+    for (double across : {0.4, 0.6}) {
+        const ClipPtr candle = inPanel(Candles, 2);
+        ASSERT_TRUE(candle);
+        const double foot = drawnEdge(candle, false);
+        const Point centre = candle->stageBounds().centre();
+        const Point grip = child.press(candle);
+        mixer().forgetPlayed();
+        child.slideTo(grip + Point{onCake(across, 0).x, top + 0.01 * screen().height - (foot - centre.y)} - centre);
+        child.lift();
+        EXPECT_EQ(mixer().timesPlayed("Sfx stick"), 1);
+        EXPECT_TRUE(candle->isVisible());
+        child.wait(500ms);
+    }
+}
+
 TEST_F(Cake, APlacedStickerGoesBackByTheBinOrOffTheCakeAndTheBinAlwaysCloses)
 {
     openCategory(child, Fruit);
@@ -74,8 +131,6 @@ TEST_F(Cake, APlacedStickerGoesBackByTheBinOrOffTheCakeAndTheBinAlwaysCloses)
     child.press(cherry);
     child.lift();
     child.wait(1s);
-    std::cerr << "BIN " << Child::see("dustbin1")->currentFrame() << " " << Child::see("dustbin1")->stageBounds().x
-              << "," << Child::see("dustbin1")->stageBounds().y << " cherry " << cherry->isVisible() << "\n";
     EXPECT_FALSE(Child::see("dustbin1")->stageBounds().intersects(screen()));
 
     mixer().forgetPlayed();

@@ -5,6 +5,7 @@
 #include "shell/MainScript.h"
 #include "tests/players/ColoringPagesPlayer.h"
 #include "tests/players/DecorationPlayer.h"
+#include "tests/players/Looks.h"
 #include "tests/support/AppFixture.h"
 
 namespace pipkinvale {
@@ -82,6 +83,51 @@ TEST_F(TreeDecoration, TheLastCopyOfAStackLeavesItsSignAndAMissedCopyComesBack)
     EXPECT_TRUE(sign(Candy, 2));
 }
 
+/// Where the drawn branches of the tree end, on the left and on the right, along a line across its box.
+std::pair<Point, Point> branchTips(const ClipPtr& tree, double down)
+{
+    const Rect box = tree->stageBounds();
+    std::vector<Point> drawn;
+    for (double across = 0; across <= 1; across += 0.01) {
+        const Point spot{box.x + across * box.width, box.y + down * box.height};
+        if (drawsAt(tree, spot))
+            drawn.push_back(spot);
+    }
+    if (drawn.empty())
+        return {};
+    return {drawn.front(), drawn.back()};
+}
+
+TEST_F(TreeDecoration, TheCandyCaneIsTakenAnywhereInItsBoxAndHangsOutToTheTipsOfTheBranches)
+{
+    openCategory(child, Candy);
+    for (const auto& [across, down] : {std::pair{0.25, 0.25}, {0.75, 0.3}, {0.3, 0.75}, {0.5, 0.5}}) {
+        const ClipPtr cane = inPanel(Candy, 1);
+        ASSERT_TRUE(cane);
+        const Rect box = cane->stageBounds();
+        child.pressAt({box.x + across * box.width, box.y + down * box.height});
+        child.slideTo(onTheFloor());
+        EXPECT_FALSE(box.intersects(cane->stageBounds())) << "pressed at " << across << ", " << down;
+        child.lift();
+        child.wait(600ms);
+    }
+
+    const double inward = 0.02 * tree()->stageBounds().width;
+    int spot = 0;
+    for (double down : {0.3, 0.55, 0.8}) {
+        const auto [left, right] = branchTips(tree(), down);
+        for (Point tip : {left + Point{inward, 0}, right - Point{inward, 0}}) {
+            const ClipPtr cane = inPanel(Candy, 1 + spot++ % 2);
+            ASSERT_TRUE(cane);
+            mixer().forgetPlayed();
+            child.drag(cane, tip);
+            child.wait(500ms);
+            EXPECT_EQ(mixer().timesPlayed("Sfx stick"), 1) << "at " << tip.x << ", " << tip.y;
+            EXPECT_TRUE(cane->isVisible());
+        }
+    }
+}
+
 TEST_F(TreeDecoration, ASecondStarOnTheTipSendsTheFirstHomeAndStandsLarger)
 {
     openCategory(child, Star);
@@ -137,6 +183,11 @@ TEST_F(TreeDecoration, TheLightsShowWhichPatternIsOnAndTurnOff)
     EXPECT_TRUE(sign(Lights, 3));
     EXPECT_FALSE(copy(Lights, 3, 1));
     EXPECT_TRUE(copy(Lights, 6, 1));
+    // The mark of the pattern in use, like every sign that shows, takes nothing and says so.
+    mixer().forgetPlayed();
+    child.tap(sign(Lights, 3));
+    EXPECT_EQ(mixer().timesPlayed("Sfx wrong"), 1);
+    EXPECT_EQ(lights->currentFrame(), 3);
 
     child.tap(copy(Lights, 6, 1));
     EXPECT_FALSE(lights->isVisible());

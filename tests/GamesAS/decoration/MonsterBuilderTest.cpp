@@ -4,6 +4,7 @@
 #include "platform/display/Bitmap.h"
 #include "tests/players/ColoringPagesPlayer.h"
 #include "tests/players/DecorationPlayer.h"
+#include "tests/players/Looks.h"
 #include "tests/support/AppFixture.h"
 
 namespace pipkinvale {
@@ -52,6 +53,38 @@ TEST(MonsterBody, ASuffixOutsideTheElevenBodiesNamesTheFirst)
     for (const auto& [suffix, body] : std::vector<std::pair<std::string, int>>{
              {"1", 1}, {"11", 11}, {"7", 7}, {"0", 1}, {"12", 1}, {"", 1}, {"3a", 1}, {"-2", 1}})
         EXPECT_EQ(MakeYourGrubblingMonster::bodyNumber(suffix), body) << suffix;
+}
+
+TEST_F(Monster, EveryDrawerKeepsWithinThePanelAndARowOfFacesIsAnEyesAndAMouthSideBySide)
+{
+    open();
+    for (int category = Faces; category <= Clothes; ++category) {
+        openCategory(child, category);
+        const Rect panel = Child::see("shpContainer")->stageBounds();
+        const double margin = 0.01 * screen().height;
+        const auto items = seeItemsOf(category);
+        EXPECT_FALSE(items.empty());
+        for (const ClipPtr& item : items) {
+            const Rect box = drawnBounds(item);
+            EXPECT_TRUE(box.x >= panel.x + margin && box.right() <= panel.right() - margin &&
+                        box.y >= panel.y + margin && box.bottom() <= panel.bottom() - margin)
+                << item->name() << " at " << box.x << ", " << box.y << " " << box.width << "x" << box.height << " in "
+                << panel.x << ", " << panel.y << " " << panel.width << "x" << panel.height;
+        }
+    }
+
+    // Just left and right of the middle of the first row, on neither picture, each half takes its own.
+    openCategory(child, Faces);
+    const Rect panel = Child::see("shpContainer")->stageBounds();
+    const double row = inPanel(Faces, 1)->stageBounds().centre().y;
+    for (const auto& [side, stack] : {std::pair{-1, 1}, {1, 2}}) {
+        const ClipPtr part = inPanel(Faces, stack);
+        child.pressAt({panel.centre().x + side * 0.01 * screen().height, row});
+        child.slideTo(onBody(0.5, 0.4 + 0.2 * stack));
+        child.lift();
+        child.wait(400ms);
+        EXPECT_FALSE(part->stageBounds().intersects(panel)) << "stack " << stack;
+    }
 }
 
 TEST_F(Monster, OnlyTheChosenBodyShows)
