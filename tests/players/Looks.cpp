@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <optional>
 
 namespace pipkinvale {
 namespace {
@@ -27,8 +28,8 @@ std::vector<bool> silhouetteOf(const Image& picture)
     return covered;
 }
 
-/// Where the picture differs from its commonest colour.
-std::vector<bool> marksOf(const Image& picture)
+/// The colour that covers most of the picture, if it shows anything.
+std::optional<Color> commonestColourOf(const Image& picture)
 {
     const auto coarse = [](Color color) { return (color.red >> 5) << 6 | (color.green >> 5) << 3 | color.blue >> 5; };
     std::map<int, int> counts;
@@ -40,9 +41,17 @@ std::vector<bool> marksOf(const Image& picture)
                 samples.emplace(coarse(color), color);
             }
     if (counts.empty())
+        return std::nullopt;
+    return samples.at(std::ranges::max_element(counts, {}, [](const auto& entry) { return entry.second; })->first);
+}
+
+/// Where the picture differs from its commonest colour.
+std::vector<bool> marksOf(const Image& picture)
+{
+    const std::optional<Color> commonest = commonestColourOf(picture);
+    if (!commonest)
         return std::vector<bool>(side * side, false);
-    const Color own =
-        samples.at(std::ranges::max_element(counts, {}, [](const auto& entry) { return entry.second; })->first);
+    const Color own = *commonest;
     std::vector<bool> marked;
     for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x) {
@@ -86,6 +95,11 @@ int colourDifference(Color one, Color other)
 bool staysAt(const ClipPtr& piece, Point home)
 {
     return distance(piece->stageBounds().centre(), home) < 0.02 * stage().size().height;
+}
+
+Color commonestColour(const ClipPtr& clip)
+{
+    return commonestColourOf(pictureOf(clip)).value_or(Color{0, 0, 0, 0});
 }
 
 } // namespace pipkinvale

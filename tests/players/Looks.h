@@ -19,4 +19,7 @@ int colourDifference(Color one, Color other);
 /// Whether the piece lies where it lay, as a piece that did not fit comes back.
 bool staysAt(const ClipPtr& piece, Point home);
 
+/// The colour that covers most of what the clip shows: the body of a toy, the face of a card.
+Color commonestColour(const ClipPtr& clip);
+
 } // namespace pipkinvale
