@@ -2,6 +2,7 @@
 
 #include "platform/render/Image.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -100,6 +101,20 @@ bool staysAt(const ClipPtr& piece, Point home)
 Color commonestColour(const ClipPtr& clip)
 {
     return commonestColourOf(pictureOf(clip)).value_or(Color{0, 0, 0, 0});
+}
+
+double pictureLikeness(const ClipPtr& one, const ClipPtr& other)
+{
+    // Both ways, and two blanks agree.
+    const auto agreement = [](const std::vector<bool>& a, const std::vector<bool>& b) {
+        if (std::ranges::none_of(a, std::identity{}) && std::ranges::none_of(b, std::identity{}))
+            return 1.0;
+        return std::min(overlap(a, b), overlap(b, a));
+    };
+    const Image first = pictureOf(one), second = pictureOf(other);
+    const std::optional<Color> c = commonestColourOf(first), d = commonestColourOf(second);
+    const double colour = c && d ? 1 - colourDifference(*c, *d) / 765.0 : 0;
+    return agreement(silhouetteOf(first), silhouetteOf(second)) * agreement(marksOf(first), marksOf(second)) * colour;
 }
 
 } // namespace pipkinvale

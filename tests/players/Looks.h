@@ -22,4 +22,8 @@ bool staysAt(const ClipPtr& piece, Point home);
 /// The colour that covers most of what the clip shows: the body of a toy, the face of a card.
 Color commonestColour(const ClipPtr& clip);
 
+/// How alike two pictures are, from 0 to 1, whatever their sizes or turns on the screen: in outline, in colour and
+/// in marks. The same picture gives 1.
+double pictureLikeness(const ClipPtr& one, const ClipPtr& other);
+
 } // namespace pipkinvale
