@@ -117,4 +117,20 @@ double pictureLikeness(const ClipPtr& one, const ClipPtr& other)
     return agreement(silhouetteOf(first), silhouetteOf(second)) * agreement(marksOf(first), marksOf(second)) * colour;
 }
 
+std::vector<ClipPtr> mostAlikeFirst(const ClipPtr& piece, std::vector<ClipPtr> places)
+{
+    const Color colour = commonestColour(piece);
+    const auto score = [&](const ClipPtr& place) {
+        return likeness(piece, place) + 0.2 * markLikeness(piece, place) +
+               0.3 * (1 - colourDifference(colour, commonestColour(place)) / 765.0);
+    };
+    std::vector<std::pair<double, ClipPtr>> scored;
+    for (const ClipPtr& place : places)
+        scored.emplace_back(score(place), place);
+    std::ranges::stable_sort(scored, std::greater{}, [](const auto& entry) { return entry.first; });
+    for (std::size_t i = 0; i < places.size(); ++i)
+        places[i] = scored[i].second;
+    return places;
+}
+
 } // namespace pipkinvale

@@ -26,4 +26,8 @@ Color commonestColour(const ClipPtr& clip);
 /// in marks. The same picture gives 1.
 double pictureLikeness(const ClipPtr& one, const ClipPtr& other);
 
+/// The places in the order in which a child tries them for the piece: the most alike first, in outline, in marks and
+/// in colour.
+std::vector<ClipPtr> mostAlikeFirst(const ClipPtr& piece, std::vector<ClipPtr> places);
+
 } // namespace pipkinvale

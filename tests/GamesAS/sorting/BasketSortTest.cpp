@@ -12,6 +12,12 @@ namespace pipkinvale {
 namespace {
 
 struct BasketSort : AppFixture {
+    /// The kind that a basket shows: its own frame, or that of the picture on its front.
+    static int kindShownBy(const ClipPtr& basket)
+    {
+        const ClipPtr shown = basket->find("pictureShown");
+        return shown && shown->isVisible() ? shown->currentFrame() : basket->currentFrame();
+    }
     static std::vector<ClipPtr> objectsInPlay()
     {
         return Child::seeAll([](const ClipPtr& clip) {
@@ -21,7 +27,7 @@ struct BasketSort : AppFixture {
     static ClipPtr basketFor(const ClipPtr& object, bool right)
     {
         for (const ClipPtr& basket : Child::seeAll([](const ClipPtr& clip) { return clip->nameContains("basket"); }))
-            if ((kindShownBy(basket, "pictureShown") == object->currentFrame()) == right)
+            if ((kindShownBy(basket) == object->currentFrame()) == right)
                 return basket;
         return nullptr;
     }
