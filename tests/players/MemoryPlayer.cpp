@@ -5,8 +5,8 @@ namespace pipkinvale {
 namespace {
 
 constexpr int cardCount = 6;
-/// Two faces as alike as this show the same picture.
-constexpr double samePicture = 0.98;
+/// Two faces as alike as this show the same picture: two pictures of whales, one spouting, come close.
+constexpr double samePicture = 0.995;
 
 std::string cardName(int number)
 {
@@ -93,6 +93,7 @@ void matchFromWhatTurns(Child& child)
         unseen.erase(unseen.begin());
         return card;
     };
+    // The card may have turned back meanwhile, and then it is turned again first.
     const auto pairWithRemembered = [&](const ClipPtr& card) {
         const auto known =
             std::ranges::find_if(remembered, [&](const ClipPtr& seen) { return samePictureOn(seen, card); });
@@ -100,6 +101,8 @@ void matchFromWhatTurns(Child& child)
             return false;
         const ClipPtr twin = *known;
         remembered.erase(known);
+        if (!showsFace(card))
+            turnOver(child, card);
         turnOver(child, twin);
         waitToVanish(child, card, twin);
         return true;
