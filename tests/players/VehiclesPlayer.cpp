@@ -29,6 +29,15 @@ std::vector<ClipPtr> copiesOn(const std::string& place)
     });
 }
 
+/// Where on the place a child lays the next picture: beside those already there, not on top of them.
+Point freeSpotOn(const std::string& place)
+{
+    const Rect area = placeOn(place);
+    const std::size_t standing = copiesOn(place).size();
+    return {area.x + area.width * (0.3 + 0.4 * double(standing % 2)),
+            area.y + area.height * (0.25 + 0.25 * double(standing % 3))};
+}
+
 /// The places in the order in which a child tries them: first the one with a copy that looks most like the picture.
 std::vector<std::string> placesFor(const ClipPtr& picture)
 {
@@ -65,7 +74,7 @@ void sortSix(Child& child, int round)
         bool sorted = false;
         for (const std::string& place : placesFor(picture)) {
             const std::size_t standing = copiesOn(place).size();
-            child.drag(picture, placeOn(place).centre());
+            child.drag(picture, freeSpotOn(place));
             if (!child.waitUpTo(600ms, [&] { return picture->alpha() < 1; }))
                 continue;
             if (copiesOn(place).size() != standing + 1)
