@@ -133,4 +133,16 @@ std::vector<ClipPtr> mostAlikeFirst(const ClipPtr& piece, std::vector<ClipPtr> p
     return places;
 }
 
+double likenessAboutOrigins(const ClipPtr& one, const ClipPtr& other, double radius)
+{
+    const Matrix view =
+        Matrix::scaling(side / (2 * radius), side / (2 * radius)) * Matrix::translation({radius, radius});
+    const Image first = Image::capture(*one, side, side, view), second = Image::capture(*other, side, side, view);
+    int alike = 0;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            alike += colourDifference(first.pixel(x, y), second.pixel(x, y)) < 96;
+    return double(alike) / (side * side);
+}
+
 } // namespace pipkinvale

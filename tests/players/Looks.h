@@ -30,4 +30,8 @@ double pictureLikeness(const ClipPtr& one, const ClipPtr& other);
 /// in colour.
 std::vector<ClipPtr> mostAlikeFirst(const ClipPtr& piece, std::vector<ClipPtr> places);
 
+/// How alike two clips look about their origins, from 0 to 1: the share of a square of twice `radius` in their own
+/// units, round each origin, where they show nearly the same colour. For pictures drawn on different grounds.
+double likenessAboutOrigins(const ClipPtr& one, const ClipPtr& other, double radius);
+
 } // namespace pipkinvale
