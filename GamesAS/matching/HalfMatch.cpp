@@ -1,13 +1,9 @@
 #include "GamesAS/matching/HalfMatch.h"
 
 #include "GamesAS/kit/ClipWatch.h"
-#include "GamesAS/kit/HintHand.h"
-#include "GamesAS/kit/Voices.h"
 #include "services/adverts/AdsHandler.h"
-#include "shell/shared/AssetLoaderAndroid.h"
 #include "shell/shared/Game.h"
 
-#include <array>
 #include <numeric>
 
 namespace pipkinvale::matching {
@@ -24,20 +20,17 @@ constexpr int firstHalf = 1;
 constexpr int secondHalf = 2;
 constexpr int whole = 3;
 
-const std::string subjectFolder = "ExtraSounds/Matching Games/SWF/";
 const std::string musicFolder = "SWFandMusic/Matching Games/Music/";
 const std::string animals = "Animal_HalfMatch";
 const std::vector<std::string> otherSubjects{"AquaticAnimals_HalfMatch", "Food_HalfMatch", "Toys_HalfMatch",
                                              "Transport_HalfMatch"};
-constexpr std::array praise{"Awesome", "Amazing", "Excellent", "Brilliant", "Bravo", "Fantastic", "Good_Job"};
 const std::string wrongSound = "CommonSounds/emotions/UhohLady1.mp3";
 
 } // namespace
 
 void HalfMatch::setHome(const ClipPtr& clip, const std::string&)
 {
-    m_shellClip = m_clip = clip;
-    m_subjects = {dice(), animals, otherSubjects};
+    m_subjects.begin(clip, animals, otherSubjects);
     sounds().playBG(m_game, musicOf(*clip));
     const ClipPtr hand = clip->child("dragHand");
     hand->hide();
@@ -57,7 +50,7 @@ void HalfMatch::removeAllStuff()
 void HalfMatch::startGame()
 {
     AdsHandler::check_n_showBannerAd_forTop();
-    m_mainAct = m_clip->child("mainAct");
+    m_mainAct = m_subjects.clip()->child("mainAct");
     Utilities::scalingHeight(m_mainAct, sceneHeight);
     m_mainAct->setPosition(Global::stageCenter());
     for (const char* part : {"star", "dummy"})
@@ -78,7 +71,7 @@ void HalfMatch::fillArray()
     Utilities::ShuffleArray(options);
 
     m_pairs = std::make_unique<sorting::PairMatching>(
-        m_subject,
+        m_subjects.scope(),
         sorting::PairMatching::Setup{.targets = targets,
                                      .options = options,
                                      .kinds = kinds,
@@ -104,8 +97,8 @@ void HalfMatch::fillArray()
 void HalfMatch::enter()
 {
     for (const ClipPtr& target : m_mainAct->clips("Target"))
-        m_subject.tween(target, targetsFall).from(Property::Y, -Global::height()).ease(Ease::BounceOut);
-    m_subject.tween(m_mainAct->child("panel"), trayRise).from(Property::Y, 2 * Global::height()).then([this] {
+        m_subjects.scope().tween(target, targetsFall).from(Property::Y, -Global::height()).ease(Ease::BounceOut);
+    m_subjects.scope().tween(m_mainAct->child("panel"), trayRise).from(Property::Y, 2 * Global::height()).then([this] {
         if (m_showHand)
             DragAnimation();
     });
@@ -113,10 +106,8 @@ void HalfMatch::enter()
 
 void HalfMatch::DragAnimation()
 {
-    const ClipPtr goal = m_mainAct->child("o1Target");
-    for (const ClipPtr& option : m_mainAct->child("panel")->clips("o"))
-        if (option->currentFrame() == goal->currentFrame())
-            glideHand(m_hand, m_clip->child("dragHand"), option->toStage({}), goal->toStage({}), handGlide);
+    m_pairs->showWay(m_hand, m_subjects.clip()->child("dragHand"), m_pairs->partnerOf(m_mainAct->child("o1Target")),
+                     handGlide);
 }
 
 void HalfMatch::stopHand()
@@ -131,39 +122,24 @@ void HalfMatch::starAnimation(const ClipPtr& target)
     look->gotoAndStop(whole);
     const ClipPtr real = look->child("real");
     real->gotoAndPlay(1);
-    whenFinished(m_subject, real, [real] { real->gotoAndStop(1); });
-    sounds().playSound(m_game, Global::isEnglish() ? voiceOf(dice().pick(praise)) : musicFolder + "ObjectMerge.mp3");
-    m_pairs->burstStar(m_mainAct->child("star"), target, [this] {
-        m_pairs->offer();
-        if (m_pairs->matches() == int(m_mainAct->clips("Target").size()))
-            victoryAnimation();
-    });
+    whenFinished(m_subjects.scope(), real, [real] { real->gotoAndStop(1); });
+    sounds().playSound(m_game, sorting::matchPraise());
+    m_pairs->celebrate(m_mainAct->child("star"), target, [this] { victoryAnimation(); });
 }
 
 void HalfMatch::victoryAnimation()
 {
     AdsHandler::hideBannerAd_forTop();
     m_pairs->withhold();
-    m_subject.tween(m_mainAct->child("panel"), trayLeaves).y(2 * Global::height());
-    m_rounds.win({.confetti = m_clip->child("confety"), .sound = musicFolder + "Victory.mp3"},
+    m_subjects.scope().tween(m_mainAct->child("panel"), trayLeaves).y(2 * Global::height());
+    m_rounds.win({.confetti = m_subjects.clip()->child("confety"), .sound = musicFolder + "Victory.mp3"},
                  [this] { afterVictory(); });
 }
 
 void HalfMatch::afterVictory()
 {
-    m_subject.close();
     m_pairs.reset();
-    m_shellClip->hide();
-    // A subject that cannot be read leaves the screen empty, and the back button still leads out.
-    AssetLoader::load(m_subject, subjectFolder + m_subjects.next(dice()) + ".clip",
-                      [this](const ClipPtr& clip) { onLoaded(clip); });
-}
-
-void HalfMatch::onLoaded(const ClipPtr& clip)
-{
-    sorting::showSubject(m_subject, m_stage, clip);
-    m_clip = clip;
-    startGame();
+    m_subjects.next([this] { startGame(); });
 }
 
 } // namespace pipkinvale::matching

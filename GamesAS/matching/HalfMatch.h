@@ -29,19 +29,14 @@ private:
     void starAnimation(const ClipPtr& target);
     void victoryAnimation();
     void afterVictory();
-    void onLoaded(const ClipPtr& clip);
 
-    ClipPtr m_shellClip;
-    /// The subject in play: the shell's clip, or one that the game loaded.
-    ClipPtr m_clip;
     ClipPtr m_mainAct;
-    sorting::SubjectCycle m_subjects;
     bool m_showHand = true;
 
     RoundFrame m_rounds{m_game};
     Scope m_hand{m_game};
-    /// A loaded subject, its load and all that it plays; closing it is the teardown between subjects.
-    Scope m_subject{m_game};
+    /// Closing the subject's scope is the teardown between subjects.
+    sorting::Subjects m_subjects{m_game, m_stage};
     std::unique_ptr<sorting::PairMatching> m_pairs;
 };
 

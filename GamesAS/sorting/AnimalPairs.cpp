@@ -1,7 +1,6 @@
 #include "GamesAS/sorting/AnimalPairs.h"
 
 #include "GamesAS/kit/ClipWatch.h"
-#include "GamesAS/kit/HintHand.h"
 #include "GamesAS/sorting/SortingSounds.h"
 #include "services/adverts/AdsHandler.h"
 #include "shell/shared/Game.h"
@@ -68,7 +67,9 @@ void AnimalPairs::setUpRound()
     Utilities::ShuffleArray(m_options);
 
     m_pairs = std::make_unique<PairMatching>(
-        m_round, PairMatching::Setup{.targets = targets, .options = m_options, .kinds = kinds, .dropZone = "hitMc"},
+        m_round,
+        PairMatching::Setup{
+            .targets = targets, .options = m_options, .kinds = kinds, .dropZone = "hitMc", .picksDuringStar = true},
         PairMatching::Reactions{
             .lifted = [this] { endHint(); },
             .matched = [this](const ClipPtr& target, const ClipPtr& option) { match(target, option); },
@@ -94,10 +95,7 @@ void AnimalPairs::setUpRound()
 
 void AnimalPairs::showHint()
 {
-    const ClipPtr first = m_scene->child("o1");
-    for (const ClipPtr& target : m_scene->clips("Target"))
-        if (target->currentFrame() == first->currentFrame())
-            glideHand(m_hint, m_scene->child("hand"), first->toStage({}), target->toStage({}), hintGlide);
+    m_pairs->showWay(m_hint, m_scene->child("hand"), m_scene->child("o1"), hintGlide);
 }
 
 void AnimalPairs::endHint()
@@ -109,19 +107,14 @@ void AnimalPairs::endHint()
 void AnimalPairs::match(const ClipPtr& target, const ClipPtr& option)
 {
     target->child("mc")->gotoAndStop(matchedLook);
-    const bool won = m_pairs->matches() == int(m_options.size());
     sounds().playSound(m_game, Global::isEnglish() ? sortByCategorySound(dice().pick(zabrinPraise))
                                                    : sortByCategorySound("ObjectMerge"));
-    m_pairs->burstStar(m_scene->child("star"), target, [this, won] {
-        if (won)
-            winRound();
-    });
     option->hide();
     option->setPosition(m_pairs->home(option));
-    if (!won)
-        return m_pairs->offer();
-    for (const ClipPtr& each : m_options)
-        each->hide();
+    if (m_pairs->isComplete())
+        for (const ClipPtr& each : m_options)
+            each->hide();
+    m_pairs->celebrate(m_scene->child("star"), target, [this] { winRound(); });
 }
 
 void AnimalPairs::winRound()

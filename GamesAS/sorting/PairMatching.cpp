@@ -1,7 +1,11 @@
 #include "GamesAS/sorting/PairMatching.h"
 
 #include "GamesAS/kit/ClipWatch.h"
+#include "GamesAS/kit/HintHand.h"
+#include "GamesAS/kit/Voices.h"
 #include "GamesAS/sorting/Shake.h"
+#include "GamesAS/sorting/SortingSounds.h"
+#include "shell/shared/Game.h"
 
 #include <algorithm>
 
@@ -59,6 +63,33 @@ void PairMatching::burstStar(const ClipPtr& star, const ClipPtr& target, Action 
         hideAndRewind(star);
         ended();
     });
+}
+
+void PairMatching::celebrate(const ClipPtr& star, const ClipPtr& target, Action won)
+{
+    if (m_setup.picksDuringStar && !isComplete())
+        offer();
+    burstStar(star, target, [this, won = std::move(won)] {
+        if (isComplete())
+            return won();
+        if (!m_setup.picksDuringStar)
+            offer();
+    });
+}
+
+ClipPtr PairMatching::partnerOf(const ClipPtr& clip) const
+{
+    const bool isTarget = std::ranges::find(m_setup.targets, clip) != m_setup.targets.end();
+    for (const ClipPtr& other : isTarget ? m_setup.options : m_setup.targets)
+        if (other->currentFrame() == clip->currentFrame())
+            return other;
+    return nullptr;
+}
+
+void PairMatching::showWay(Scope& hint, const ClipPtr& hand, const ClipPtr& option, Duration glide) const
+{
+    if (const ClipPtr target = partnerOf(option))
+        glideHand(hint, hand, option->toStage({}), target->toStage({}), glide);
 }
 
 /// A press while the option still slides in takes it from its resting place, where the slide ends.
@@ -186,6 +217,12 @@ std::vector<ClipPtr> PairMatching::openTargets() const
     std::ranges::copy_if(m_setup.targets, std::back_inserter(open),
                          [this](const ClipPtr& target) { return !isMatched(target); });
     return open;
+}
+
+std::string matchPraise()
+{
+    return Global::isEnglish() ? voiceOf(dice().pick(matchingPraise))
+                               : std::string(matchingGamesMusic) + "ObjectMerge.mp3";
 }
 
 } // namespace pipkinvale::sorting

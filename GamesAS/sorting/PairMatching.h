@@ -35,6 +35,8 @@ public:
         /// The option comes to the top of its parent while it is dragged.
         bool raisesOption = false;
         Judging judging = Judging::EveryTarget;
+        /// The child may pick up the next option while the star of a match still bursts.
+        bool picksDuringStar = false;
     };
 
     struct Reactions {
@@ -53,7 +55,13 @@ public:
     void withhold() { m_presses.close(); }
 
     int matches() const { return m_matches; }
+    /// Every target has its option.
+    bool isComplete() const { return m_matches == int(m_setup.targets.size()); }
     bool isMatched(const ClipPtr& clip) const;
+    /// The clip of the other side that shares its kind: an option's target, a target's option.
+    ClipPtr partnerOf(const ClipPtr& clip) const;
+    /// Moves the hand from the option to its target, over and over, until `hint` closes.
+    void showWay(Scope& hint, const ClipPtr& hand, const ClipPtr& option, Duration glide) const;
     /// Where the clip rests, in its parent.
     Point home(const ClipPtr& clip) const { return m_homes.at(clip.get()); }
 
@@ -63,6 +71,9 @@ public:
     /// Plays the star over the target from its first frame, hides it at the end and goes on with `ended`. A burst
     /// that begins meanwhile takes over, and only its own end counts.
     void burstStar(const ClipPtr& star, const ClipPtr& target, Action ended);
+    /// What follows a match: the star bursts over the target, and at its end the round is `won` once every target
+    /// has its option; until then the child may pick up the next option.
+    void celebrate(const ClipPtr& star, const ClipPtr& target, Action won);
 
 private:
     void pickUp(const ClipPtr& option);
@@ -84,5 +95,8 @@ private:
     std::map<const Node*, bool> m_matched;
     int m_matches = 0;
 };
+
+/// The praise of a match: a voice in English, the merge sound in other languages.
+std::string matchPraise();
 
 } // namespace pipkinvale::sorting

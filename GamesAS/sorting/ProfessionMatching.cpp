@@ -1,8 +1,6 @@
 #include "GamesAS/sorting/ProfessionMatching.h"
 
 #include "GamesAS/kit/ClipWatch.h"
-#include "GamesAS/kit/HintHand.h"
-#include "GamesAS/kit/Voices.h"
 #include "GamesAS/sorting/SortingSounds.h"
 #include "services/adverts/AdsHandler.h"
 #include "shell/shared/Game.h"
@@ -133,10 +131,7 @@ void ProfessionMatching::fillArray()
 
 void ProfessionMatching::showHint()
 {
-    const ClipPtr first = m_scene->child("o1");
-    for (const ClipPtr& target : m_scene->clips("Target"))
-        if (target->currentFrame() == first->currentFrame())
-            glideHand(m_hint, m_clip->child("dragHand"), first->toStage({}), target->toStage({}), hintGlide);
+    m_pairs->showWay(m_hint, m_clip->child("dragHand"), m_scene->child("o1"), hintGlide);
 }
 
 void ProfessionMatching::endHint()
@@ -171,14 +166,9 @@ void ProfessionMatching::burstStar(const ClipPtr& target)
                     sounds().playSound(m_game, nameByZabrin(name));
             });
     } else {
-        sounds().playSound(m_game,
-                           Global::isEnglish() ? voiceOf(dice().pick(matchingPraise)) : music("ObjectMerge.mp3"));
+        sounds().playSound(m_game, matchPraise());
     }
-    m_pairs->burstStar(m_scene->child("star"), target, [this] {
-        if (m_pairs->matches() == 3)
-            return winRound();
-        m_pairs->offer();
-    });
+    m_pairs->celebrate(m_scene->child("star"), target, [this] { winRound(); });
 }
 
 void ProfessionMatching::winRound()

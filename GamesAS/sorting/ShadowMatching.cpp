@@ -1,10 +1,7 @@
 #include "GamesAS/sorting/ShadowMatching.h"
 
 #include "GamesAS/kit/ClipWatch.h"
-#include "GamesAS/kit/HintHand.h"
-#include "GamesAS/kit/Voices.h"
 #include "GamesAS/sorting/SortingSounds.h"
-#include "shell/shared/AssetLoaderAndroid.h"
 #include "shell/shared/Game.h"
 
 #include <numeric>
@@ -20,7 +17,6 @@ constexpr Duration targetsDrop = 1s;
 constexpr Duration hintGlide = 2s;
 constexpr int matchedLook = 3;
 
-const std::string subjectFolder = "ExtraSounds/Matching Games/SWF/";
 /// The shell's clip shows the vehicles.
 const std::string firstSubject = "Vehicles_ShadowMatch";
 const std::vector<std::string> laterSubjects{"Space_ShadowMatch", "Gifts_ShadowMatch", "Birds_ShadowMatch",
@@ -41,8 +37,7 @@ double panelAway(const Clip& panel)
 
 void ShadowMatching::setHome(const ClipPtr& clip, const std::string&)
 {
-    m_shellClip = m_clip = clip;
-    m_subjects = {dice(), firstSubject, laterSubjects};
+    m_subjects.begin(clip, firstSubject, laterSubjects);
     const ClipPtr hand = clip->child("dragHand");
     hand->hide();
     hand->setIgnoresPointer(true);
@@ -62,8 +57,9 @@ void ShadowMatching::removeAllStuff()
 void ShadowMatching::setUpRound()
 {
     m_round.close();
-    hideAndRewind(m_clip->child("confety"));
-    m_scene = m_clip->child("mainAct");
+    const ClipPtr& clip = m_subjects.clip();
+    hideAndRewind(clip->child("confety"));
+    m_scene = clip->child("mainAct");
     Utilities::scalingHeight(m_scene, sceneHeight);
     m_scene->setPosition(Global::stageCenter());
     const ClipPtr star = m_scene->child("star");
@@ -107,10 +103,8 @@ void ShadowMatching::slideInPanel()
 
 void ShadowMatching::showHint()
 {
-    const ClipPtr target = m_scene->child("o1Target");
-    for (const ClipPtr& option : m_panel->clips("o"))
-        if (option->currentFrame() == target->currentFrame())
-            glideHand(m_hint, m_clip->child("dragHand"), option->toStage({}), target->toStage({}), hintGlide);
+    m_pairs->showWay(m_hint, m_subjects.clip()->child("dragHand"), m_pairs->partnerOf(m_scene->child("o1Target")),
+                     hintGlide);
 }
 
 void ShadowMatching::endHint()
@@ -127,46 +121,22 @@ void ShadowMatching::showMatch(const ClipPtr& target)
         real->gotoAndPlay(1);
         whenFinished(m_round, real, [real] { real->gotoAndStop(1); });
     }
-    sounds().playSound(m_game, Global::isEnglish() ? voiceOf(dice().pick(matchingPraise)) : music("ObjectMerge.mp3"));
-    m_pairs->burstStar(m_scene->child("star"), target, [this] {
-        m_pairs->offer();
-        if (m_pairs->matches() == int(m_scene->clips("Target").size()))
-            winRound();
-    });
+    sounds().playSound(m_game, matchPraise());
+    m_pairs->celebrate(m_scene->child("star"), target, [this] { winRound(); });
 }
 
 void ShadowMatching::winRound()
 {
     m_pairs->withhold();
     m_round.tween(m_panel, panelSlideOut).y(panelAway(*m_panel));
-    m_rounds.win({.confetti = m_clip->child("confety"), .sound = music("Victory.mp3")}, [this] { nextSubject(); });
+    m_rounds.win({.confetti = m_subjects.clip()->child("confety"), .sound = music("Victory.mp3")},
+                 [this] { nextSubject(); });
 }
 
 void ShadowMatching::nextSubject()
 {
-    m_subject.close();
     m_pairs.reset();
-    m_shellClip->hide();
-    loadSubject(int(laterSubjects.size()) + 1);
-}
-
-void ShadowMatching::loadSubject(int attemptsLeft)
-{
-    if (attemptsLeft == 0)
-        return;
-    const std::string path = subjectFolder + m_subjects.next(dice()) + ".clip";
-    if (!AssetLoader::exists(path))
-        return loadSubject(attemptsLeft - 1);
-    AssetLoader::load(
-        m_subject, path, [this](const ClipPtr& clip) { startSubject(clip); },
-        [this, attemptsLeft] { loadSubject(attemptsLeft - 1); });
-}
-
-void ShadowMatching::startSubject(const ClipPtr& clip)
-{
-    showSubject(m_subject, m_stage, clip);
-    m_clip = clip;
-    setUpRound();
+    m_subjects.next([this] { setUpRound(); });
 }
 
 } // namespace pipkinvale::sorting

@@ -27,22 +27,15 @@ private:
     void showMatch(const ClipPtr& target);
     void winRound();
     void nextSubject();
-    void loadSubject(int attemptsLeft);
-    void startSubject(const ClipPtr& clip);
 
-    ClipPtr m_shellClip;
-    /// The clip of the subject in play: the shell's, or one that the game loaded.
-    ClipPtr m_clip;
     ClipPtr m_scene;
     ClipPtr m_panel;
-    SubjectCycle m_subjects;
     bool m_hintDue = true;
 
     RoundFrame m_rounds{m_game};
     Scope m_hint{m_game};
-    /// A subject's loaded clip and all its rounds.
-    Scope m_subject{m_game};
-    Scope m_round{m_subject};
+    Subjects m_subjects{m_game, m_stage};
+    Scope m_round{m_subjects.scope()};
     std::unique_ptr<PairMatching> m_pairs;
 };
 

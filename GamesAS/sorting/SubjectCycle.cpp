@@ -1,8 +1,14 @@
 #include "GamesAS/sorting/SubjectCycle.h"
 
-#include "shell/shared/GameShell.h"
+#include "shell/shared/AssetLoaderAndroid.h"
+#include "shell/shared/Game.h"
 
 namespace pipkinvale::sorting {
+namespace {
+
+const std::string subjectFolder = "ExtraSounds/Matching Games/SWF/";
+
+} // namespace
 
 SubjectCycle::SubjectCycle(Random& chance, std::string first, std::vector<std::string> others)
     : m_first(std::move(first)), m_others(std::move(others))
@@ -19,12 +25,25 @@ std::string SubjectCycle::next(Random& chance)
     return m_first;
 }
 
-void showSubject(Scope& subject, Stage& stage, const ClipPtr& clip)
+void Subjects::begin(const ClipPtr& shellClip, std::string first, std::vector<std::string> others)
 {
-    subject.attach(clip, stage.handle());
-    clip->setPosition({0, 0});
-    if (const ClipPtr back = mainScript().homeButton())
-        back->raise();
+    m_shellClip = m_clip = shellClip;
+    m_cycle = {dice(), std::move(first), std::move(others)};
+}
+
+void Subjects::next(Action start)
+{
+    m_subject.close();
+    m_shellClip->hide();
+    AssetLoader::load(m_subject, subjectFolder + m_cycle.next(dice()) + ".clip",
+                      [this, start = std::move(start)](const ClipPtr& clip) {
+                          m_subject.attach(clip, m_stage.handle());
+                          clip->setPosition({0, 0});
+                          if (const ClipPtr back = mainScript().homeButton())
+                              back->raise();
+                          m_clip = clip;
+                          start();
+                      });
 }
 
 } // namespace pipkinvale::sorting

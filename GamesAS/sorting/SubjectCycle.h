@@ -22,7 +22,30 @@ private:
     std::size_t m_next = 0;
 };
 
-/// Puts a subject's loaded clip on the stage for as long as `subject` stays open, under the back button.
-void showSubject(Scope& subject, Stage& stage, const ClipPtr& clip);
+/// The subject in play in such a game: the shell's clip at first, and after it each clip that the game loads from
+/// the matching games' own folder, in the order of a `SubjectCycle`.
+class Subjects {
+public:
+    /// Closing `game` ends the subject in play and drops a load under way.
+    Subjects(Scope& game, Stage& stage) : m_stage(stage), m_subject(game) {}
+
+    void begin(const ClipPtr& shellClip, std::string first, std::vector<std::string> others);
+
+    const ClipPtr& clip() const { return m_clip; }
+    /// Holds what the subject in play does: it closes when the next subject is asked for.
+    Scope& scope() { return m_subject; }
+
+    /// Ends the subject in play and hides the shell's clip for good; then loads the next subject, puts it on the
+    /// stage under the back button and runs `start`. A subject that cannot be read leaves the screen empty, and the
+    /// back button still leads out.
+    void next(Action start);
+
+private:
+    Stage& m_stage;
+    Scope m_subject;
+    SubjectCycle m_cycle;
+    ClipPtr m_shellClip;
+    ClipPtr m_clip;
+};
 
 } // namespace pipkinvale::sorting

@@ -24,6 +24,8 @@ constexpr int sparkleFrames = 20;
 constexpr std::array<Point, 8> spots{
     {{-290, -190}, {-20, -200}, {260, -190}, {-100, 10}, {160, 10}, {340, 50}, {40, 215}, {290, 220}}};
 constexpr Point monsterFoot{-310, 315};
+/// Between the monster and the inner edge of the frame.
+constexpr double monsterMargin = 20;
 
 enum class Change { Missing, Extra, Recoloured, Swapped, Bigger };
 constexpr std::array changes{Change::Missing, Change::Recoloured, Change::Extra, Change::Swapped, Change::Bigger};
@@ -127,11 +129,12 @@ Art scene(const Puzzle& puzzle)
 {
     const Path frame = box(pictureBox, 36);
     const Art place = puzzle.place(puzzle.variant).still().at(-1280, -540).scaled(pictureBox.height / 1080);
+    const Art monster = cast::portrait(puzzle.monster, {.mouth = cast::Mouth::Grin}).height(300).standing();
+    // However wide its arms, the monster stands wholly inside the frame.
+    const double inside = pictureBox.x + monsterMargin - monster.bounds().x;
     return widgets::groundShadow(pictureBox.width).at(0, pictureBox.height / 2 + 12) + fill(frame, white) +
            place.clippedTo(frame) +
-           (widgets::groundShadow(200) +
-            cast::portrait(puzzle.monster, {.mouth = cast::Mouth::Grin}).height(300).standing())
-               .at(monsterFoot) +
+           (widgets::groundShadow(200) + monster).at(std::max(monsterFoot.x, inside), monsterFoot.y) +
            stroke(frame, white, 16);
 }
 

@@ -100,16 +100,37 @@ Art shelf(double width)
            fill(box({-width / 2, 22, width, 10}, 5), shade(wood, 0.3));
 }
 
-/// Two shelves, of five and of four, hanging from the middle of the top edge. The shelves are one more child of
-/// the tray, which makes the ten from which a round takes some.
+Art rope(Point from, Point to)
+{
+    return stroke(polyline({from, to}), shade(wood, 0.45), 8) + fill(circle(to, 9), shade(wood, 0.45));
+}
+
+/// The bough of a tree that leans in over the top edge, leafy, and too long to end on any screen.
+Art bough()
+{
+    Art art = fill(box({-1900, 24, 3800, 44}, 22), shade(wood, 0.4));
+    for (int i = -8; i <= 8; ++i) {
+        const double x = i * 230.0, lift = (i % 2 ? 16 : 0);
+        art += fill(circle({x - 60, 26 - lift}, 58), green) + fill(circle({x + 50, 18 + lift}, 66), green) +
+               fill(circle({x + 10, 62}, 34), shade(green, 0.12)) +
+               fill(circle({x - 80, 8 - lift}, 14), tint(green, 0.3));
+    }
+    return art;
+}
+
+/// Two shelves, of five and of four: the upper hangs on ropes from a bough over the top edge, and the lower from
+/// the upper. The shelves are one more child of the tray, which makes the ten from which a round takes some.
 Clip tray()
 {
+    constexpr double top = 100, upper = top + 198, lower = top + 408;
     Clip clip;
-    clip.add(shelf(1320).at(0, 198) + shelf(1080).at(0, 408));
+    clip.add(bough() + rope({-640, 60}, {-640, upper}) + rope({640, 60}, {640, upper}) +
+             rope({-520, upper + 30}, {-520, lower}) + rope({520, upper + 30}, {520, lower}) +
+             shelf(1320).at(0, upper) + shelf(1080).at(0, lower));
     for (int i = 0; i < objectsInTray; ++i) {
         const int row = i < 5 ? 0 : 1, column = row ? i - 5 : i;
         const double across = row ? (column - 1.5) * 250 : (column - 2) * 250.0;
-        clip.add("o" + std::to_string(i + 1), object()).at(across, 105 + row * 210.0);
+        clip.add("o" + std::to_string(i + 1), object()).at(across, top + 105 + row * 210.0);
     }
     return clip;
 }

@@ -19,11 +19,12 @@ struct Subject {
     Color panel;
 };
 
+/// Pictures whose outlines say what they are: a boxy one, such as a bus, would cast a shadow that is only a box.
 std::vector<Subject> subjects()
 {
     return {
         {"Vehicles_ShadowMatch",
-         {"automobile", "bus", "bicycle", "airplane", "helicopter", "tractor"},
+         {"automobile", "sailboat", "bicycle", "airplane", "helicopter", "tractor"},
          scenery::town,
          blue},
         {"Space_ShadowMatch",
@@ -114,8 +115,8 @@ void cook(Studio& studio)
 
 const Recipe recipe{"ShadowMatching", cook};
 const Cover cover{"Matching_games", "ShadowMatching", [] {
-                      const Art bus = picture("bus", 200);
-                      return shadowOf(bus).at(60, 40) + bus.at(-60, -40);
+                      const Art plane = picture("airplane", 200);
+                      return shadowOf(plane).at(60, 40) + plane.at(-60, -40);
                   }};
 
 } // namespace

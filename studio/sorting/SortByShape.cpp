@@ -62,12 +62,12 @@ Art toy(Outline outline, Color color, double size = toySize)
            stroke(arc({0, size * 0.05}, size * 0.1, 20, 160), ink, size * 0.03);
 }
 
-/// One frame for each shape of the level, in one colour.
-Clip toyOf(const std::vector<Outline>& outlines, Color color)
+/// One frame for each shape of the level, each shape in its own colour.
+Clip toyOf(const std::vector<Outline>& outlines, const std::vector<Color>& colors, double size = toySize)
 {
     std::vector<Piece> looks;
-    for (Outline outline : outlines)
-        looks.push_back(toy(outline, color));
+    for (std::size_t shape = 0; shape < outlines.size(); ++shape)
+        looks.push_back(toy(outlines[shape], colors[shape], size));
     return Clip::ofFrames(looks);
 }
 
@@ -80,19 +80,15 @@ Clip holes(const std::vector<Outline>& outlines)
     return Clip::ofFrames(looks);
 }
 
-Clip toyBox(const std::vector<Outline>& outlines, Color color)
+/// A sorted toy sits on top of the box just as it was dragged there.
+Clip toyBox(const std::vector<Outline>& outlines, const std::vector<Color>& colors, Color color)
 {
     Clip clip;
     clip.add(widgets::groundShadow(boxWidth * 0.95));
-    const std::vector<Color> sorted{red, blue, yellow, green, purple, orange};
-    for (int slot = 1; slot <= slotsPerBox; ++slot) {
-        std::vector<Piece> looks;
-        for (Outline outline : outlines)
-            looks.push_back(toy(outline, sorted[std::size_t(slot) % sorted.size()], 130));
-        clip.add("correct" + std::to_string(slot), Clip::ofFrames(looks))
+    for (int slot = 1; slot <= slotsPerBox; ++slot)
+        clip.add("correct" + std::to_string(slot), toyOf(outlines, colors, 130))
             .at((slot - 1.5) * 120, -boxHeight - 30)
             .hidden();
-    }
     clip.add(widgets::slab(boxWidth, boxHeight, color, 36).at(0, -boxHeight / 2));
     clip.add(fill(box({-boxWidth / 2 + 20, -boxHeight + 16, boxWidth - 40, 26}, 13), tint(color, 0.45)));
     clip.add("pictureShown", holes(outlines)).at(0, -boxHeight / 2 + 6);
@@ -113,14 +109,23 @@ std::vector<Level> levels()
             {{triangleOf, starOf, heartOf}, 2}};
 }
 
+/// Each shape of a level has a colour of its own, none of them that of a box.
+std::vector<Color> toyColors(const Level& level, int levelNumber)
+{
+    const std::vector<Color> colors{red, blue, yellow, green, purple};
+    std::vector<Color> chosen;
+    for (std::size_t shape = 0; shape < level.shapes.size(); ++shape)
+        chosen.push_back(colors[(shape + std::size_t(levelNumber)) % colors.size()]);
+    return chosen;
+}
+
 /// The toys in a zigzag row, hanging from the middle of the top edge.
-Clip tray(const Level& level, int levelNumber)
+Clip tray(const Level& level, const std::vector<Color>& colors)
 {
     const int count = int(level.shapes.size()) * level.toysPerShape;
-    const std::vector<Color> colors{red, blue, yellow, green, purple, orange, pink, teal};
     Clip clip;
     for (int i = 0; i < count; ++i)
-        clip.add("o" + std::to_string(i + 1), toyOf(level.shapes, colors[std::size_t(i + levelNumber) % colors.size()]))
+        clip.add("o" + std::to_string(i + 1), toyOf(level.shapes, colors))
             .at((i - (count - 1) / 2.0) * 160, 100 + (i % 2) * 80);
     return clip;
 }
@@ -142,10 +147,11 @@ Clip game()
     const std::vector<Color> boxes{orange, teal, pink};
     for (std::size_t l = 0; l < all.size(); ++l) {
         const int frame = int(l) + 1;
+        const std::vector<Color> colors = toyColors(all[l], frame);
         for (std::size_t b = 0; b < all[l].shapes.size(); ++b)
-            clip.add("basket" + std::to_string(b + 1), toyBox(all[l].shapes, boxes[(b + l) % boxes.size()]))
+            clip.add("basket" + std::to_string(b + 1), toyBox(all[l].shapes, colors, boxes[(b + l) % boxes.size()]))
                 .onFrame(frame);
-        clip.add("mc", tray(all[l], frame)).onFrame(frame);
+        clip.add("mc", tray(all[l], colors)).onFrame(frame);
     }
     addRoundPieces(clip);
     return clip.stopAt(1);
@@ -161,7 +167,7 @@ void cook(Studio& studio)
 
 const Recipe recipe{"SortByShape", cook};
 const Cover cover{"Sorting_games", "SortByShape", [] {
-                      return toyBox({starOf}, teal).still().height(200).at(60, 100) +
+                      return toyBox({starOf}, {yellow}, teal).still().height(200).at(60, 100) +
                              toy(starOf, yellow, 110).at(-90, -40) + toy(circleOf, red, 90).at(10, -90);
                   }};
 

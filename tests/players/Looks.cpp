@@ -236,4 +236,46 @@ Rect drawnBounds(const ClipPtr& clip)
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
+double pictureLikeness(const ClipPtr& one, const ClipPtr& other)
+{
+    // Both ways, and two blanks agree.
+    const auto agreement = [](const std::vector<bool>& a, const std::vector<bool>& b) {
+        if (std::ranges::none_of(a, std::identity{}) && std::ranges::none_of(b, std::identity{}))
+            return 1.0;
+        return std::min(overlap(a, b), overlap(b, a));
+    };
+    const Image first = pictureOf(one), second = pictureOf(other);
+    const std::optional<Color> c = commonestOf(first), d = commonestOf(second);
+    const double colour = c && d ? 1 - colourDifference(*c, *d) / 765.0 : 0;
+    return agreement(silhouetteOf(first), silhouetteOf(second)) * agreement(marksOf(first), marksOf(second)) * colour;
+}
+
+std::vector<ClipPtr> mostAlikeFirst(const ClipPtr& piece, std::vector<ClipPtr> places)
+{
+    const Color colour = commonestColour(piece);
+    const auto score = [&](const ClipPtr& place) {
+        return likeness(piece, place) + 0.2 * markLikeness(piece, place) +
+               0.3 * (1 - colourDifference(colour, commonestColour(place)) / 765.0);
+    };
+    std::vector<std::pair<double, ClipPtr>> scored;
+    for (const ClipPtr& place : places)
+        scored.emplace_back(score(place), place);
+    std::ranges::stable_sort(scored, std::greater{}, [](const auto& entry) { return entry.first; });
+    for (std::size_t i = 0; i < places.size(); ++i)
+        places[i] = scored[i].second;
+    return places;
+}
+
+double likenessAboutOrigins(const ClipPtr& one, const ClipPtr& other, double radius)
+{
+    const Matrix view =
+        Matrix::scaling(side / (2 * radius), side / (2 * radius)) * Matrix::translation({radius, radius});
+    const Image first = Image::capture(*one, side, side, view), second = Image::capture(*other, side, side, view);
+    int alike = 0;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            alike += colourDifference(first.pixel(x, y), second.pixel(x, y)) < 96;
+    return double(alike) / (side * side);
+}
+
 } // namespace pipkinvale

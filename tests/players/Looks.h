@@ -50,4 +50,16 @@ bool drawsAt(const ClipPtr& clip, Point onStage);
 /// The box on the stage of what the clip draws, without what it holds unseen to widen it for a finger.
 Rect drawnBounds(const ClipPtr& clip);
 
+/// How alike two pictures are, from 0 to 1, whatever their sizes or turns on the screen: in outline, in colour and
+/// in marks. The same picture gives 1.
+double pictureLikeness(const ClipPtr& one, const ClipPtr& other);
+
+/// The places in the order in which a child tries them for the piece: the most alike first, in outline, in marks and
+/// in colour.
+std::vector<ClipPtr> mostAlikeFirst(const ClipPtr& piece, std::vector<ClipPtr> places);
+
+/// How alike two clips look about their origins, from 0 to 1: the share of a square of twice `radius` in their own
+/// units, round each origin, where they show nearly the same colour. For pictures drawn on different grounds.
+double likenessAboutOrigins(const ClipPtr& one, const ClipPtr& other, double radius);
+
 } // namespace pipkinvale

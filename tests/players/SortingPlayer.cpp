@@ -1,5 +1,6 @@
 #include "tests/players/SortingPlayer.h"
 
+#include "tests/players/Looks.h"
 #include "tests/support/Player.h"
 
 #include <algorithm>
@@ -34,6 +35,29 @@ std::vector<ClipPtr> seeTargets()
     return Child::seeAll([](const ClipPtr& clip) { return clip->name().ends_with("Target"); });
 }
 
+/// Carries the piece onto the places, the most alike first, until one keeps it, as `kept` tells once the piece has
+/// been let go. `halfway` runs on the way to the first. Returns the place that kept it, or null when none did.
+ClipPtr carryToWhereItFits(Child& child, const ClipPtr& piece, const std::vector<ClipPtr>& places,
+                           const std::function<bool()>& kept, const Action& halfway = {})
+{
+    bool first = true;
+    for (const ClipPtr& place : mostAlikeFirst(piece, places)) {
+        const Point home = piece->stageBounds().centre();
+        const Point grip = child.press(piece), onto = place->stageBounds().centre();
+        child.slideTo(lerp(grip, onto, 0.5));
+        if (std::exchange(first, false) && halfway)
+            halfway();
+        child.slideTo(onto);
+        child.lift();
+        if (child.waitUpTo(2s, kept))
+            return place;
+        // A piece that does not belong there comes home, and the game listens again once what it shook is still.
+        child.waitFor("the piece to come back", [&] { return piece->isShowing() && staysAt(piece, home); });
+        child.wait(700ms);
+    }
+    return nullptr;
+}
+
 const Player pairs{{"ShadowMatching", "ProfessionMatching", "SortByCategory_Animals"},
                    [](Child& child, const ButtonRecord&) {
                        for (int round = 1; round <= 2; ++round)
@@ -59,12 +83,12 @@ void fillContainers(Child& child, bool bySize)
     std::ranges::sort(containers, bigger);
     for (std::size_t i = 0; i < objects.size(); ++i) {
         const ClipPtr& object = objects[i];
-        ClipPtr into = bySize && i < containers.size() ? containers[i] : nullptr;
-        for (const ClipPtr& container : containers)
-            if (!bySize && container->child("tag")->currentFrame() == object->currentFrame())
-                into = container;
-        if (!into)
+        if (containers.empty())
             throw Stuck("No container for " + object->name());
+        const ClipPtr into =
+            bySize ? containers.front() : *std::ranges::min_element(containers, {}, [&](const ClipPtr& container) {
+                return colourDifference(commonestColour(object), commonestColour(container->child("tag")));
+            });
         const Point grip = child.press(object), onto = into->stageBounds().centre();
         child.slideTo(lerp(grip, onto, 0.5));
         if (i == 1)
@@ -73,6 +97,7 @@ void fillContainers(Child& child, bool bySize)
         child.lift();
         child.waitFor(
             "the object to go in", [&] { return !object->isShowing(); }, 3s);
+        std::erase(containers, into);
     }
     watchRoundConfetti(child);
 }
@@ -110,28 +135,15 @@ void matchPairsRound(Child& child)
         if (options.empty())
             break;
         const ClipPtr option = options.front();
-        const std::vector<ClipPtr> targets = seeTargets();
-        const auto target = std::ranges::find_if(
-            targets, [&](const ClipPtr& target) { return target->currentFrame() == option->currentFrame(); });
-        if (target == targets.end())
-            throw Stuck("No target shows the kind of " + option->name());
-        const Point grip = child.press(option);
-        const Point onto = (*target)->stageBounds().centre();
-        child.slideTo(lerp(grip, onto, 0.5));
-        if (made == 1)
-            child.admire();
-        child.slideTo(onto);
-        child.lift();
-        child.waitFor(
-            "the star of the match", [] { return Child::see("star") != nullptr; }, 5s);
+        const auto starred = [] { return Child::see("star") != nullptr; };
+        const Action admire = [&child, made] {
+            if (made == 1)
+                child.admire();
+        };
+        if (!carryToWhereItFits(child, option, seeTargets(), starred, admire))
+            throw Stuck("No target takes " + option->name());
     }
     watchRoundConfetti(child);
-}
-
-int kindShownBy(const ClipPtr& holder, const std::string& picture)
-{
-    const ClipPtr shown = holder->find(picture);
-    return shown && shown->isVisible() ? shown->currentFrame() : holder->currentFrame();
 }
 
 void sortBasketRound(Child& child)
@@ -143,21 +155,19 @@ void sortBasketRound(Child& child)
     bool admired = false;
     for (std::vector<ClipPtr> objects = seeTrayObjects(); !objects.empty(); objects = seeTrayObjects()) {
         const ClipPtr& object = objects.front();
-        const std::vector<ClipPtr> baskets = seeBaskets();
-        const auto basket = std::ranges::find_if(baskets, [&](const ClipPtr& basket) {
-            return kindShownBy(basket, "pictureShown") == object->currentFrame();
-        });
-        if (basket == baskets.end())
-            throw Stuck("No basket shows the kind of " + object->name());
-        const Point grip = child.press(object);
-        const Point into = (*basket)->stageBounds().centre();
-        child.slideTo(lerp(grip, into, 0.5));
-        if (!std::exchange(admired, true))
-            child.admire();
-        child.slideTo(into);
-        child.lift();
-        child.waitFor(
-            "the object to go into its basket", [&] { return !object->isShowing(); }, 3s);
+        // What a basket shows of its kind: the picture on its front, or the basket itself.
+        std::vector<ClipPtr> kinds;
+        for (const ClipPtr& basket : seeBaskets()) {
+            const ClipPtr shown = basket->find("pictureShown");
+            kinds.push_back(shown && shown->isShowing() ? shown : basket);
+        }
+        const Action admire = [&] {
+            if (!std::exchange(admired, true))
+                child.admire();
+        };
+        if (!carryToWhereItFits(
+                child, object, kinds, [&] { return !object->isShowing(); }, admire))
+            throw Stuck("No basket takes " + object->name());
     }
     watchRoundConfetti(child);
 }

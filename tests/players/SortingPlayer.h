@@ -7,9 +7,6 @@ namespace pipkinvale {
 /// Waits for the confetti of a won round, admires it, and waits until it has gone and the next round may begin.
 void watchRoundConfetti(Child& child, const std::string& moment = "confetti");
 
-/// The kind that a basket, a box or a target shows: its own frame, or that of the picture on it.
-int kindShownBy(const ClipPtr& holder, const std::string& picture);
-
 /// Sorts every object of the tray into the basket that shows its kind, and watches the confetti.
 void sortBasketRound(Child& child);
 

@@ -1,4 +1,7 @@
+#include "tests/players/Looks.h"
 #include "tests/support/Player.h"
+
+#include <ranges>
 
 namespace pipkinvale {
 namespace {
@@ -12,9 +15,42 @@ ClipPtr brightPicture()
     return found.empty() ? nullptr : found.front();
 }
 
-Point middleOfPlace(const std::string& name)
+Rect placeOn(const std::string& name)
 {
-    return Child::see(name)->child("mc.hitArea")->stageBounds().intersected(stage().screen()).centre();
+    return Child::see(name)->child("mc.hitArea")->stageBounds().intersected(stage().screen());
+}
+
+/// The copies of what has been sorted onto a place, which stand on it.
+std::vector<ClipPtr> copiesOn(const std::string& place)
+{
+    const Rect area = placeOn(place);
+    return Child::seeAll([&](const ClipPtr& clip) {
+        return clip->name().starts_with("correct") && area.contains(clip->stageBounds().centre());
+    });
+}
+
+/// Where on the place a child lays the next picture: beside those already there, not on top of them.
+Point freeSpotOn(const std::string& place)
+{
+    const Rect area = placeOn(place);
+    const std::size_t standing = copiesOn(place).size();
+    return {area.x + area.width * (0.3 + 0.4 * double(standing % 2)),
+            area.y + area.height * (0.25 + 0.25 * double(standing % 3))};
+}
+
+/// The places in the order in which a child tries them: first the one with a copy that looks most like the picture.
+std::vector<std::string> placesFor(const ClipPtr& picture)
+{
+    std::vector<std::string> places{"bg1", "bg2"};
+    std::vector<ClipPtr> copies;
+    for (const std::string& place : places)
+        std::ranges::copy(copiesOn(place), std::back_inserter(copies));
+    if (copies.empty())
+        return places;
+    const ClipPtr alike = mostAlikeFirst(picture, copies).front();
+    if (const std::vector<ClipPtr> right = copiesOn("bg2"); std::ranges::find(right, alike) != right.end())
+        std::ranges::reverse(places);
+    return places;
 }
 
 /// Pushes the panel's list up, from the margin of the board.
@@ -34,14 +70,20 @@ void sortSix(Child& child, int round)
             scrollOn(child);
         if (!picture)
             throw Stuck("No bright picture came into sight");
-        // A child tries one place, and the other when the picture comes back.
-        for (const char* place : {"bg1", "bg2"}) {
-            child.drag(picture, middleOfPlace(place));
-            if (child.waitUpTo(600ms, [&] { return picture->alpha() < 1; }))
-                break;
+        // A child tries the place that already shows the likest, and the other when the picture comes back.
+        bool sorted = false;
+        for (const std::string& place : placesFor(picture)) {
+            const std::size_t standing = copiesOn(place).size();
+            child.drag(picture, freeSpotOn(place));
+            if (!child.waitUpTo(600ms, [&] { return picture->alpha() < 1; }))
+                continue;
+            if (copiesOn(place).size() != standing + 1)
+                throw Stuck("The picture dimmed, but no copy of it stands where it was dropped");
+            sorted = true;
+            break;
         }
-        child.waitFor(
-            "the picture to dim", [&] { return picture->alpha() < 1; }, 1s);
+        if (!sorted)
+            throw Stuck("Neither place takes the picture");
         if (drop == 3 && round == 1)
             child.admire();
         child.wait(600ms);

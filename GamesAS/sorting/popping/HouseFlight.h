@@ -15,9 +15,6 @@ public:
     /// Only while the house sinks with a balloon missing.
     void slowDown(int missing);
 
-    bool isRising() const { return m_rising; }
-    double speed() const { return m_speed; }
-
     /// The sky's move on this frame: down (positive) or up (negative).
     double step();
 

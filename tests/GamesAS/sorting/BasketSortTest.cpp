@@ -1,6 +1,7 @@
 #include "GamesAS/sorting/Shake.h"
 #include "platform/audio/Mixer.h"
 #include "shell/shared/Global.h"
+#include "tests/players/Looks.h"
 #include "tests/players/SortingPlayer.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/ExampleSite.h"
@@ -11,6 +12,12 @@ namespace pipkinvale {
 namespace {
 
 struct BasketSort : AppFixture {
+    /// The kind that a basket shows: its own frame, or that of the picture on its front.
+    static int kindShownBy(const ClipPtr& basket)
+    {
+        const ClipPtr shown = basket->find("pictureShown");
+        return shown && shown->isVisible() ? shown->currentFrame() : basket->currentFrame();
+    }
     static std::vector<ClipPtr> objectsInPlay()
     {
         return Child::seeAll([](const ClipPtr& clip) {
@@ -20,7 +27,7 @@ struct BasketSort : AppFixture {
     static ClipPtr basketFor(const ClipPtr& object, bool right)
     {
         for (const ClipPtr& basket : Child::seeAll([](const ClipPtr& clip) { return clip->nameContains("basket"); }))
-            if ((kindShownBy(basket, "pictureShown") == object->currentFrame()) == right)
+            if ((kindShownBy(basket) == object->currentFrame()) == right)
                 return basket;
         return nullptr;
     }
@@ -70,6 +77,32 @@ TEST_F(BasketSort, AWrongDropShakesTheOtherBasketAndTheObjectGlidesHome)
     EXPECT_EQ(mixer().timesPlayed("ObjectMerge"), 1);
     EXPECT_EQ(mixer().timesPlayed("_Zabrin"), 0);
     EXPECT_FALSE(Child::see("hand"));
+}
+
+TEST_F(BasketSort, WhatIsSortedShowsInItsBasketInTheColourThatItWasDragged)
+{
+    for (const auto& [category, button] :
+         {std::pair{"Sorting_games", "SortByShape"}, {"SortbyCategory_games", "SortByCategory_FruitsVeggies"}}) {
+        app.open(category, button);
+        child.wait(1200ms);
+        for (std::vector<ClipPtr> objects = objectsInPlay(); !objects.empty(); objects = objectsInPlay()) {
+            const ClipPtr object = objects.front();
+            const Color dragged = commonestColour(object);
+            const ClipPtr basket = basketFor(object, true);
+            const auto shown = [&] {
+                std::vector<ClipPtr> slots;
+                std::ranges::copy_if(basket->clips("correct"), std::back_inserter(slots),
+                                     [](const ClipPtr& slot) { return slot->isVisible(); });
+                return slots;
+            };
+            const std::size_t filled = shown().size();
+            child.drag(object, basket);
+            child.waitFor("the object to go in", [&] { return shown().size() > filled; });
+            EXPECT_LT(colourDifference(commonestColour(shown().back()), dragged), 60)
+                << button << " " << object->name();
+        }
+        app.leave();
+    }
 }
 
 TEST_F(BasketSort, InEnglishTheNameOfWhatWasSortedFollowsTheMerge)

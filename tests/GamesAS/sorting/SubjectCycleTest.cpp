@@ -1,4 +1,5 @@
 #include "GamesAS/sorting/SubjectCycle.h"
+#include "tests/support/TestApp.h"
 
 #include <gmock/gmock.h>
 
@@ -18,6 +19,36 @@ TEST(SubjectCycle, TheOthersComeInANewOrderAfterEachReturnOfTheFirst)
         EXPECT_EQ(cycle.next(chance), "a");
     }
     EXPECT_TRUE(laps[0] != laps[1] || laps[1] != laps[2]);
+}
+
+/// Both games that load their own subjects leave the screen empty when one cannot be read, rather than trying
+/// another.
+TEST(Subjects, TheNextComesUnderTheBackButtonAndOneThatCannotBeReadLeavesTheScreenEmpty)
+{
+    for (const std::string next : {"Space_ShadowMatch", "Moon_ShadowMatch"}) {
+        TestApp app{{}};
+        app.open("Matching_games", "ShadowMatching");
+        Scope game;
+        Subjects subjects(game, stage());
+        const ClipPtr shellClip = Clip::make();
+        stage().handle()->add(shellClip);
+        subjects.begin(shellClip, "Vehicles_ShadowMatch", {next});
+        int started = 0;
+        subjects.next([&] { ++started; });
+        app.child.wait(1s);
+
+        EXPECT_FALSE(shellClip->isVisible()) << next;
+        const bool readable = next == "Space_ShadowMatch";
+        EXPECT_EQ(started, readable ? 1 : 0) << next;
+        EXPECT_EQ(subjects.clip() != shellClip, readable) << next;
+        if (readable) {
+            const ClipPtr back = app.child.see("homeButton");
+            ASSERT_TRUE(back);
+            EXPECT_LT(stage().handle()->indexOf(*subjects.clip()), stage().handle()->indexOf(*back));
+        }
+        EXPECT_EQ(app.errors().size(), readable ? 0u : 1u) << next;
+        game.close();
+    }
 }
 
 } // namespace
