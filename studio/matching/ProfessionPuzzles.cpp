@@ -397,20 +397,10 @@ Clip gameClip()
     return clip;
 }
 
-std::string withArticle(const std::string& name)
-{
-    const bool vowel = std::string_view("AEIOU").find(name.front()) != std::string_view::npos;
-    return (vowel ? "An " : "A ") + name;
-}
-
+/// The game is a quiet one, and has no sounds.
 void cook(Studio& studio)
 {
     studio.clip("SWFandMusic/ProfessionPuzzles/SWF/ProfessionPuzzles", gameClip());
-    const std::string folder = "SWFandMusic/ProfessionPuzzles/Sounds/";
-    for (int index = 0; index < professionCount; ++index)
-        studio.sound(folder + std::to_string(index + 1) + ".mp3",
-                     voice(withArticle(professions[std::size_t(index)].name) + "!"));
-    studio.sound(folder + "crack.mp3", effect(Effect::Crack, 1));
 }
 
 Art coverArt()
