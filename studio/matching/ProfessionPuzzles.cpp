@@ -347,8 +347,9 @@ Art nestOfEggs()
 Clip titleScreen()
 {
     Clip clip = screenClip(scenery::forest(2));
-    clip.add(cast::act(cast::Sunny, cast::Act::Wave)).at(-560, 420).scaled(1.1);
-    clip.add(nestOfEggs()).at(60, 260);
+    // Within the middle 1440, so that a 4:3 screen shows the friend whole.
+    clip.add(cast::act(cast::Sunny, cast::Act::Wave)).at(-450, 420);
+    clip.add(nestOfEggs()).at(110, 260);
     clip.add(picture("puzzle-piece", 240)).at(360, -180).loop(moves::wobble(8));
     clip.add(widgets::button(widgets::Glyph::Play)).scaled(1.6).at(0, -130).loop(moves::pulse(0.06));
     return clip;
