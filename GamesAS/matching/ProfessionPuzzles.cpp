@@ -55,8 +55,6 @@ void stretchOrFit(const ClipPtr& clip)
     clip->setPosition(Global::stageCenter());
 }
 
-const std::string professionsVoice = "SWFandMusic/ProfessionPuzzles/Sounds/";
-
 } // namespace
 
 void ProfessionPuzzles::setHome(const ClipPtr& clip, const std::string&)
@@ -197,7 +195,6 @@ void ProfessionPuzzles::tapEgg(Egg& egg)
 {
     const ClipPtr eggStage = stage(egg);
     eggStage->nextFrame();
-    sounds().playSound(m_round, professionsVoice + "crack.mp3");
     if (eggStage->frameLabel() == "crack_starts") {
         ++m_eggCrackCountStart;
         setPiece(egg);
@@ -232,7 +229,6 @@ void ProfessionPuzzles::watchHatch(Egg& egg)
 
 void ProfessionPuzzles::bringPiecesDown()
 {
-    sounds().playSound(m_round, "CommonSounds/y_activities/whackdown.mp3");
     for (Egg& egg : m_eggs) {
         egg.check.cancel();
         stage(egg)->gotoAndStop(stage(egg)->totalFrames() - 1);
@@ -242,7 +238,7 @@ void ProfessionPuzzles::bringPiecesDown()
     }
     for (const char* name : {"branch", "bnest", "fnest"}) {
         const ClipPtr clip = part(name);
-        m_round.tween(clip, sink).y(clip->y() + sinking * Global::height()).ease(Ease::QuintOut);
+        m_round.tween(clip, sink).y(clip->y() + sinking * Global::height()).ease(Ease::ExpoOut);
     }
 }
 
@@ -278,7 +274,7 @@ void ProfessionPuzzles::dropPiece(Egg& egg)
     if (egg.clip->hitTestBox(outline->toStage({})))
         return placePiece(egg);
 
-    m_round.tween(egg.clip, flyHome).moveTo(egg.home).ease(Ease::QuintOut).then([this, &egg] {
+    m_round.tween(egg.clip, flyHome).moveTo(egg.home).ease(Ease::ExpoOut).then([this, &egg] {
         egg.input = m_round.onPress(egg.clip, [this, &egg] { takePiece(egg); });
         animation(egg)->play();
         restack(egg);
@@ -290,7 +286,6 @@ void ProfessionPuzzles::placePiece(Egg& egg)
     egg.clip->hide();
     restack(egg);
     part("woodboard.puzzle.PuzzlePiece" + std::to_string(egg.number))->clearTint();
-    sounds().playSound(m_round, "CommonSounds/Sfx/SfxWindChime4.mp3");
     if (++m_successfullyPlaced == int(m_eggs.size()))
         celebrate();
 }
@@ -301,8 +296,6 @@ void ProfessionPuzzles::celebrate()
     board->child("puzzle.whiteBorder")->hide();
     const ClipPtr success = board->child("successAnimContainer");
     success->show();
-    const int profession = m_puzzlesArr[std::size_t(m_chosenPuzzle - 1)];
-    sounds().playSound(m_round, professionsVoice + std::to_string(profession) + ".mp3");
     const ClipPtr animation = success->child("successAnim");
     animation->gotoAndPlay(1);
     whenFinished(m_round, animation, [this] { raiseBoard(); });

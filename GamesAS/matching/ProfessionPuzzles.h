@@ -7,7 +7,7 @@
 namespace pipkinvale::matching {
 
 /// Four eggs in a nest hatch the pieces of a picture of someone at work, and the child lays them on their outlines
-/// on a board. Twenty professions follow one another without end.
+/// on a board. Twenty professions follow one another without end. It is a quiet game, and plays no sound.
 class ProfessionPuzzles : public GameModule {
 public:
     using GameModule::GameModule;

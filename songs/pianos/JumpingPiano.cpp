@@ -21,12 +21,6 @@ constexpr double handHeight = 143.25 / 640;
 constexpr Duration fallTime = 1500ms;
 constexpr Duration zoomTime = 500ms;
 
-/// Shoots up, and then all but hovers.
-double exponentialOut(double t)
-{
-    return 1 - std::exp2(-10 * t);
-}
-
 } // namespace
 
 JumpingPiano::JumpingPiano(Stage& stage, PianoVariant variant)
@@ -145,11 +139,12 @@ void JumpingPiano::jump(Den& den)
     // On whole pixels: near the top the figure slows to less than a pixel a frame, and a frame in which it has not
     // gone a whole pixel, nor changed its pose, paints nothing.
     const auto rise = [clip, from = clip->y(), to = plan.top](double t) {
-        clip->setY(std::round(std::lerp(from, to, exponentialOut(t))));
+        clip->setY(std::round(std::lerp(from, to, t)));
     };
     den.flight.cancel();
+    // It shoots up, and then all but hovers.
     den.flight =
-        m_game.tween(plan.time, rise).ease(Ease::Linear).then([this, &den] { at_top_of_trajectory_lite(den); });
+        m_game.tween(plan.time, rise).ease(Ease::ExpoOut).then([this, &den] { at_top_of_trajectory_lite(den); });
 }
 
 void JumpingPiano::at_top_of_trajectory_lite(Den& den)

@@ -347,8 +347,9 @@ Art nestOfEggs()
 Clip titleScreen()
 {
     Clip clip = screenClip(scenery::forest(2));
-    clip.add(cast::act(cast::Sunny, cast::Act::Wave)).at(-560, 420).scaled(1.1);
-    clip.add(nestOfEggs()).at(60, 260);
+    // Within the middle 1440, so that a 4:3 screen shows the friend whole.
+    clip.add(cast::act(cast::Sunny, cast::Act::Wave)).at(-450, 420);
+    clip.add(nestOfEggs()).at(110, 260);
     clip.add(picture("puzzle-piece", 240)).at(360, -180).loop(moves::wobble(8));
     clip.add(widgets::button(widgets::Glyph::Play)).scaled(1.6).at(0, -130).loop(moves::pulse(0.06));
     return clip;
@@ -397,20 +398,10 @@ Clip gameClip()
     return clip;
 }
 
-std::string withArticle(const std::string& name)
-{
-    const bool vowel = std::string_view("AEIOU").find(name.front()) != std::string_view::npos;
-    return (vowel ? "An " : "A ") + name;
-}
-
+/// The game is a quiet one, and has no sounds.
 void cook(Studio& studio)
 {
     studio.clip("SWFandMusic/ProfessionPuzzles/SWF/ProfessionPuzzles", gameClip());
-    const std::string folder = "SWFandMusic/ProfessionPuzzles/Sounds/";
-    for (int index = 0; index < professionCount; ++index)
-        studio.sound(folder + std::to_string(index + 1) + ".mp3",
-                     voice(withArticle(professions[std::size_t(index)].name) + "!"));
-    studio.sound(folder + "crack.mp3", effect(Effect::Crack, 1));
 }
 
 Art coverArt()

@@ -23,11 +23,15 @@ Clip link()
     return clip;
 }
 
-/// The shell lays its language button, up to 1030 wide, over the upper half, and the list of languages over the rest.
-/// The card has a row at the bottom for the links and the consent button; "compact" is the shorter card for when
-/// none of them shows.
+/// The shell lays its language button, up to 1030 wide, just above the middle, and the list of languages from there
+/// down to about 260 below the middle on the widest screens. The card has a row at the bottom for the links and the
+/// consent button; "compact" is the shorter card for when none of them shows. There the music switch and the rating
+/// button stand lower, halfway between the language button and the card's foot, yet where the list still covers them
+/// whole on a screen of 16:9 or wider.
 Clip settingsPanel()
 {
+    constexpr double buttonsRow = 68;
+    constexpr double compactButtonsRow = 115;
     const Art badge = widgets::button(Glyph::Settings).height(170).at(0, -345);
     Clip panel(2);
     // It opens over a category list, and keeps the list's beat. It waves for half the time and stands at ease for the
@@ -36,14 +40,20 @@ Clip settingsPanel()
         .scaled(0.6)
         .at(-400, -270);
     panel.add(widgets::panel(1240, 780, purple).at(0, 40) + badge).onFrame(1);
-    panel.add(widgets::panel(1240, 630, purple).at(0, -35) + badge).onFrame(2);
+    panel.add(widgets::panel(1240, 680, purple).at(0, -10) + badge).onFrame(2);
     panel.label(1, "full").label(2, "compact").stopAt(1);
+    const Pose compactRow{.y = compactButtonsRow - buttonsRow};
     panel
         .add("SoundBtn", Clip::ofFrames({widgets::button(Glyph::Music, green).height(180),
                                          widgets::button(Glyph::MusicOff, Color::rgb(0xA9A3B8)).height(180)}))
-        .at(-140, 68)
+        .at(-140, buttonsRow)
+        .key(1, {})
+        .key(2, compactRow)
         .solid();
-    panel.add("RateBtn", widgets::button(Glyph::Star, orange).height(180)).at(140, 68);
+    panel.add("RateBtn", widgets::button(Glyph::Star, orange).height(180))
+        .at(140, buttonsRow)
+        .key(1, {})
+        .key(2, compactRow);
     panel.add("privacypolicy", link()).at(-310, 305).solid();
     panel.add("termsofservice", link()).at(310, 305).solid();
     panel.add("UMPBtn", widgets::button(Glyph::Lock, blue).height(120)).at(0, 305);

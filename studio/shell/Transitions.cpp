@@ -145,7 +145,8 @@ Wipe drips(const std::vector<Color>& colors)
     return wipe;
 }
 
-/// Columns of picture tiles slide in from above and below by turns.
+/// Columns of picture cards slide in from above and below by turns. Each column is a strip of a darker colour than
+/// the cards' faces, so that what shows between their round corners is the strip they lie on.
 Wipe tiles(const std::vector<Art>& faces)
 {
     constexpr int columns = 8;
@@ -153,7 +154,7 @@ Wipe tiles(const std::vector<Art>& faces)
     constexpr double height = wholeScreen.height / 3;
     Wipe wipe;
     for (int i = 0; i < columns; ++i) {
-        Art column = fill(box(Rect::around({}, width + 4, wholeScreen.height + 8)), cream);
+        Art column = fill(box(Rect::around({}, width + 4, wholeScreen.height + 8)), tint(purple, 0.35));
         for (int row = 0; row < 3; ++row) {
             const Art& face = faces[std::size_t(i + row * 2) % faces.size()];
             column += widgets::card(width - 16, height - 16, nth(i + row * 3), face).at(0, (row - 1) * height);

@@ -1,9 +1,14 @@
+#include "tests/players/Looks.h"
 #include "tests/support/Player.h"
+
+#include <ranges>
 
 namespace pipkinvale {
 namespace {
 
 constexpr int eggCount = 4;
+/// Long enough for a piece that was taken up to have grown to its full size.
+constexpr Duration growing = 1200ms;
 
 ClipPtr egg(int number)
 {
@@ -15,9 +20,15 @@ ClipPtr stageOf(const ClipPtr& egg)
     return egg->child("selectedEgg");
 }
 
-ClipPtr outline(int number)
+/// The outlines on the board that are still dark, waiting for their pieces.
+std::vector<ClipPtr> darkOutlines()
 {
-    return Child::see("woodboard")->child("puzzle.PuzzlePiece" + std::to_string(number));
+    std::vector<ClipPtr> outlines;
+    if (const ClipPtr puzzle = Child::see("puzzle"))
+        for (const ClipPtr& outline : puzzle->clips())
+            if (outline->isShowing() && outline->tint().amount > 0)
+                outlines.push_back(outline);
+    return outlines;
 }
 
 /// Taps the egg until it cracks open; it takes no taps while it is still arriving.
@@ -32,6 +43,56 @@ void hatch(Child& child, int number)
     }
     if (stageOf(clip)->currentFrame() < crackOpen)
         throw Stuck("The egg " + clip->name() + " would not hatch");
+}
+
+/// A piece taken up and grown to its full size, held beside the outlines.
+struct Held {
+    Point finger;
+    /// From the most alike to the least.
+    std::vector<ClipPtr> outlines;
+};
+
+Held takeUp(Child& child, const ClipPtr& piece, const std::vector<ClipPtr>& outlines)
+{
+    Held held{child.press(piece), {}};
+    child.wait(growing);
+    std::vector<std::pair<double, ClipPtr>> tries;
+    for (const ClipPtr& outline : outlines)
+        tries.emplace_back(likeness(piece, outline), outline);
+    std::ranges::stable_sort(tries, std::greater{}, [](const auto& tried) { return tried.first; });
+    for (const ClipPtr& outline : tries | std::views::values)
+        held.outlines.push_back(outline);
+    if (held.outlines.empty())
+        throw Stuck("No dark outline is left on the board for " + piece->name());
+    return held;
+}
+
+/// Carries the piece so that its middle lies on the outline's, and lets go.
+void layOn(Child& child, const ClipPtr& piece, const Held& held, const ClipPtr& outline)
+{
+    child.slideTo(held.finger + outline->stageBounds().centre() - piece->stageBounds().centre());
+    child.lift();
+}
+
+/// Lays each piece on the dark outline most like it. The first is held over the least alike first, and flies back to
+/// the nest, where it can be taken up again once it has come to rest.
+void fillBoard(Child& child, bool admired)
+{
+    for (int number = 1; number <= eggCount; ++number) {
+        const ClipPtr piece = egg(number);
+        Held held = takeUp(child, piece, darkOutlines());
+        if (number == 1 && held.outlines.size() > 1) {
+            const Point home = piece->stageBounds().centre();
+            layOn(child, piece, held, held.outlines.back());
+            child.waitFor("the piece to fly home", [&] { return staysAt(piece, home); });
+            child.wait(600ms);
+            held = takeUp(child, piece, held.outlines);
+        }
+        layOn(child, piece, held, held.outlines.front());
+        child.waitFor("the piece to take its place", [&] { return !piece->isVisible(); });
+        if (number == 2 && admired)
+            child.admire();
+    }
 }
 
 void playRound(Child& child, bool admired)
@@ -51,19 +112,7 @@ void playRound(Child& child, bool admired)
         return true;
     });
     child.wait(500ms);
-
-    // A piece held over another outline flies back to the nest.
-    const Point home = egg(1)->position();
-    child.drag(egg(1), outline(2));
-    child.waitFor("the piece to fly home", [&] { return distance(egg(1)->position(), home) < 1; });
-    child.wait(300ms);
-    for (int number = 1; number <= eggCount; ++number) {
-        const ClipPtr piece = egg(number);
-        child.drag(piece, outline(number));
-        child.waitFor("the piece to take its place", [&] { return !piece->isVisible(); });
-        if (number == 2 && admired)
-            child.admire();
-    }
+    fillBoard(child, admired);
     child.waitFor("the finished picture", [] { return Child::see("successAnim") != nullptr; });
     child.wait(1s);
     child.admire(admired ? "finished" : "second");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/motion/Beat.h"
 #include "studio/kit/art/Art.h"
 #include "studio/kit/clip/Motion.h"
 
@@ -24,7 +25,7 @@ struct Beat {
 };
 
 /// The beat of what a game shows while it waits for a touch, such as a hand that shows the way: twelve poses a second.
-inline constexpr Beat gameBeat{framesPerSecond, 2};
+inline constexpr Beat gameBeat{framesPerSecond, platform::waitingBeat};
 
 /// A box that the code writes text into.
 struct TextBox {

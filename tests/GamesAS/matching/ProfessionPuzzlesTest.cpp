@@ -7,6 +7,7 @@ struct Professions : AppFixture {
     Professions()
     {
         app.open("Puzzle_games", "ProfessionPuzzles");
+        mixer().forgetPlayed();
         child.tap("homescr");
         child.waitFor("the nest", [] { return !Child::see("loadscr") && Child::see("egg4"); });
     }
@@ -25,7 +26,7 @@ struct Professions : AppFixture {
     }
 };
 
-TEST_F(Professions, AnArrivingEggTakesNoTapAndNoPieceMovesBeforeAllFourHaveHatched)
+TEST_F(Professions, AnArrivingEggTakesNoTapNoPieceMovesBeforeAllFourHaveHatchedAndNothingIsHeard)
 {
     ASSERT_EQ(stageOf(1), 1);
     child.tap(egg(1));
@@ -46,6 +47,10 @@ TEST_F(Professions, AnArrivingEggTakesNoTapAndNoPieceMovesBeforeAllFourHaveHatch
     child.drag(piece, Child::see("woodboard")->child("puzzle.PuzzlePiece2"));
     EXPECT_FALSE(piece->isVisible());
     EXPECT_EQ(Child::see("woodboard")->child("puzzle.PuzzlePiece2")->tint().amount, 0);
+    std::vector<std::string> heard;
+    for (const Mixer::Played& sound : mixer().played())
+        heard.emplace_back(sound.path);
+    EXPECT_THAT(heard, ::testing::IsEmpty()) << "A quiet game: no crack, no drop, no chime.";
 }
 
 } // namespace
