@@ -1,4 +1,5 @@
 #include "studio/kit/Kit.h"
+#include "studio/kit/scenery/Strips.h"
 #include "studio/stories/sportsday/Field.h"
 #include "studio/stories/sportsday/Games.h"
 
@@ -130,15 +131,25 @@ Clip cloudStrip(int variant)
     return strip(art, 1300, 972, 1);
 }
 
+/// Bunting between two poles at the ends of a stand.
+Art standBunting(double left, double right, int firstColor)
+{
+    Art poles;
+    for (double x : {left, right})
+        poles += fill(box({x - 7, 64, 14, 96}, 7), white) + fill(circle({x, 64}, 12), yellow);
+    return poles + bunting(right - left, firstColor).at(left, 72);
+}
+
 Clip standsStrip(int variant)
 {
-    Art art =
-        fill(box({-4, 150, 1308, 282}), Color::rgb(0x86D98A)) + hills(Color::rgb(0x9BE0A0), 110, 40, variant, 1300);
+    Art art = fill(box({-4, 150, 1308, 282}), Color::rgb(0x86D98A)) +
+              stripHills(Color::rgb(0x9BE0A0), 110, 40, variant, 1300);
     art += fill(box({80, 150, 1140, 130}, 16), tint(purple, 0.4));
     for (int row = 0; row < 3; ++row)
         for (double x = 120 + row * 20; x < 1180; x += 62)
             art += fill(circle({x, 180.0 + row * 40}, 17), nth(int(x / 62) + row * 2 + variant));
-    art += bunting(1300, variant).at(0, 120);
+    // The bunting belongs to the stand, and so stays clear of the strip's edges.
+    art += standBunting(96, 1204, variant);
     return strip(art, 1300, 432, 0);
 }
 
