@@ -88,4 +88,13 @@ bool staysAt(const ClipPtr& piece, Point home)
     return distance(piece->stageBounds().centre(), home) < 0.02 * stage().size().height;
 }
 
+std::vector<int> framesLabelled(const Clip& clip, std::string_view label)
+{
+    std::vector<int> frames;
+    for (const Label& each : clip.labels())
+        if (each.text == label)
+            frames.push_back(each.frame);
+    return frames;
+}
+
 } // namespace pipkinvale

@@ -19,4 +19,7 @@ int colourDifference(Color one, Color other);
 /// Whether the piece lies where it lay, as a piece that did not fit comes back.
 bool staysAt(const ClipPtr& piece, Point home);
 
+/// The frames of a clip that bear this label, in order: the games of a story, say.
+std::vector<int> framesLabelled(const Clip& clip, std::string_view label);
+
 } // namespace pipkinvale
