@@ -21,7 +21,7 @@ Clip openSky();
 /// The basketball court: a wooden floor, a wall and the hoop on the right.
 Clip court();
 /// Where the hoop's ring is on the court.
-inline constexpr Point hoop{500, -170};
+inline constexpr Point hoop{500, -120};
 
 Art hurdle();
 Art basketballArt(double size = 90);

@@ -155,7 +155,8 @@ Clip standsStrip(int variant)
 
 Clip treeStrip(int variant)
 {
-    Art art = tree(variant % 2 ? emerald : green).scaled(0.7).at(250, 300) +
+    // The crowns stay below the strip's top edge, past which nothing of it shows.
+    Art art = tree(variant % 2 ? emerald : green).scaled(0.7).at(250, 322) +
               bush(Color::rgb(0x3FAE7A)).scaled(0.8).at(700, 320) + tree().scaled(0.6).at(1020, 310);
     return strip(art, 1250, 432, 0);
 }
