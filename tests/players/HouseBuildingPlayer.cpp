@@ -34,7 +34,7 @@ void dig(Child& child)
     child.admire("digging");
     digHoles(child, 2);
     child.admire("digging-half");
-    digHoles(child, 4);
+    digHoles(child);
     watchStepVictory(child, "digging");
 }
 
@@ -111,13 +111,17 @@ const Player player{{"Housebuilder_Game"}, [](Child& child, const ButtonRecord&)
 
 void digHoles(Child& child, int holes)
 {
-    const ClipPtr site = Child::see("activity_mc");
-    for (int hole = 1; hole <= holes; ++hole) {
-        const ClipPtr spot = site->child("o" + std::to_string(hole));
+    std::vector<ClipPtr> spots;
+    for (const ClipPtr& spot : Child::see("activity_mc")->clips())
+        if (spot->name().starts_with("o"))
+            spots.push_back(spot);
+    for (int hole = 1; const ClipPtr& spot : spots) {
+        if (hole++ > holes)
+            return;
         if (spot->isOnLastFrame())
             continue;
         child.tapAt(Global::at(0.5, 0.12));
-        child.waitFor("hole " + std::to_string(hole) + " to be dug", [&] { return spot->isOnLastFrame(); });
+        child.waitFor("the spot " + spot->name() + " to be dug", [&] { return spot->isOnLastFrame(); });
     }
 }
 
