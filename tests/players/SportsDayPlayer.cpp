@@ -16,6 +16,10 @@ constexpr Point sky{0.5, 0.3};
 /// The child takes off this long before the hurdle reaches the runner, so as to be over it in the middle of the jump.
 constexpr double leadSeconds = 0.6;
 
+struct Beam;
+Beam lookAtBeam(const ClipPtr& beam);
+void waitForTheNextShot(Child& child);
+
 void runRelay(Child& child)
 {
     child.wait(800ms);
@@ -33,14 +37,13 @@ void runRelay(Child& child)
 
 void shootBaskets(Child& child)
 {
-    const ClipPtr player = Child::see("roro");
     child.wait(600ms);
     child.admire("basketball");
     while (!storyHasWon()) {
         stopBeamInTheMiddle(child);
         child.wait(700ms);
         child.admire("basketball-shot");
-        child.waitFor("the throw to end", [&] { return player->currentFrame() == 1 || storyHasWon(); });
+        waitForTheNextShot(child);
     }
     watchStepVictory(child, "basketball");
 }
@@ -167,6 +170,19 @@ Beam lookAtBeam(const ClipPtr& beam)
         }
     }
     return seen;
+}
+
+/// The marker stands still through a throw, and sets off again when the ball may be thrown once more.
+void waitForTheNextShot(Child& child)
+{
+    const ClipPtr beam = Child::see("movingBeam");
+    double before = lookAtBeam(beam).marker;
+    child.waitFor("the marker to move again", [&] {
+        const double now = lookAtBeam(beam).marker;
+        const bool moves = std::abs(now - before) > 1;
+        before = now;
+        return moves || storyHasWon();
+    });
 }
 
 } // namespace
