@@ -102,13 +102,13 @@ void TravelAndCollect::setGame()
     for (const char* effect : {"anim_1", "anim_2"})
         part(effect)->gotoAndStop(1);
 
-    std::vector<ClipPtr> tiles;
+    std::vector<ClipPtr> strips;
     ScrollRow items{
         .behind = [this](const Clip& last, const Clip& back) { return placeAfter(last, H() - back.height()); }};
     for (const ClipPtr& child : m_clip->clips()) {
         if (child->name().starts_with("bg")) {
             child->gotoAndStop(scenery);
-            tiles.push_back(child);
+            strips.push_back(child);
         } else if (child->name().starts_with("star")) {
             items.clips.push_back(child);
         }
@@ -123,15 +123,15 @@ void TravelAndCollect::setGame()
             {double(itemCounter), Utilities::randomRange(m_vehicle.bandTop * H(), H() - 1.5 * item->height())});
     }
 
+    ScrollRow tiles = StripRow{.first = {0, H() / 2}, .byLeftEdges = true}.layOut(std::move(strips));
     m_scene = std::make_unique<ScrollAndCollect>(
-        m_round, ScrollAndCollect::Settings{
-                     .speed = int(W() / 90),
-                     .scenery = {StripRow{.first = {0, H() / 2}, .byLeftEdges = true}.layOut(std::move(tiles))},
-                     .items = std::move(items),
-                     .pauseAt = hintAt * W(),
-                     .onPause = [this](const ClipPtr& first) { pointAtFirst(first); },
-                     .onFirstTap = [this] { startDriving(); },
-                     .onTap = [this](const ClipPtr& item) { fly(item); }});
+        m_round, ScrollAndCollect::Settings{.speed = int(W() / 90),
+                                            .scenery = {std::move(tiles)},
+                                            .items = std::move(items),
+                                            .pauseAt = hintAt * W(),
+                                            .onPause = [this](const ClipPtr& first) { pointAtFirst(first); },
+                                            .onFirstTap = [this] { startDriving(); },
+                                            .onTap = [this](const ClipPtr& item) { fly(item); }});
     m_scene->start();
 }
 
