@@ -76,7 +76,8 @@ Clip basketMeter()
 void writeFruitRun(Storybook& book)
 {
     book.game("sc", Cartoon(openSky())).with("sky", skyBand());
-    for (int i = 1; i <= 2; ++i)
+    // Three, so that the row still reaches the right edge of a 21:9 screen as the first goes round.
+    for (int i = 1; i <= 3; ++i)
         book.with("bg" + std::to_string(i), groundStrip(i));
     book.with("characters", team());
     int number = 1;
