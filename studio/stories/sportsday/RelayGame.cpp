@@ -142,8 +142,7 @@ Art standBunting(double left, double right, int firstColor)
 
 Clip standsStrip(int variant)
 {
-    Art art = fill(box({-4, 150, 1308, 282}), Color::rgb(0x86D98A)) +
-              stripHills(Color::rgb(0x9BE0A0), 110, 40, variant, 1300);
+    Art art = stripHills(Color::rgb(0x9BE0A0), 110, 40, variant, 1300);
     art += fill(box({80, 150, 1140, 130}, 16), tint(purple, 0.4));
     for (int row = 0; row < 3; ++row)
         for (double x = 120 + row * 20; x < 1180; x += 62)
