@@ -23,6 +23,8 @@ Clip court();
 /// Where the hoop's ring is on the court.
 inline constexpr Point hoop{500, -120};
 
+/// Bunting hung at `top` between two poles at `left` and `right`, which stand on what lies 88 below.
+Art standBunting(double left, double right, double top, int firstColor);
 Art hurdle();
 Art basketballArt(double size = 90);
 /// A rope, from `from` to `to`, with a red ribbon in its middle.

@@ -131,15 +131,6 @@ Clip cloudStrip(int variant)
     return strip(art, 1300, 972, 1);
 }
 
-/// Bunting between two poles at the ends of a stand.
-Art standBunting(double left, double right, int firstColor)
-{
-    Art poles;
-    for (double x : {left, right})
-        poles += fill(box({x - 7, 64, 14, 96}, 7), white) + fill(circle({x, 64}, 12), yellow);
-    return poles + bunting(right - left, firstColor).at(left, 72);
-}
-
 Clip standsStrip(int variant)
 {
     Art art = stripHills(Color::rgb(0x9BE0A0), 110, 40, variant, 1300);
@@ -148,7 +139,7 @@ Clip standsStrip(int variant)
         for (double x = 120 + row * 20; x < 1180; x += 62)
             art += fill(circle({x, 180.0 + row * 40}, 17), nth(int(x / 62) + row * 2 + variant));
     // The bunting belongs to the stand, and so stays clear of the strip's edges.
-    art += standBunting(96, 1204, variant);
+    art += standBunting(96, 1204, 72, variant);
     return strip(art, 1300, 432, 0);
 }
 

@@ -33,7 +33,8 @@ Art podium()
 Cartoon arriving()
 {
     Cartoon scene = onTheField(140);
-    scene.add(bunting(1500, 1)).at(-750, -420);
+    // Strung across the field from beyond both edges of the widest screen.
+    scene.add(bunting(2700, 1)).at(-1350, -500);
     scene.play(athlete(rival, {-1500, trackY}).walksTo(560, 80).does(Act::Wave));
     scene.play(athlete(teammate, {-1250, trackY}).walksTo(230, 80).does(Act::Jump, 24).does(Act::Clap));
     scene.play(athlete(shooter, {-1000, trackY}).walksTo(-120, 80).does(Act::Cheer));
