@@ -2,6 +2,7 @@
 
 #include "GamesAS/kit/ClipWatch.h"
 #include "GamesAS/kit/RoundFrame.h"
+#include "GamesAS/kit/StripRow.h"
 #include "services/adverts/AdsHandler.h"
 #include "shell/shared/ContentMusic.h"
 #include "shell/shared/GameShell.h"
@@ -17,8 +18,6 @@ constexpr double itemHeight = 0.15;
 constexpr double handHeight = 0.1;
 constexpr double barHeight = 0.09;
 constexpr double tileHeight = 1.01;
-/// Tiles overlap by a hundredth of their width, so that no seam shows.
-constexpr double tileStep = 0.99;
 /// The scene halts for the first tap once the first item has come this far in, as a fraction of the width.
 constexpr double hintAt = 0.8;
 constexpr Duration flightTime = 200ms;
@@ -103,18 +102,13 @@ void TravelAndCollect::setGame()
     for (const char* effect : {"anim_1", "anim_2"})
         part(effect)->gotoAndStop(1);
 
-    ScrollRow tiles{.behind = [](const Clip& last, const Clip& back) {
-        return Point{last.x() + tileStep * back.width(), back.y()};
-    }};
+    std::vector<ClipPtr> strips;
     ScrollRow items{
         .behind = [this](const Clip& last, const Clip& back) { return placeAfter(last, H() - back.height()); }};
-    int tileCounter = 0;
     for (const ClipPtr& child : m_clip->clips()) {
         if (child->name().starts_with("bg")) {
             child->gotoAndStop(scenery);
-            child->setPosition({tileCounter + child->width() / 2, H() / 2});
-            tileCounter += int(tileStep * child->width());
-            tiles.clips.push_back(child);
+            strips.push_back(child);
         } else if (child->name().starts_with("star")) {
             items.clips.push_back(child);
         }
@@ -129,6 +123,7 @@ void TravelAndCollect::setGame()
             {double(itemCounter), Utilities::randomRange(m_vehicle.bandTop * H(), H() - 1.5 * item->height())});
     }
 
+    ScrollRow tiles = StripRow{.first = {0, H() / 2}, .byLeftEdges = true}.layOut(std::move(strips));
     m_scene = std::make_unique<ScrollAndCollect>(
         m_round, ScrollAndCollect::Settings{.speed = int(W() / 90),
                                             .scenery = {std::move(tiles)},

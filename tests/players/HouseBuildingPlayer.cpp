@@ -1,6 +1,7 @@
 #include "tests/players/HouseBuildingPlayer.h"
 
 #include "shell/shared/Global.h"
+#include "tests/players/Looks.h"
 #include "tests/players/StoryPlayer.h"
 #include "tests/support/Player.h"
 
@@ -27,17 +28,17 @@ ClipPtr openCategory(Child& child, int category, int number)
     return option;
 }
 
-void dig(Child& child, const ClipPtr&)
+void dig(Child& child)
 {
     child.wait(600ms);
     child.admire("digging");
     digHoles(child, 2);
     child.admire("digging-half");
-    digHoles(child, 4);
+    digHoles(child);
     watchStepVictory(child, "digging");
 }
 
-void saw(Child& child, const ClipPtr&)
+void saw(Child& child)
 {
     child.wait(900ms);
     child.admire("sawing");
@@ -45,7 +46,7 @@ void saw(Child& child, const ClipPtr&)
     watchStepVictory(child, "sawing");
 }
 
-void chooseParts(Child& child, const ClipPtr&)
+void chooseParts(Child& child)
 {
     child.wait(600ms);
     child.admire("parts");
@@ -58,7 +59,7 @@ void chooseParts(Child& child, const ClipPtr&)
     watchStepVictory(child, "parts");
 }
 
-void colour(Child& child, const ClipPtr&)
+void colour(Child& child)
 {
     child.wait(600ms);
     child.admire("colouring");
@@ -79,26 +80,48 @@ void decorate(Child& child, const std::string& game)
     watchStepVictory(child, game);
 }
 
+/// Each job on the house, known by what it shows. The garden is decorated first, and the party after.
+void playTheGame(Child& child, int& decorated)
+{
+    if (Child::see("activity_mc"))
+        dig(child);
+    else if (Child::see("target1"))
+        saw(child);
+    else if (Child::see("mainTarget"))
+        chooseParts(child);
+    else if (Child::see("normalHouse"))
+        colour(child);
+    else if (Child::see("panel"))
+        decorate(child, decorated++ == 0 ? "garden" : "party");
+    else
+        throw Stuck("A job on the house that the child does not know");
+}
+
 const Player player{{"Housebuilder_Game"}, [](Child& child, const ButtonRecord&) {
-                        playStory(child, {{4, dig},
-                                          {5, saw},
-                                          {8, chooseParts},
-                                          {11, colour},
-                                          {14, [](Child& child, const ClipPtr&) { decorate(child, "garden"); }},
-                                          {18, [](Child& child, const ClipPtr&) { decorate(child, "party"); }}});
+                        int decorated = 0;
+                        StoryGames games;
+                        for (int frame : framesLabelled(*Child::see("story"), "game"))
+                            games[frame] = [&decorated](Child& child, const ClipPtr&) {
+                                playTheGame(child, decorated);
+                            };
+                        playStory(child, games);
                     }};
 
 } // namespace
 
 void digHoles(Child& child, int holes)
 {
-    const ClipPtr site = Child::see("activity_mc");
-    for (int hole = 1; hole <= holes; ++hole) {
-        const ClipPtr spot = site->child("o" + std::to_string(hole));
+    std::vector<ClipPtr> spots;
+    for (const ClipPtr& spot : Child::see("activity_mc")->clips())
+        if (spot->name().starts_with("o"))
+            spots.push_back(spot);
+    for (int hole = 1; const ClipPtr& spot : spots) {
+        if (hole++ > holes)
+            return;
         if (spot->isOnLastFrame())
             continue;
         child.tapAt(Global::at(0.5, 0.12));
-        child.waitFor("hole " + std::to_string(hole) + " to be dug", [&] { return spot->isOnLastFrame(); });
+        child.waitFor("the spot " + spot->name() + " to be dug", [&] { return spot->isOnLastFrame(); });
     }
 }
 

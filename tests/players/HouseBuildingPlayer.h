@@ -2,10 +2,12 @@
 
 #include "tests/support/Child.h"
 
+#include <limits>
+
 namespace pipkinvale {
 
-/// Taps the sky, and waits for each hole to be dug.
-void digHoles(Child& child, int holes = 4);
+/// Taps the sky, and waits for each marked spot of the site to be dug, up to that many of them.
+void digHoles(Child& child, int holes = std::numeric_limits<int>::max());
 /// Drags the saw onto each log once it lies still.
 void sawLogs(Child& child, int logs = 4);
 /// Opens the category and taps its option of that number, once the column has arrived.

@@ -1,20 +1,33 @@
 #include "tests/players/SportsDayPlayer.h"
 
+#include "platform/core/Time.h"
+#include "platform/render/Image.h"
 #include "shell/shared/Global.h"
+#include "tests/players/Looks.h"
 #include "tests/players/StoryPlayer.h"
 #include "tests/support/Player.h"
+
+#include <limits>
 
 namespace pipkinvale {
 namespace {
 
 constexpr Point sky{0.5, 0.3};
+/// The child takes off this long before the hurdle reaches the runner, so as to be over it in the middle of the jump.
+constexpr double leadSeconds = 0.6;
 
-void runRelay(Child& child, const ClipPtr&)
+struct Beam;
+Beam lookAtBeam(const ClipPtr& beam);
+void waitForTheNextShot(Child& child);
+
+void runRelay(Child& child)
 {
     child.wait(800ms);
     child.admire("relay");
     const ClipPtr bar = Child::see("bar");
     for (int hurdle = 1; !bar->isOnLastFrame(); ++hurdle) {
+        if (hurdle > 12)
+            throw Stuck("The runner trips over every hurdle");
         jumpNextHurdle(child);
         if (hurdle == 2)
             child.admire("relay-jump");
@@ -22,16 +35,15 @@ void runRelay(Child& child, const ClipPtr&)
     watchStepVictory(child, "relay");
 }
 
-void shootBaskets(Child& child, const ClipPtr& story)
+void shootBaskets(Child& child)
 {
-    const ClipPtr player = story->child("whole.roro");
     child.wait(600ms);
     child.admire("basketball");
     while (!storyHasWon()) {
         stopBeamInTheMiddle(child);
         child.wait(700ms);
         child.admire("basketball-shot");
-        child.waitFor("the throw to end", [&] { return player->currentFrame() == 1 || storyHasWon(); });
+        waitForTheNextShot(child);
     }
     watchStepVictory(child, "basketball");
 }
@@ -57,7 +69,7 @@ void collectFruit(Child& child, const ClipPtr& story)
     watchStepVictory(child, "fruits");
 }
 
-void pullRope(Child& child, const ClipPtr&)
+void pullRope(Child& child)
 {
     child.wait(800ms);
     child.admire("tug");
@@ -69,24 +81,132 @@ void pullRope(Child& child, const ClipPtr&)
     watchStepVictory(child, "tug");
 }
 
+/// Each game of the day, known by what it shows.
+void playTheGame(Child& child, const ClipPtr& story)
+{
+    if (Child::see("Rod1"))
+        runRelay(child);
+    else if (Child::see("movingBeam"))
+        shootBaskets(child);
+    else if (Child::see("meter"))
+        collectFruit(child, story);
+    else if (Child::see("swipeArrow"))
+        pullRope(child);
+    else
+        throw Stuck("A game of the sports day that the child does not know");
+}
+
 const Player player{{"SportsDay_Game"}, [](Child& child, const ButtonRecord&) {
-                        playStory(child, {{4, runRelay}, {8, shootBaskets}, {12, collectFruit}, {16, pullRope}});
+                        StoryGames games;
+                        for (int frame : framesLabelled(*Child::see("story"), "game"))
+                            games[frame] = playTheGame;
+                        playStory(child, games);
                     }};
+
+/// The nearest hurdle drawn in front of the runner, and how far ahead of him it is on the stage.
+std::pair<ClipPtr, double> nearestHurdleAhead(const ClipPtr& runner)
+{
+    const double feet = runner->stageBounds().centre().x;
+    std::pair<ClipPtr, double> nearest{nullptr, std::numeric_limits<double>::infinity()};
+    for (const char* name : {"Rod1", "Rod2"})
+        if (const ClipPtr hurdle = Child::see(name))
+            if (const double ahead = hurdle->stageBounds().centre().x - feet; ahead > 0 && ahead < nearest.second)
+                nearest = {hurdle, ahead};
+    return nearest;
+}
+
+/// Where along the beam the marker and the middle zone are drawn, in pixels of a picture of the beam.
+struct Beam {
+    double marker = 0;
+    double zoneLeft = 0, zoneRight = 0;
+};
+
+bool isWhite(Color colour)
+{
+    return colourDifference(colour, Color::rgb(0xFFFFFF)) < 60;
+}
+
+/// Looks at the beam: the marker is the dark mark on it, and the middle zone the stretch of one colour around the
+/// beam's middle, read along the row in which that stretch is longest (not across the star on it, say).
+Beam lookAtBeam(const ClipPtr& beam)
+{
+    const Rect box = beam->localBounds();
+    const double scale = 480 / box.width;
+    const int width = 480, height = int(box.height * scale);
+    const Image picture = Image::capture(
+        *beam, width, height, Matrix::scaling(scale, scale) * Matrix::translation({-box.x, -box.y}), Color{0, 0, 0, 0});
+    const Color dark = Color::rgb(0x3B2F4A);
+    const auto isMarker = [&](Color colour) { return colour.alpha > 127 && colourDifference(colour, dark) < 90; };
+    Beam seen;
+    double markerPixels = 0;
+    for (int x = 0; x < width; ++x)
+        for (int y = 0; y < height; ++y)
+            if (isMarker(picture.pixel(x, y))) {
+                seen.marker += x;
+                ++markerPixels;
+            }
+    if (markerPixels == 0)
+        throw Stuck("The beam shows no marker");
+    seen.marker /= markerPixels;
+
+    const int middle = width / 2;
+    for (int y = 0; y < height; ++y) {
+        const Color zone = picture.pixel(middle, y);
+        if (zone.alpha < 128 || isWhite(zone) || isMarker(zone))
+            continue;
+        // The marker may lie over the zone: it is seen through.
+        const auto isZone = [&](int x) {
+            const Color colour = picture.pixel(x, y);
+            return colourDifference(colour, zone) < 60 || isMarker(colour);
+        };
+        int left = middle, right = middle;
+        while (left > 0 && isZone(left - 1))
+            --left;
+        while (right < width - 1 && isZone(right + 1))
+            ++right;
+        if (right - left > seen.zoneRight - seen.zoneLeft) {
+            seen.zoneLeft = left;
+            seen.zoneRight = right;
+        }
+    }
+    return seen;
+}
+
+/// The marker stands still through a throw, and sets off again when the ball may be thrown once more.
+void waitForTheNextShot(Child& child)
+{
+    const ClipPtr beam = Child::see("movingBeam");
+    double before = lookAtBeam(beam).marker;
+    child.waitFor("the marker to move again", [&] {
+        const double now = lookAtBeam(beam).marker;
+        const bool moves = std::abs(now - before) > 1;
+        before = now;
+        return moves || storyHasWon();
+    });
+}
 
 } // namespace
 
 void jumpNextHurdle(Child& child)
 {
     const ClipPtr runner = Child::see("char");
-    // The jump takes about a second and a quarter: take off when the hurdle is half that away.
+    // The child watches the hurdle come for a moment, to see how fast, and takes off when it is a moment away.
+    ClipPtr watched;
+    double first = 0;
+    Duration firstSeen{};
     const auto close = [&] {
-        const double feet = runner->stageBounds().centre().x;
-        for (const char* name : {"Rod1", "Rod2"}) {
-            const double ahead = Child::see(name)->stageBounds().centre().x - feet;
-            if (ahead > 0 && ahead < 15.5 * int(Global::width() / 70))
-                return runner->frameLabel() == "RunAnim";
+        const auto [hurdle, ahead] = nearestHurdleAhead(runner);
+        if (hurdle != watched || ahead > first) {
+            watched = hurdle;
+            first = ahead;
+            firstSeen = now();
+            return false;
         }
-        return false;
+        const double seconds = std::chrono::duration<double>(now() - firstSeen).count();
+        if (seconds < 0.25)
+            return false;
+        const double pace = (first - ahead) / seconds;
+        return runner->frameLabel() == "RunAnim" && ahead < leadSeconds * pace;
     };
     child.waitFor("a hurdle to come close", close);
     child.tapAt(Global::at(sky.x, sky.y));
@@ -95,10 +215,11 @@ void jumpNextHurdle(Child& child)
 
 void stopBeamInTheMiddle(Child& child)
 {
-    const ClipPtr court = Child::see("whole");
+    const ClipPtr beam = Child::see("movingBeam");
     const auto inTheMiddle = [&] {
-        const double x = court->fromStage(court->child("movingBeam.obj")->toStage({})).x;
-        return court->child("l2")->x() + 20 < x && x < court->child("l3")->x() - 20;
+        const Beam seen = lookAtBeam(beam);
+        const double margin = 0.15 * (seen.zoneRight - seen.zoneLeft);
+        return seen.zoneLeft + margin < seen.marker && seen.marker < seen.zoneRight - margin;
     };
     child.waitFor("the marker to reach the middle", inTheMiddle);
     child.tapAt(Global::at(sky.x, sky.y));

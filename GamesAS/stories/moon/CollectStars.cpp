@@ -1,6 +1,7 @@
 #include "GamesAS/stories/moon/CollectStars.h"
 
 #include "GamesAS/kit/ClipWatch.h"
+#include "GamesAS/kit/StripRow.h"
 #include "shell/shared/Utilities.h"
 
 namespace pipkinvale::stories {
@@ -11,8 +12,6 @@ constexpr double barHeight = 0.15;
 constexpr double starHeight = 0.15;
 constexpr double planetHeight = 0.15;
 constexpr double handHeight = 0.1;
-/// Strips overlap by a hundredth of their width, so that no seam shows.
-constexpr double stripStep = 0.99;
 /// The scroll halts for the first tap once the first star has come this far in, as a fraction of the width.
 constexpr double hintAt = 0.8;
 constexpr Duration flightTime = 200ms;
@@ -88,16 +87,10 @@ void CollectStars::loadGame(const ClipPtr& story)
 
 ScrollRow CollectStars::layOutStrips(const Clip& story) const
 {
-    ScrollRow strips{.clips = named(story, "bg"), .behind = [](const Clip& last, const Clip& back) {
-                         return Point{last.x() + stripStep * back.width(), back.y()};
-                     }};
-    int left = 0;
-    for (const ClipPtr& strip : strips.clips) {
+    std::vector<ClipPtr> strips = named(story, "bg");
+    for (const ClipPtr& strip : strips)
         Utilities::scalingHeight(strip, 1.01);
-        strip->setPosition({left + strip->width() / 2, H() / 2});
-        left += int(stripStep * strip->width());
-    }
-    return strips;
+    return StripRow{.first = {0, H() / 2}, .byLeftEdges = true}.layOut(std::move(strips));
 }
 
 void CollectStars::layOutStars(std::vector<ClipPtr>& stars) const

@@ -1,5 +1,6 @@
 #include "GamesAS/stories/sportsday/Roro_RelayGame.h"
 
+#include "GamesAS/kit/StripRow.h"
 #include "shell/shared/Global.h"
 #include "shell/shared/Utilities.h"
 
@@ -9,8 +10,6 @@ namespace {
 constexpr int hurdlesToClear = 4;
 constexpr int barStep = 25;
 constexpr Duration finishDelay = 300ms;
-/// How much of its width each strip lies over the one before.
-constexpr double overlap = 0.99;
 
 struct Kind {
     const char* name;
@@ -74,20 +73,15 @@ void Roro_RelayGame::loadGame(const ClipPtr& story)
 void Roro_RelayGame::layOutScenery(const Clip& story)
 {
     const double W = Global::width(), H = Global::height();
-    const auto behindLast = [](const Clip& last, const Clip& back) {
-        return Point{last.x() + overlap * back.width(), back.y()};
-    };
     for (const Kind& kind : sceneryKinds) {
-        ScrollRow row{story.clips(kind.name), 0.5, behindLast};
-        double x = 0;
-        for (const ClipPtr& strip : row.clips) {
+        std::vector<ClipPtr> strips = story.clips(kind.name);
+        for (const ClipPtr& strip : strips) {
             Utilities::scalingHeight(strip, kind.height);
-            strip->setPosition({x, kind.y * H});
             if (kind.stopped)
                 strip->gotoAndStop(1);
-            x += overlap * strip->width();
         }
-        m_scenery.emplace_back(std::move(row), int(W / kind.speedDivisor));
+        m_scenery.emplace_back(StripRow{.first = {0, kind.y * H}}.layOut(std::move(strips)),
+                               int(W / kind.speedDivisor));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "GamesAS/stories/sportsday/collectFruits.h"
 
+#include "GamesAS/kit/StripRow.h"
 #include "shell/shared/Global.h"
 #include "shell/shared/Utilities.h"
 
@@ -7,7 +8,6 @@ namespace pipkinvale::stories {
 namespace {
 
 constexpr int framesPerFruit = 20;
-constexpr double overlap = 0.99;
 /// Between the fruits of the row, as a fraction of the screen's width.
 constexpr double fruitGap = 0.35;
 constexpr Duration flight = 1s;
@@ -21,19 +21,15 @@ void collectFruits::loadGame(const ClipPtr& story)
     Utilities::scalingwidth(sky, 1.01);
     sky->setPosition({});
 
-    ScrollRow strips{{}, 0.6, [](const Clip& last, const Clip& back) {
-                         return Point{last.x() + overlap * back.width(), back.y()};
-                     }};
+    std::vector<ClipPtr> strips;
     ScrollRow fruits{{}, 0.5, [W](const Clip& last, const Clip& back) {
                          return Point{last.x() + fruitGap * W, back.y()};
                      }};
-    Point pt{0.4 * W, H / 2}, ptGarbage{W, 0.8 * H};
+    Point ptGarbage{W, 0.8 * H};
     for (const ClipPtr& clip : story->clips()) {
         if (clip->nameContains("bg")) {
             Utilities::scalingHeight(clip, 1.01);
-            clip->setPosition(pt);
-            strips.clips.push_back(clip);
-            pt.x += overlap * clip->width();
+            strips.push_back(clip);
         }
         if (!clip->nameContains("garbage"))
             continue;
@@ -47,6 +43,7 @@ void collectFruits::loadGame(const ClipPtr& story)
     }
     for (const ClipPtr& fruit : fruits.clips)
         fruit->gotoAndPlay(1);
+    ScrollRow ground = StripRow{.first = {0.4 * W, H / 2}, .goneAt = 0.6}.layOut(std::move(strips));
 
     m_tapHand = story->child("tapHand");
     Utilities::scalingHeight(m_tapHand, 0.1);
@@ -60,7 +57,7 @@ void collectFruits::loadGame(const ClipPtr& story)
 
     m_run = std::make_unique<ScrollAndCollect>(
         m_step, ScrollAndCollect::Settings{.speed = int(W / 100),
-                                           .scenery = {strips, {{m_tapHand}}},
+                                           .scenery = {std::move(ground), {{m_tapHand}}},
                                            .items = fruits,
                                            .onTap = [this](const ClipPtr& fruit) { collect(fruit); }});
     m_run->start();

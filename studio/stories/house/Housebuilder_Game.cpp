@@ -104,8 +104,8 @@ Cartoon puttingItUp()
         scene.add(widgets::starBurst(120, 12))
             .at(-300 + hit * 300, 200 - hit * 120)
             .during(8 + hit * 12, 19 + hit * 12);
-    scene.play(worker(builder, {-565, ground}, 0.8).does(Act::Stomp, 60).does(Act::Cheer));
-    scene.play(worker(digger, {585, ground}, 0.8).does(Act::Stomp, 60).does(Act::Jump));
+    scene.play(worker(builder, {-540, ground}, 0.8).does(Act::Stomp, 60).does(Act::Cheer));
+    scene.play(worker(digger, {560, ground}, 0.8).does(Act::Stomp, 60).does(Act::Jump));
     scene.add(widgets::confettiBurst(500, 40)).at(housePlace + Point{0, -400}).during(66, 105);
     scene.hear(8, effect(Effect::Hammer)).hear(20, effect(Effect::Hammer, 1)).hear(32, effect(Effect::Hammer, 2));
     return scene.hear(62, effect(Effect::Whoosh)).hear(68, effect(Effect::Cheer).quieter(6));
@@ -142,7 +142,7 @@ Cartoon admiringTheHouse()
     scene.add("mainMovieClip", houseOnItsPlot()).at(housePlace);
     scene.add(widgets::sparkles(360)).at(housePlace + Point{0, -380});
     scene.play(Role(gardener, {-1400, ground}, {.hat = cast::strawHat(), .leftHand = picture("tulip", 120)})
-                   .walksTo(-540, 60)
+                   .walksTo(-500, 60)
                    .says("What a lovely house!", 40)
                    .does(Act::Cheer));
     scene.play(Role(painter, {550, ground}, {.hat = cast::cap(pink)}, 0.85).does(Act::Clap, 60).does(Act::Wave));
@@ -153,8 +153,8 @@ Cartoon roundTheBack()
 {
     Cartoon scene(frontGarden(), 100);
     const cast::Costume balloons{.hat = cast::partyHat(), .leftHand = picture("balloon", 150)};
-    scene.play(Role(painter, {-600, ground}, balloons).does(Act::Jump, 30).walksTo(1500, 60));
-    scene.play(Role(gardener, {-950, ground}, {.hat = cast::strawHat()}).does(Act::Cheer, 40).walksTo(1500, 60));
+    scene.play(Role(painter, {-300, ground}, balloons).does(Act::Jump, 30).walksTo(1500, 60));
+    scene.play(Role(gardener, {-620, ground}, {.hat = cast::strawHat()}).does(Act::Cheer, 40).walksTo(1500, 60));
     return scene.hear(1, voice("A party!", Speaker::LittleMonster)).hear(40, effect(Effect::Footsteps).quieter(6));
 }
 
@@ -177,7 +177,7 @@ Cartoon gettingReady()
     Cartoon scene(backGarden(), 100);
     scene.play(Role(painter, {-1300, ground}, {.hat = cast::partyHat()}).walksTo(-420, 60).does(Act::Cheer));
     scene.play(Role(gardener, {1400, ground}, {.hat = cast::strawHat()}).walksTo(120, 60).does(Act::Clap));
-    scene.play(worker(digger, {580, ground}, 0.9).does(Act::Wave));
+    scene.play(worker(digger, {540, ground}, 0.9).does(Act::Wave));
     return scene.hear(1, effect(Effect::Footsteps).quieter(6));
 }
 
@@ -186,7 +186,7 @@ Cartoon partyAtHome()
     Cartoon scene(backGarden(true), 96);
     const cast::Member dancers[] = {digger, builder, painter, gardener};
     for (int i = 0; const cast::Member member : dancers) {
-        const double x = -560 + i * 370.0;
+        const double x = -520 + i * 347.0;
         scene.add(Clip::holding(cast::dance(member, i, {.hat = cast::partyHat(nth(i))}))).at(x, ground).scaled(0.9);
         ++i;
     }

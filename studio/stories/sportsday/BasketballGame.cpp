@@ -132,7 +132,8 @@ Cartoon whole()
 {
     Cartoon clip(court());
     clip.add("roro", player()).at(playerFeet);
-    clip.add("score", scoreBoard()).at(0, -420);
+    // Above the backboard, at any width of the screen.
+    clip.add("score", scoreBoard()).at(0, -455);
     clip.add("movingBeam", timingBeam()).at(0, beamY);
     for (int i = 0; i < 4; ++i)
         clip.add("l" + std::to_string(i + 1), Clip()).at(zoneX[i], beamY);

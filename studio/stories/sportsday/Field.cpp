@@ -24,7 +24,7 @@ Art stands(double width)
     for (int row = 0; row < 3; ++row)
         for (double x = 40 + row * 22; x < width - 30; x += 66)
             art += fill(circle({x, 34.0 + row * 42}, 19), nth(int(x / 66) + row * 3));
-    return art + fill(box({-10, 140, width + 20, 26}, 10), shade(purple)) + bunting(width, 2).at(0, -20);
+    return art + fill(box({-10, 140, width + 20, 26}, 10), shade(purple)) + standBunting(16, width - 16, -50, 2);
 }
 
 } // namespace
@@ -94,6 +94,14 @@ Clip court()
     scene.paint(net + stroke(polyline({{ring.x - 70, ring.y + 60}, {ring.x + 70, ring.y + 60}}), white, 5));
     scene.paint(fill(ellipse(ring, 100, 18), Color::rgb(0xFF7A1A)) + fill(ellipse(ring, 84, 10), shade(wood, 0.3)));
     return scene.finish();
+}
+
+Art standBunting(double left, double right, double top, int firstColor)
+{
+    Art poles;
+    for (double x : {left, right})
+        poles += fill(box({x - 7, top - 8, 14, 96}, 7), white) + fill(circle({x, top - 8}, 12), yellow);
+    return poles + bunting(right - left, firstColor).at(left, top);
 }
 
 Art hurdle()

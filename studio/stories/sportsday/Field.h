@@ -21,8 +21,10 @@ Clip openSky();
 /// The basketball court: a wooden floor, a wall and the hoop on the right.
 Clip court();
 /// Where the hoop's ring is on the court.
-inline constexpr Point hoop{500, -170};
+inline constexpr Point hoop{500, -120};
 
+/// Bunting hung at `top` between two poles at `left` and `right`, which stand on what lies 88 below.
+Art standBunting(double left, double right, double top, int firstColor);
 Art hurdle();
 Art basketballArt(double size = 90);
 /// A rope, from `from` to `to`, with a red ribbon in its middle.

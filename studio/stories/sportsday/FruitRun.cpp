@@ -1,4 +1,5 @@
 #include "studio/kit/Kit.h"
+#include "studio/kit/scenery/Strips.h"
 #include "studio/stories/sportsday/Field.h"
 #include "studio/stories/sportsday/Games.h"
 
@@ -26,7 +27,7 @@ Clip skyBand()
 Clip groundStrip(int variant)
 {
     constexpr double width = 2560, top = -200;
-    Art art = hills(Color::rgb(0x9BE0A0), top, 60, variant, width).at(-width / 2, 0);
+    Art art = stripHills(Color::rgb(0x9BE0A0), top, 60, variant, width).at(-width / 2, 0);
     art += fill(box({-width / 2 - 4, top + 60, width + 8, 540 - top - 60}), Color::rgb(0x6FD07A));
     for (int i = 0; i < 4; ++i)
         art += fruitTree(nth(i + variant), i % 2 ? green : emerald).scaled(0.55).at(-1000 + i * 640, top + 90);
@@ -75,7 +76,8 @@ Clip basketMeter()
 void writeFruitRun(Storybook& book)
 {
     book.game("sc", Cartoon(openSky())).with("sky", skyBand());
-    for (int i = 1; i <= 2; ++i)
+    // Three, so that the row still reaches the right edge of a 21:9 screen as the first goes round.
+    for (int i = 1; i <= 3; ++i)
         book.with("bg" + std::to_string(i), groundStrip(i));
     book.with("characters", team());
     int number = 1;

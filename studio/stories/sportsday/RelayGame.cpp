@@ -1,4 +1,5 @@
 #include "studio/kit/Kit.h"
+#include "studio/kit/scenery/Strips.h"
 #include "studio/stories/sportsday/Field.h"
 #include "studio/stories/sportsday/Games.h"
 
@@ -132,19 +133,20 @@ Clip cloudStrip(int variant)
 
 Clip standsStrip(int variant)
 {
-    Art art =
-        fill(box({-4, 150, 1308, 282}), Color::rgb(0x86D98A)) + hills(Color::rgb(0x9BE0A0), 110, 40, variant, 1300);
+    Art art = stripHills(Color::rgb(0x9BE0A0), 110, 40, variant, 1300);
     art += fill(box({80, 150, 1140, 130}, 16), tint(purple, 0.4));
     for (int row = 0; row < 3; ++row)
         for (double x = 120 + row * 20; x < 1180; x += 62)
             art += fill(circle({x, 180.0 + row * 40}, 17), nth(int(x / 62) + row * 2 + variant));
-    art += bunting(1300, variant).at(0, 120);
+    // The bunting belongs to the stand, and so stays clear of the strip's edges.
+    art += standBunting(96, 1204, 72, variant);
     return strip(art, 1300, 432, 0);
 }
 
 Clip treeStrip(int variant)
 {
-    Art art = tree(variant % 2 ? emerald : green).scaled(0.7).at(250, 300) +
+    // The crowns stay below the strip's top edge, past which nothing of it shows.
+    Art art = tree(variant % 2 ? emerald : green).scaled(0.7).at(250, 322) +
               bush(Color::rgb(0x3FAE7A)).scaled(0.8).at(700, 320) + tree().scaled(0.6).at(1020, 310);
     return strip(art, 1250, 432, 0);
 }

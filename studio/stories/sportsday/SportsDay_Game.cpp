@@ -33,7 +33,8 @@ Art podium()
 Cartoon arriving()
 {
     Cartoon scene = onTheField(140);
-    scene.add(bunting(1500, 1)).at(-750, -420);
+    // Strung across the field from beyond both edges of the widest screen.
+    scene.add(bunting(2700, 1)).at(-1350, -500);
     scene.play(athlete(rival, {-1500, trackY}).walksTo(560, 80).does(Act::Wave));
     scene.play(athlete(teammate, {-1250, trackY}).walksTo(230, 80).does(Act::Jump, 24).does(Act::Clap));
     scene.play(athlete(shooter, {-1000, trackY}).walksTo(-120, 80).does(Act::Cheer));
@@ -54,8 +55,8 @@ Cartoon onYourMarks()
     Cartoon scene = onTheField(110);
     scene.add(hurdle()).at(300, trackY + 20);
     scene.add(hurdle()).at(800, trackY + 20);
-    scene.play(athlete(shooter, {-600, trackY}).does(Act::Idle, 30).says("Ready, steady...", 40).does(Act::Cheer));
-    scene.play(athlete(runner, {-330, trackY}).does(Act::Idle, 70).does(Act::Jump, 16).walksTo(1300, 24, Act::Walk));
+    scene.play(athlete(shooter, {-560, trackY}).does(Act::Idle, 30).says("Ready, steady...", 40).does(Act::Cheer));
+    scene.play(athlete(runner, {-280, trackY}).does(Act::Idle, 70).does(Act::Jump, 16).walksTo(1300, 24, Act::Walk));
     return scene.hear(72, effect(Effect::Whistle)).hear(76, voice("Go!", Speaker::RoundMonster));
 }
 
@@ -71,17 +72,17 @@ Cartoon offToTheCourt()
 Cartoon atTheCourt()
 {
     Cartoon scene(court(), 96);
-    scene.add(basketballArt()).at(-260, 250).key(1, {.x = 0}).key(30, {.x = 120, .rotation = 200});
-    scene.play(athlete(shooter, {-1400, trackY}).walksTo(-420, 40).does(Act::PointRight, 24).does(Act::Jump));
-    scene.play(athlete(runner, {-1700, trackY}).walksTo(-880, 50).does(Act::Clap));
+    scene.add(basketballArt()).at(-120, 250).key(1, {.x = 0}).key(30, {.x = 120, .rotation = 200});
+    scene.play(athlete(shooter, {-1400, trackY}).walksTo(-280, 40).does(Act::PointRight, 24).does(Act::Jump));
+    scene.play(athlete(runner, {-1700, trackY}).walksTo(-550, 50).does(Act::Clap));
     return scene.hear(52, voice("Let's shoot!", Speaker::BigMonster));
 }
 
 Cartoon threeBaskets()
 {
     Cartoon scene(court(), 96);
-    scene.play(athlete(shooter, {-420, trackY}).does(Act::Cheer, 50).does(Act::Talk));
-    scene.play(athlete(runner, {-860, trackY}).does(Act::Jump, 40).does(Act::Clap));
+    scene.play(athlete(shooter, {-280, trackY}).does(Act::Cheer, 50).does(Act::Talk));
+    scene.play(athlete(runner, {-550, trackY}).does(Act::Jump, 40).does(Act::Clap));
     scene.add(widgets::confettiBurst(300, 30)).at(hoop).during(1, 30);
     return scene;
 }
@@ -106,9 +107,9 @@ Cartoon readyToRun()
 Cartoon fruitPicnic()
 {
     Cartoon scene = onTheField(96);
-    scene.add(fruitBasket().scaled(1.3)).at(0, trackY - 40);
-    scene.play(athlete(teammate, {-530, trackY}).does(Act::Chew, 40).does(Act::Cheer));
-    scene.play(athlete(runner, {-240, trackY}).does(Act::Cheer));
+    scene.add(fruitBasket().scaled(1.3)).at(40, trackY - 100);
+    scene.play(athlete(teammate, {-470, trackY}).does(Act::Chew, 40).does(Act::Cheer));
+    scene.play(athlete(runner, {-210, trackY}).does(Act::Cheer));
     scene.play(athlete(shooter, {300, trackY}).says("Yummy!", 30).does(Act::Chew));
     return scene.hear(10, effect(Effect::Crunch));
 }
@@ -132,7 +133,7 @@ Cartoon medals()
     scene.play(athlete(runner, {0, trackY - 200}).does(Act::Cheer));
     scene.play(athlete(shooter, {-260, trackY - 120}).does(Act::Clap));
     scene.play(athlete(teammate, {260, trackY - 80}).does(Act::Wave));
-    scene.play(athlete(rival, {700, trackY}).does(Act::Clap));
+    scene.play(athlete(rival, {560, trackY}).does(Act::Clap));
     for (int i = 0; i < 3; ++i)
         scene.add(picture("sports-medal", 90))
             .at(-260 + 260 * i, trackY - 420 + (i == 1 ? -80 : 0) + (i == 2 ? 40 : 0));
