@@ -1,0 +1,92 @@
+#include "studio/adventure/Tray.h"
+
+#include <algorithm>
+#include <array>
+
+namespace studio::adventure {
+namespace {
+
+/// The shapes of the screens, width over height, from the narrowest.
+constexpr std::array screenShapes{4.0 / 3, 3.0 / 2, 16.0 / 10, 16.0 / 9, 2.0, 2436.0 / 1125};
+/// The screen heights between which the skip button's margin of 10 pixels is a larger or smaller part.
+constexpr std::array screenHeights{563.0, 1125.0};
+constexpr double skipMargin = 10;
+constexpr double skipHeight = 0.12;
+constexpr double beltStep = 0.03;
+constexpr double panelUnitsHigh = 1080;
+/// How finely the things are tried along the tray.
+constexpr double tryStep = 10;
+
+Rect scaledAt(const Rect& box, double scale, Point at)
+{
+    return {at.x + scale * box.x, at.y + scale * box.y, scale * box.width, scale * box.height};
+}
+
+/// Where the leading panel leaves, in screen heights; the belt stops at the next one within a step of it.
+double leaveLine(const BeltLook& look, double shape)
+{
+    return 0.1 * look.panelHeight * (4.5 * shape - 6);
+}
+
+} // namespace
+
+Tray trayOn(const Rect& board, const BeltLook& look)
+{
+    Tray tray{.area = board};
+    // In screen heights, with the screen's top left at the origin.
+    const double character = look.characterHeight / look.characterBounds.height;
+    const double skip = skipHeight / look.skipBounds.height;
+    const Point standing{look.characterInset * character * look.characterBounds.width, 0.5};
+    const double unitsPerHeight = panelUnitsHigh / look.panelHeight;
+    for (const double shape : screenShapes) {
+        const double line = leaveLine(look, shape);
+        for (const double stop : {line - beltStep, line}) {
+            const auto onPanel = [&](const Rect& box) {
+                return Rect{(box.x - stop) * unitsPerHeight, box.y * unitsPerHeight, box.width * unitsPerHeight,
+                            box.height * unitsPerHeight};
+            };
+            tray.area = tray.area.intersected(onPanel({0, 0, shape, 1}));
+            tray.covered.push_back(onPanel(scaledAt(look.characterWaiting, character, standing)));
+            for (const double height : screenHeights) {
+                const double margin = skipMargin / height;
+                const Point at{shape - skip * look.skipBounds.width - margin, 1 - skipHeight - margin};
+                tray.covered.push_back(onPanel(scaledAt(look.skipBounds, skip, at)));
+            }
+        }
+    }
+    return tray;
+}
+
+std::optional<std::vector<Point>> spread(const Tray& tray, const std::vector<Rect>& taken,
+                                         const std::vector<Rect>& things, double gap, Filling filling)
+{
+    std::vector<Rect> blocked;
+    for (const auto* boxes : {&taken, &tray.covered})
+        for (const Rect& box : *boxes)
+            blocked.push_back(box.grown(gap));
+    const auto isFree = [&](const Rect& box) {
+        return std::ranges::none_of(blocked, [&](const Rect& other) { return other.intersects(box); });
+    };
+    const Rect& area = tray.area;
+    std::vector<Point> homes;
+    for (const Rect& thing : things) {
+        std::optional<Rect> found;
+        const double lastX = area.right() - thing.width, lastY = area.bottom() - thing.height;
+        for (double along = 0; !found && along <= (filling == Filling::Columns ? lastX - area.x : lastY - area.y);
+             along += tryStep)
+            for (double across = 0; !found && across <= (filling == Filling::Columns ? lastY - area.y : lastX - area.x);
+                 across += tryStep) {
+                const Point at = filling == Filling::Columns ? Point{area.x + along, area.y + across}
+                                                             : Point{area.x + across, area.y + along};
+                if (const Rect box{at.x, at.y, thing.width, thing.height}; isFree(box))
+                    found = box;
+            }
+        if (!found)
+            return std::nullopt;
+        homes.push_back({found->x - thing.x, found->y - thing.y});
+        blocked.push_back(found->grown(gap));
+    }
+    return homes;
+}
+
+} // namespace studio::adventure
