@@ -103,20 +103,50 @@ void addBoard(Clip& panel, Color color)
     panel.add("board", widgets::card(boardFace.width, boardFace.height, color)).at(boardFace.centre()).deaf();
 }
 
-/// Small round things in a tidy group, for counting.
-Art countOf(int count, const std::string& thing, double size)
+/// Where the things of a tidy group stand, for counting: in one row up to four, else in two.
+std::vector<Point> countedSpots(int count, double size)
 {
-    Art art;
+    std::vector<Point> spots;
     const int perRow = count <= 4 ? count : (count + 1) / 2;
     const int rows = (count + perRow - 1) / perRow;
     for (int i = 0; i < count; ++i) {
         const int row = i / perRow;
         const int inRow = std::min(perRow, count - row * perRow);
-        const double x = (i % perRow - (inRow - 1) / 2.0) * size * 1.15;
-        const double y = (row - (rows - 1) / 2.0) * size * 1.15;
-        art += picture(thing, size).at(x, y);
+        spots.push_back(Point{i % perRow - (inRow - 1) / 2.0, row - (rows - 1) / 2.0} * (size * 1.15));
     }
+    return spots;
+}
+
+/// Small round things in a tidy group, for counting.
+Art countOf(int count, const std::string& thing, double size)
+{
+    Art art;
+    for (const Point spot : countedSpots(count, size))
+        art += picture(thing, size).at(spot);
     return art;
+}
+
+/// The same group on a face, each thing a shape of its own, as separate to the eye as the things that it counts.
+Clip countedOn(const Art& face, int count, const std::string& thing, double size, Point at = {})
+{
+    Clip clip;
+    clip.add(face);
+    for (const Point spot : countedSpots(count, size))
+        clip.add(picture(thing, size)).at(at + spot);
+    return clip;
+}
+
+/// A face that bears a number of white dots below its middle, as a domino does, in rows of five.
+Clip dotted(const Art& face, int count, double below, double radius = 9)
+{
+    Clip clip;
+    clip.add(face);
+    const double apart = 3.2 * radius;
+    for (int dot = 0; dot < count; ++dot) {
+        const int row = dot / 5, inRow = std::min(5, count - row * 5);
+        clip.add(fill(circle({(dot % 5 - (inRow - 1) / 2.0) * apart, below + row * apart}, radius), white));
+    }
+    return clip;
 }
 
 Art goldStarRow()
@@ -154,12 +184,14 @@ Clip jigsawNumeral(int number, const Tray& tray)
 
 // Sorting: cards with one to three things, into the baskets of their numbers
 
-Art basketWith(int number, bool filled, const std::string& thing)
+/// A basket with its number on its front and as many dots on its rim.
+Clip basketWith(int number, bool filled, const std::string& thing)
 {
     Art art = fill(box({-95, -30, 190, 130}, 30), shade(wood, 0.15)) + fill(box({-110, -44, 220, 40}, 20), wood);
     if (filled)
         art = countOf(number, thing, 54).at(0, -70) + art;
-    return art + widgets::badge(std::to_string(number), colourOf(number)).scaled(1.5).at(0, 40);
+    art += widgets::badge(std::to_string(number), colourOf(number)).scaled(1.5).at(0, 40);
+    return dotted(art, number, -24, 7);
 }
 
 Clip sortingPanel(int index)
@@ -175,7 +207,7 @@ Clip sortingPanel(int index)
             .add("o" + std::to_string(i + 1) + "Target",
                  Clip::ofFrames({basketWith(number, false, thing), basketWith(number, true, thing)}))
             .at(600 + 300 * i, 700);
-        const Art card = widgets::card(220, 200, colourOf(number), countOf(number, thing, 52));
+        const Clip card = countedOn(widgets::card(220, 200, colourOf(number)), number, thing, number > 3 ? 42 : 52);
         panel.add("o" + std::to_string(i + 1), card).at(600 + 300 * order[std::size_t(i)], 320);
     }
     panel.add("finalAnimation", sparkleFinale(goldStarRow())).at(900, 480).hidden().deaf();
@@ -184,9 +216,11 @@ Clip sortingPanel(int index)
 
 // Counting: how many are there?
 
-Art numberButton(int number, Color color)
+/// A number, and as many dots below it.
+Clip numberButton(int number, Color color, const Art& mark = {})
 {
-    return widgets::slab(190, 170, color, 36) + lettering(std::to_string(number), 120, white).at(0, -8);
+    return dotted(widgets::slab(190, 170, color, 36) + lettering(std::to_string(number), 90, white).at(0, -32) + mark,
+                  number, 34);
 }
 
 Clip countingPanel(int number)
@@ -196,13 +230,13 @@ Clip countingPanel(int number)
     const int higher = number < 10 ? number + 1 : number - 2;
     Clip panel = studio::adventure::panel();
     addBoard(panel, colourOf(number + 3));
-    panel.add(countOf(number, thing, number > 6 ? 100 : 120)).at(900, 390);
+    panel.add(countedOn({}, number, thing, number > 6 ? 100 : 120)).at(900, 390).deaf();
     const std::array<double, 3> slots{640, 900, 1160};
     const int right = number % 3;
     panel
         .add("right_btn", Clip::ofFrames({numberButton(number, blue),
-                                          numberButton(number, emerald) +
-                                              widgets::glyph(widgets::Glyph::Tick).scaled(0.6).at(70, -60)}))
+                                          numberButton(number, emerald,
+                                                       widgets::glyph(widgets::Glyph::Tick).scaled(0.6).at(70, -60))}))
         .at(slots[std::size_t(right)], 760);
     panel.add("wrong_btn1", numberButton(lower, blue)).at(slots[std::size_t((right + 1) % 3)], 760);
     panel.add("wrong_btn2", numberButton(higher, blue)).at(slots[std::size_t((right + 2) % 3)], 760);
@@ -315,13 +349,10 @@ Art bigBasket(Color color, int holding, const std::string& thing)
     return art + repeated(fill(box({-120, -20, 14, 110}, 7), tint(color, 0.35)), 6, {46, 0});
 }
 
-Art numberSign(int count)
+Clip numberSign(int count)
 {
-    Art dots;
-    for (int dot = 0; dot < count; ++dot)
-        dots += fill(circle({(dot - (count - 1) / 2.0) * 34, 0}, 13), white);
-    return widgets::slab(200, 200, purple, 40) + lettering(std::to_string(count), 110, white).at(0, -30) +
-           dots.at(0, 60);
+    return dotted(widgets::slab(200, 200, purple, 40) + lettering(std::to_string(count), 110, white).at(0, -30), count,
+                  60, 11);
 }
 
 Clip collectingPanel(int index)

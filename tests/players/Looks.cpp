@@ -2,7 +2,9 @@
 
 #include "platform/render/Image.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <map>
 
 namespace pipkinvale {
@@ -86,6 +88,30 @@ int colourDifference(Color one, Color other)
 bool staysAt(const ClipPtr& piece, Point home)
 {
     return distance(piece->stageBounds().centre(), home) < 0.02 * stage().size().height;
+}
+
+} // namespace pipkinvale
+
+namespace pipkinvale {
+
+int countSmallest(const ClipPtr& clip)
+{
+    std::vector<double> areas;
+    const std::function<void(const ClipPtr&)> gather = [&](const ClipPtr& parent) {
+        for (const NodePtr& child : parent->children()) {
+            if (!child->isShowing())
+                continue;
+            if (const ClipPtr inner = child->asClip())
+                gather(inner);
+            else if (const Rect box = child->stageBounds(); child->kind() == Node::Kind::Shape && box.width > 0)
+                areas.push_back(box.width * box.height);
+        }
+    };
+    gather(clip);
+    if (areas.empty())
+        return 0;
+    const double smallest = std::ranges::min(areas);
+    return int(std::ranges::count_if(areas, [&](double area) { return area < 1.5 * smallest; }));
 }
 
 } // namespace pipkinvale

@@ -20,3 +20,11 @@ int colourDifference(Color one, Color other);
 bool staysAt(const ClipPtr& piece, Point home);
 
 } // namespace pipkinvale
+
+namespace pipkinvale {
+
+/// How many of the smallest things the clip shows, at any depth: the dots of a domino, or the apples on a card, as
+/// shapes of about one size that stand apart from what is larger.
+int countSmallest(const ClipPtr& clip);
+
+} // namespace pipkinvale
