@@ -183,7 +183,7 @@ void tapRightCount(Child& child, const ClipPtr& counted, const std::vector<ClipP
 }
 
 /// Carries as many things as the sign shows into the largest one, and checks that the panel waits for the last.
-void gather(Child& child, const ClipPtr& sign, std::vector<ClipPtr> things)
+void collect(Child& child, const ClipPtr& sign, std::vector<ClipPtr> things)
 {
     const int wanted = countSmallest(sign);
     const auto basket = std::ranges::max_element(things, {}, area);
@@ -294,7 +294,7 @@ void solve(Child& child, const ClipPtr& panel)
         tapRightCount(child, pictures.front(), things);
         break;
     case PanelKind::Collecting:
-        gather(child, pictures.front(), things);
+        collect(child, pictures.front(), things);
         break;
     case PanelKind::Sorting:
         sortIntoBaskets(child, things);
