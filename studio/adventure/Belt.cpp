@@ -43,25 +43,16 @@ void addJigsaw(Clip& panel, const Jigsaw& jigsaw)
     // The picture shrinks until it and its pieces all find room; the pieces' boxes grow by their rim and shadow.
     for (double scale = 1; scale >= smallestPicture; scale *= shrinkStep) {
         const Rect picture = Matrix::scaling(scale, scale).map(whole.bounds());
-        Tray band = jigsaw.tray;
-        band.area.y = band.area.centre().y - picture.height / 2;
-        band.area.height = picture.height;
-        const auto at = spread(band, {}, {picture}, pieceGap);
-        if (!at)
-            continue;
         std::vector<Rect> boxes;
         for (const PuzzlePiece& piece : pieces) {
             const Rect box = Matrix::scaling(scale, scale).map(piece.art.at(-piece.centre).bounds()).grown(pieceRim);
             boxes.push_back({box.x, box.y, box.width, box.height + pieceShadow});
         }
-        // The pieces lie beside the picture, to its right.
-        Tray beside = jigsaw.tray;
-        beside.area.x = at->front().x + picture.right() + pieceGap;
-        beside.area.width = jigsaw.tray.area.right() - beside.area.x;
-        const auto homes = spread(beside, {}, boxes, pieceGap);
-        if (!homes)
+        const auto layout = layOutPuzzle(jigsaw.tray, picture, boxes, pieceGap);
+        if (!layout)
             continue;
-        const Point middle = at->front();
+        const std::vector<Point>& homes = layout->pieces;
+        const Point middle = layout->picture;
         const Art unfinished = jigsaw.unfinished.isEmpty() ? silhouette(whole, tint(ink, 0.85)) : jigsaw.unfinished;
         panel.add("incompletePiece", unfinished.scaled(scale)).at(middle).deaf();
         for (std::size_t i = 0; i < pieces.size(); ++i) {
@@ -76,8 +67,7 @@ void addJigsaw(Clip& panel, const Jigsaw& jigsaw)
         }
         for (std::size_t i = 0; i < pieces.size(); ++i) {
             const PuzzlePiece& piece = pieces[i];
-            panel.add("o" + std::to_string(i + 1), looseLook(piece.art.at(-piece.centre).scaled(scale)))
-                .at((*homes)[i]);
+            panel.add("o" + std::to_string(i + 1), looseLook(piece.art.at(-piece.centre).scaled(scale))).at(homes[i]);
         }
         panel.add("finalAnimation", jigsaw.finale).at(middle).scaled(scale).hidden().deaf();
         return;

@@ -20,7 +20,7 @@ struct Jigsaw {
     int pieces = 4;
     /// The most that the whole picture may measure in height; it is made smaller where the pieces need the room.
     double height = 560;
-    /// Where the picture and its loose pieces lie: the picture at the left, the pieces in columns beside it.
+    /// Where the picture and its loose pieces lie (layOutPuzzle).
     Tray tray;
     /// The look of the picture while it is being put together, at `height`.
     Art unfinished;

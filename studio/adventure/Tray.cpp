@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <ranges>
 
 namespace studio::adventure {
 namespace {
@@ -26,6 +28,66 @@ Rect scaledAt(const Rect& box, double scale, Point at)
 double leaveLine(const BeltLook& look, double shape)
 {
     return 0.1 * look.panelHeight * (4.5 * shape - 6);
+}
+
+bool liesWithin(const Rect& box, const Rect& outer)
+{
+    return box.x >= outer.x && box.y >= outer.y && box.right() <= outer.right() && box.bottom() <= outer.bottom();
+}
+
+Rect placedAt(const Rect& box, Point at)
+{
+    return {at.x + box.x, at.y + box.y, box.width, box.height};
+}
+
+/// Moves the things, laid out in the tray, towards the middle of its area along one axis, as far as they stay in
+/// it and clear of what it covers.
+void bringToMiddle(const Tray& tray, const std::vector<Rect>& things, std::vector<Point>& homes, double gap,
+                   bool across)
+{
+    Rect group = placedAt(things.front(), homes.front());
+    for (std::size_t i = 1; i < things.size(); ++i)
+        group = group.united(placedAt(things[i], homes[i]));
+    const double wanted = across ? tray.area.centre().y - group.centre().y : tray.area.centre().x - group.centre().x;
+    for (double shift = wanted; std::abs(shift) >= tryStep; shift -= std::copysign(tryStep, wanted)) {
+        const Point by = across ? Point{0, shift} : Point{shift, 0};
+        const bool fits = std::ranges::all_of(std::views::iota(std::size_t(0), things.size()), [&](std::size_t i) {
+            const Rect box = placedAt(things[i], homes[i] + by);
+            return liesWithin(box, tray.area) && std::ranges::none_of(tray.covered, [&](const Rect& covered) {
+                       return covered.grown(gap).intersects(box);
+                   });
+        });
+        if (fits) {
+            for (Point& home : homes)
+                home = home + by;
+            return;
+        }
+    }
+}
+
+/// The picture's place in a band of the tray, and its pieces in what the band leaves.
+std::optional<PuzzleLayout> layOutIn(const Tray& band, const Tray& rest, const Rect& picture,
+                                     const std::vector<Rect>& pieces, double gap, Filling filling)
+{
+    auto at = spread(band, {}, {picture}, gap);
+    if (!at)
+        return std::nullopt;
+    if (filling == Filling::Rows)
+        bringToMiddle(band, {picture}, *at, gap, false);
+    const Rect placed = placedAt(picture, at->front());
+    Tray left = rest;
+    if (filling == Filling::Columns) {
+        left.area.x = placed.right() + gap;
+        left.area.width = rest.area.right() - left.area.x;
+    } else {
+        left.area.y = placed.bottom() + gap;
+        left.area.height = rest.area.bottom() - left.area.y;
+    }
+    auto homes = spread(left, {}, pieces, gap, filling);
+    if (!homes)
+        return std::nullopt;
+    bringToMiddle(left, pieces, *homes, gap, filling == Filling::Columns);
+    return PuzzleLayout{at->front(), std::move(*homes)};
 }
 
 } // namespace
@@ -87,6 +149,23 @@ std::optional<std::vector<Point>> spread(const Tray& tray, const std::vector<Rec
         blocked.push_back(found->grown(gap));
     }
     return homes;
+}
+
+} // namespace studio::adventure
+
+namespace studio::adventure {
+
+std::optional<PuzzleLayout> layOutPuzzle(const Tray& tray, const Rect& picture, const std::vector<Rect>& pieces,
+                                         double gap)
+{
+    Tray middle = tray;
+    middle.area.y = tray.area.centre().y - picture.height / 2;
+    middle.area.height = picture.height;
+    if (auto beside = layOutIn(middle, tray, picture, pieces, gap, Filling::Columns))
+        return beside;
+    Tray top = tray;
+    top.area.height = picture.height;
+    return layOutIn(top, tray, picture, pieces, gap, Filling::Rows);
 }
 
 } // namespace studio::adventure

@@ -48,4 +48,16 @@ std::optional<std::vector<Point>> spread(const Tray& tray, const std::vector<Rec
                                          const std::vector<Rect>& things, double gap,
                                          Filling filling = Filling::Columns);
 
+/// Where a picture and its loose pieces lie.
+struct PuzzleLayout {
+    Point picture;
+    std::vector<Point> pieces;
+};
+
+/// The picture at the left of the tray, in its middle height, and its pieces in columns to its right; or, where
+/// they do not fit so, the picture at the top and its pieces in rows below it. The pieces lie in the middle of what
+/// is left, where nothing covers them. Boxes are about their own origins.
+std::optional<PuzzleLayout> layOutPuzzle(const Tray& tray, const Rect& picture, const std::vector<Rect>& pieces,
+                                         double gap);
+
 } // namespace studio::adventure
