@@ -31,11 +31,6 @@ bool isOutline(const std::string& name)
     return name.ends_with("Target") || name == "incompletePiece";
 }
 
-bool liesWithin(const Rect& box, const Rect& outer)
-{
-    return box.x >= outer.x && box.y >= outer.y && box.right() <= outer.right() && box.bottom() <= outer.bottom();
-}
-
 std::string describe(const Rect& box)
 {
     const auto whole = [](double length) { return std::to_string(std::lround(length)); };
@@ -65,9 +60,9 @@ std::vector<std::string> faultsOf(const ClipPtr& panel)
             continue;
         // A hair of the rim may reach over the board's edge.
         const Rect box = part->stageBounds().grown(-2);
-        if (!liesWithin(box, board))
+        if (!board.contains(box.topLeft()) || !board.contains({box.right(), box.bottom()}))
             fault(name + " reaches past the board", box);
-        if (!liesWithin(box, screen))
+        if (!screen.contains(box.topLeft()) || !screen.contains({box.right(), box.bottom()}))
             fault(name + " reaches past the screen", box);
         for (const auto& [what, clear] : keepClear)
             if (box.intersects(clear))

@@ -15,11 +15,6 @@ constexpr BeltLook look{.panelHeight = 1,
                         .characterWaiting = {0, 0, 1, 1},
                         .skipBounds = {0, 0, 1, 1}};
 
-bool liesWithin(const Rect& box, const Rect& outer)
-{
-    return box.x >= outer.x && box.y >= outer.y && box.right() <= outer.right() && box.bottom() <= outer.bottom();
-}
-
 TEST(Tray, KeepsWhatIsInSightOnA4To3ScreenAndCoversTheCharacterAndTheSkipButtonOnEveryScreen)
 {
     const Tray tray = trayOn({0, 0, 1440, 1080}, look);
@@ -48,7 +43,7 @@ TEST(Tray, SpreadsThingsApartAndClearOfWhatIsCoveredOrTakenOrSaysTheyDoNotFit)
     std::vector<Rect> placed;
     for (std::size_t i = 0; i < things.size(); ++i) {
         const Rect box{(*homes)[i].x + things[i].x, (*homes)[i].y + things[i].y, things[i].width, things[i].height};
-        EXPECT_TRUE(liesWithin(box, tray.area)) << i;
+        EXPECT_TRUE(tray.area.contains(box.topLeft()) && tray.area.contains({box.right(), box.bottom()})) << i;
         for (const Rect& other : placed)
             EXPECT_FALSE(box.grown(gap / 2 - 0.01).intersects(other.grown(gap / 2 - 0.01))) << i;
         EXPECT_FALSE(box.grown(gap - 0.01).intersects(taken)) << i;
