@@ -311,7 +311,7 @@ Clip wordPanel(int number, const Tray& tray)
     std::vector<Rect> inOrder;
     for (int tile : order)
         inOrder.push_back(tiles[std::size_t(tile)]);
-    const auto homes = spread(below, {}, inOrder, letterGap, Filling::Rows);
+    const auto homes = inRows(below, inOrder, letterGap);
     if (!homes)
         throw std::runtime_error("The letters of " + spelled + " find no room on their board");
     for (int slot = 0; slot < length; ++slot) {

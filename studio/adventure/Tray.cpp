@@ -169,3 +169,52 @@ std::optional<PuzzleLayout> layOutPuzzle(const Tray& tray, const Rect& picture, 
 }
 
 } // namespace studio::adventure
+
+namespace studio::adventure {
+
+std::optional<std::vector<Point>> inRows(const Tray& tray, const std::vector<Rect>& things, double gap)
+{
+    const Rect& area = tray.area;
+    const auto isClear = [&](const Rect& box) {
+        return liesWithin(box, area) && std::ranges::none_of(tray.covered, [&](const Rect& covered) {
+                   return covered.grown(gap).intersects(box);
+               });
+    };
+    const std::size_t count = things.size();
+    for (std::size_t rows = 1; rows <= count; ++rows) {
+        const std::size_t perRow = (count + rows - 1) / rows;
+        std::vector<Point> homes;
+        double top = area.y;
+        for (std::size_t first = 0; first < count && homes.size() == first; first += perRow) {
+            const std::size_t last = std::min(count, first + perRow);
+            double length = gap * double(last - first - 1), height = 0;
+            for (std::size_t i = first; i < last; ++i) {
+                length += things[i].width;
+                height = std::max(height, things[i].height);
+            }
+            // From the middle outwards, a step to either side at a time.
+            for (int step = 0; homes.size() == first && step * tryStep <= area.width; ++step)
+                for (const int side : {1, -1}) {
+                    double x = area.centre().x - length / 2 + side * step * tryStep;
+                    std::vector<Point> row;
+                    for (std::size_t i = first; i < last; ++i) {
+                        if (const Rect box{x, top, things[i].width, things[i].height}; isClear(box))
+                            row.push_back({x - things[i].x, top - things[i].y});
+                        x += things[i].width + gap;
+                    }
+                    if (row.size() == last - first && homes.size() == first) {
+                        homes.insert(homes.end(), row.begin(), row.end());
+                        break;
+                    }
+                }
+            top += height + gap;
+        }
+        if (homes.size() == count) {
+            bringToMiddle(tray, things, homes, gap, true);
+            return homes;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace studio::adventure

@@ -48,6 +48,10 @@ std::optional<std::vector<Point>> spread(const Tray& tray, const std::vector<Rec
                                          const std::vector<Rect>& things, double gap,
                                          Filling filling = Filling::Columns);
 
+/// Where each thing waits, in as few rows as it takes, rows of about one length, each as near the middle as what
+/// the tray covers lets it, and the rows as near the middle height. Nothing when they do not all fit.
+std::optional<std::vector<Point>> inRows(const Tray& tray, const std::vector<Rect>& things, double gap);
+
 /// Where a picture and its loose pieces lie.
 struct PuzzleLayout {
     Point picture;

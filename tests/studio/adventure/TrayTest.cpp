@@ -56,5 +56,24 @@ TEST(Tray, SpreadsThingsApartAndClearOfWhatIsCoveredOrTakenOrSaysTheyDoNotFit)
     EXPECT_TRUE(spread({.area = tray.area}, {}, {{0, 0, 1000, 600}}, gap)) << "A thing may fill the whole area.";
 }
 
+TEST(Tray, LaysRowsOfAboutOneLengthAboutTheMiddleAndClearOfWhatIsCovered)
+{
+    const Tray tray{.area = {0, 0, 800, 600}, .covered = {{0, 500, 200, 100}}};
+    const std::vector<Rect> tiles(5, Rect{-75, -80, 150, 160});
+    const auto homes = inRows(tray, tiles, 20);
+    ASSERT_TRUE(homes);
+    std::vector<double> rows;
+    for (const Point home : *homes)
+        if (std::ranges::find(rows, home.y) == rows.end())
+            rows.push_back(home.y);
+    ASSERT_EQ(rows.size(), 2u) << "Five of 170 do not fit in 800.";
+    EXPECT_EQ(std::ranges::count(*homes, rows.front(), &Point::y), 3);
+    EXPECT_NEAR(((*homes)[0].x + (*homes)[2].x) / 2, 400, 10) << "The first row stands about the middle.";
+    for (const Point home : *homes)
+        EXPECT_FALSE(Rect::around(home, 150, 160).intersects(tray.covered.front()));
+
+    EXPECT_FALSE(inRows(tray, std::vector<Rect>(20, tiles.front()), 20));
+}
+
 } // namespace
 } // namespace studio::adventure
