@@ -18,6 +18,8 @@ constexpr double beltStep = 0.03;
 constexpr double panelUnitsHigh = 1080;
 /// How finely the things are tried along the tray.
 constexpr double tryStep = 10;
+/// How many gaps lie between a picture and its loose pieces.
+constexpr double pictureApart = 3;
 
 Rect scaledAt(const Rect& box, double scale, Point at)
 {
@@ -75,12 +77,14 @@ std::optional<PuzzleLayout> layOutIn(const Tray& band, const Tray& rest, const R
     if (filling == Filling::Rows)
         bringToMiddle(band, {picture}, *at, gap, false);
     const Rect placed = placedAt(picture, at->front());
+    // The pieces keep further from the picture than from one another, so that they read as loose.
+    const double apart = pictureApart * gap;
     Tray left = rest;
     if (filling == Filling::Columns) {
-        left.area.x = placed.right() + gap;
+        left.area.x = placed.right() + apart;
         left.area.width = rest.area.right() - left.area.x;
     } else {
-        left.area.y = placed.bottom() + gap;
+        left.area.y = placed.bottom() + apart;
         left.area.height = rest.area.bottom() - left.area.y;
     }
     auto homes = spread(left, {}, pieces, gap, filling);
