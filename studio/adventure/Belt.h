@@ -8,9 +8,6 @@
 
 namespace studio::adventure {
 
-/// Every panel measures this, from its origin at the top left.
-inline constexpr Rect panelBox{0, 0, 1440, 1080};
-
 /// A panel whose parts the recipe adds; finished() adds the star burst and the frame that gives its size.
 Clip panel();
 Clip finished(Clip panel);

@@ -15,7 +15,6 @@ constexpr std::array screenHeights{563.0, 1125.0};
 constexpr double skipMargin = 10;
 constexpr double skipHeight = 0.12;
 constexpr double beltStep = 0.03;
-constexpr double panelUnitsHigh = 1080;
 /// How finely the things are tried along the tray.
 constexpr double tryStep = 10;
 /// How many gaps lie between a picture and its loose pieces.
@@ -39,7 +38,7 @@ bool liesWithin(const Rect& box, const Rect& outer)
 
 Rect placedAt(const Rect& box, Point at)
 {
-    return {at.x + box.x, at.y + box.y, box.width, box.height};
+    return scaledAt(box, 1, at);
 }
 
 /// Moves the things, laid out in the tray, towards the middle of its area along one axis, as far as they stay in
@@ -103,7 +102,7 @@ Tray trayOn(const Rect& board, const BeltLook& look)
     const double character = look.characterHeight / look.characterBounds.height;
     const double skip = skipHeight / look.skipBounds.height;
     const Point standing{look.characterInset * character * look.characterBounds.width, 0.5};
-    const double unitsPerHeight = panelUnitsHigh / look.panelHeight;
+    const double unitsPerHeight = panelBox.height / look.panelHeight;
     for (const double shape : screenShapes) {
         const double line = leaveLine(look, shape);
         for (const double stop : {line - beltStep, line}) {

@@ -13,6 +13,9 @@ namespace studio::adventure {
 using platform::Point;
 using platform::Rect;
 
+/// Every panel measures this, from its origin at the top left.
+inline constexpr Rect panelBox{0, 0, 1440, 1080};
+
 /// How the belt shows its panels while it waits at one, in the units of the clips: the sizes that it gives the
 /// panel, the character and the skip button, and the boxes by which it measures them.
 struct BeltLook {
