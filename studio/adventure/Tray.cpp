@@ -31,9 +31,12 @@ double leaveLine(const BeltLook& look, double shape)
     return 0.1 * look.panelHeight * (4.5 * shape - 6);
 }
 
+/// Within a hair, which the sums of a layout may lose.
 bool liesWithin(const Rect& box, const Rect& outer)
 {
-    return box.x >= outer.x && box.y >= outer.y && box.right() <= outer.right() && box.bottom() <= outer.bottom();
+    constexpr double hair = 1e-6;
+    return box.x >= outer.x - hair && box.y >= outer.y - hair && box.right() <= outer.right() + hair &&
+           box.bottom() <= outer.bottom() + hair;
 }
 
 Rect placedAt(const Rect& box, Point at)
