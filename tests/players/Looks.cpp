@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <optional>
 #include <ranges>
@@ -285,6 +286,26 @@ std::vector<int> framesLabelled(const Clip& clip, std::string_view label)
         if (each.text == label)
             frames.push_back(each.frame);
     return frames;
+}
+
+int countSmallest(const ClipPtr& clip)
+{
+    std::vector<double> areas;
+    const std::function<void(const ClipPtr&)> gather = [&](const ClipPtr& parent) {
+        for (const NodePtr& child : parent->children()) {
+            if (!child->isShowing())
+                continue;
+            if (const ClipPtr inner = child->asClip())
+                gather(inner);
+            else if (const Rect box = child->stageBounds(); child->kind() == Node::Kind::Shape && box.width > 0)
+                areas.push_back(box.width * box.height);
+        }
+    };
+    gather(clip);
+    if (areas.empty())
+        return 0;
+    const double smallest = std::ranges::min(areas);
+    return int(std::ranges::count_if(areas, [&](double area) { return area < 1.5 * smallest; }));
 }
 
 } // namespace pipkinvale

@@ -64,4 +64,8 @@ double likenessAboutOrigins(const ClipPtr& one, const ClipPtr& other, double rad
 /// The frames of a clip that bear this label, in order: the games of a story, say.
 std::vector<int> framesLabelled(const Clip& clip, std::string_view label);
 
+/// How many of the smallest things the clip shows, at any depth: the dots of a domino, or the apples on a card, as
+/// shapes of about one size that stand apart from what is larger.
+int countSmallest(const ClipPtr& clip);
+
 } // namespace pipkinvale
