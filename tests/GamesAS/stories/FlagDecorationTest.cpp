@@ -24,7 +24,7 @@ TEST_F(FlagMaking, TheFlagPlantedIsTheOneTheChildMade)
 {
     EXPECT_FALSE(Child::see("nextBtn"));
     EXPECT_EQ(Child::see("rightSign")->currentFrame(), 2) << "the tick waits for a first choice";
-    designFlag(child, {3, 4, 5, 2});
+    designFlag(child, {3, 4, 4, 1});
     EXPECT_EQ(storyFrame(), planted);
     EXPECT_EQ(shown(*Child::see("sc")->child("flag")), (std::array{3, 4, 5, 2}));
     EXPECT_EQ(mixer().timesPlayed("Sfx wrong"), 4);
