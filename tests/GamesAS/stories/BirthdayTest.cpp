@@ -105,7 +105,9 @@ TEST_F(Birthday, ADecorationFacesInwardsAndFitsOnlyItsOwnPlace)
     openFrame(Room);
     for (auto [name, facing] : {std::pair{"o1", -1.0}, {"o2", 1.0}}) {
         child.drag(Child::see(name), Child::see("targeto5"));
-        EXPECT_EQ(Child::see(std::string("drag") + name)->scaleX(), facing) << name;
+        const ClipPtr held = Child::see(std::string("drag") + name);
+        EXPECT_EQ(held->scaleX(), facing) << name;
+        EXPECT_EQ(held->position(), Child::see(name)->position()) << "back on the board";
         EXPECT_EQ(frameOf(name), 1);
     }
     EXPECT_EQ(frameOf("targeto5"), 1);
