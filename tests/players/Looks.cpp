@@ -279,15 +279,6 @@ double likenessAboutOrigins(const ClipPtr& one, const ClipPtr& other, double rad
     return double(alike) / (side * side);
 }
 
-std::vector<int> framesLabelled(const Clip& clip, std::string_view label)
-{
-    std::vector<int> frames;
-    for (const Label& each : clip.labels())
-        if (each.text == label)
-            frames.push_back(each.frame);
-    return frames;
-}
-
 int countSmallest(const ClipPtr& clip)
 {
     std::vector<double> areas;

@@ -61,8 +61,6 @@ std::vector<ClipPtr> mostAlikeFirst(const ClipPtr& piece, std::vector<ClipPtr> p
 /// How alike two clips look about their origins, from 0 to 1: the share of a square of twice `radius` in their own
 /// units, round each origin, where they show nearly the same colour. For pictures drawn on different grounds.
 double likenessAboutOrigins(const ClipPtr& one, const ClipPtr& other, double radius);
-/// The frames of a clip that bear this label, in order: the games of a story, say.
-std::vector<int> framesLabelled(const Clip& clip, std::string_view label);
 
 /// How many of the smallest things the clip shows, at any depth: the dots of a domino, or the apples on a card, as
 /// shapes of about one size that stand apart from what is larger.
