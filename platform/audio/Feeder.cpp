@@ -8,11 +8,6 @@ namespace {
 
 constexpr std::int64_t bytesPerSample = 2 * sizeof(std::int16_t);
 
-constexpr std::int64_t bytesOf(Feeder::Clock::duration span)
-{
-    return bytesPerSample * std::int64_t(Blend::sampleRate * span / 1s);
-}
-
 std::int64_t samplesIn(Feeder::Clock::duration span)
 {
     return std::int64_t(std::chrono::duration<double>(span).count() * Blend::sampleRate);
@@ -24,10 +19,12 @@ Feeder::Clock::duration lengthOf(std::int64_t samples)
         std::chrono::duration<double>(double(samples) / Blend::sampleRate));
 }
 
-/// A feed waits for more than one piece of room, and so comes just after every second piece of a sound server that
-/// plays a buffer of 66 ms a quarter at a time: 30 times a second, with a piece still in hand and another 16.5 ms to
-/// come, which leaves a busy machine 33 ms for a late wake.
-constexpr std::int64_t feedBytes = bytesOf(25ms);
+/// A feed waits for three eighths of the device's buffer, more than one piece of room, and so comes just after every
+/// second piece of a sound server that plays the buffer a quarter at a time: with a piece still in hand and another
+/// to come, which leaves a busy machine half the buffer for a late wake. Of the 66 ms that the app asks for, that is
+/// a feed 30 times a second.
+constexpr std::int64_t feedShare = 3;
+constexpr std::int64_t feedShares = 8;
 /// About 23 ms of silence, which a device that is waking up swallows.
 constexpr std::int64_t wakingBytes = 4096;
 /// The device stays open through pauses this long, so that the next tap is heard at once.
@@ -39,7 +36,7 @@ constexpr auto keepingStep = 250ms;
 
 } // namespace
 
-Feeder::Feeder(SoundDevice& device) : m_device(device), m_pace(feedBytes / bytesPerSample) {}
+Feeder::Feeder(SoundDevice& device) : m_device(device), m_pace(1) {}
 
 void Feeder::start(int id, const std::string& path, Playback playback, Clock::time_point askedAt, Clock::time_point now)
 {
@@ -98,6 +95,7 @@ bool Feeder::tryToOpen(Clock::time_point now)
     m_isOpen = true;
     m_unwritten.assign(std::size_t(wakingBytes), 0);
     m_lastSounded = now;
+    m_pace = FeedPace(m_device.size() * feedShare / feedShares / bytesPerSample);
     m_pace.restart(now);
     return true;
 }
