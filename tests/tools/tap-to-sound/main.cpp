@@ -1,9 +1,10 @@
 // Times how long a tap takes to be heard: taps a window on an X display with xdotool at known moments, records what
-// the default sound device plays from its monitor, and finds where each tap's sound begins. A click played straight
-// into the device by this tool, before the taps and after them, shows how much of each figure is the sound server's own
-// and the recording's.
+// the default sound device plays from its monitor, and finds where each tap's sound begins. Shortly before each tap
+// this tool plays a click of its own into the device, on a stream of the shortest latency that stays open, and each
+// tap's figure less its click's is the app's own delay: what the sound server and the recording add, which on a null
+// sink grows by a few milliseconds a second, counts in both.
 //
-//     pipkinvale-tap-to-sound --taps 12 --every 2 640,360 900,400
+//     pipkinvale-tap-to-sound --taps 12 --every 2.3 640,360 900,400
 //
 // A sound begins where the loudness of a millisecond rises well above the loudest millisecond of the moments before
 // the tap, so a game's music may hide a soft sound; such a tap is reported as unheard.
@@ -33,7 +34,8 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
-constexpr const char* usage = "usage: pipkinvale-tap-to-sound [--taps N] [--every SECONDS] [--window ID] X,Y [X,Y...]";
+constexpr const char* usage = "usage: pipkinvale-tap-to-sound [--taps N] [--every SECONDS] [--window ID] X,Y [X,Y...]\n"
+                              "       pipkinvale-tap-to-sound --clicks-only [--taps N] [--every SECONDS]";
 
 constexpr int sampleRate = 44100;
 constexpr int framesPerMillisecond = sampleRate / 1000;
@@ -54,6 +56,8 @@ struct Options {
     std::chrono::milliseconds every{2500};
     std::string window;
     std::vector<Point> points;
+    /// Plays the click in place of each tap, which shows what the figures hold besides the app's own delay.
+    bool clicksOnly = false;
 };
 
 Options parse(int count, char** words)
@@ -70,6 +74,8 @@ Options parse(int count, char** words)
             options.taps = std::max(1, std::stoi(value()));
         } else if (word == "--every") {
             options.every = std::chrono::milliseconds(long(1000 * std::stod(value())));
+        } else if (word == "--clicks-only") {
+            options.clicksOnly = true;
         } else if (word == "--window") {
             options.window = value();
         } else if (const auto comma = word.find(','); comma != word.npos && !word.starts_with("--")) {
@@ -78,7 +84,7 @@ Options parse(int count, char** words)
             throw std::invalid_argument("unknown argument " + word);
         }
     }
-    if (options.points.empty())
+    if (options.points.empty() && !options.clicksOnly)
         throw std::invalid_argument("no place to tap");
     return options;
 }
@@ -152,7 +158,9 @@ private:
             int error = 0;
             if (pa_simple_read(m_stream, piece.data(), piece.size() * sizeof(std::int16_t), &error) < 0)
                 throw std::runtime_error(std::string("the recording broke off: ") + pa_strerror(error));
-            const Clock::time_point arrived = Clock::now();
+            // What the server and the client still hold for us was played before this piece arrived.
+            const pa_usec_t unread = pa_simple_get_latency(m_stream, &error);
+            const Clock::time_point arrived = Clock::now() - std::chrono::microseconds(unread);
             frames += framesPerRead;
             const std::lock_guard lock(m_mutex);
             m_samples.insert(m_samples.end(), piece.begin(), piece.end());
@@ -169,30 +177,68 @@ private:
     std::vector<std::pair<std::int64_t, Clock::time_point>> m_pieces;
 };
 
-/// A tenth of a second of a loud tone, played as any other program would play it, at as short a latency as the
-/// server gives.
-Clock::time_point playClick()
-{
-    const pa_sample_spec spec = stereo();
-    const pa_buffer_attr buffer{.maxlength = std::uint32_t(-1),
-                                .tlength = std::uint32_t(framesPerRead * 4 * 2),
-                                .prebuf = std::uint32_t(-1),
-                                .minreq = std::uint32_t(-1),
-                                .fragsize = std::uint32_t(-1)};
-    int error = 0;
-    pa_simple* stream =
-        pa_simple_new(nullptr, "tap-to-sound", PA_STREAM_PLAYBACK, nullptr, "click", &spec, nullptr, &buffer, &error);
-    if (!stream)
-        throw std::runtime_error(std::string("cannot play the click: ") + pa_strerror(error));
-    std::vector<std::int16_t> tone(sampleRate / 10 * 2);
-    for (std::size_t i = 0; i < tone.size(); ++i)
-        tone[i] = std::int16_t(20000 * std::sin(double(i / 2) * 2 * M_PI * 1000 / sampleRate));
-    const Clock::time_point played = Clock::now();
-    pa_simple_write(stream, tone.data(), tone.size() * sizeof(std::int16_t), &error);
-    pa_simple_drain(stream, &error);
-    pa_simple_free(stream);
-    return played;
-}
+/// Plays a tenth of a second of a loud tone when asked, on a stream that stays open and plays silence in between, as
+/// a program that plays at as short a latency as the server gives would play it.
+class Clicker {
+public:
+    Clicker()
+    {
+        const pa_sample_spec spec = stereo();
+        const pa_buffer_attr buffer{.maxlength = std::uint32_t(-1),
+                                    .tlength = std::uint32_t(framesPerRead * 4 * 2),
+                                    .prebuf = std::uint32_t(-1),
+                                    .minreq = std::uint32_t(-1),
+                                    .fragsize = std::uint32_t(-1)};
+        int error = 0;
+        m_stream = pa_simple_new(nullptr, "tap-to-sound", PA_STREAM_PLAYBACK, nullptr, "click", &spec, nullptr, &buffer,
+                                 &error);
+        if (!m_stream)
+            throw std::runtime_error(std::string("cannot play the click: ") + pa_strerror(error));
+        m_thread = std::thread([this] { play(); });
+    }
+
+    ~Clicker()
+    {
+        m_isOver = true;
+        m_thread.join();
+        pa_simple_free(m_stream);
+    }
+
+    /// Returns when the tone went to the server.
+    Clock::time_point click()
+    {
+        m_wanted = true;
+        while (m_wanted)
+            std::this_thread::sleep_for(1ms);
+        return m_sent;
+    }
+
+private:
+    void play()
+    {
+        std::vector<std::int16_t> tone(sampleRate / 10 * 2);
+        for (std::size_t i = 0; i < tone.size(); ++i)
+            tone[i] = std::int16_t(20000 * std::sin(double(i / 2) * 2 * M_PI * 1000 / sampleRate));
+        const std::vector<std::int16_t> silence(framesPerRead * 2);
+        while (!m_isOver) {
+            int error = 0;
+            if (m_wanted) {
+                m_sent = Clock::now();
+                pa_simple_write(m_stream, tone.data(), tone.size() * sizeof(std::int16_t), &error);
+                m_wanted = false;
+            } else {
+                // Blocks while the server holds enough, so this keeps pace with it.
+                pa_simple_write(m_stream, silence.data(), silence.size() * sizeof(std::int16_t), &error);
+            }
+        }
+    }
+
+    pa_simple* m_stream = nullptr;
+    std::thread m_thread;
+    std::atomic<bool> m_isOver = false;
+    std::atomic<bool> m_wanted = false;
+    Clock::time_point m_sent;
+};
 
 /// Returns when the tap was sent, which is before the window can have seen it.
 Clock::time_point tap(const Options& options, Point point)
@@ -241,38 +287,52 @@ double percentile(std::vector<double> values, double share)
     return values[std::min(values.size() - 1, std::size_t(std::ceil(share * double(values.size()))) - 1)];
 }
 
+/// The figures that come after the first.
+void summarise(const char* what, std::vector<double> figures, std::size_t of)
+{
+    if (!figures.empty())
+        std::printf("%s, after the first: median %.0f ms, 95th percentile %.0f ms, longest %.0f ms, %zu of %zu heard\n",
+                    what, percentile(figures, 0.5), percentile(figures, 0.95), percentile(figures, 1), figures.size(),
+                    of);
+}
+
 int run(const Options& options)
 {
     Recording recording;
-    std::this_thread::sleep_for(500ms);
-    const Clock::time_point firstClick = playClick();
-    std::this_thread::sleep_for(700ms);
-    std::vector<Clock::time_point> taps;
+    Clicker clicker;
+    // The first pieces of a recording come in a rush, which says nothing of when they were played, and the first tone
+    // of a new stream comes late.
+    clicker.click();
+    std::this_thread::sleep_for(1500ms);
+    std::vector<std::pair<Clock::time_point, Clock::time_point>> moments;
     for (int i = 0; i < options.taps; ++i) {
-        taps.push_back(tap(options, options.points[std::size_t(i) % options.points.size()]));
+        const Clock::time_point click = clicker.click();
+        std::this_thread::sleep_for(std::min<Clock::duration>(options.every / 2, 700ms));
+        const Clock::time_point tapped =
+            options.clicksOnly ? clicker.click() : tap(options, options.points[std::size_t(i) % options.points.size()]);
+        moments.emplace_back(click, tapped);
         std::this_thread::sleep_for(options.every);
     }
-    const Clock::time_point lastClick = playClick();
-    std::this_thread::sleep_for(1500ms);
+    std::this_thread::sleep_for(500ms);
     const std::vector<int> levels = recording.levels();
 
-    for (const auto& [name, click] : {std::pair{"before", firstClick}, {"after", lastClick}})
-        if (const auto heard = onsetAfter(recording, levels, click, 600ms))
-            std::printf("a click played straight into the device %s the taps: %.0f ms\n", name, heard->count());
-    std::vector<double> later;
-    for (std::size_t i = 0; i < taps.size(); ++i) {
-        const auto heard = onsetAfter(recording, levels, taps[i], options.every);
-        if (heard)
-            std::printf("tap %zu: %.0f ms\n", i + 1, heard->count());
-        else
-            std::printf("tap %zu: unheard\n", i + 1);
+    std::vector<double> taps;
+    std::vector<double> beyondClicks;
+    for (std::size_t i = 0; i < moments.size(); ++i) {
+        const auto clicked = onsetAfter(recording, levels, moments[i].first, 600ms);
+        const auto heard = onsetAfter(recording, levels, moments[i].second, options.every);
+        std::printf("tap %zu: %s", i + 1,
+                    heard ? (std::to_string(std::lround(heard->count())) + " ms").c_str() : "unheard");
+        if (clicked)
+            std::printf(", the click before it %.0f ms", clicked->count());
+        std::printf("\n");
         if (heard && i > 0)
-            later.push_back(heard->count());
+            taps.push_back(heard->count());
+        if (heard && clicked && i > 0)
+            beyondClicks.push_back(heard->count() - clicked->count());
     }
-    if (!later.empty())
-        std::printf("after the first: median %.0f ms, 95th percentile %.0f ms, longest %.0f ms, %zu of %zu heard\n",
-                    percentile(later, 0.5), percentile(later, 0.95), percentile(later, 1), later.size(),
-                    taps.size() - 1);
+    summarise("taps", taps, moments.size() - 1);
+    summarise("taps less their clicks", beyondClicks, moments.size() - 1);
     return 0;
 }
 
