@@ -157,7 +157,6 @@ public:
     /// before Qt itself.
     void run()
     {
-        m_feeder.wake(RealClock::now());
         while (const auto orders = m_inbox.take(m_feeder.next())) {
             for (const auto& order : *orders)
                 order(*this);
