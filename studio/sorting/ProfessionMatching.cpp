@@ -104,8 +104,9 @@ Clip option(const Subject& subject)
     return kindsHolding(looks);
 }
 
-/// Targets and options stand in two rows on the ground: the back row at the foot of the wall or the fence, the
-/// front row nearer. A target stands on its origin, an option is drawn about it.
+/// Options and targets stand in two rows on the ground: the options at the foot of the wall or the fence, the
+/// targets nearer, in line or staggered. A target stands on its origin, an option is drawn about it. The game
+/// shows each matched pair in the middle, H/10 below the centre, which the rows leave clear.
 std::pair<std::array<Point, 3>, std::array<Point, 3>> layout(int templateNumber)
 {
     constexpr double backRow = 300, frontRow = 505, optionHalf = 100;
@@ -113,10 +114,10 @@ std::pair<std::array<Point, 3>, std::array<Point, 3>> layout(int templateNumber)
         return std::array<Point, 3>{Point{across[0], y}, {across[1], y}, {across[2], y}};
     };
     if (templateNumber == 2)
-        return {row({-450, 0, 450}, frontRow), row({-450, 0, 450}, backRow - optionHalf)};
-    if (templateNumber == 3)
         return {row({-560, -100, 360}, frontRow), row({-330, 130, 590}, backRow - optionHalf)};
-    return {row({-450, 0, 450}, backRow), row({-450, 0, 450}, frontRow - optionHalf)};
+    if (templateNumber == 3)
+        return {row({-360, 100, 560}, frontRow), row({-590, -130, 330}, backRow - optionHalf)};
+    return {row({-450, 0, 450}, frontRow), row({-450, 0, 450}, backRow - optionHalf)};
 }
 
 Clip scene(const Subject& subject, int templateNumber)
