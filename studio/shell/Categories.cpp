@@ -132,7 +132,7 @@ std::vector<CategoryLook> allLooks()
         {"Decoration", green, scenery::winterRoom, Band, {picture("christmas-tree"), picture("wrapped-gift")}},
         {"MonsterDecoration", teal, scenery::stage, Strip, {waving, cast::partyHat()}},
         {"Matching", blue, scenery::park, Band,
-         {picture("sailboat"), silhouette(picture("sailboat"), ink.withAlpha(0.55))}},
+         {picture("airplane"), silhouette(picture("airplane"), ink.withAlpha(0.55))}},
     };
     // clang-format on
 }
