@@ -22,6 +22,14 @@ Art kennel()
            picture("bone", 90).at(0, -190);
 }
 
+/// A bird box on a post, with a round door and a perch below it.
+Art birdhouse()
+{
+    return fill(box({-14, -170, 28, 170}, 6), shade(wood, 0.3)) + fill(box({-85, -310, 170, 170}, 18), yellow) +
+           fill(polygon({{-115, -290}, {0, -390}, {115, -290}}, 14), shade(orange, 0.1)) +
+           fill(circle({0, -235}, 34), shade(ink, 0.15)) + fill(box({-40, -178, 80, 14}, 7), shade(wood, 0.3));
+}
+
 Art fishbowl()
 {
     return fill(circle({0, -130}, 130), tint(blue, 0.75)) + fill(ellipse({0, -95}, 118, 85), tint(blue, 0.35)) +
@@ -55,7 +63,7 @@ struct Home {
 std::vector<Home> homes()
 {
     return {{"dog", kennel(), {0, -40}},
-            {"bird", picture("empty-nest", 200).standing(), {0, -110}},
+            {"bird", birdhouse(), {0, -145}},
             {"tropical-fish", fishbowl(), {0, -130}},
             {"honeybee", beehive(), {70, -200}},
             {"cow", scenery::barn().height(300), {60, -40}},
