@@ -10,8 +10,9 @@ using namespace palette;
 
 constexpr double homeSize = 300;
 constexpr double animalSize = 190;
-constexpr double homeRow = 220;
-constexpr double animalRow = -250;
+constexpr double homeRow = 285;
+/// The animals wait standing on the far meadow, above the roofs of the homes.
+constexpr double animalRow = 45;
 constexpr std::array<double, 3> across{-440, 0, 440};
 
 Art kennel()
@@ -93,7 +94,9 @@ Clip option(const std::vector<Home>& all)
 {
     std::vector<Clip> looks;
     for (const Home& home : all)
-        looks.push_back(Clip::floating(picture(home.animal, animalSize), 48));
+        looks.push_back(
+            Clip::looping(widgets::groundShadow(animalSize * 0.7) + picture(home.animal, animalSize).standing(), 48,
+                          moves::wobble(3)));
     return kindsHolding(looks);
 }
 
