@@ -24,7 +24,7 @@ std::vector<Subject> subjects()
 {
     return {
         {"Vehicles_ShadowMatch",
-         {"automobile", "sailboat", "bicycle", "airplane", "helicopter", "tractor"},
+         {"automobile", "motorcycle", "bicycle", "airplane", "helicopter", "tractor"},
          scenery::town,
          blue},
         {"Space_ShadowMatch",
