@@ -140,11 +140,12 @@ std::vector<std::pair<std::string, Piece>> makingCandyParts()
     // The game sets the switch one own width in from the left edge: a touch area wider than the button keeps
     // the button clear of Previous in the corner.
     const Art area = touchArea(box({-165, -180, 330, 240}, 120));
-    Clip button =
-        Clip::ofFrames({area + fill(circle({0, -50}, 110), ink.withAlpha(0.3)) + fill(circle({0, -60}, 110), red) +
-                            fill(circle({0, -60}, 70), tint(red, 0.4)),
-                        area + fill(circle({0, -50}, 110), ink.withAlpha(0.3)) + fill(circle({0, -50}, 110), green) +
-                            fill(circle({0, -50}, 70), tint(green, 0.4))});
+    // Round, with a white rim, on a soft shadow; pressed, it sinks onto the shadow and turns green.
+    const auto knob = [&](Color color, double rise) {
+        return area + fill(circle({0, -50}, 120), ink.withAlpha(0.25)) + fill(circle({0, -50 - rise}, 120), white) +
+               fill(circle({0, -50 - rise}, 100), color) + fill(circle({0, -50 - rise}, 62), tint(color, 0.4));
+    };
+    Clip button = Clip::ofFrames({knob(red, 10), knob(green, 0)});
     parts.emplace_back("button1", button);
     parts.emplace_back("tapArrow1", pointer(180));
     parts.emplace_back("Confity", confetti());
