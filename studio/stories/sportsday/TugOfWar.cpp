@@ -11,7 +11,9 @@ using namespace scenery;
 constexpr double feetY = 420;
 constexpr double handsUp = 150;
 constexpr int pullFrames = 16;
-constexpr double pullWay = 80;
+constexpr double pullWay = 60;
+/// How far each team tumbles back when the rope breaks.
+constexpr double tumbleWay = 90;
 constexpr int snapFrames = 36;
 constexpr int snaps = 8;
 
@@ -20,7 +22,7 @@ struct Puller {
     double x;
 };
 
-constexpr Puller pullers[] = {{teammate, -540}, {runner, -290}, {shooter, 290}, {rival, 540}};
+constexpr Puller pullers[] = {{teammate, -440}, {runner, -220}, {shooter, 220}, {rival, 440}};
 
 /// The four of them on the rope, leaning by `lean` degrees. The rope runs behind them at their shoulders, so that
 /// it never crosses a face, and their arms reach forward over it.
@@ -62,12 +64,12 @@ Clip snapping()
         clip.add(team)
             .during(snaps, 22)
             .key(snaps, {})
-            .key(16, {.x = side * 120, .rotation = side * 14}, Ease::QuadOut)
-            .key(22, {.x = side * 120, .rotation = side * 14});
+            .key(16, {.x = side * tumbleWay, .rotation = side * 14}, Ease::QuadOut)
+            .key(22, {.x = side * tumbleWay, .rotation = side * 14});
         for (const Puller& puller : pullers)
             if (puller.x * side > 0)
                 clip.add(cast::act(puller.member, Act::Cheer, kit(puller.member)))
-                    .at(puller.x + side * 120, feetY)
+                    .at(puller.x + side * tumbleWay, feetY)
                     .scaled(0.8)
                     .from(23);
     }
