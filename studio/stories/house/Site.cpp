@@ -297,7 +297,8 @@ Clip backGarden(bool evening)
     // This variant comes out mirrored: the pond lies at the far left, away from where the monsters stand.
     scene.paint(fill(ellipse({2240, 960}, 240, 56), tint(blue, 0.4)) +
                 fill(ellipse({2240, 950}, 212, 43), tint(blue, 0.6)));
-    scene.paint(bunting(1200, 2).at(660, 140));
+    // Strung from beyond both edges of the widest screen, so that neither end hangs in the air.
+    scene.paint(bunting(2700, 2).at(-70, 110));
     scene.strew({flower(yellow), grass(), mushroom()}, foreground, 12);
     scene.roam(picture("honeybee", 60), 1600, 400);
     return scene.finish();
