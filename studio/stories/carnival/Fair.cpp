@@ -31,7 +31,8 @@ Clip lightString(double width, double sag, int bulbs)
 void hangLights(Clip& place, double top)
 {
     place.add(lightString(1300, 90, 14)).at(-20, top);
-    place.add(lightString(1300, 110, 14)).at(1280, top - 20);
+    // Both hang from one point, so that the wire runs on unbroken where they meet.
+    place.add(lightString(1300, 110, 14)).at(1280, top);
 }
 
 } // namespace

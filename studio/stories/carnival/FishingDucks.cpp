@@ -92,7 +92,7 @@ Clip scoreBoard()
     for (int number = 1; number <= 6; ++number) {
         const Art shape = duck().scaled(0.34);
         board.add("duckShape" + std::to_string(number), Clip::ofFrames({shape.tinted(white, 1).faded(0.55), shape}))
-            .at(-530 + 85 * number, 100);
+            .at(-300 + 85 * (number - 3.5), 100);
     }
     return board;
 }

@@ -14,14 +14,16 @@ const std::pair<const char*, Color> flavours[] = {
 constexpr Point bowl{-160, 120};
 constexpr double bowlRadius = 260;
 
+/// On its wheels on the grass, above the bottom edge of the screen.
 Art cart()
 {
-    Art art = fill(box({-360, 170, 400, 330}, 30), red);
+    Art art = fill(ellipse({-160, 506}, 250, 22), ink.withAlpha(0.15));
+    art += fill(box({-360, 130, 400, 330}, 30), red);
     for (int i = 0; i < 5; ++i)
-        art += fill(box({-340.0 + i * 78, 190, 38, 290}, 14), white.withAlpha(0.5));
-    art += fill(circle({-270, 500}, 46), ink) + fill(circle({-270, 500}, 18), Color::rgb(0xC9CEE0));
-    art += fill(circle({-50, 500}, 46), ink) + fill(circle({-50, 500}, 18), Color::rgb(0xC9CEE0));
-    art += fill(box({-200, 120, 80, 60}, 10), Color::rgb(0xC9CEE0));
+        art += fill(box({-340.0 + i * 78, 150, 38, 290}, 14), white.withAlpha(0.5));
+    for (double x : {-270.0, -50.0})
+        art += fill(circle({x, 460}, 46), ink) + fill(circle({x, 460}, 18), Color::rgb(0xC9CEE0));
+    art += fill(box({-200, 100, 80, 60}, 10), Color::rgb(0xC9CEE0));
     return art;
 }
 
@@ -140,11 +142,13 @@ std::vector<std::pair<std::string, Piece>> makingCandyParts()
     // The game sets the switch one own width in from the left edge: a touch area wider than the button keeps
     // the button clear of Previous in the corner.
     const Art area = touchArea(box({-165, -180, 330, 240}, 120));
-    Clip button =
-        Clip::ofFrames({area + fill(circle({0, -50}, 110), ink.withAlpha(0.3)) + fill(circle({0, -60}, 110), red) +
-                            fill(circle({0, -60}, 70), tint(red, 0.4)),
-                        area + fill(circle({0, -50}, 110), ink.withAlpha(0.3)) + fill(circle({0, -50}, 110), green) +
-                            fill(circle({0, -50}, 70), tint(green, 0.4))});
+    // Round, with a white rim, on a soft shadow; pressed, it sinks onto the shadow and turns green. It ends a little
+    // above the bottom of its touch area, which the game sets on the bottom edge.
+    const auto knob = [&](Color color, double rise) {
+        return area + fill(circle({0, -68}, 108), ink.withAlpha(0.25)) + fill(circle({0, -68 - rise}, 108), white) +
+               fill(circle({0, -68 - rise}, 90), color) + fill(circle({0, -68 - rise}, 56), tint(color, 0.4));
+    };
+    Clip button = Clip::ofFrames({knob(red, 10), knob(green, 0)});
     parts.emplace_back("button1", button);
     parts.emplace_back("tapArrow1", pointer(180));
     parts.emplace_back("Confity", confetti());

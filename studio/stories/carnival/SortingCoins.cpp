@@ -62,7 +62,10 @@ Cartoon sortingCoins()
 {
     Cartoon game(fairCloseUp(1));
     game.add(stall(orange)).at(290, 170).scaled(1.15, 0.85);
-    game.add(fill(box({-320, 160, 1220, 60}, 20), shade(wood, 0.1)) + fill(box({-320, 160, 1220, 18}, 9), wood));
+    // A low counter in front of the stall, standing on the grass on its soft shadow.
+    game.add(fill(ellipse({290, 264}, 640, 24), ink.withAlpha(0.15)) +
+             fill(box({-300, 200, 1180, 64}, 14), shade(wood, 0.3)) +
+             fill(box({-320, 160, 1220, 60}, 20), shade(wood, 0.1)) + fill(box({-320, 160, 1220, 18}, 9), wood));
     game.add("gold", jar("gold", Color::rgb(0xFFC933), goldCoin())).at(goldJar);
     game.add("silver", jar("silver", Color::rgb(0xB7C0D0), silverCoin())).at(silverJar);
     game.add("monster1", stallMonster()).at(keeperPlace).scaled(0.8);

@@ -87,15 +87,35 @@ Clip starMeter()
     return Clip::ofFrames(frames);
 }
 
+/// The stall's board: a patch of lawn in a wooden frame, standing on the grass. It fits inside the 1440 that a 4:3
+/// screen shows, and ends above Previous and Next in the bottom corners.
+Art moleBoard()
+{
+    const Color wood = Color::rgb(0xC98B52), lawn = Color::rgb(0x8ED081);
+    const Rect frame{-680, -104, 1360, 520}, patch{-640, -68, 1280, 436};
+    Art board = widgets::groundShadow(1440).at(0, frame.bottom() + 22);
+    board += widgets::slab(frame.width, frame.height + 24, wood, 56).at(frame.centre().x, frame.centre().y + 12);
+    board += stroke(box(Rect::around(frame.centre(), frame.width - 22, frame.height - 22), 48), tint(wood, 0.3), 6);
+    for (double x : {-650.0, 650.0})
+        for (double y : {-74.0, 386.0})
+            board += fill(ellipse({x, y}, 9, 9), shade(wood, 0.35));
+    board += fill(box(patch, 34), linearGradient({0, patch.y}, tint(lawn, 0.25), {0, patch.bottom()}, lawn));
+    // A shade along the frame's inner edge, so that the lawn lies a little below it.
+    board += stroke(box(patch, 34), shade(lawn, 0.2).withAlpha(0.35), 10);
+    for (const auto& [x, y] : {std::pair{-590.0, 356.0}, {-230, 226}, {230, 226}, {600, 346}, {-590, -24}, {590, -14}})
+        board += scenery::grass(shade(lawn, 0.2)).scaled(0.8).at(x, y);
+    for (const auto& [x, y, color] : {std::tuple{-580.0, 176.0, pink}, {580, 186, yellow}, {-250, 346, purple}})
+        board += scenery::flower(color).scaled(0.4).at(x, y);
+    return board;
+}
+
 } // namespace
 
 Cartoon whackingMoles()
 {
-    constexpr Point holes[] = {{-420, 110}, {0, 80}, {420, 110}, {-480, 360}, {0, 390}, {480, 360}};
+    constexpr Point holes[] = {{-410, 36}, {0, 16}, {410, 36}, {-430, 266}, {0, 286}, {430, 266}};
     Cartoon game(fairCloseUp(3));
-    // Inside the 1440 that a 4:3 screen shows, so that the patch keeps its rounded corners there too.
-    game.add(fill(box({-700, -40, 1400, 580}, 60), Color::rgb(0x8ED081)));
-    game.add(fill(box({-700, -40, 1400, 40}, 20), Color::rgb(0xA8E09B)));
+    game.add(moleBoard());
     for (int number = 1; number <= moleCount; ++number)
         game.add("whack" + std::to_string(number), moleHole(number)).at(holes[number - 1]);
     game.add("star", starMeter()).at(0, -430);

@@ -98,6 +98,7 @@ Clip stars()
 Clip brushAndPot()
 {
     Clip clip;
+    clip.add(widgets::groundShadow(170).at(40, 214)).deaf();
     clip.add(widgets::paintPot(pink).at(40, 140)).deaf();
     clip.add(widgets::paintbrush(pink).rotated(-60).at(-30, 80)).deaf();
     return clip;

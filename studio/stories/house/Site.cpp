@@ -259,7 +259,8 @@ Clip buildingSite(bool dug)
         scene.putFarAway(scenery::house(tint(pink, 0.5), blue), 300, 720, 0.5);
         scene.putFarAway(scenery::house(cream, green), 2250, 730, 0.45);
     });
-    scene.paint(fence(2560, white).at(0, 690));
+    // The fence runs the whole width, centred; the houses beyond show their roofs over it.
+    scene.paint(fence(2560, white).at(1280, 730));
     scene.paint(fill(ellipse({1280, 900}, 640, 120), soil) + fill(ellipse({1280, 890}, 600, 100), tint(soil, 0.15)));
     if (dug)
         for (double x : {860, 1140, 1420, 1700})
@@ -279,7 +280,7 @@ Clip frontGarden(int variant)
         scene.put(tree(), 180, 760, 0.8);
         scene.put(tree(emerald), 2380, 760, 0.8);
     });
-    scene.paint(fence(2560, white).at(0, 720));
+    scene.paint(fence(2560, white).at(1280, 720));
     scene.paint(fill(svg("M1160 1080 L1220 860 H1340 L1400 1080z"), Color::rgb(0xE9D8B8)));
     scene.strew({flower(pink), grass(), flower(yellow)}, foreground, 12);
     scene.roam(picture("butterfly", 70), 520, 420);
@@ -291,12 +292,13 @@ Clip backGarden(bool evening)
     Scene scene(1);
     scene.daylight(evening ? Light::Evening : Light::Morning);
     scene.grassland([&] { scene.put(pine(), 2300, 760, 0.7); });
-    scene.paint(fence(2560, cream).at(0, 700));
+    scene.paint(fence(2560, cream).at(1280, 700));
     scene.stand(picture("hut", 300), 300, 820);
     // This variant comes out mirrored: the pond lies at the far left, away from where the monsters stand.
     scene.paint(fill(ellipse({2240, 960}, 240, 56), tint(blue, 0.4)) +
                 fill(ellipse({2240, 950}, 212, 43), tint(blue, 0.6)));
-    scene.paint(bunting(1200, 2).at(660, 140));
+    // Strung from beyond both edges of the widest screen, so that neither end hangs in the air.
+    scene.paint(bunting(2700, 2).at(-70, 110));
     scene.strew({flower(yellow), grass(), mushroom()}, foreground, 12);
     scene.roam(picture("honeybee", 60), 1600, 400);
     return scene.finish();

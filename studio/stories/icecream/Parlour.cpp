@@ -64,7 +64,8 @@ Clip street(int variant)
     Clip place;
     place.add(waitingBeatOf(scenery::town(variant)));
     place.add(scenery::bunting(1300, variant)).at(-20, 70);
-    place.add(scenery::bunting(1300, variant + 3)).at(1280, 50);
+    // Both hang from one point, so that the string runs on unbroken where they meet.
+    place.add(scenery::bunting(1300, variant + 3)).at(1280, 70);
     return place;
 }
 

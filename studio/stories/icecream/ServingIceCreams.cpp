@@ -13,7 +13,8 @@ using namespace palette;
 constexpr double counterTop = 130;
 constexpr Point building{-60, 50};
 constexpr Point customerFeet{490, counterTop};
-constexpr Point bubbleAt{235, -365};
+/// Low enough that the bubble keeps clear of the top edge as it pops up.
+constexpr Point bubbleAt{235, -340};
 constexpr int bubbleFrames = 14;
 
 /// What one truck sells and where its pieces wait. Positions are those of the scene.
@@ -138,9 +139,9 @@ Clip arriving(cast::Member member)
 Clip bubble(const Menu& menu, Point centre)
 {
     Clip clip(bubbleFrames);
-    clip.add(widgets::thoughtCloud(420, 330, Point{120, -330} - centre));
-    clip.add("thinkingIceCream", iceCream(menu)).at(0, 50).scaled(0.6);
-    clip.add("rightSign", widgets::roundButton(widgets::glyph(widgets::Glyph::Tick), green).scaled(0.7)).at(170, 110);
+    clip.add(widgets::thoughtCloud(410, 300, Point{120, -330} - centre));
+    clip.add("thinkingIceCream", iceCream(menu)).at(0, 42).scaled(0.55);
+    clip.add("rightSign", widgets::roundButton(widgets::glyph(widgets::Glyph::Tick), green).scaled(0.7)).at(-165, 100);
     return clip.stopAt(bubbleFrames);
 }
 
@@ -297,12 +298,12 @@ Cartoon servingCones()
                     .toppings = 4,
                     .hasSyrup = false,
                     .inGlass = false,
-                    .bases = {{-640, 120}, {-500, 120}, {-360, 120}, {-220, 120}},
+                    .bases = {{-610, 120}, {-470, 120}, {-330, 120}, {-190, 120}},
                     .tubs = {{-600, 500}, {-385, 500}, {-170, 500}, {45, 500}, {260, 500}, {475, 500}},
-                    .plates = {{170, 250}, {320, 250}, {470, 250}, {620, 250}},
-                    .baseArea = {-715, 90, 570, 240},
+                    .plates = {{150, 250}, {290, 250}, {430, 250}, {570, 250}},
+                    .baseArea = {-685, 90, 570, 240},
                     .tubArea = {-710, 320, 1290, 205},
-                    .plateArea = {80, 170, 630, 150}};
+                    .plateArea = {70, 170, 580, 150}};
     return truckGame(menu, pink, 0).hear(4, effect(Effect::Footsteps).quieter(8));
 }
 
@@ -314,14 +315,14 @@ Cartoon servingSundaes()
                     .toppings = 3,
                     .hasSyrup = true,
                     .inGlass = true,
-                    .bases = {{-650, 140}, {-510, 140}, {-380, 140}, {-250, 140}},
+                    .bases = {{-615, 140}, {-475, 140}, {-345, 140}, {-215, 140}},
                     .tubs = {{-560, 500}, {-340, 500}, {-120, 500}},
                     .bottles = {{200, 300}, {330, 300}, {460, 300}},
-                    .plates = {{150, 470}, {340, 470}, {530, 470}},
-                    .baseArea = {-725, 110, 560, 200},
+                    .plates = {{120, 470}, {305, 470}, {490, 470}},
+                    .baseArea = {-690, 110, 560, 200},
                     .tubArea = {-670, 320, 660, 205},
                     .bottleArea = {120, 100, 420, 215},
-                    .plateArea = {60, 380, 560, 140}};
+                    .plateArea = {30, 380, 550, 140}};
     return truckGame(menu, blue, 2).hear(4, effect(Effect::Footsteps).quieter(8));
 }
 

@@ -15,7 +15,10 @@ struct Heap {
     Point cart;
 };
 
-constexpr double panelWidth = 1240;
+/// Narrow enough to end left of Next on a 4:3 screen, where Next stands in from the corner.
+constexpr double panelWidth = 860;
+/// From one rock to the next in the panel; four fit.
+constexpr double rockSpacing = 195;
 constexpr double panelHeight = 260;
 constexpr double cartScale = 0.8;
 /// Their wheels on the ground, level with the crew's feet.
@@ -115,8 +118,8 @@ Cartoon countingGame(const std::vector<Heap>& heaps, int variant)
         Clip set;
         for (int rock = 0; rock < heap.count; ++rock) {
             // Each rock rests in a dip of moon dust, which stays when the rock has gone to its cart.
-            const double x = 260 * (rock - (heap.count - 1) / 2.0);
-            set.add(fill(ellipse({x, 36}, 100, 24), shade(cream, 0.07)) + fill(ellipse({x - 45, 30}, 20, 5), white));
+            const double x = rockSpacing * (rock - (heap.count - 1) / 2.0);
+            set.add(fill(ellipse({x, 36}, 88, 22), shade(cream, 0.07)) + fill(ellipse({x - 40, 30}, 18, 5), white));
             set.add("o" + number, rockToCarry(heap.color)).at(x, 0);
         }
         panel.add("set" + number, set).at(0, -panelHeight / 2);

@@ -88,7 +88,8 @@ Clip monster(cast::Member member)
     return clip;
 }
 
-constexpr double shelfRadius = 100;
+/// With a gap between one shelf and the next in a column.
+constexpr double shelfRadius = 90;
 /// The two columns of shelves stand within a 4:3 screen, and clear of the buttons in its corners.
 constexpr double shelvesAt = 560;
 constexpr double shelfGap = 207;

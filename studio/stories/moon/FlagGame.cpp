@@ -118,8 +118,10 @@ Clip flagClip()
 /// Frame 1 closed and frame 2 open.
 Clip categoryButton(const Art& icon)
 {
-    const Art closed = widgets::roundButton(icon.scaled(0.8), tint(blue, 0.2));
-    const Art open = widgets::roundButton(icon.scaled(0.8), yellow);
+    // Within the button's face, which fits a square of 84.
+    const Art face = icon.fitted(80, 80);
+    const Art closed = widgets::roundButton(face, tint(blue, 0.2));
+    const Art open = widgets::roundButton(face, yellow);
     return Clip::ofFrames({closed, open});
 }
 
@@ -179,7 +181,7 @@ void writeFlagMaking(Storybook& book)
     book.with("ObjCont", Clip::untouchable(widgets::slab(columnWidth, 1080, tint(blue, 0.35), 40)));
     book.with("flag", flagClip()).with("crew", crew());
     const Art icons[] = {clothOf(2).scaled(0.25), bandOf(red).scaled(0.3), widgets::goldStar(110),
-                         patternOn(2, blue).scaled(0.3) + bandOf(tint(blue, 0.6)).scaled(0.3)};
+                         (bandOf(purple) + patternOn(2, purple)).scaled(0.3)};
     for (int n = 1; n <= 4; ++n)
         book.with("obj" + std::to_string(n), categoryButton(icons[n - 1]));
     for (int shape = 1; shape <= 5; ++shape)

@@ -72,9 +72,9 @@ void writeFlight(Storybook& book)
     book.game("sc", behind);
     for (int strip = 1; strip <= 3; ++strip)
         book.with("bg" + std::to_string(strip), Clip::untouchable(Cartoon(outerSpace(strip - 1))));
-    const char* planets[] = {"ringed-planet", "full-moon-face", "flying-saucer"};
-    for (int i = 0; const char* planet : planets)
-        book.with("planet" + std::to_string(++i), waitingBeatOf(Clip::floating(picture(planet, 260), 72, 0, 10)));
+    const Art planets[] = {picture("ringed-planet", 260), picture("full-moon-face", 260), flyingSaucer(260)};
+    for (int i = 0; const Art& planet : planets)
+        book.with("planet" + std::to_string(++i), waitingBeatOf(Clip::floating(planet, 72, 0, 10)));
     book.with("rocket", waitingBeatOf(Clip::floating(rocket(), 36, 0, 8)));
     for (int i = 1; i <= stars; ++i)
         book.with("star" + std::to_string(i), twinklingStar(i));

@@ -61,18 +61,18 @@ Art ledge()
 
 Cartoon lightsGame()
 {
-    // The crew stand at its sides, within a 4:3 screen.
-    constexpr double panelWidth = 980, panelHeight = 760, crewAt = 595;
+    // The crew stand at its sides, within a 4:3 screen; the stars' meter hangs above its right corner.
+    constexpr double panelWidth = 980, panelHeight = 700, panelY = 45, crewAt = 595;
     Cartoon play(outerSpace(3));
-    play.add(widgets::slab(panelWidth, panelHeight, Color::rgb(0x5B6CC8), 90)).at(0, 20);
-    play.add(widgets::slab(panelWidth - 60, panelHeight - 60, Color::rgb(0x35428F), 70)).at(0, 20);
-    play.add(panelTrim(panelWidth - 60, panelHeight - 60)).at(0, 20);
+    play.add(widgets::slab(panelWidth, panelHeight, Color::rgb(0x5B6CC8), 90)).at(0, panelY);
+    play.add(widgets::slab(panelWidth - 60, panelHeight - 60, Color::rgb(0x35428F), 70)).at(0, panelY);
+    play.add(panelTrim(panelWidth - 60, panelHeight - 60)).at(0, panelY);
     const Color colors[] = {red, yellow, green};
     const Color starColors[] = {pink, orange, teal};
     for (int i = 0; i < 3; ++i) {
         const double x = 300.0 * (i - 1);
-        play.add("o" + std::to_string(i + 1), lamp(circle({}, 95), colors[i])).at(x, -140);
-        play.add("nxt" + std::to_string(i + 1), lamp(star({}, 105, 50, 5, 10), starColors[i])).at(x, 190);
+        play.add("o" + std::to_string(i + 1), lamp(circle({}, 95), colors[i])).at(x, -104);
+        play.add("nxt" + std::to_string(i + 1), lamp(star({}, 105, 50, 5, 10), starColors[i])).at(x, 196);
     }
     // Space has no ground here, so each stands on a little floating moon rock.
     // Above the corners, where Next and Previous stand.

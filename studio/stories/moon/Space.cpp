@@ -25,7 +25,8 @@ Clip outerSpace(int variant)
     // cloud cut off at an edge leaves a seam where strips of space meet.
     for (auto [x, y, size] : {std::tuple{420, 260, 420}, {1500, 760, 520}, {2140, 300, 380}})
         scene.paint(glowAround({double(x), double(y)}, size, scene.pick({purple, teal, pink}), 0.35));
-    scene.put(picture(scene.pick<std::string>({"satellite", "comet", "flying-saucer"}), 150),
+    const int thing = scene.pick({0, 1, 2});
+    scene.put(thing == 2 ? flyingSaucer(150) : picture(thing == 0 ? "satellite" : "comet", 150),
               scene.pick({2050, 1200, 600}), scene.pick({860, 180, 700}));
     for (auto [x, y] : {std::pair{260, 880}, {1180, 140}, {2400, 620}})
         scene.animate(widgets::sparkle(tint(yellow, 0.3)), x, y, moves::twinkle(1, x / 1000.0));
@@ -37,6 +38,21 @@ Clip emptySpace()
     scenery::Scene scene(0);
     washOfSpace(scene);
     return scene.finish();
+}
+
+Art flyingSaucer(double size)
+{
+    const Color metal = Color::rgb(0xC9CCD8);
+    // A beam that widens as it falls and fades out, rounded at its foot, so that it ends in no edge.
+    const Path beam = unite(svg("M-60 20 L60 20 L150 250 L-150 250z"), ellipse({0, 250}, 150, 40));
+    Art saucer = fill(beam, linearGradient({0, 20}, tint(yellow, 0.2).withAlpha(0.8), {0, 290}, yellow.withAlpha(0)));
+    saucer +=
+        fill(ellipse({0, -40}, 110, 100), tint(teal, 0.35)) + fill(ellipse({-40, -80}, 26, 18), white.withAlpha(0.8));
+    saucer += fill(ellipse({0, 24}, 250, 66), shade(metal, 0.3)) + fill(ellipse({0, 8}, 250, 62), metal);
+    saucer += fill(ellipse({0, -10}, 200, 26), tint(metal, 0.5));
+    for (int i = 0; i < 5; ++i)
+        saucer += fill(circle({-160 + i * 80.0, i == 0 || i == 4 ? 20.0 : 26.0}, 16), nth(i));
+    return saucer.rotated(-12).scaled(size / 500);
 }
 
 Clip rocket(bool flying, bool crewed)

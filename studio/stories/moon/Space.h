@@ -14,6 +14,9 @@ Clip outerSpace(int variant);
 /// Its wash alone, for behind strips of it.
 Clip emptySpace();
 
+/// A friendly saucer with a glass dome, tilted a little, whose beam fades into the dark below; about `size` across.
+Art flyingSaucer(double size);
+
 /// Pointing to the right, about 560 long, with Plum and Mango at its windows. Its flame flickers while it flies.
 Clip rocket(bool flying = true, bool crewed = true);
 

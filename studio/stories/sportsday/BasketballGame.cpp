@@ -97,11 +97,15 @@ Clip player()
 Clip scoreBoard()
 {
     Clip clip(4);
-    clip.add(fill(box({-170, -70, 340, 140}, 30), ink) + stroke(box({-170, -70, 340, 140}, 30), yellow, 8));
+    // Narrow enough to stay whole where the game stands it near the right edge of a 4:3 screen. It hangs on two
+    // cords that end at the court's top edge, whose height the game fits.
+    for (double x : {-100.0, 100.0})
+        clip.add(stroke(polyline({{x, -100}, {x, -60}}), ink.withAlpha(0.55), 6));
+    clip.add(fill(box({-150, -70, 300, 140}, 30), ink) + stroke(box({-150, -70, 300, 140}, 30), yellow, 8));
     for (int k = 0; k < 3; ++k) {
-        const Point spot{-100 + k * 100.0, 0};
-        clip.add(fill(circle(spot, 36), white.withAlpha(0.2)));
-        clip.add(basketballArt(76)).at(spot).from(k + 2).move(k + 2, k + 2, moves::popIn());
+        const Point spot{-88 + k * 88.0, 0};
+        clip.add(fill(circle(spot, 34), white.withAlpha(0.2)));
+        clip.add(basketballArt(70)).at(spot).from(k + 2).move(k + 2, k + 2, moves::popIn());
     }
     return clip.stopAt(1);
 }
@@ -133,7 +137,7 @@ Cartoon whole()
     Cartoon clip(court());
     clip.add("roro", player()).at(playerFeet);
     // Above the backboard, at any width of the screen.
-    clip.add("score", scoreBoard()).at(0, -455);
+    clip.add("score", scoreBoard()).at(0, -440);
     clip.add("movingBeam", timingBeam()).at(0, beamY);
     for (int i = 0; i < 4; ++i)
         clip.add("l" + std::to_string(i + 1), Clip()).at(zoneX[i], beamY);

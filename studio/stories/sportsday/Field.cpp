@@ -82,7 +82,13 @@ Clip court()
     scene.paint(fill(box({0, 552, 2560, 16}), shade(wood, 0.35)));
     // The hoop: a post, a board and the ring, whose front lies over the ball.
     const Point ring = Point{1280, 540} + hoop;
-    scene.paint(fill(box({ring.x + 120, ring.y - 60, 34, 1080 - ring.y}, 10), Color::rgb(0x6C7A89)));
+    // The post stands on a heavy foot on the floor, behind the court's line.
+    const double floor = 930;
+    const Color steel = Color::rgb(0x6C7A89);
+    scene.paint(widgets::groundShadow(260).at(ring.x + 137, floor + 4));
+    scene.paint(fill(box({ring.x + 120, ring.y - 60, 34, floor - ring.y + 40}, 10), steel));
+    scene.paint(fill(box({ring.x + 47, floor - 40, 180, 48}, 20), shade(steel, 0.25)) +
+                fill(box({ring.x + 47, floor - 44, 180, 36}, 18), steel));
     scene.paint(fill(box({ring.x - 20, ring.y - 230, 190, 250}, 16), white) +
                 stroke(box({ring.x - 20, ring.y - 230, 190, 250}, 16), red, 10) +
                 stroke(box({ring.x + 20, ring.y - 130, 100, 90}, 6), red, 8));

@@ -26,7 +26,7 @@ Art podium()
         {-260, 150, blue, "2"}, {0, 230, yellow, "1"}, {260, 110, red, "3"}};
     for (auto [x, height, colour, number] : steps)
         art += fill(box({x - 130, -height, 260, height}, 16), colour) +
-               lettering(number, 80, shade(colour, 0.45)).at(x, -height / 2 + 28);
+               lettering(number, 80, shade(colour, 0.45)).at(x, -height / 2 + 8);
     return art;
 }
 
@@ -130,13 +130,16 @@ Cartoon medals()
     Cartoon scene = onTheField(96);
     scene.add(podium()).at(0, trackY + 30);
     scene.add(waitingBeatOf(Clip::floating(picture("trophy", 200), 48))).at(0, -360);
-    scene.play(athlete(runner, {0, trackY - 200}).does(Act::Cheer));
-    scene.play(athlete(shooter, {-260, trackY - 120}).does(Act::Clap));
-    scene.play(athlete(teammate, {260, trackY - 80}).does(Act::Wave));
+    // The three on the podium wear their medals on their bibs, so that each hangs on its chest as it moves.
+    const auto medalled = [](cast::Member member, Point feet) {
+        cast::Costume costume = kit(member);
+        costume.body += picture("sports-medal", 80).at(34, 10);
+        return Role(member, feet, costume);
+    };
+    scene.play(medalled(runner, {0, trackY - 200}).does(Act::Cheer));
+    scene.play(medalled(shooter, {-260, trackY - 120}).does(Act::Clap));
+    scene.play(medalled(teammate, {260, trackY - 80}).does(Act::Wave));
     scene.play(athlete(rival, {560, trackY}).does(Act::Clap));
-    for (int i = 0; i < 3; ++i)
-        scene.add(picture("sports-medal", 90))
-            .at(-260 + 260 * i, trackY - 420 + (i == 1 ? -80 : 0) + (i == 2 ? 40 : 0));
     return scene.hear(1, effect(Effect::Applause).quieter(4)).hear(20, voice("Hooray for everyone!", Speaker::Child));
 }
 

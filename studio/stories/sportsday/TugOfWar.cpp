@@ -9,9 +9,11 @@ using namespace palette;
 using namespace scenery;
 
 constexpr double feetY = 420;
-constexpr double handsUp = 135;
+constexpr double handsUp = 150;
 constexpr int pullFrames = 16;
-constexpr double pullWay = 80;
+constexpr double pullWay = 60;
+/// How far each team tumbles back when the rope breaks.
+constexpr double tumbleWay = 90;
 constexpr int snapFrames = 36;
 constexpr int snaps = 8;
 
@@ -20,23 +22,23 @@ struct Puller {
     double x;
 };
 
-constexpr Puller pullers[] = {{teammate, -540}, {runner, -290}, {shooter, 290}, {rival, 540}};
+constexpr Puller pullers[] = {{teammate, -440}, {runner, -220}, {shooter, 220}, {rival, 440}};
 
-/// The four of them on the rope, leaning by `lean` degrees.
+/// The four of them on the rope, leaning by `lean` degrees. The rope runs behind them at their shoulders, so that
+/// it never crosses a face, and their arms reach forward over it.
 Art onTheRope(double lean, cast::Mouth mouth = cast::Mouth::Grin)
 {
-    Art art;
+    Art art = rope({-700, feetY - handsUp}, {700, feetY - handsUp});
     for (const Puller& puller : pullers) {
         const bool isLeft = puller.x < 0;
-        const cast::Stance pulling{.leftArm = isLeft ? 40.0 : 95.0,
-                                   .rightArm = isLeft ? 95.0 : 40.0,
+        const cast::Stance pulling{.leftArm = isLeft ? 40.0 : 78.0,
+                                   .rightArm = isLeft ? 78.0 : 40.0,
                                    .armsInFront = true,
                                    .mouth = mouth,
                                    .lean = lean + (isLeft ? -8 : 8)};
         art += cast::portrait(puller.member, pulling, kit(puller.member)).scaled(0.8).at(puller.x, feetY);
     }
-    // In their hands, in front of them.
-    return art + rope({-700, feetY - handsUp}, {700, feetY - handsUp});
+    return art;
 }
 
 Clip pulling(double side)
@@ -52,23 +54,22 @@ Clip snapping()
     Clip clip(snapFrames);
     clip.add(onTheRope(0, cast::Mouth::Ah)).during(1, snaps - 1).loop(moves::drift(8, 4));
     for (double side : {-1.0, 1.0}) {
-        Art team;
+        Art team = stroke(polyline({{side * 40, rope}, {side * 700, rope}}), Color::rgb(0xC8955C), 22);
         for (const Puller& puller : pullers)
             if (puller.x * side > 0) {
                 const cast::Stance tumbling{
                     .leftArm = 140, .rightArm = 120, .mouth = cast::Mouth::Oh, .eyes = cast::Eyes::Wide};
                 team += cast::portrait(puller.member, tumbling, kit(puller.member)).scaled(0.8).at(puller.x, feetY);
             }
-        team += stroke(polyline({{side * 40, rope}, {side * 700, rope}}), Color::rgb(0xC8955C), 22);
         clip.add(team)
             .during(snaps, 22)
             .key(snaps, {})
-            .key(16, {.x = side * 120, .rotation = side * 14}, Ease::QuadOut)
-            .key(22, {.x = side * 120, .rotation = side * 14});
+            .key(16, {.x = side * tumbleWay, .rotation = side * 14}, Ease::QuadOut)
+            .key(22, {.x = side * tumbleWay, .rotation = side * 14});
         for (const Puller& puller : pullers)
             if (puller.x * side > 0)
                 clip.add(cast::act(puller.member, Act::Cheer, kit(puller.member)))
-                    .at(puller.x + side * 120, feetY)
+                    .at(puller.x + side * tumbleWay, feetY)
                     .scaled(0.8)
                     .from(23);
     }
