@@ -181,12 +181,7 @@ double lightness(const ClipPtr& clip)
 
 double colourLikeness(const ClipPtr& one, const ClipPtr& other)
 {
-    const std::map<int, double> mine = coloursOf(pictureOf(one)), theirs = coloursOf(pictureOf(other));
-    double shared = 0;
-    for (const auto& [bin, share] : mine)
-        if (const auto found = theirs.find(bin); found != theirs.end())
-            shared += std::min(share, found->second);
-    return shared;
+    return colourLikeness(one, other, other->localBounds());
 }
 
 double shapeLikeness(const ClipPtr& one, const ClipPtr& other)
@@ -285,6 +280,16 @@ std::vector<int> framesLabelled(const Clip& clip, std::string_view label)
         if (each.text == label)
             frames.push_back(each.frame);
     return frames;
+}
+
+double colourLikeness(const ClipPtr& one, const ClipPtr& other, Rect areaOfOther)
+{
+    const std::map<int, double> mine = coloursOf(pictureOf(one)), theirs = coloursOf(pictureOf(other, areaOfOther));
+    double shared = 0;
+    for (const auto& [bin, share] : mine)
+        if (const auto found = theirs.find(bin); found != theirs.end())
+            shared += std::min(share, found->second);
+    return shared;
 }
 
 } // namespace pipkinvale

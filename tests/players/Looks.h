@@ -63,5 +63,8 @@ std::vector<ClipPtr> mostAlikeFirst(const ClipPtr& piece, std::vector<ClipPtr> p
 double likenessAboutOrigins(const ClipPtr& one, const ClipPtr& other, double radius);
 /// The frames of a clip that bear this label, in order: the games of a story, say.
 std::vector<int> framesLabelled(const Clip& clip, std::string_view label);
+/// How much of their colours a clip shares with what another shows in an area of its own units, from 0 to 1: an
+/// apple and the label on the front of a basket.
+double colourLikeness(const ClipPtr& one, const ClipPtr& other, Rect areaOfOther);
 
 } // namespace pipkinvale
