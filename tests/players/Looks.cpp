@@ -197,9 +197,13 @@ Glance glanceAt(const ClipPtr& clip)
 
 bool looksChanged(const ClipPtr& clip, const Glance& before)
 {
+    return !looksAsAt(clip, before) || clip->stageBounds() != before.box;
+}
+
+bool looksAsAt(const ClipPtr& clip, const Glance& before)
+{
     const Glance now = glanceAt(clip);
-    return colourDifference(now.colour, before.colour) > 30 || std::abs(now.light - before.light) > 8 ||
-           now.box != before.box;
+    return colourDifference(now.colour, before.colour) <= 30 && std::abs(now.light - before.light) <= 8;
 }
 
 bool drawsAt(const ClipPtr& clip, Point onStage)

@@ -45,6 +45,9 @@ struct Glance {
 Glance glanceAt(const ClipPtr& clip);
 /// Whether the clip now looks unlike that glance at it, as a cake does that has a new layer.
 bool looksChanged(const ClipPtr& clip, const Glance& before);
+/// Whether the clip shows the colour and the lightness of that glance at it, wherever it stands now: a balloon that
+/// is whole again as the house rises.
+bool looksAsAt(const ClipPtr& clip, const Glance& before);
 /// Whether the clip, shown on its own, draws anything at that point of the stage.
 bool drawsAt(const ClipPtr& clip, Point onStage);
 /// The box on the stage of what the clip draws, without what it holds unseen to widen it for a finger.
