@@ -296,4 +296,35 @@ double colourLikeness(const ClipPtr& one, const ClipPtr& other, Rect areaOfOther
     return shared;
 }
 
+namespace {
+
+/// The box in the clip's own units of what it draws, without what it holds unseen.
+Rect shownBox(const ClipPtr& clip)
+{
+    const Rect box = clip->localBounds();
+    const std::vector<bool> covered = silhouetteOf(pictureOf(clip));
+    int left = side, top = side, right = -1, bottom = -1;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            if (covered[std::size_t(y * side + x)]) {
+                left = std::min(left, x);
+                right = std::max(right, x + 1);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y + 1);
+            }
+    if (right < 0)
+        return box;
+    const double across = box.width / side, down = box.height / side;
+    return {box.x + left * across, box.y + top * down, (right - left) * across, (bottom - top) * down};
+}
+
+} // namespace
+
+double outlineLikeness(const ClipPtr& one, const ClipPtr& other)
+{
+    const std::vector<bool> mine = silhouetteOf(pictureOf(one, shownBox(one))),
+                            theirs = silhouetteOf(pictureOf(other, shownBox(other)));
+    return std::min(overlap(mine, theirs), overlap(theirs, mine));
+}
+
 } // namespace pipkinvale

@@ -70,4 +70,8 @@ std::vector<int> framesLabelled(const Clip& clip, std::string_view label);
 /// apple and the label on the front of a basket.
 double colourLikeness(const ClipPtr& one, const ClipPtr& other, Rect areaOfOther);
 
+/// How alike the outlines of what two clips draw are, from 0 to 1, whatever their sizes and wherever they stand in
+/// their boxes: a picture and its shadow, though the shadow's box is widened for a finger.
+double outlineLikeness(const ClipPtr& one, const ClipPtr& other);
+
 } // namespace pipkinvale

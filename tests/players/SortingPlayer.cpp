@@ -189,10 +189,61 @@ ClipPtr basketFor(const ClipPtr& object, const std::map<ClipPtr, std::string>& k
     throw Stuck("No basket shows that it is for the " + nameOf(object));
 }
 
+/// A colour as a child tells it: its hue round the wheel in degrees, and how strong and how bright it is, from 0
+/// to 1.
+struct Tone {
+    double hue, strength, brightness;
+};
+
+Tone toneOf(Color colour)
+{
+    const double r = colour.red / 255.0, g = colour.green / 255.0, b = colour.blue / 255.0;
+    const double most = std::max({r, g, b}), least = std::min({r, g, b}), range = most - least;
+    double hue = 0;
+    if (range > 0)
+        hue = most == r   ? 60 * std::fmod((g - b) / range + 6, 6)
+              : most == g ? 60 * ((b - r) / range + 2)
+                          : 60 * ((r - g) / range + 4);
+    return {hue, most > 0 ? range / most : 0, most};
+}
+
+double toneDifference(Tone one, Tone other)
+{
+    const double turn = std::abs(one.hue - other.hue);
+    // Hue tells colours apart first: a quarter turn round the wheel counts as much as all the strength.
+    return std::min(turn, 360 - turn) / 90 + std::abs(one.strength - other.strength) +
+           std::abs(one.brightness - other.brightness);
+}
+
+/// What a child knows of the colours that it hears named.
+const std::map<std::string, Tone, std::less<>> colourNamed{
+    {"red", {0, 0.8, 0.9}},     {"orange", {30, 0.85, 0.95}}, {"yellow", {52, 0.8, 0.95}}, {"green", {110, 0.7, 0.8}},
+    {"blue", {215, 0.7, 0.85}}, {"purple", {280, 0.5, 0.7}},  {"pink", {335, 0.4, 0.95}},  {"brown", {25, 0.6, 0.45}}};
+
+/// How near the colour of the thing comes to the colour that the target is named for, as the game says it.
+double colourMatch(const ClipPtr& thing, const ClipPtr& target)
+{
+    const auto named = colourNamed.find(target->currentLabel());
+    if (named == colourNamed.end())
+        throw Stuck("The child does not know the colour " + target->currentLabel());
+    return -toneDifference(toneOf(commonestColour(thing)), named->second);
+}
+
+/// How the child sees where an option goes: a picture onto its shadow, a thing onto the pot of its colour.
+Likeness likenessFor(const ButtonRecord& record)
+{
+    if (record.key == "ShadowMatching")
+        return outlineLikeness;
+    if (record.key == "ProfessionMatching_Color")
+        return colourMatch;
+    return {};
+}
+
 const Player pairs{{"ShadowMatching", "ProfessionMatching", "SortByCategory_Animals"},
-                   [](Child& child, const ButtonRecord&) {
+                   [](Child& child, const ButtonRecord& record) {
+                       const Likeness likeness = likenessFor(record);
                        for (int round = 1; round <= 2; ++round)
-                           matchPairsRound(child);
+                           matchPairsRound(child, likeness, round == 1);
                    }};
 
 std::vector<ClipPtr> seeContainers(bool objects)
@@ -253,7 +304,7 @@ void watchRoundConfetti(Child& child, const std::string& moment)
     child.waitFor("the confetti to end", [] { return !Child::see("confety"); });
 }
 
-void matchPairsRound(Child& child)
+void matchPairsRound(Child& child, const Likeness& likeness, bool tryAWrongDrop)
 {
     child.waitFor("options to drag", [] { return !seeOptions().empty(); });
     // The options and the targets slide in.
@@ -271,8 +322,17 @@ void matchPairsRound(Child& child)
             if (made == 1)
                 child.admire();
         };
-        if (!carryToWhereItFits(child, option, seeTargets(), starred, admire))
-            throw Stuck("No target takes " + option->name());
+        if (!likeness) {
+            if (!carryToWhereItFits(child, option, seeTargets(), starred, admire))
+                throw Stuck("No target takes " + option->name());
+            continue;
+        }
+        std::vector<std::pair<double, ClipPtr>> scored;
+        for (const ClipPtr& target : seeTargets())
+            scored.emplace_back(likeness(option, target), target);
+        std::ranges::stable_sort(scored, std::greater{}, [](const auto& entry) { return entry.first; });
+        const ClipPtr wrong = scored.size() > 1 && std::exchange(tryAWrongDrop, false) ? scored.back().second : nullptr;
+        sortOnto(child, option, option->name(), scored.front().second, wrong, starred, admire);
     }
     watchRoundConfetti(child);
 }
