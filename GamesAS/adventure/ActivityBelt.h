@@ -41,7 +41,6 @@ public:
     void moveOn();
     /// The skip button hides and the character plays its celebration.
     void celebrate();
-    bool isMoving() const { return m_allowMove; }
 
     /// The belt has stopped at this panel.
     std::function<void(Panel&)> onArrive;

@@ -9,6 +9,9 @@ struct Errand {
     {
     }
 
+    /// What follows the finger.
+    const ClipPtr& carried() const { return carry.standIn ? carry.standIn : thing; }
+
     ClipPtr thing;
     Carry carry;
     Handle press;
@@ -27,7 +30,7 @@ Landing landingOf(const Errand& errand)
 {
     if (errand.carry.judge)
         return errand.carry.judge();
-    return errand.thing->hitTestObject(*errand.carry.target) ? Landing::Arrived : Landing::Missed;
+    return errand.carried()->hitTestObject(*errand.carry.target) ? Landing::Arrived : Landing::Missed;
 }
 
 void drop(Errand& errand)
@@ -38,17 +41,20 @@ void drop(Errand& errand)
         errand.press.cancel();
         return run(errand.carry.onArrive);
     }
-    errand.thing->setPosition(errand.home);
+    errand.carried()->setPosition(errand.home);
     run(landing == Landing::Refused && errand.carry.onRefuse ? errand.carry.onRefuse : errand.carry.onMiss);
 }
 
 void lift(const std::shared_ptr<Errand>& errand)
 {
+    const ClipPtr& carried = errand->carried();
     errand->home = errand->thing->position();
-    errand->thing->raise();
+    if (errand->carry.standIn)
+        errand->carry.standIn->setPosition(errand->home);
+    carried->raise();
     run(errand->carry.onLift);
     const Action letGo = errand->held.once<>([errand] { drop(*errand); });
-    errand->held.drag(errand->thing, letGo);
+    errand->held.drag(carried, letGo);
     if (errand->carry.letGoOnLeaving)
         errand->held.on(errand->carry.letGoOnLeaving, Touch::Out, letGo);
 }

@@ -11,6 +11,9 @@ enum class Landing { Arrived, Refused, Missed };
 struct Carry {
     /// The thing has arrived when their boxes overlap at the release.
     NodePtr target;
+    /// A sibling that the press on the thing lifts in its stead, from where the thing stands: a picture held in the
+    /// hand, say, while the thing itself stays behind. It is then what follows the finger, arrives or goes back.
+    ClipPtr standIn;
     /// Each may be empty. The lift comes before the thing follows the finger, so it may move the thing under it.
     Action onLift;
     /// The thing stays where it was dropped, and takes no more presses.
@@ -25,7 +28,8 @@ struct Carry {
     NodePtr letGoOnLeaving;
 };
 
-/// Lets the child drag `thing`, which comes to the top of its parent, until it arrives or the scope closes.
+/// Lets the child drag `thing` (or its stand-in), which comes to the top of its parent, until it arrives or the scope
+/// closes.
 void dragToTarget(Scope& scope, const ClipPtr& thing, Carry carry);
 
 } // namespace pipkinvale

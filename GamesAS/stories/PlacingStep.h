@@ -44,8 +44,9 @@ protected:
     Scope m_held{m_step};
 
 private:
-    void lift(const Thing& thing, const Handle& press);
-    void drop(const Thing& thing, const Handle& press, Point home);
+    void lift(const Action& onLift);
+    void miss(const Action& onMiss);
+    void arrive(const std::function<void(std::size_t place)>& onPlaced, std::size_t place);
 
     const Rules m_rules;
     int m_offered = 0;

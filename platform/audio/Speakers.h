@@ -10,7 +10,8 @@ class QThread;
 namespace platform {
 
 /// The sound device. All opening, decoding and mixing happens on a thread of its own, which wakes only to feed the
-/// device and sleeps while nothing plays. Without a device, sounds are dropped.
+/// device and sleeps while nothing plays. Without a device, sounds go on unheard by the clock, and the device is
+/// looked for again twice a second.
 class Speakers {
 public:
     Speakers();

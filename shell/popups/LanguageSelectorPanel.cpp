@@ -57,7 +57,11 @@ void LanguageSelectorPanel::show(const ClipPtr& button)
         rows->add(row);
         bottom += row->height();
     }
-    const Rect area{background->x() - background->width() / 2, top, background->width(), background->height()};
+    // The rows scroll within the list's rim, where the art has its inside.
+    const ClipPtr inside = background->find("inside");
+    const Rect field = inside ? inside->bounds() : background->localBounds();
+    const Rect area{background->x() + field.x * background->scaleX(), background->y() + field.y * background->scaleY(),
+                    field.width * background->scaleX(), field.height * background->scaleY()};
     Utilities::addScroll(m_scope, {.content = rows,
                                    .container = layer,
                                    .area = area,

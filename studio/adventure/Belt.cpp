@@ -9,6 +9,14 @@ using namespace palette;
 
 constexpr int celebrationFrames = 40;
 
+/// A loose piece has a white rim and a soft shadow below it.
+constexpr double pieceRim = 8;
+constexpr double pieceShadow = 6;
+/// How far apart the loose pieces and the picture lie.
+constexpr double pieceGap = 24;
+constexpr double shrinkStep = 0.95;
+constexpr double smallestPicture = 0.4;
+
 } // namespace
 
 Clip panel()
@@ -29,27 +37,42 @@ void addJigsaw(Clip& panel, const Jigsaw& jigsaw)
 {
     const Art whole = jigsaw.picture.height(jigsaw.height).centred();
     const std::vector<PuzzlePiece> pieces = puzzlePieces(whole, jigsaw.pieces, Cut::Jigsaw, jigsaw.variant);
-    panel.add("incompletePiece", jigsaw.unfinished.isEmpty() ? silhouette(whole, tint(ink, 0.85)) : jigsaw.unfinished)
-        .at(jigsaw.at)
-        .deaf();
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        const PuzzlePiece& piece = pieces[i];
-        const Path outline = piece.outline.transformed(Matrix::translation(-piece.centre));
-        panel
-            .add("o" + std::to_string(i + 1) + "Target",
-                 fill(outline, white.withAlpha(0.45)) + stroke(outline, tint(ink, 0.72), 5))
-            .at(jigsaw.at + piece.centre)
-            .deaf();
+    const auto looseLook = [](const Art& art) {
+        return rimmed(art, pieceRim).at(0, pieceShadow).tinted(ink, 0.35).faded(0.3) + rimmed(art, pieceRim);
+    };
+    // The picture shrinks until it and its pieces all find room; the pieces' boxes grow by their rim and shadow.
+    for (double scale = 1; scale >= smallestPicture; scale *= shrinkStep) {
+        const Rect picture = Matrix::scaling(scale, scale).map(whole.bounds());
+        std::vector<Rect> boxes;
+        for (const PuzzlePiece& piece : pieces) {
+            const Rect box = Matrix::scaling(scale, scale).map(piece.art.at(-piece.centre).bounds()).grown(pieceRim);
+            boxes.push_back({box.x, box.y, box.width, box.height + pieceShadow});
+        }
+        const auto layout = layOutPuzzle(jigsaw.tray, picture, boxes, pieceGap);
+        if (!layout)
+            continue;
+        const std::vector<Point>& homes = layout->pieces;
+        const Point middle = layout->picture;
+        const Art unfinished = jigsaw.unfinished.isEmpty() ? silhouette(whole, tint(ink, 0.85)) : jigsaw.unfinished;
+        panel.add("incompletePiece", unfinished.scaled(scale)).at(middle).deaf();
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            const PuzzlePiece& piece = pieces[i];
+            const Path outline =
+                piece.outline.transformed(Matrix::scaling(scale, scale) * Matrix::translation(-piece.centre));
+            panel
+                .add("o" + std::to_string(i + 1) + "Target",
+                     fill(outline, white.withAlpha(0.45)) + stroke(outline, tint(ink, 0.72), 5))
+                .at(middle + piece.centre * scale)
+                .deaf();
+        }
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            const PuzzlePiece& piece = pieces[i];
+            panel.add("o" + std::to_string(i + 1), looseLook(piece.art.at(-piece.centre).scaled(scale))).at(homes[i]);
+        }
+        panel.add("finalAnimation", jigsaw.finale).at(middle).scaled(scale).hidden().deaf();
+        return;
     }
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        const PuzzlePiece& piece = pieces[i];
-        const Art art = piece.art.at(-piece.centre);
-        const Art look = rimmed(art, 8).at(0, 6).tinted(ink, 0.35).faded(0.3) + rimmed(art, 8);
-        Point home = i < jigsaw.homes.size() ? jigsaw.homes[i] : Point{1200, 300 + 200.0 * double(i)};
-        home.x = std::min(home.x, jigsaw.rightmost - look.bounds().right());
-        panel.add("o" + std::to_string(i + 1), look).at(home);
-    }
-    panel.add("finalAnimation", jigsaw.finale).at(jigsaw.at).hidden().deaf();
+    throw std::runtime_error("The pieces of a jigsaw find no room on their board");
 }
 
 Clip cheering(const Art& art, int frames)

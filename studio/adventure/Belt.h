@@ -1,16 +1,12 @@
 #pragma once
 
+#include "studio/adventure/Tray.h"
 #include "studio/kit/Kit.h"
 
 // What the journeys on a belt of panels share: the panels' frame, the jigsaw that both journeys cut their pictures
 // into, the skip button and the walking character.
 
 namespace studio::adventure {
-
-/// Every panel measures this, from its origin at the top left. What the child touches keeps to the right of
-/// `freeLeft`, where the character stands when the belt waits.
-inline constexpr Rect panelBox{0, 0, 1440, 1080};
-inline constexpr double freeLeft = 400;
 
 /// A panel whose parts the recipe adds; finished() adds the star burst and the frame that gives its size.
 Clip panel();
@@ -19,16 +15,13 @@ Clip finished(Clip panel);
 struct Jigsaw {
     Art picture;
     int pieces = 4;
-    /// Where the whole picture stands, and how high.
-    Point at{700, 480};
+    /// The most that the whole picture may measure in height; it is made smaller where the pieces need the room.
     double height = 560;
-    /// Where the loose pieces wait, in order.
-    std::vector<Point> homes;
-    /// No loose piece reaches past this, so that each shows whole on a 4:3 screen, whatever the picture's width.
-    double rightmost = 1400;
-    /// The look of the picture while it is being put together.
+    /// Where the picture and its loose pieces lie (layOutPuzzle).
+    Tray tray;
+    /// The look of the picture while it is being put together, at `height`.
     Art unfinished;
-    /// Plays once the last piece is in, and keeps on playing.
+    /// Plays once the last piece is in, and keeps on playing; at `height`.
     Clip finale;
     int variant = 0;
 };

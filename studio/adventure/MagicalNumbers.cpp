@@ -16,6 +16,7 @@ const std::array<std::string, 10> numberNames{"one", "two",   "three", "four", "
                                               "six", "seven", "eight", "nine", "ten"};
 constexpr double stripWidth = 1280;
 constexpr Color grass = Color::rgb(0x7ED87F);
+constexpr double numeralHeight = 480;
 
 Color colourOf(int number)
 {
@@ -88,29 +89,64 @@ Clip background()
 
 // The boards that the activities stand on
 
-/// A noticeboard on two posts, filling the part of the panel that the character leaves free.
-Art board(Color color)
+/// The face of the noticeboard on which every activity stands, in the part of the panel that the character leaves
+/// free.
+constexpr Rect boardFace{400, 110, 1000, 790};
+/// What the child moves keeps this far inside the board's edge.
+constexpr double boardInset = 40;
+
+/// A noticeboard on two posts.
+void addBoard(Clip& panel, Color color)
 {
-    const Rect face{freeLeft, 110, 1000, 790};
-    return widgets::groundShadow(900).at(920, 1040) + fill(box({520, 800, 36, 240}, 12), shade(wood, 0.1)) +
-           fill(box({1284, 800, 36, 240}, 12), shade(wood, 0.1)) +
-           widgets::card(face.width, face.height, color).at(face.centre());
+    panel.add(widgets::groundShadow(900).at(920, 1040) + fill(box({520, 800, 36, 240}, 12), shade(wood, 0.1)) +
+              fill(box({1284, 800, 36, 240}, 12), shade(wood, 0.1)));
+    panel.add("board", widgets::card(boardFace.width, boardFace.height, color)).at(boardFace.centre()).deaf();
+}
+
+/// Where the things of a tidy group stand, for counting: in one row up to four, else in two.
+std::vector<Point> countedSpots(int count, double size)
+{
+    std::vector<Point> spots;
+    const int perRow = count <= 4 ? count : (count + 1) / 2;
+    const int rows = (count + perRow - 1) / perRow;
+    for (int i = 0; i < count; ++i) {
+        const int row = i / perRow;
+        const int inRow = std::min(perRow, count - row * perRow);
+        spots.push_back(Point{i % perRow - (inRow - 1) / 2.0, row - (rows - 1) / 2.0} * (size * 1.15));
+    }
+    return spots;
 }
 
 /// Small round things in a tidy group, for counting.
 Art countOf(int count, const std::string& thing, double size)
 {
     Art art;
-    const int perRow = count <= 4 ? count : (count + 1) / 2;
-    const int rows = (count + perRow - 1) / perRow;
-    for (int i = 0; i < count; ++i) {
-        const int row = i / perRow;
-        const int inRow = std::min(perRow, count - row * perRow);
-        const double x = (i % perRow - (inRow - 1) / 2.0) * size * 1.15;
-        const double y = (row - (rows - 1) / 2.0) * size * 1.15;
-        art += picture(thing, size).at(x, y);
-    }
+    for (const Point spot : countedSpots(count, size))
+        art += picture(thing, size).at(spot);
     return art;
+}
+
+/// The same group on a face, each thing a shape of its own, as separate to the eye as the things that it counts.
+Clip countedOn(const Art& face, int count, const std::string& thing, double size, Point at = {})
+{
+    Clip clip;
+    clip.add(face);
+    for (const Point spot : countedSpots(count, size))
+        clip.add(picture(thing, size)).at(at + spot);
+    return clip;
+}
+
+/// A face that bears a number of white dots below its middle, as a domino does, in rows of five.
+Clip dotted(const Art& face, int count, double below, double radius = 9)
+{
+    Clip clip;
+    clip.add(face);
+    const double apart = 3.2 * radius;
+    for (int dot = 0; dot < count; ++dot) {
+        const int row = dot / 5, inRow = std::min(5, count - row * 5);
+        clip.add(fill(circle({(dot % 5 - (inRow - 1) / 2.0) * apart, below + row * apart}, radius), white));
+    }
+    return clip;
 }
 
 Art goldStarRow()
@@ -130,32 +166,32 @@ Clip sparkleFinale(const Art& art)
 const std::array<const char*, 10> countables{"red-apple", "star",   "tulip",  "cherries",  "strawberry",
                                              "lemon",     "tomato", "cookie", "butterfly", "balloon"};
 
-Clip jigsawNumeral(int number)
+Clip jigsawNumeral(int number, const Tray& tray)
 {
     const std::string digits = std::to_string(number);
-    const Art numeral = lettering(digits, 620, colourOf(number));
+    const Art numeral = lettering(digits, 620, colourOf(number)).height(numeralHeight).centred();
     Clip panel = studio::adventure::panel();
-    panel.add(board(colourOf(number)));
+    addBoard(panel, colourOf(number));
     const Art group = countOf(number, countables[std::size_t(number - 1)], number > 6 ? 70 : 90);
-    const std::vector<Point> homes{{1060, 300}, {1260, 300}, {1060, 560}, {1260, 560}, {1160, 790}};
     addJigsaw(panel, {.picture = numeral,
                       .pieces = number < 10 ? 4 : 5,
-                      .at = {number < 10 ? 680.0 : 720.0, 480},
-                      .height = 480,
-                      .homes = homes,
-                      .finale = sparkleFinale(numeral.height(480).centred() + group.at(0, 330)),
+                      .height = numeralHeight,
+                      .tray = tray,
+                      .finale = sparkleFinale(numeral + group.at(0, 330)),
                       .variant = number % 3});
     return finished(std::move(panel));
 }
 
 // Sorting: cards with one to three things, into the baskets of their numbers
 
-Art basketWith(int number, bool filled, const std::string& thing)
+/// A basket with its number on its front and as many dots on its rim.
+Clip basketWith(int number, bool filled, const std::string& thing)
 {
     Art art = fill(box({-95, -30, 190, 130}, 30), shade(wood, 0.15)) + fill(box({-110, -44, 220, 40}, 20), wood);
     if (filled)
         art = countOf(number, thing, 54).at(0, -70) + art;
-    return art + widgets::badge(std::to_string(number), colourOf(number)).scaled(1.5).at(0, 40);
+    art += widgets::badge(std::to_string(number), colourOf(number)).scaled(1.5).at(0, 40);
+    return dotted(art, number, -24, 7);
 }
 
 Clip sortingPanel(int index)
@@ -163,7 +199,7 @@ Clip sortingPanel(int index)
     const int first = 1 + index % 4;
     const std::string thing = countables[std::size_t((index * 3) % 10)];
     Clip panel = studio::adventure::panel();
-    panel.add(board(nth(index)));
+    addBoard(panel, nth(index));
     const std::array<int, 3> order{(index + 1) % 3, (index + 2) % 3, index % 3};
     for (int i = 0; i < 3; ++i) {
         const int number = first + i;
@@ -171,7 +207,7 @@ Clip sortingPanel(int index)
             .add("o" + std::to_string(i + 1) + "Target",
                  Clip::ofFrames({basketWith(number, false, thing), basketWith(number, true, thing)}))
             .at(600 + 300 * i, 700);
-        const Art card = widgets::card(220, 200, colourOf(number), countOf(number, thing, 52));
+        const Clip card = countedOn(widgets::card(220, 200, colourOf(number)), number, thing, number > 3 ? 42 : 52);
         panel.add("o" + std::to_string(i + 1), card).at(600 + 300 * order[std::size_t(i)], 320);
     }
     panel.add("finalAnimation", sparkleFinale(goldStarRow())).at(900, 480).hidden().deaf();
@@ -180,9 +216,11 @@ Clip sortingPanel(int index)
 
 // Counting: how many are there?
 
-Art numberButton(int number, Color color)
+/// A number, and as many dots below it.
+Clip numberButton(int number, Color color, const Art& mark = {})
 {
-    return widgets::slab(190, 170, color, 36) + lettering(std::to_string(number), 120, white).at(0, -8);
+    return dotted(widgets::slab(190, 170, color, 36) + lettering(std::to_string(number), 90, white).at(0, -32) + mark,
+                  number, 34);
 }
 
 Clip countingPanel(int number)
@@ -191,14 +229,14 @@ Clip countingPanel(int number)
     const int lower = number > 1 ? number - 1 : number + 2;
     const int higher = number < 10 ? number + 1 : number - 2;
     Clip panel = studio::adventure::panel();
-    panel.add(board(colourOf(number + 3)));
-    panel.add(countOf(number, thing, number > 6 ? 100 : 120)).at(900, 390);
+    addBoard(panel, colourOf(number + 3));
+    panel.add(countedOn({}, number, thing, number > 6 ? 100 : 120)).at(900, 390).deaf();
     const std::array<double, 3> slots{640, 900, 1160};
     const int right = number % 3;
     panel
         .add("right_btn", Clip::ofFrames({numberButton(number, blue),
-                                          numberButton(number, emerald) +
-                                              widgets::glyph(widgets::Glyph::Tick).scaled(0.6).at(70, -60)}))
+                                          numberButton(number, emerald,
+                                                       widgets::glyph(widgets::Glyph::Tick).scaled(0.6).at(70, -60))}))
         .at(slots[std::size_t(right)], 760);
     panel.add("wrong_btn1", numberButton(lower, blue)).at(slots[std::size_t((right + 1) % 3)], 760);
     panel.add("wrong_btn2", numberButton(higher, blue)).at(slots[std::size_t((right + 2) % 3)], 760);
@@ -223,40 +261,63 @@ const std::array<std::pair<const char*, const char*>, 10> words{{{"ONE", "ONE"},
                                                                  {"NINE", "NNIE"},
                                                                  {"TEN", "TEN"}}};
 
+constexpr platform::Size letterSize{150, 160};
+constexpr double letterGap = 20;
+
 Art letterTile(char letter, Color color)
 {
-    return widgets::slab(150, 160, color, 30) + lettering(std::string{letter}, 120, white).at(0, -6);
+    return widgets::slab(letterSize.width, letterSize.height, color, 30) +
+           lettering(std::string{letter}, 120, white).at(0, -6);
 }
 
 Art letterSlot(char letter)
 {
-    return fill(box(Rect::around({}, 150, 160), 30), white.withAlpha(0.6)) +
+    return fill(box(Rect::around({}, letterSize.width, letterSize.height), 30), white.withAlpha(0.6)) +
            lettering(std::string{letter}, 120, tint(ink, 0.75)).at(0, -6);
 }
 
-Clip wordPanel(int number)
+Clip wordPanel(int number, const Tray& tray)
 {
     const auto& [word, pieces] = words[std::size_t(number - 1)];
     const std::string spelled = word;
     const int length = int(spelled.size());
     Clip panel = studio::adventure::panel();
-    panel.add(board(colourOf(number + 5)));
-    panel
-        .add(lettering(std::to_string(number), 150, colourOf(number)) +
-             countOf(number, countables[std::size_t(number - 1)], 46).at(220, 0))
-        .at(760, 240);
+    addBoard(panel, colourOf(number + 5));
+    const Art heading = lettering(std::to_string(number), 150, colourOf(number)) +
+                        countOf(number, countables[std::size_t(number - 1)], 46).at(220, 0);
+    panel.add(heading).at(760, 220);
+    const Point slotsAt{900 - 85.0 * (length - 1), 390};
     std::vector<bool> used(spelled.size(), false);
-    const double left = 900 - 85.0 * (length - 1);
+    std::vector<Rect> tiles;
     for (int i = 0; i < length; ++i) {
         const char letter = pieces[i];
         std::size_t place = 0;
         while (spelled[place] != letter || used[place])
             ++place;
         used[place] = true;
-        const std::string name = "o" + std::to_string(i + 1);
-        panel.add(name + "Target", letterSlot(letter)).at(left + 170.0 * double(place), 480).deaf();
-        const double homeX = left + 170.0 * double((length - 1 - i + number) % length);
-        panel.add(name, letterTile(letter, nth(i + number))).at(homeX, 760 + 30 * (i % 2));
+        panel.add("o" + std::to_string(i + 1) + "Target", letterSlot(letter))
+            .at(slotsAt + Point{170.0 * double(place), 0})
+            .deaf();
+        tiles.push_back(letterTile(letter, white).bounds());
+    }
+    // The tiles wait in rows below the word, in an order of their own, so that none lies below its own place.
+    Tray below = tray;
+    const double top = slotsAt.y + letterSize.height / 2 + letterGap;
+    below.area.height = below.area.bottom() - top;
+    below.area.y = top;
+    std::vector<int> order(spelled.size());
+    for (int i = 0; i < length; ++i)
+        order[std::size_t((length - 1 - i + number) % length)] = i;
+    std::vector<Rect> inOrder;
+    for (int tile : order)
+        inOrder.push_back(tiles[std::size_t(tile)]);
+    const auto homes = inRows(below, inOrder, letterGap);
+    if (!homes)
+        throw std::runtime_error("The letters of " + spelled + " find no room on their board");
+    for (int slot = 0; slot < length; ++slot) {
+        const int tile = order[std::size_t(slot)];
+        panel.add("o" + std::to_string(tile + 1), letterTile(pieces[tile], nth(tile + number)))
+            .at((*homes)[std::size_t(slot)]);
     }
     return finished(std::move(panel));
 }
@@ -288,20 +349,17 @@ Art bigBasket(Color color, int holding, const std::string& thing)
     return art + repeated(fill(box({-120, -20, 14, 110}, 7), tint(color, 0.35)), 6, {46, 0});
 }
 
-Art numberSign(int count)
+Clip numberSign(int count)
 {
-    Art dots;
-    for (int dot = 0; dot < count; ++dot)
-        dots += fill(circle({(dot - (count - 1) / 2.0) * 34, 0}, 13), white);
-    return widgets::slab(200, 200, purple, 40) + lettering(std::to_string(count), 110, white).at(0, -30) +
-           dots.at(0, 60);
+    return dotted(widgets::slab(200, 200, purple, 40) + lettering(std::to_string(count), 110, white).at(0, -30), count,
+                  60, 11);
 }
 
 Clip collectingPanel(int index)
 {
     const Gathering& gathering = gatherings[std::size_t(index)];
     Clip panel = studio::adventure::panel();
-    panel.add(board(tint(gathering.basket, 0.6)));
+    addBoard(panel, tint(gathering.basket, 0.6));
     std::vector<Piece> fills;
     for (int holding = 0; holding <= gathering.things; ++holding)
         fills.push_back(bigBasket(gathering.basket, holding, gathering.thing));
@@ -333,21 +391,29 @@ Clip startPanel()
 
 Clip journey()
 {
+    const Clip character = beltCharacter(cast::Minty, {.hat = cast::wizardHat(purple)});
+    const Clip skip = skipButton();
+    const Tray tray = trayOn(boardFace.grown(-boardInset), {.panelHeight = 1.01,
+                                                            .characterHeight = 0.35,
+                                                            .characterInset = 0.25,
+                                                            .characterBounds = character.bounds(1),
+                                                            .characterWaiting = character.bounds(2),
+                                                            .skipBounds = skip.bounds()});
     Clip clip;
     clip.add("bg", background());
     clip.add("homepg", startPanel());
     for (int number = 1; number <= 10; ++number)
-        clip.add("activity" + std::to_string(number), jigsawNumeral(number));
+        clip.add("activity" + std::to_string(number), jigsawNumeral(number, tray));
     for (int index = 0; index < 6; ++index)
         clip.add("activity" + std::to_string(11 + index), sortingPanel(index));
     for (int number = 1; number <= 10; ++number)
         clip.add("activity" + std::to_string(16 + number), countingPanel(number));
     for (int number = 1; number <= 10; ++number)
-        clip.add("activity" + std::to_string(26 + number), wordPanel(number));
+        clip.add("activity" + std::to_string(26 + number), wordPanel(number, tray));
     for (int index = 0; index < 9; ++index)
         clip.add("activity" + std::to_string(37 + index), collectingPanel(index));
-    clip.add("character", beltCharacter(cast::Minty, {.hat = cast::wizardHat(purple)}));
-    clip.add("btnMove", skipButton());
+    clip.add("character", character);
+    clip.add("btnMove", skip);
     return clip;
 }
 

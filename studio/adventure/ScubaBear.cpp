@@ -75,42 +75,46 @@ std::vector<SeaPicture> seaPictures()
 // The panels
 
 /// The diver is wide, so the board keeps further to the right than on the other belt.
-constexpr double boardLeft = 540;
+constexpr Rect boardFace{540, 120, 870, 780};
+/// What the child moves keeps this far inside the board's edge.
+constexpr double boardInset = 36;
+constexpr double pictureHeight = 440;
 
-Art frameOf(Color color)
+void addBoard(Clip& panel, Color color)
 {
-    const Rect face{boardLeft, 120, 1440 - 30 - boardLeft, 780};
+    panel.add(scenery::rock().scaled(2.2).standing().at(560, 1050) +
+              scenery::rock().scaled(1.6).standing().at(1280, 1050));
+    panel.add("board", widgets::card(boardFace.width, boardFace.height, color)).at(boardFace.centre()).deaf();
     Art bubbles;
     for (int i = 0; i < 5; ++i)
-        bubbles += widgets::bubble(18 + 6 * (i % 3)).at(face.right() - 40 - 22 * i, face.y - 40 - 60 * (i % 2));
-    return scenery::rock().scaled(2.2).standing().at(560, 1050) +
-           scenery::rock().scaled(1.6).standing().at(1280, 1050) +
-           widgets::card(face.width, face.height, color).at(face.centre()) + bubbles;
+        bubbles +=
+            widgets::bubble(18 + 6 * (i % 3)).at(boardFace.right() - 40 - 22 * i, boardFace.y - 40 - 60 * (i % 2));
+    panel.add(bubbles);
 }
 
-Clip bubblesRising()
+/// Bubbles that rise from a row about the origin, `apart` from one another.
+Clip bubblesRising(int count = 8, double apart = 68)
 {
     Clip clip(36);
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < count; ++i)
         clip.add(widgets::bubble(16 + 5 * (i % 3)))
-            .at(-240 + 68 * i, 260)
-            .loop(moves::recurring(moves::slide({0, 0}, {20.0 * ((i % 2) ? 1 : -1), -520}), 1, i / 8.0));
+            .at((i - (count - 1) / 2.0) * apart, 260)
+            .loop(moves::recurring(moves::slide({0, 0}, {20.0 * ((i % 2) ? 1 : -1), -520}), 1, i / double(count)));
     return clip;
 }
 
-Clip jigsawPanel(const SeaPicture& sea, int number)
+Clip jigsawPanel(const SeaPicture& sea, int number, const Tray& tray)
 {
     Clip panel = studio::adventure::panel();
-    panel.add(frameOf(sea.board));
-    Clip finale = cheering(sea.art.height(440).centred());
+    addBoard(panel, sea.board);
+    const Art picture = sea.art.height(pictureHeight).centred();
+    Clip finale = cheering(picture);
     finale.add(bubblesRising());
-    const int pieces = number == 8 || number == 12 ? 5 : 4;
-    addJigsaw(panel, {.picture = sea.art,
-                      .pieces = pieces,
-                      .at = {790, 510},
-                      .height = 440,
-                      .homes = {{1120, 300}, {1290, 320}, {1120, 560}, {1290, 590}, {1205, 800}},
-                      .unfinished = seeThrough(sea.art.height(440).centred(), 0.3),
+    addJigsaw(panel, {.picture = picture,
+                      .pieces = number == 8 || number == 12 ? 5 : 4,
+                      .height = pictureHeight,
+                      .tray = tray,
+                      .unfinished = seeThrough(picture, 0.3),
                       .finale = finale,
                       .variant = number % 3});
     return finished(std::move(panel));
@@ -214,8 +218,9 @@ Clip diverCharacter()
         else
             act.from(3);
     }
-    clip.add(bubblesRising().onBeat(gameBeat.frames)).at(300, -60).deaf();
-    clip.add(touchArea(box({0, -220, 400, 440}))).deaf();
+    // They rise in a column of their own beside the bear's head, where they cover no piece on the board.
+    clip.add(bubblesRising(4, 34).onBeat(gameBeat.frames)).at(280, -60).deaf();
+    clip.add(touchArea(box({0, -220, 320, 440}))).deaf();
     return clip.stopAt(1);
 }
 
@@ -239,14 +244,22 @@ Clip titleScreen()
 
 Clip journey()
 {
+    const Clip character = diverCharacter();
+    const Clip skip = skipButton();
+    const Tray tray = trayOn(boardFace.grown(-boardInset), {.panelHeight = 1,
+                                                            .characterHeight = 0.6,
+                                                            .characterInset = 1.0 / 3,
+                                                            .characterBounds = character.bounds(1),
+                                                            .characterWaiting = character.bounds(2),
+                                                            .skipBounds = skip.bounds()});
     Clip clip;
     clip.add("bg", background());
     clip.add("homepg", startPanel());
     const std::vector<SeaPicture> all = seaPictures();
     for (int number = 1; number <= 50; ++number)
-        clip.add("activity" + std::to_string(number), jigsawPanel(all[std::size_t(number - 1)], number));
-    clip.add("character", diverCharacter());
-    clip.add("btnMove", skipButton());
+        clip.add("activity" + std::to_string(number), jigsawPanel(all[std::size_t(number - 1)], number, tray));
+    clip.add("character", character);
+    clip.add("btnMove", skip);
     clip.add("homeScreen", titleScreen()).solid();
     return clip;
 }

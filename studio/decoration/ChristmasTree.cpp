@@ -302,7 +302,7 @@ std::vector<Art> presents()
 
 // The light buttons stand only 0.07 of the screen high, so each is a long strip of its bulbs on a wire: its
 // width gives a small finger more to find and shows the pattern large enough to tell apart.
-constexpr double stripWidth = 330, stripHeight = 110;
+constexpr double stripWidth = 430, stripHeight = 110;
 
 Art lightStrip(const Art& bulbs, Color color)
 {
@@ -311,23 +311,24 @@ Art lightStrip(const Art& bulbs, Color color)
             {-stripWidth / 2 + inset, -stripHeight / 2 + inset + dy, stripWidth - 2 * inset, stripHeight - 2 * inset},
             stripHeight / 2 - inset);
     };
-    const Path wire = thicken(svg("M-130 -4 Q-65 22 0 -4 Q65 22 130 -4"), 5);
+    const Path wire = thicken(svg("M-180 -4 Q-135 22 -90 -4 Q-45 22 0 -4 Q45 22 90 -4 Q135 22 180 -4"), 5);
+    // The glow of the bulbs keeps inside the strip, so that the strip alone sets the height that the game fits.
     return fill(pill(0, 8), shade(color)) + fill(pill(0, 0), white) + fill(pill(9, 0), color) +
-           fill(wire, Color::rgb(0x2F8F5B)) + bulbs;
+           (fill(wire, Color::rgb(0x2F8F5B)) + bulbs).clippedTo(pill(9, 0));
 }
 
 Art lightButton(int pattern)
 {
-    const double spots[] = {-96, -32, 32, 96};
+    const double spots[] = {-140, -70, 0, 70, 140};
     Art bulbs;
     if (pattern == 6) {
         for (const double x : spots)
-            bulbs += bulb(Color::rgb(0xB9B3C9), false).scaled(1.5).at(x, 4);
+            bulbs += bulb(Color::rgb(0xB9B3C9), false).scaled(1.7).at(x, 4);
         return lightStrip(bulbs + stroke(svg("M-40 -38 L40 38"), red, 12), Color::rgb(0x4A4560));
     }
     const std::vector<Color>& colors = lightPatterns[std::size_t(pattern - 1)];
-    for (std::size_t i = 0; i < 4; ++i)
-        bulbs += bulb(colors[i % colors.size()], true).scaled(1.5).at(spots[i], 4);
+    for (std::size_t i = 0; i < std::size(spots); ++i)
+        bulbs += bulb(colors[i % colors.size()], true).scaled(1.7).at(spots[i], 4);
     return lightStrip(bulbs, shade(blue, 0.5));
 }
 

@@ -238,11 +238,13 @@ Clip panels()
     const auto add = [&clip](int category, const Clip& panel) {
         clip.add("o" + std::to_string(category), panel).at(-175, -235).hidden();
     };
-    add(1, subPanel(flowers(), "o1_", 94));
-    add(2, subPanel(pets(), "o2_", 94));
+    // An item's round is 100 across, so the spacing keeps them apart; the columns that do not scroll still end
+    // above the bottom of the screen, a third of the panel's height below its middle.
+    add(1, subPanel(flowers(), "o1_", 108));
+    add(2, subPanel(pets(), "o2_", 108));
     add(3, subPanel(bigThings(), "o3_", 115));
     add(4, subPanel(thumbnails(roofThumb), "item_", 115));
-    add(5, subPanel(thumbnails(doorLook), "item_", 94));
+    add(5, subPanel(thumbnails(doorLook), "item_", 108));
     add(6, subPanel(thumbnails(windowLook), "o6_", 115));
     add(7, subPanel(thumbnails(wallThumb), "item_", 115));
     return clip;

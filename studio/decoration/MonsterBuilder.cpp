@@ -27,13 +27,17 @@ cast::Member member(int body)
     return cast::nth(body - 1);
 }
 
+/// The nine hats, each in a colour that stands out on the blue of its button.
+std::array<Art, 9> allHats()
+{
+    return {cast::partyHat(),      cast::chefHat(),       cast::strawHat(),        cast::cap(),         cast::crown(),
+            cast::nightcap(green), cast::woollyHat(teal), cast::wizardHat(purple), cast::flowerWreath()};
+}
+
 Clip hats()
 {
-    const std::array<Art, 9> all{cast::partyHat(),      cast::chefHat(),         cast::strawHat(),
-                                 cast::cap(),           cast::crown(),           cast::nightcap(),
-                                 cast::woollyHat(teal), cast::wizardHat(purple), cast::flowerWreath()};
     std::vector<Piece> frames;
-    for (const Art& hat : all)
+    for (const Art& hat : allHats())
         frames.push_back(hat);
     frames.push_back(Art{});
     frames.push_back(Art{});
@@ -42,12 +46,9 @@ Clip hats()
 
 Art hatFace(int variant)
 {
-    const std::array<Art, 9> all{cast::partyHat(),      cast::chefHat(),         cast::strawHat(),
-                                 cast::cap(),           cast::crown(),           cast::nightcap(),
-                                 cast::woollyHat(teal), cast::wizardHat(purple), cast::flowerWreath()};
     if (variant > 9)
         return cast::partyHat(Color::rgb(0xC5C3D6)).centred() + stroke(svg("M-60 -60 L60 60"), red, 16);
-    return all[std::size_t(variant - 1)].centred();
+    return allHats()[std::size_t(variant - 1)].centred();
 }
 
 Art bareBody(int body)

@@ -22,28 +22,29 @@ constexpr int loadingFrames = 48;
 
 struct Profession {
     const char* person;
+    /// Something of the work that the person's own picture does not already hold.
     const char* tool;
     const char* name;
 };
 
 // clang-format off
 const std::array<Profession, professionCount> professions{{
-    {"woman-health-worker-medium", "stethoscope", "Doctor"},
+    {"woman-health-worker-medium", "adhesive-bandage", "Doctor"},
     {"man-firefighter-light", "fire-engine", "Firefighter"},
     {"woman-cook-dark", "cooking", "Chef"},
     {"man-farmer-medium", "tractor", "Farmer"},
     {"woman-pilot-light", "airplane", "Pilot"},
-    {"man-teacher-dark", "books", "Teacher"},
+    {"man-teacher-dark", "abacus", "Teacher"},
     {"woman-police-officer-medium-light", "police-car", "Police officer"},
     {"man-astronaut-medium-dark", "rocket", "Astronaut"},
-    {"woman-artist-light", "artist-palette", "Artist"},
-    {"man-scientist-medium", "test-tube", "Scientist"},
-    {"woman-mechanic-dark", "wrench", "Mechanic"},
-    {"man-singer-light", "microphone", "Singer"},
+    {"woman-artist-light", "framed-picture", "Artist"},
+    {"man-scientist-medium", "microscope", "Scientist"},
+    {"woman-mechanic-dark", "automobile", "Mechanic"},
+    {"man-singer-light", "musical-notes", "Singer"},
     {"woman-construction-worker-medium", "hammer", "Builder"},
     {"man-judge-medium-dark", "balance-scale", "Judge"},
-    {"woman-detective-light", "magnifying-glass-tilted-left", "Detective"},
-    {"man-technologist-dark", "laptop", "Programmer"},
+    {"woman-detective-light", "footprints", "Detective"},
+    {"man-technologist-dark", "robot", "Programmer"},
     {"woman-factory-worker-medium-light", "gear", "Factory worker"},
     {"man-office-worker-medium", "briefcase", "Office worker"},
     {"woman-guard-dark", "shield", "Guard"},
@@ -346,7 +347,8 @@ Art nestOfEggs()
 
 Clip titleScreen()
 {
-    Clip clip = screenClip(scenery::forest(2));
+    // The warm autumn wood, in the variant that strews no mushroom at the friend's hand and feet.
+    Clip clip = screenClip(scenery::forest(5));
     // Within the middle 1440, so that a 4:3 screen shows the friend whole.
     clip.add(cast::act(cast::Sunny, cast::Act::Wave)).at(-450, 420);
     clip.add(nestOfEggs()).at(110, 260);

@@ -131,7 +131,8 @@ std::vector<CategoryLook> allLooks()
         {"TravelAndCollect", teal, scenery::park, BandOrStrip, {picture("delivery-truck"), picture("glowing-star")}},
         {"Decoration", green, scenery::winterRoom, Band, {picture("christmas-tree"), picture("wrapped-gift")}},
         {"MonsterDecoration", teal, scenery::stage, Strip, {waving, cast::partyHat()}},
-        {"Matching", blue, scenery::park, Band, {picture("bus"), silhouette(picture("bus"), ink.withAlpha(0.55))}},
+        {"Matching", blue, scenery::park, Band,
+         {picture("airplane"), silhouette(picture("airplane"), ink.withAlpha(0.55))}},
     };
     // clang-format on
 }

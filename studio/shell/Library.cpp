@@ -46,9 +46,22 @@ Clip homePromotion()
     return clip;
 }
 
+constexpr double languageRim = 6;
+
 Art languageField(const Rect& area)
 {
-    return fill(box(area, 44), tint(purple, 0.3)) + fill(box(area.grown(-6), 38), white);
+    return fill(box(area, 44), tint(purple, 0.3)) + fill(box(area.grown(-languageRim), 38), white);
+}
+
+/// The list's background hangs from its origin. Its "inside", within the rim, is where the rows scroll, so that the
+/// row that is cut short ends at the rim rather than over it.
+Clip languageDropDown()
+{
+    const Rect area{-languageWidth / 2, 0, languageWidth, languageHeight * languagesInView};
+    Clip clip;
+    clip.add(languageField(area));
+    clip.add("inside", touchArea(box(area.grown(-languageRim))));
+    return clip;
 }
 
 Clip languageSelector()
@@ -91,8 +104,7 @@ void cook(Studio& studio)
         {"tavvyPromo", homePromotion()},
         {"LanguageSelector", languageSelector()},
         {"LanguageOption", languageOption()},
-        {"LanguageDropDown",
-         Clip::holding(languageField({-languageWidth / 2, 0, languageWidth, languageHeight * languagesInView}))},
+        {"LanguageDropDown", languageDropDown()},
         {"Particle", Clip::holding(widgets::sparkle())},
         {"mask_mc", Clip::holding(fill(box({0, 0, 100, 100}), ink))},
     };

@@ -10,8 +10,9 @@ using namespace palette;
 
 constexpr double homeSize = 300;
 constexpr double animalSize = 190;
-constexpr double homeRow = 220;
-constexpr double animalRow = -250;
+constexpr double homeRow = 285;
+/// The animals wait standing on the far meadow, above the roofs of the homes.
+constexpr double animalRow = 45;
 constexpr std::array<double, 3> across{-440, 0, 440};
 
 Art kennel()
@@ -20,6 +21,14 @@ Art kennel()
            fill(polygon({{-150, -140}, {0, -260}, {150, -140}}, 14), shade(red, 0.3)) +
            fill(unite(box({-55, -95, 110, 95}), circle({0, -95}, 55)), shade(ink, 0.15)) +
            picture("bone", 90).at(0, -190);
+}
+
+/// A bird box on a post, with a round door and a perch below it.
+Art birdhouse()
+{
+    return fill(box({-14, -170, 28, 170}, 6), shade(wood, 0.3)) + fill(box({-85, -310, 170, 170}, 18), yellow) +
+           fill(polygon({{-115, -290}, {0, -390}, {115, -290}}, 14), shade(orange, 0.1)) +
+           fill(circle({0, -235}, 34), shade(ink, 0.15)) + fill(box({-40, -178, 80, 14}, 7), shade(wood, 0.3));
 }
 
 Art fishbowl()
@@ -55,7 +64,7 @@ struct Home {
 std::vector<Home> homes()
 {
     return {{"dog", kennel(), {0, -40}},
-            {"bird", picture("empty-nest", 200).standing(), {0, -110}},
+            {"bird", birdhouse(), {0, -145}},
             {"tropical-fish", fishbowl(), {0, -130}},
             {"honeybee", beehive(), {70, -200}},
             {"cow", scenery::barn().height(300), {60, -40}},
@@ -85,7 +94,9 @@ Clip option(const std::vector<Home>& all)
 {
     std::vector<Clip> looks;
     for (const Home& home : all)
-        looks.push_back(Clip::floating(picture(home.animal, animalSize), 48));
+        looks.push_back(
+            Clip::looping(widgets::groundShadow(animalSize * 0.7) + picture(home.animal, animalSize).standing(), 48,
+                          moves::wobble(3)));
     return kindsHolding(looks);
 }
 

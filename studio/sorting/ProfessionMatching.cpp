@@ -104,20 +104,20 @@ Clip option(const Subject& subject)
     return kindsHolding(looks);
 }
 
-/// Targets and options in two rows, the other way round, or in two columns.
+/// Options and targets stand in two rows on the ground: the options at the foot of the wall or the fence, the
+/// targets nearer, in line or staggered. A target stands on its origin, an option is drawn about it. The game
+/// shows each matched pair in the middle, H/10 below the centre, which the rows leave clear.
 std::pair<std::array<Point, 3>, std::array<Point, 3>> layout(int templateNumber)
 {
-    const std::array<Point, 3> top{Point{-450, -200}, {0, -200}, {450, -200}};
-    const std::array<Point, 3> bottom{Point{-450, 380}, {0, 380}, {450, 380}};
-    const std::array<Point, 3> left{Point{-480, -180}, {-480, 120}, {-480, 420}};
-    const std::array<Point, 3> right{Point{480, -300}, {480, 0}, {480, 300}};
+    constexpr double backRow = 300, frontRow = 505, optionHalf = 100;
+    const auto row = [](std::array<double, 3> across, double y) {
+        return std::array<Point, 3>{Point{across[0], y}, {across[1], y}, {across[2], y}};
+    };
     if (templateNumber == 2)
-        return {{bottom[0], bottom[1], bottom[2]},
-                {top[0] - Point{0, 100}, top[1] - Point{0, 100}, top[2] - Point{0, 100}}};
+        return {row({-560, -100, 360}, frontRow), row({-330, 130, 590}, backRow - optionHalf)};
     if (templateNumber == 3)
-        return {left, right};
-    return {{top[0] + Point{0, 60}, top[1] + Point{0, 60}, top[2] + Point{0, 60}},
-            {bottom[0] - Point{0, 140}, bottom[1] - Point{0, 140}, bottom[2] - Point{0, 140}}};
+        return {row({-360, 100, 560}, frontRow), row({-590, -130, 330}, backRow - optionHalf)};
+    return {row({-450, 0, 450}, frontRow), row({-450, 0, 450}, backRow - optionHalf)};
 }
 
 Clip scene(const Subject& subject, int templateNumber)

@@ -8,7 +8,9 @@ namespace {
 
 using namespace palette;
 
-constexpr double objectRow = -250;
+/// The objects wait standing on a long shelf across the wall.
+constexpr double shelfTop = -130;
+constexpr double shelfWidth = 1260;
 constexpr double containerRow = 250;
 constexpr std::array<Color, 6> colours{red, orange, yellow, green, blue, purple};
 
@@ -38,10 +40,11 @@ Clip sizeContainer(const std::string& pictureName, double size, Color color)
     return clip.stopAt(1);
 }
 
+/// It stands on its feet at its origin, and rocks on them.
 Clip sizeObject(const std::string& pictureName, double size, int turn)
 {
-    Clip clip = Clip::floating(picture(pictureName, size), 48, turn, 10);
-    clip.add("hitTarget", touchArea(box(Rect::around({}, size * 0.8, size * 0.8)))).deaf();
+    Clip clip = Clip::looping(picture(pictureName, size).standing(), 48, moves::wobble(3, 1, turn / 3.0));
+    clip.add("hitTarget", touchArea(box(Rect::around({0, -size / 2}, size * 0.8, size * 0.8)))).deaf();
     return clip;
 }
 
@@ -60,7 +63,7 @@ void addSizeLevel(Clip& level, int frame, const SizeLevel& row)
         const std::string name = "container" + std::to_string(i + 1);
         level.add(name, sizeContainer(row.picture, sizes[i], row.tub)).at(across[i], containerRow).onFrame(frame);
         level.add(name + "_t", sizeObject(row.picture, sizes[i], int(i)))
-            .at(across[std::size_t(row.order[i])], objectRow)
+            .at(across[std::size_t(row.order[i])], shelfTop)
             .onFrame(frame);
     }
 }
@@ -86,9 +89,9 @@ Clip colourObject(const std::function<Art(Color)>& thing)
 {
     std::vector<Piece> looks;
     for (Color colour : colours)
-        looks.push_back(thing(colour));
+        looks.push_back(thing(colour).standing());
     Clip clip = Clip::ofFrames(looks);
-    clip.add("hitTarget", touchArea(box(Rect::around({}, 180, 180)))).deaf();
+    clip.add("hitTarget", touchArea(box(Rect::around({0, -95}, 180, 180)))).deaf();
     return clip;
 }
 
@@ -98,7 +101,7 @@ void addColourLevel(Clip& level, int frame, int count, const std::function<Art(C
         const double across = (i - (count - 1) / 2.0) * (count > 3 ? 330 : 420);
         const std::string name = "container" + std::to_string(i + 1);
         level.add(name, colourContainer(thing)).at(across, containerRow).onFrame(frame);
-        level.add(name + "_t", colourObject(thing)).at(across, objectRow).onFrame(frame);
+        level.add(name + "_t", colourObject(thing)).at(across, shelfTop).onFrame(frame);
     }
 }
 
@@ -122,8 +125,8 @@ Clip game(bool bySize)
     const std::vector<SizeLevel> sizeLevels{
         {"teddy-bear", pink, {1, 2, 0}}, {"dog", teal, {2, 0, 1}}, {"baby-chick", orange, {1, 0, 2}}};
     const int frames = 3;
-    // The toys to sort by size wait in the air across the wall, so their room keeps the middle of its wall bare.
     Clip level = screenClip(bySize ? scenery::partyRoom(3) : scenery::room(2), frames);
+    level.add(scenery::shelf(shelfWidth).at(0, shelfTop));
     for (int frame = 1; frame <= frames; ++frame) {
         if (bySize)
             addSizeLevel(level, frame, sizeLevels[std::size_t(frame - 1)]);

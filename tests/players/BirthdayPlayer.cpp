@@ -93,10 +93,10 @@ void makeCard(Child& child, const ClipPtr& story)
 }
 
 const Player player{{"BirthDayParty_Game"}, [](Child& child, const ButtonRecord&) {
-                        playStory(child, StoryGameList{{"subPanel", packGift},
-                                                       {"fullScene", decorateRoom},
-                                                       {"mainMovieClip", decorateCake},
-                                                       {"fullView", makeCard}});
+                        playStory(child, {{"subPanel", packGift},
+                                          {"fullScene", decorateRoom},
+                                          {"fullView", makeCard},
+                                          {"mainMovieClip", decorateCake}});
                     }};
 
 } // namespace

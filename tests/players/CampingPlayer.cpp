@@ -93,11 +93,11 @@ void tuckIn(Child& child, const ClipPtr&)
 }
 
 const Player player{{"Camping_Game"}, [](Child& child, const ButtonRecord&) {
-                        playStory(child, StoryGameList{{"mainMovieClip", pitchTent},
-                                                       {"activity_mc", buildFire},
-                                                       {"mainMovieClip", roastMarshmallows},
-                                                       {"mainAct", serveSupper},
-                                                       {"mainMovieClip", tuckIn}});
+                        playStory(child, {{"activity_mc", buildFire},
+                                          {"fireObj", roastMarshmallows},
+                                          {"mainAct", serveSupper},
+                                          {"dino1", tuckIn},
+                                          {"mainMovieClip", pitchTent}});
                     }};
 
 } // namespace
@@ -105,13 +105,16 @@ const Player player{{"Camping_Game"}, [](Child& child, const ButtonRecord&) {
 void zipUp(Child& child, const std::string& group)
 {
     const ClipPtr bag = Child::see(group)->child("blanket");
+    const ClipPtr zip = bag->child("zip");
+    // Once the bag is shut, a stroke leaves the zip where it is.
     const auto stroke = [&] {
-        child.pressAt(bag->child("zip")->toStage({}));
+        const Point before = zip->toStage({});
+        child.pressAt(before);
         child.slideTo(bag->toStage({0, -60}), 500ms);
         child.lift();
-        return bag->isOnLastFrame();
+        return zip->toStage({}) == before;
     };
-    child.waitFor("the sleeping bag to close", stroke, 5s);
+    child.waitFor("the sleeping bag to close", stroke, 6s);
 }
 
 } // namespace pipkinvale

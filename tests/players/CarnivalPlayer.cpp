@@ -80,28 +80,11 @@ void makeCandy(Child& child, const ClipPtr&)
     child.waitFor("confetti", [] { return Child::see("Confity") != nullptr; });
 }
 
-/// Plays the game of a story frame, known by what it shows.
-void playGame(Child& child, const ClipPtr& story)
-{
-    if (story->find("bg.allcoins"))
-        return sortCoins(child, story);
-    if (story->find("AllObject.machine"))
-        return makeCandy(child, story);
-    const ClipPtr picture = story->child("mainMovieClip");
-    if (picture->find("fishingRod"))
-        return fishDucks(child, story);
-    if (!picture->clips("whack").empty())
-        return whackMoles(child, story);
-    throw Stuck("A carnival game that the child does not know");
-}
-
-const Player player{{"Carnival_Games"}, [](Child& child, const ButtonRecord&) {
-                        StoryGames games;
-                        for (const Label& label : Child::see("story")->labels())
-                            if (label.text == "game")
-                                games[label.frame] = playGame;
-                        playStory(child, games);
-                    }};
+const Player player{
+    {"Carnival_Games"}, [](Child& child, const ButtonRecord&) {
+        playStory(child,
+                  {{"allcoins", sortCoins}, {"machine", makeCandy}, {"fishingRod", fishDucks}, {"whack1", whackMoles}});
+    }};
 
 } // namespace
 

@@ -81,30 +81,15 @@ void decorate(Child& child, const std::string& game)
 }
 
 /// Each job on the house, known by what it shows. The garden is decorated first, and the party after.
-void playTheGame(Child& child, int& decorated)
-{
-    if (Child::see("activity_mc"))
-        dig(child);
-    else if (Child::see("target1"))
-        saw(child);
-    else if (Child::see("mainTarget"))
-        chooseParts(child);
-    else if (Child::see("normalHouse"))
-        colour(child);
-    else if (Child::see("panel"))
-        decorate(child, decorated++ == 0 ? "garden" : "party");
-    else
-        throw Stuck("A job on the house that the child does not know");
-}
-
 const Player player{{"Housebuilder_Game"}, [](Child& child, const ButtonRecord&) {
                         int decorated = 0;
-                        StoryGames games;
-                        for (int frame : framesLabelled(*Child::see("story"), "game"))
-                            games[frame] = [&decorated](Child& child, const ClipPtr&) {
-                                playTheGame(child, decorated);
-                            };
-                        playStory(child, games);
+                        playStory(child, {{"activity_mc", dig},
+                                          {"target1", saw},
+                                          {"mainTarget", chooseParts},
+                                          {"normalHouse", colour},
+                                          {"panel", [&decorated](Child& child) {
+                                               decorate(child, decorated++ == 0 ? "garden" : "party");
+                                           }}});
                     }};
 
 } // namespace

@@ -128,21 +128,13 @@ void payTheDriver(Child& child, const ClipPtr& story)
 
 namespace {
 
-/// Plays the game of a story frame, known by what it shows: the first truck is offered one wrong topping.
-void playGame(Child& child, const ClipPtr& story)
-{
-    const ClipPtr scene = story->child("sc");
-    if (scene->find("vollet"))
-        return payTheDriver(child, story);
-    serveIceCreams(child, story, !scene->find("bottles"));
-}
-
+/// The first truck is offered one wrong topping.
 const Player player{{"IceCream_Games"}, [](Child& child, const ButtonRecord&) {
-                        StoryGames games;
-                        for (const Label& label : Child::see("story")->labels())
-                            if (label.text == "game")
-                                games[label.frame] = playGame;
-                        playStory(child, games);
+                        int trucks = 0;
+                        playStory(child,
+                                  {{"MoneyBag", payTheDriver}, {"sc", [&trucks](Child& child, const ClipPtr& story) {
+                                                                    serveIceCreams(child, story, trucks++ == 0);
+                                                                }}});
                     }};
 
 } // namespace

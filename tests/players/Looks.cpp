@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <optional>
 #include <ranges>
@@ -277,13 +278,24 @@ double likenessAboutOrigins(const ClipPtr& one, const ClipPtr& other, double rad
     return double(alike) / (side * side);
 }
 
-std::vector<int> framesLabelled(const Clip& clip, std::string_view label)
+int countSmallest(const ClipPtr& clip)
 {
-    std::vector<int> frames;
-    for (const Label& each : clip.labels())
-        if (each.text == label)
-            frames.push_back(each.frame);
-    return frames;
+    std::vector<double> areas;
+    const std::function<void(const ClipPtr&)> gather = [&](const ClipPtr& parent) {
+        for (const NodePtr& child : parent->children()) {
+            if (!child->isShowing())
+                continue;
+            if (const ClipPtr inner = child->asClip())
+                gather(inner);
+            else if (const Rect box = child->stageBounds(); child->kind() == Node::Kind::Shape && box.width > 0)
+                areas.push_back(box.width * box.height);
+        }
+    };
+    gather(clip);
+    if (areas.empty())
+        return 0;
+    const double smallest = std::ranges::min(areas);
+    return int(std::ranges::count_if(areas, [&](double area) { return area < 1.5 * smallest; }));
 }
 
 double colourLikeness(const ClipPtr& one, const ClipPtr& other, Rect areaOfOther)

@@ -64,12 +64,13 @@ std::vector<ClipPtr> mostAlikeFirst(const ClipPtr& piece, std::vector<ClipPtr> p
 /// How alike two clips look about their origins, from 0 to 1: the share of a square of twice `radius` in their own
 /// units, round each origin, where they show nearly the same colour. For pictures drawn on different grounds.
 double likenessAboutOrigins(const ClipPtr& one, const ClipPtr& other, double radius);
-/// The frames of a clip that bear this label, in order: the games of a story, say.
-std::vector<int> framesLabelled(const Clip& clip, std::string_view label);
+
+/// How many of the smallest things the clip shows, at any depth: the dots of a domino, or the apples on a card, as
+/// shapes of about one size that stand apart from what is larger.
+int countSmallest(const ClipPtr& clip);
 /// How much of their colours a clip shares with what another shows in an area of its own units, from 0 to 1: an
 /// apple and the label on the front of a basket.
 double colourLikeness(const ClipPtr& one, const ClipPtr& other, Rect areaOfOther);
-
 /// How alike the outlines of what two clips draw are, from 0 to 1, whatever their sizes and wherever they stand in
 /// their boxes: a picture and its shadow, though the shadow's box is widened for a finger.
 double outlineLikeness(const ClipPtr& one, const ClipPtr& other);

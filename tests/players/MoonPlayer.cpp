@@ -63,6 +63,18 @@ void carryToMonster(Child& child, const ClipPtr& piece, const std::vector<ClipPt
     child.wait(300ms);
 }
 
+/// The options that show in the column beside the flag's categories, from the top down.
+std::vector<ClipPtr> optionsInColumn()
+{
+    const ClipPtr column = Child::see("ObjCont");
+    const Rect box = column->stageBounds();
+    auto options = Child::seeAll([&](const ClipPtr& clip) {
+        return clip != column && clip->parent() == column->parent() && box.contains(clip->stageBounds().centre());
+    });
+    std::ranges::sort(options, {}, [](const ClipPtr& option) { return option->stageBounds().centre().y; });
+    return options;
+}
+
 } // namespace
 
 void countRocks(Child& child, const std::string& moment)
@@ -124,17 +136,23 @@ void designFlag(Child& child, const std::array<int, 4>& choices)
 {
     child.wait(600ms);
     child.admire("flag");
-    int colour = 1;
     for (int category = 1; category <= 4; ++category) {
         const int choice = choices[std::size_t(category - 1)];
         if (choice == 0)
             continue;
         child.tap("obj" + std::to_string(category));
-        const std::string number = std::to_string(choice);
-        child.tap(category == 4 ? "obj2_" + std::to_string(colour) + "_obj4_" + number
-                                : "obj" + std::to_string(category) + "_" + number);
-        if (category == 2)
-            colour = choice;
+        // The options pop in a moment after their column has come to rest.
+        Rect column;
+        child.waitFor("the column of options to come to rest", [&column] {
+            const Rect now = Child::see("ObjCont")->stageBounds();
+            return std::exchange(column, now) == now;
+        });
+        child.wait(400ms);
+        const std::vector<ClipPtr> options = optionsInColumn();
+        if (std::size_t(choice) > options.size())
+            throw Stuck("The flag's category " + std::to_string(category) + " offers no option " +
+                        std::to_string(choice));
+        child.tap(options[std::size_t(choice - 1)]);
     }
     child.admire("flag-done");
     child.tap("rightSign");
@@ -155,25 +173,25 @@ void collectStars(Child& child, int count)
 
 StoryGame flagDesign(const std::array<int, 4>& choices)
 {
-    return {"shapeCont", [choices](Child& child, const ClipPtr&) { designFlag(child, choices); }};
+    return {"shapeCont", [choices](Child& child) { designFlag(child, choices); }};
 }
 
 void playMoonStory(Child& child)
 {
-    playStory(child,
-              StoryGameList{{"mainMovieClip", [](Child& child, const ClipPtr&) { countRocks(child); }},
-                            {"dressup", [](Child& child, const ClipPtr&) { dressMonsters(child); }},
-                            {"AllObject", [](Child& child, const ClipPtr&) { copyLights(child); }},
-                            {"cmpBar",
-                             [](Child& child, const ClipPtr&) {
-                                 collectStars(child, 2);
-                                 child.admire("stars");
-                                 while (!Child::see("confity"))
-                                     collectStars(child, 1);
-                                 child.admire("stars-done");
-                             }},
-                            {"mainMovieClip", [](Child& child, const ClipPtr&) { countRocks(child, "more-rocks"); }},
-                            flagDesign({3, 4, 5, 2})});
+    int counted = 0;
+    playStory(child, {{"dressup", dressMonsters},
+                      {"AllObject", copyLights},
+                      {"cmpBar",
+                       [](Child& child) {
+                           collectStars(child, 2);
+                           child.admire("stars");
+                           while (!Child::see("confity"))
+                               collectStars(child, 1);
+                           child.admire("stars-done");
+                       }},
+                      flagDesign({3, 4, 4, 1}),
+                      {"mainMovieClip",
+                       [&counted](Child& child) { countRocks(child, counted++ == 0 ? "rocks" : "more-rocks"); }}});
 }
 
 namespace {

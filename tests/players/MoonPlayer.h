@@ -19,7 +19,8 @@ void copyLights(Child& child);
 /// Picks up each piece of clothing and carries it to the monster that wears nothing of its colour yet.
 void dressMonsters(Child& child);
 
-/// Opens each category of the flag in turn and taps its option of that number (0 leaves it alone), then the tick.
+/// Opens each category of the flag in turn and taps the option at that place in its column, counted from the top
+/// (0 leaves it alone), then the tick.
 void designFlag(Child& child, const std::array<int, 4>& choices);
 
 /// The flag step, known by its column of parts, played with those choices.

@@ -82,25 +82,11 @@ void pullRope(Child& child)
 }
 
 /// Each game of the day, known by what it shows.
-void playTheGame(Child& child, const ClipPtr& story)
-{
-    if (Child::see("Rod1"))
-        runRelay(child);
-    else if (Child::see("movingBeam"))
-        shootBaskets(child);
-    else if (Child::see("meter"))
-        collectFruit(child, story);
-    else if (Child::see("swipeArrow"))
-        pullRope(child);
-    else
-        throw Stuck("A game of the sports day that the child does not know");
-}
-
 const Player player{{"SportsDay_Game"}, [](Child& child, const ButtonRecord&) {
-                        StoryGames games;
-                        for (int frame : framesLabelled(*Child::see("story"), "game"))
-                            games[frame] = playTheGame;
-                        playStory(child, games);
+                        playStory(child, {{"Rod1", runRelay},
+                                          {"movingBeam", shootBaskets},
+                                          {"meter", collectFruit},
+                                          {"swipeArrow", pullRope}});
                     }};
 
 /// The nearest hurdle drawn in front of the runner, and how far ahead of him it is on the stage.

@@ -32,27 +32,8 @@ void watchOrTapCloud(Child& child, int frame)
         tapCloud(child, frame);
 }
 
-/// Goes on frame by frame to the end. `playGame` plays the frame's game, if there is one, and says whether it did.
-void walkStory(Child& child, const std::function<bool(const ClipPtr& story)>& playGame)
-{
-    const ClipPtr story = Child::see("story");
-    if (!story)
-        throw Stuck("There is no story");
-    while (!story->isOnLastFrame()) {
-        const int frame = story->currentFrame();
-        if (!playGame(story))
-            watchOrTapCloud(child, frame);
-        waitToLeave(child, frame);
-        if (storyFrame() != frame + 1)
-            throw Stuck("The story did not go on from frame " + std::to_string(frame) + " to the next");
-    }
-    child.waitFor("the story's victory", [] { return Child::see("storyVictory") != nullptr; });
-    child.wait(1400ms);
-    child.admire("victory");
-    waitToLeave(child, story->totalFrames());
-}
-
-const StoryGame* gameInSight(const StoryGameList& games)
+/// The game of the frame that shows, or null.
+const StoryGame* gameInSight(const StoryGames& games)
 {
     const auto shows =
         std::ranges::find_if(games, [](const StoryGame& game) { return Child::see(game.shows) != nullptr; });
@@ -63,26 +44,25 @@ const StoryGame* gameInSight(const StoryGameList& games)
 
 void playStory(Child& child, const StoryGames& games)
 {
-    walkStory(child, [&](const ClipPtr& story) {
-        const auto game = games.find(story->currentFrame());
-        if (game == games.end())
-            return false;
-        game->second(child, story);
-        return true;
-    });
-}
-
-void playStory(Child& child, const StoryGameList& games)
-{
-    auto next = games.begin();
-    walkStory(child, [&](const ClipPtr& story) {
-        if (next == games.end() || !Child::see(next->shows))
-            return false;
-        (next++)->play(child, story);
-        return true;
-    });
-    if (next != games.end())
-        throw Stuck("The story ended before its game with " + next->shows);
+    const ClipPtr story = Child::see("story");
+    if (!story)
+        throw Stuck("There is no story");
+    while (!story->isOnLastFrame()) {
+        const int frame = story->currentFrame();
+        if (story->frameLabel() != "game")
+            watchOrTapCloud(child, frame);
+        else if (const StoryGame* game = gameInSight(games))
+            game->play(child, story);
+        else
+            throw Stuck("A game on frame " + std::to_string(frame) + " that the child does not know");
+        waitToLeave(child, frame);
+        if (storyFrame() != frame + 1)
+            throw Stuck("The story did not go on from frame " + std::to_string(frame) + " to the next");
+    }
+    child.waitFor("the story's victory", [] { return Child::see("storyVictory") != nullptr; });
+    child.wait(1400ms);
+    child.admire("victory");
+    waitToLeave(child, story->totalFrames());
 }
 
 bool storyHasWon()
@@ -104,17 +84,6 @@ int storyFrame()
 }
 
 void skipStoryTo(Child& child, int frame, const StoryGames& games)
-{
-    for (int present = storyFrame(); present > 0 && present < frame; present = storyFrame()) {
-        if (Child::see("nextBtn"))
-            child.tap("nextBtn");
-        else if (games.contains(present))
-            games.at(present)(child, Child::see("story"));
-        waitToLeave(child, present);
-    }
-}
-
-void skipStoryTo(Child& child, int frame, const StoryGameList& games)
 {
     for (int present = storyFrame(); present > 0 && present < frame; present = storyFrame()) {
         if (Child::see("nextBtn"))

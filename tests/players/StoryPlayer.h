@@ -2,28 +2,33 @@
 
 #include "tests/support/Child.h"
 
-#include <map>
 #include <vector>
 
 namespace pipkinvale {
 
+/// How the child finishes a mini-game of a story. It gets the story clip.
 using PlayStep = std::function<void(Child& child, const ClipPtr& story)>;
-
-/// How the child finishes each mini-game of a story, by the number of its frame. Each gets the story clip.
-using StoryGames = std::map<int, PlayStep>;
 
 /// A mini-game of a story as the child knows it when it comes: by a part of it that shows on the screen.
 struct StoryGame {
-    /// The name of the part, which shows while the game is on and not on the frame before it.
+    StoryGame(std::string shows, PlayStep play) : shows(std::move(shows)), play(std::move(play)) {}
+    /// For a game that the child plays by what shows alone.
+    StoryGame(std::string shows, const std::function<void(Child& child)>& play)
+        : StoryGame(std::move(shows), [play](Child& child, const ClipPtr&) { play(child); })
+    {
+    }
+
+    /// The name of the part.
     std::string shows;
     PlayStep play;
 };
-/// In the order in which the story comes to them: a game that comes twice is there twice.
-using StoryGameList = std::vector<StoryGame>;
+/// The games of one story. On a frame of the story's games, the first of these whose part shows is played, so a
+/// part that several games show goes after the games that show something of their own.
+using StoryGames = std::vector<StoryGame>;
 
-/// Watches the scenes, taps the clouds and plays the games, then sees the victory clip and the story end.
+/// Watches the scenes, taps the clouds and plays the games on the frames that the story clip labels "game", then
+/// sees the victory clip and the story end.
 void playStory(Child& child, const StoryGames& games);
-void playStory(Child& child, const StoryGameList& games);
 
 /// The story's victory clip is playing over a won step.
 bool storyHasWon();
@@ -34,7 +39,5 @@ void watchStepVictory(Child& child, const std::string& game);
 int storyFrame();
 /// Taps Next on every step before that frame. A step that offers no Next is finished as `games` has it.
 void skipStoryTo(Child& child, int frame, const StoryGames& games = {});
-/// The same, for a step that offers no Next and shows a part of one of `games`.
-void skipStoryTo(Child& child, int frame, const StoryGameList& games);
 
 } // namespace pipkinvale

@@ -160,7 +160,7 @@ Clip kitchen(int variant)
     scene.put(fridge(tint(units, 0.4)), 2110, 830);
     scene.put(cupboard(tint(units, 0.25), 2), 2420, 830);
     scene.put(picture("teapot", 130).standing(), 2380, 580);
-    hangClock(scene, 2100, 130);
+    hangClock(scene, 2340, 130);
     return scene.finish();
 }
 

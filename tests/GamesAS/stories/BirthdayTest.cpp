@@ -1,9 +1,15 @@
 #include "GamesAS/kit/StrokeTool.h"
+#include "GamesAS/stories/birthday/BirthDayParty_Game.h"
+#include "GamesAS/stories/birthday/Decoration_Tap_StGm.h"
+#include "GamesAS/stories/birthday/MakeGreeting.h"
+#include "GamesAS/stories/birthday/birthdayParty.h"
+#include "GamesAS/stories/birthday/giftPacking.h"
 #include "platform/audio/Mixer.h"
 #include "platform/device/Device.h"
 #include "platform/device/Dialogs.h"
 #include "platform/device/PhotoLibrary.h"
 #include "platform/storage/Files.h"
+#include "tests/GamesAS/stories/StoryFrames.h"
 #include "tests/players/BirthdayPlayer.h"
 #include "tests/players/StoryPlayer.h"
 #include "tests/support/AppFixture.h"
@@ -17,8 +23,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::MatchesRegex;
 using ::testing::Pair;
-
-enum Frame { Gift = 4, Room = 9, Cake = 13, Card = 17, Closing = 18 };
 
 /// Clear of everything on every step.
 constexpr Point nowhere{300, 200};
@@ -41,6 +45,15 @@ struct Birthday : AppFixture {
         app.open("GV_storygames", "BirthDayParty_Game");
         skipStoryTo(child, frame);
     }
+    /// The frames of the steps, as the story's own table has them.
+    const stories::Story table = stories::BirthDayParty_Game();
+    const int gift = stories::framesOf<stories::giftPacking>(table).at(0);
+    const int room = stories::framesOf<stories::birthdayParty>(table).at(0);
+    const int cake = stories::framesOf<stories::Decoration_Tap_StGm>(table).at(0);
+    const int card = stories::framesOf<stories::MakeGreeting>(table).at(0);
+    /// The closing scene follows the card.
+    const int closing = card + 1;
+
     void packToy(int number) { child.drag(giftOption(child, number), Child::see("hitty")); }
     void takePhoto()
     {
@@ -65,7 +78,7 @@ struct Birthday : AppFixture {
 
 TEST_F(Birthday, AnotherToyEmptiesTheBoxAndTheTickWaitsForThePacking)
 {
-    openFrame(Gift);
+    openFrame(gift);
     packToy(2);
     child.tap("rightSign");
     child.wait(2s);
@@ -84,7 +97,7 @@ TEST_F(Birthday, AnotherToyEmptiesTheBoxAndTheTickWaitsForThePacking)
 
 TEST_F(Birthday, ThePaperSurvivesASecondTapAndNextAndShowsInTheLaterScenes)
 {
-    openFrame(Gift);
+    openFrame(gift);
     packToy(1);
     confirmGiftTask(child);
     for (int tap = 0; tap < 2; ++tap) {
@@ -102,10 +115,12 @@ TEST_F(Birthday, ThePaperSurvivesASecondTapAndNextAndShowsInTheLaterScenes)
 
 TEST_F(Birthday, ADecorationFacesInwardsAndFitsOnlyItsOwnPlace)
 {
-    openFrame(Room);
+    openFrame(room);
     for (auto [name, facing] : {std::pair{"o1", -1.0}, {"o2", 1.0}}) {
         child.drag(Child::see(name), Child::see("targeto5"));
-        EXPECT_EQ(Child::see(std::string("drag") + name)->scaleX(), facing) << name;
+        const ClipPtr held = Child::see(std::string("drag") + name);
+        EXPECT_EQ(held->scaleX(), facing) << name;
+        EXPECT_EQ(held->position(), Child::see(name)->position()) << "back on the board";
         EXPECT_EQ(frameOf(name), 1);
     }
     EXPECT_EQ(frameOf("targeto5"), 1);
@@ -115,7 +130,7 @@ TEST_F(Birthday, ADecorationFacesInwardsAndFitsOnlyItsOwnPlace)
 
 TEST_F(Birthday, TheCakeNeedsTwoCategoriesAndKeepsWhatASecondVisitLeavesAlone)
 {
-    openFrame(Cake);
+    openFrame(cake);
     chooseForCake(child, 2, 4);
     EXPECT_EQ(frameOf("rightSign"), 2);
     EXPECT_EQ(Child::see("tapHand")->toStage({}).y, Child::see("o1")->toStage({}).y);
@@ -129,11 +144,11 @@ TEST_F(Birthday, TheCakeNeedsTwoCategoriesAndKeepsWhatASecondVisitLeavesAlone)
         EXPECT_EQ(Child::see("o6target")->position(), sticker) << frame;
     }
 
-    skipStoryTo(child, Card);
+    skipStoryTo(child, card);
     child.tap("prevBtn");
     EXPECT_EQ(frameOf("o2target"), 1);
     chooseForCake(child, 5, 6);
-    skipStoryTo(child, Closing);
+    skipStoryTo(child, closing);
     EXPECT_EQ(frameOf("o2target"), 4);
     EXPECT_EQ(frameOf("o5target"), 6);
     EXPECT_FALSE(Child::see("o6target"));
@@ -141,7 +156,7 @@ TEST_F(Birthday, TheCakeNeedsTwoCategoriesAndKeepsWhatASecondVisitLeavesAlone)
 
 TEST_F(Birthday, OptionsThatArePutAwayWhileTheyPopUpComeBackAtFullSize)
 {
-    openFrame(Cake);
+    openFrame(cake);
     child.tap("o1");
     child.waitFor("an option", [] { return Child::see("o1_2") != nullptr; });
     const ClipPtr option = Child::see("o1_2");
@@ -153,7 +168,7 @@ TEST_F(Birthday, OptionsThatArePutAwayWhileTheyPopUpComeBackAtFullSize)
 
 TEST_F(Birthday, APressDuringTheStickersFallKeepsTheNewOneInHand)
 {
-    openFrame(Cake);
+    openFrame(cake);
     const ClipPtr source = Child::see("dragsticker");
     child.drag(source, Child::see("mainTarget"));
     child.drag(Child::see("o6target"), nowhere);
@@ -167,7 +182,7 @@ TEST_F(Birthday, APressDuringTheStickersFallKeepsTheNewOneInHand)
 
 TEST_F(Birthday, EachCakePhotoIsSavedOnceAndEveryOutcomeBringsTheControlsBack)
 {
-    openFrame(Cake);
+    openFrame(cake);
     const auto expectControls = [] {
         for (const char* name : {"homeButton", "nextBtn", "prevBtn", "savebtn", "rightSign", "panel"})
             EXPECT_TRUE(Child::see(name)) << name;
@@ -196,7 +211,7 @@ TEST_F(Birthday, EachCakePhotoIsSavedOnceAndEveryOutcomeBringsTheControlsBack)
 
 TEST_F(Birthday, OnlyThePencilListDrawsAndResetKeepsTheDesign)
 {
-    openFrame(Card);
+    openFrame(card);
     const ClipPtr card = Child::see("greeting");
     const auto scribble = [&] {
         child.trace({card->toStage({-100, 0}), card->toStage({100, 50})});
@@ -225,7 +240,7 @@ TEST_F(Birthday, OnlyThePencilListDrawsAndResetKeepsTheDesign)
 
 TEST_F(Birthday, AStickerKindRunsOutAndGetsItsOwnCopiesBack)
 {
-    openFrame(Card);
+    openFrame(card);
     const ClipPtr card = Child::see("greeting");
     const auto placed = [] { return Child::seeAll([](auto& clip) { return clip->nameContains("dragsticker"); }); };
     openCardList(child, "stickerBtn", "sticker1");
@@ -252,7 +267,7 @@ TEST_F(Birthday, AStickerKindRunsOutAndGetsItsOwnCopiesBack)
 
 TEST_F(Birthday, TheCardsPhotoIsCentredAndItsMessageShowsOnlyWhenItWasStored)
 {
-    openFrame(Card);
+    openFrame(card);
     const ClipPtr card = Child::see("greeting");
     openCardList(child, "stickerBtn", "sticker1");
     child.drag(Child::see("sticker1"), card->toStage({}));
@@ -288,7 +303,7 @@ struct TinyBirthday : Birthday {
 
 TEST_F(TinyBirthday, TheCakesPhotoHasAWidthEvenWhereThePanelsLeaveNone)
 {
-    openFrame(Cake);
+    openFrame(cake);
     photoLibrary().setPermission(Permission::Granted);
     takePhoto();
     ASSERT_EQ(photoLibrary().saved().size(), 1u);
@@ -301,7 +316,7 @@ struct WideBirthday : Birthday {
 
 TEST_F(WideBirthday, AnOpenListScrollsToItsLastEntryAndLeavesTheButtonsFree)
 {
-    openFrame(Card);
+    openFrame(card);
     openCardList(child, "stickerBtn", "sticker0");
     const double x = Child::see("sticker0")->toStage({}).x;
     for (int swipe = 0; swipe < 4; ++swipe)

@@ -1,4 +1,11 @@
+#include "GamesAS/stories/camping/Camping_Game.h"
+#include "GamesAS/stories/camping/FeedTheMonster.h"
+#include "GamesAS/stories/camping/TentMaking.h"
+#include "GamesAS/stories/camping/WoodFire.h"
+#include "GamesAS/stories/camping/burnMarshMello.h"
+#include "GamesAS/stories/camping/dinoSleep.h"
 #include "platform/audio/Mixer.h"
+#include "tests/GamesAS/stories/StoryFrames.h"
 #include "tests/players/CampingPlayer.h"
 #include "tests/players/StoryPlayer.h"
 #include "tests/support/AppFixture.h"
@@ -9,18 +16,35 @@ namespace {
 constexpr Point sky{960, 60};
 
 struct Camping : AppFixture {
-    void openFrame(int frame)
+    /// Opens the story at the step of that class, on the frame that the story's own table gives it.
+    template <class Step>
+    int openAt()
     {
+        const int frame = stories::framesOf<Step>(stories::Camping_Game()).at(0);
         app.open("GV_storygames", "Camping_Game");
         skipStoryTo(child, frame);
+        return frame;
     }
 };
 
+/// The frames of the tent's stops, as its clip labels them.
+std::vector<int> stopsOf(const Clip& tent)
+{
+    std::vector<int> stops;
+    for (const Label& label : tent.labels())
+        if (label.text == "stop")
+            stops.push_back(label.frame);
+    return stops;
+}
+
 TEST_F(Camping, TheTentWaitsAtEachStopAndTakesNoTapBetweenThem)
 {
-    openFrame(4);
+    const int frame = openAt<stories::TentMaking>();
     const ClipPtr tent = Child::see("mainMovieClip");
-    for (int stop : {1, 22, 37, 52}) {
+    const std::vector<int> stops = stopsOf(*tent);
+    ASSERT_FALSE(stops.empty());
+    EXPECT_EQ(stops.front(), 1);
+    for (int stop : stops) {
         child.wait(2s);
         ASSERT_EQ(tent->currentFrame(), stop);
         const Point nail = *Child::reach(tent->child("nail"));
@@ -29,16 +53,16 @@ TEST_F(Camping, TheTentWaitsAtEachStopAndTakesNoTapBetweenThem)
     }
     child.waitFor("confetti", [] { return Child::see("Confity") != nullptr; });
     EXPECT_EQ(tent->currentFrame(), tent->totalFrames() - 1);
-    EXPECT_EQ(mixer().timesPlayed("SfxHit5"), 4);
+    EXPECT_EQ(mixer().timesPlayed("SfxHit5"), int(stops.size()));
 
     child.tap("nextBtn");
     child.wait(3s);
-    EXPECT_EQ(storyFrame(), 5);
+    EXPECT_EQ(storyFrame(), frame + 1);
 }
 
 TEST_F(Camping, AMissedLogGoesHomeAndBringsTheHintBackUntilOneIsPlaced)
 {
-    openFrame(8);
+    const int frame = openAt<stories::WoodFire>();
     const ClipPtr log = Child::see("o1"), pit = Child::see("targetFire");
     const Point home = log->position();
     child.drag(log, sky);
@@ -53,12 +77,12 @@ TEST_F(Camping, AMissedLogGoesHomeAndBringsTheHintBackUntilOneIsPlaced)
     child.lift();
     EXPECT_FALSE(Child::see("dragHand"));
     EXPECT_EQ(mixer().timesPlayed("Sfx wrong"), 2);
-    EXPECT_EQ(storyFrame(), 8);
+    EXPECT_EQ(storyFrame(), frame);
 }
 
 TEST_F(Camping, AMarshmallowRoastsOnlyOverTheFireAndAlwaysFindsItsPlaceAgain)
 {
-    openFrame(13);
+    openAt<stories::burnMarshMello>();
     const ClipPtr stick = Child::see("ma1");
     const Point home = stick->position(), fire = Child::see("fireObj")->stageBounds().centre();
     child.press(stick->child("marsh"));
@@ -89,7 +113,7 @@ TEST_F(Camping, AMarshmallowRoastsOnlyOverTheFireAndAlwaysFindsItsPlaceAgain)
 
 TEST_F(Camping, OneMonsterMayEatItAllAndMissedFoodStaysInReach)
 {
-    openFrame(15);
+    const int frame = openAt<stories::FeedTheMonster>();
     const ClipPtr eater = Child::see("Monster2");
     for (const ClipPtr& food : Child::see("mainAct")->clips("Food")) {
         child.drag(food, sky);
@@ -99,12 +123,12 @@ TEST_F(Camping, OneMonsterMayEatItAllAndMissedFoodStaysInReach)
         EXPECT_EQ(Child::see("Monster1")->currentFrame(), 1);
     }
     child.wait(3s);
-    EXPECT_EQ(storyFrame(), 16);
+    EXPECT_EQ(storyFrame(), frame + 1);
 }
 
 TEST_F(Camping, DinosaursSleepOnlyInClosedBagsAndInEitherOrder)
 {
-    openFrame(19);
+    const int frame = openAt<stories::dinoSleep>();
     const ClipPtr first = Child::see("dino1")->child("dino"), second = Child::see("dino2")->child("dino");
     child.tap(second);
     EXPECT_EQ(second->currentFrame(), 1);
@@ -119,7 +143,7 @@ TEST_F(Camping, DinosaursSleepOnlyInClosedBagsAndInEitherOrder)
     EXPECT_FALSE(Child::see("Confity"));
 
     child.tap(first);
-    child.waitFor("the next scene", [] { return storyFrame() == 20; });
+    child.waitFor("the next scene", [frame] { return storyFrame() == frame + 1; });
     EXPECT_EQ(mixer().timesPlayed("ExtraSounds/SfxWindChime1"), 2);
     EXPECT_FALSE(mixer().isPlaying("SnoringLow1"));
 }

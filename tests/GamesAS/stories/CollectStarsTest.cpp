@@ -7,7 +7,6 @@
 namespace pipkinvale::stories {
 namespace {
 
-using moon::flight;
 /// Five stars fill the bar.
 constexpr int starsToWin = 5;
 
@@ -72,7 +71,7 @@ TEST_F(StarFlight, OneStarFliesAtATimeAndAStarOnItsWayAtTheWinWinsNothingMore)
     EXPECT_EQ(mixer().timesPlayed("SfxBeep3"), beeps) << "no star answers after the win";
 
     EXPECT_EQ(mixer().timesPlayed("Cheerkids1"), 1) << "the confetti plays once";
-    child.waitFor("the landing", [] { return storyFrame() == flight + 1; });
+    child.waitFor("the landing", [this] { return storyFrame() == flight + 1; });
 }
 
 } // namespace

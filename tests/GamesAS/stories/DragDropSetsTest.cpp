@@ -6,8 +6,6 @@
 namespace pipkinvale::stories {
 namespace {
 
-using moon::counting;
-
 /// The moon story's first counting: three grey rocks, then two green ones.
 struct RockCounting : moon::MoonStory {
     RockCounting()
@@ -37,7 +35,7 @@ TEST_F(RockCounting, EachSetComesWhenTheOneBeforeIsInItsCartAndEveryCartCounts)
     EXPECT_FALSE(Child::see("glow1") || Child::see("glow2"));
     EXPECT_TRUE(Child::see("set1")) << "a finished set stays, empty";
     EXPECT_EQ(mixer().timesPlayed("SfxWindChime2"), 5);
-    child.waitFor("the next frame", [] { return storyFrame() == counting + 1; });
+    child.waitFor("the next frame", [this] { return storyFrame() == counting + 1; });
     EXPECT_EQ(mixer().timesPlayed("Cheerkids1"), 1);
 }
 

@@ -6,8 +6,6 @@
 namespace pipkinvale::stories {
 namespace {
 
-using moon::dressing;
-
 /// Plum and Mango dress for the moon.
 struct Dressing : moon::MoonStory {
     Dressing() { openAt(dressing, "dressup"); }
@@ -25,7 +23,7 @@ TEST_F(Dressing, BothMonstersWearOneOfEachKindAndThenTheConfettiPlays)
     EXPECT_EQ(mixer().timesPlayed("SfxWindChime4"), 8);
     // Every lift sounds, of a piece worn or of one that a monster refused.
     EXPECT_EQ(mixer().timesPlayed("SfxComputerError14"), 8 + mixer().timesPlayed("Sfx wrong"));
-    child.waitFor("the next frame", [] { return storyFrame() == dressing + 1; });
+    child.waitFor("the next frame", [this] { return storyFrame() == dressing + 1; });
     EXPECT_EQ(mixer().timesPlayed("Cheerkids1"), 1);
 }
 

@@ -7,6 +7,7 @@
 #include "GamesAS/stories/sportsday/SportsDay_Game.h"
 #include "platform/audio/Mixer.h"
 #include "shell/shared/Global.h"
+#include "tests/GamesAS/stories/StoryFrames.h"
 #include "tests/players/MoonPlayer.h"
 #include "tests/players/StoryPlayer.h"
 #include "tests/support/AppFixture.h"
@@ -25,7 +26,7 @@ using stories::StoryFrame;
 struct Outline {
     std::string button;
     Story (*table)();
-    StoryGameList withoutNext = {};
+    StoryGames withoutNext = {};
 };
 
 void PrintTo(const Outline& outline, std::ostream* out)
@@ -43,21 +44,24 @@ const Outline outlines[] = {
     {"Lunaroam_Game", &stories::Lunaroam_Game, {flagDesign({2, 0, 0, 0})}},
 };
 
+/// A set of the frames whose rows pass the test.
+std::set<int> setOf(const Story& story, const std::function<bool(const StoryFrame&)>& test)
+{
+    const std::vector<int> frames = stories::framesWhere(story, test);
+    return {frames.begin(), frames.end()};
+}
+
 /// What the table says of the frames, and the story clip of the frames labelled "game".
 struct Frames {
     explicit Frames(const Outline& outline) : story(outline.table())
     {
-        for (const auto& [frame, row] : story.frames) {
-            if (!row.step)
-                continue;
-            steps.insert(frame);
-            if (row.buttons != StoryFrame::Buttons::NextOnly)
-                withPrevious.insert(frame);
-            if (row.buttons == StoryFrame::Buttons::PreviousOnly)
-                withoutNext.insert(frame);
-            if (row.banner || (story.banner != Story::Banner::Never && frame == *steps.begin()))
-                banners.insert(frame);
-        }
+        using enum StoryFrame::Buttons;
+        steps = setOf(story, [](const StoryFrame& row) { return bool(row.step); });
+        withPrevious = setOf(story, [](const StoryFrame& row) { return row.step && row.buttons != NextOnly; });
+        withoutNext = setOf(story, [](const StoryFrame& row) { return row.step && row.buttons == PreviousOnly; });
+        banners = setOf(story, [](const StoryFrame& row) { return row.step && row.banner; });
+        if (story.banner != Story::Banner::Never && !steps.empty())
+            banners.insert(*steps.begin());
     }
 
     /// Where Previous leads from that frame: the nearest earlier game, or else the first frame.

@@ -7,9 +7,6 @@
 namespace pipkinvale::stories {
 namespace {
 
-using moon::flagMaking;
-using moon::planted;
-
 struct FlagMaking : moon::MoonStory {
     FlagMaking() { openAt(flagMaking, "flag"); }
 
@@ -24,8 +21,8 @@ TEST_F(FlagMaking, TheFlagPlantedIsTheOneTheChildMade)
 {
     EXPECT_FALSE(Child::see("nextBtn"));
     EXPECT_EQ(Child::see("rightSign")->currentFrame(), 2) << "the tick waits for a first choice";
-    designFlag(child, {3, 4, 5, 2});
-    EXPECT_EQ(storyFrame(), planted);
+    designFlag(child, {3, 4, 4, 1});
+    EXPECT_EQ(storyFrame(), flagMaking + 1) << "the flag planted";
     EXPECT_EQ(shown(*Child::see("sc")->child("flag")), (std::array{3, 4, 5, 2}));
     EXPECT_EQ(mixer().timesPlayed("Sfx wrong"), 4);
 }
@@ -46,7 +43,7 @@ TEST_F(FlagMaking, ANewColourTakesItsPatternAwayAndOffersItsOwnAndAVisitStartsPl
     EXPECT_FALSE(Child::see("obj2_2_obj4_3"));
 
     child.tap("prevBtn");
-    EXPECT_EQ(storyFrame(), moon::secondCounting);
+    EXPECT_EQ(storyFrame(), secondCounting);
     skipStoryTo(child, flagMaking);
     EXPECT_EQ(shown(*Child::see("flag")), (std::array{1, 1, 1, 1})) << "each visit starts from the plain flag";
 }

@@ -1,9 +1,14 @@
+#include "GamesAS/stories/house/CutTheWood.h"
+#include "GamesAS/stories/house/Decoration_Drag_StGm.h"
+#include "GamesAS/stories/house/Decoration_Tap_StGm_HouseBuilder.h"
+#include "GamesAS/stories/house/Digging.h"
 #include "GamesAS/stories/house/Housebuilder_Game.h"
 #include "GamesAS/stories/house/houseColoring.h"
 #include "platform/audio/Mixer.h"
 #include "shell/shared/Global.h"
 #include "shell/shared/StageEvents.h"
 #include "tests/GamesAS/stories/BareStory.h"
+#include "tests/GamesAS/stories/StoryFrames.h"
 #include "tests/players/HouseBuildingPlayer.h"
 #include "tests/players/StoryPlayer.h"
 
@@ -33,11 +38,23 @@ struct BuildingAHouse : BareStory {
 
     int victories = 0;
     int endings = 0;
+
+    /// The frames of the steps, as the story's own table has them.
+    const Story table = Housebuilder_Game();
+    const int digging = framesOf<Digging>(table).at(0);
+    const int sawing = framesOf<CutTheWood>(table).at(0);
+    const int parts = framesOf<Decoration_Tap_StGm_HouseBuilder>(table).at(0);
+    const int colouring = framesOf<houseColoring>(table).at(0);
+    const int garden = framesOf<Decoration_Drag_StGm>(table).at(0);
+    const int party = framesOf<Decoration_Drag_StGm>(table).at(1);
+    /// The scenes that show the house with the child's parts: as it is built, and when it is finished.
+    const std::vector<int> dressedScenes =
+        framesWhere(table, [](const StoryFrame& row) { return !row.step && row.dress; });
 };
 
 TEST_F(BuildingAHouse, EachTapDigsTheNextHoleOnlyOnceTheLastIsDugAndTheBarStopsAtItsQuarters)
 {
-    openFrame(4);
+    openFrame(digging);
     const ClipPtr bar = see("activity_mc.pg_bar"), first = see("activity_mc.o1"), second = see("activity_mc.o2");
     child.tapAt(Global::at(0.5, 0.1));
     EXPECT_TRUE(first->isPlaying());
@@ -56,12 +73,12 @@ TEST_F(BuildingAHouse, EachTapDigsTheNextHoleOnlyOnceTheLastIsDugAndTheBarStopsA
     child.tapAt(Global::at(0.5, 0.1));
     EXPECT_EQ(victories, 1);
     EXPECT_GE(mixer().timesPlayed("SfxSnowHit4"), 8);
-    finishVictory(5);
+    finishVictory(digging + 1);
 }
 
 TEST_F(BuildingAHouse, ASawDroppedBesideTheLogGoesHomeAndAfterTheFourthLogItSawsWithoutCounting)
 {
-    openFrame(5);
+    openFrame(sawing);
     const ClipPtr log = see("mc.target1"), saw = see("mc.obj"), bar = see("mc.pg_bar");
     const Point home = saw->position();
     child.drag(saw, Global::at(0.1, 0.2));
@@ -88,7 +105,7 @@ TEST_F(BuildingAHouse, ASawDroppedBesideTheLogGoesHomeAndAfterTheFourthLogItSaws
 
 TEST_F(BuildingAHouse, TheChosenPartsAreKeptByNextAndPreviousAndDressEveryLaterHouse)
 {
-    openFrame(8);
+    openFrame(parts);
     const ClipPtr house = see("mainMovieClip.mainTarget"), tick = see("mainMovieClip.rightSign");
     EXPECT_EQ(house->child("o1target")->currentFrame(), 1);
     child.tap(tick);
@@ -98,7 +115,7 @@ TEST_F(BuildingAHouse, TheChosenPartsAreKeptByNextAndPreviousAndDressEveryLaterH
     chooseOption(child, 2, 3);
     EXPECT_EQ(house->child("o2target")->currentFrame(), 3);
     child.tap("prevBtn");
-    skipStoryTo(child, 8);
+    skipStoryTo(child, parts);
     EXPECT_EQ(see("mainMovieClip.mainTarget.o1target")->currentFrame(), 2);
     EXPECT_EQ(see("mainMovieClip.mainTarget.o2target")->currentFrame(), 3);
     EXPECT_EQ(see("mainMovieClip.mainTarget.o3target")->currentFrame(), 1);
@@ -108,7 +125,7 @@ TEST_F(BuildingAHouse, TheChosenPartsAreKeptByNextAndPreviousAndDressEveryLaterH
     child.tap(see("mainMovieClip.rightSign"));
     child.tap(see("mainMovieClip.rightSign"));
     EXPECT_EQ(victories, 1);
-    finishVictory(9);
+    finishVictory(parts + 1);
 
     const auto expectParts = [](const Clip& house, int wall) {
         EXPECT_EQ(house.child("roof")->currentFrame(), 2);
@@ -118,20 +135,20 @@ TEST_F(BuildingAHouse, TheChosenPartsAreKeptByNextAndPreviousAndDressEveryLaterH
             EXPECT_EQ(house.child("wall")->currentFrame(), wall);
         }
     };
-    skipStoryTo(child, 11);
+    skipStoryTo(child, colouring);
     expectParts(*see("normalHouse"), 0);
     expectParts(*see("coloringHouse"), 2);
     expectParts(*see("coloringHouse2"), 2);
-    skipStoryTo(child, 13);
+    skipStoryTo(child, dressedScenes.at(1));
     expectParts(*see("sc.mainMovieClip.House"), 2);
     EXPECT_EQ(see("sc")->currentFrame(), 3) << "the scene starts with its house dressed";
-    skipStoryTo(child, 14);
+    skipStoryTo(child, garden);
     expectParts(*see("mainMovieClip.House"), 2);
 
-    // Back to frame 7, whose house gets its parts as the scene shows its tenth frame a second time.
-    while (storyFrame() > 7)
+    // Back to the scene of the building, whose house gets its parts as the scene shows its tenth frame a second time.
+    while (storyFrame() > dressedScenes.at(0))
         child.tap("prevBtn");
-    skipStoryTo(child, 7);
+    skipStoryTo(child, dressedScenes.at(0));
     const ClipPtr scene = see("sc"), built = see("sc.mainMovieClip.House");
     EXPECT_EQ(built->child("roof")->currentFrame(), 1);
     child.waitFor("the house to be built", [&] { return scene->currentFrame() > 11; });
@@ -140,7 +157,7 @@ TEST_F(BuildingAHouse, TheChosenPartsAreKeptByNextAndPreviousAndDressEveryLaterH
 
 TEST_F(BuildingAHouse, EveryPaintingMoveCountsAWholePatchAndTheHouseIsColouredOnce)
 {
-    openFrame(11);
+    openFrame(colouring);
     const ClipPtr plain = see("normalHouse"), coloured = see("coloringHouse2");
     const Rect box = plain->stageBounds();
     const Point middle = box.centre();
@@ -187,7 +204,7 @@ TEST(HouseColouring, TheMeasureGrowsWithAWiderScreen)
 
 TEST_F(BuildingAHouse, ThreeOfAThingMayStandOutsideAndABinnedOneMakesRoomForAnother)
 {
-    openFrame(14);
+    openFrame(garden);
     const ClipPtr option = see("mainMovieClip.subPanel.o1_2");
     setDown(child, 1, 2, {0.2, 0.8});
     child.drag(option, see("mainMovieClip.panel"));
@@ -221,13 +238,13 @@ TEST_F(BuildingAHouse, ThreeOfAThingMayStandOutsideAndABinnedOneMakesRoomForAnot
 
 TEST_F(BuildingAHouse, TheTickSendsOneVictoryThoughThingsAreSetDownDuringIt)
 {
-    openFrame(18);
+    openFrame(party);
     setDown(child, 2, 1, {0.2, 0.8});
     child.tap(see("mainMovieClip.rightSign"));
     setDown(child, 2, 2, {0.3, 0.8});
     child.tap(see("mainMovieClip.rightSign"));
     child.waitFor(
-        "the closing scene", [] { return storyFrame() == 19; }, 15s);
+        "the closing scene", [this] { return storyFrame() == party + 1; }, 15s);
     EXPECT_EQ(mixer().timesPlayed("BalloonBurst2"), 1);
     child.waitFor("the last victory clip", hasVictory, 3s);
     child.waitFor(

@@ -6,8 +6,6 @@
 namespace pipkinvale::stories {
 namespace {
 
-using moon::lights;
-
 /// At the rocket's panel of the moon story.
 struct LightCopying : moon::MoonStory {
     LightCopying() { openAt(lights, "AllObject"); }
@@ -22,7 +20,7 @@ TEST_F(LightCopying, EachRoundShowsItsThreeLightsAndCountsTheTapsThatCopyThem)
     EXPECT_EQ(stars(), 4);
     EXPECT_EQ(mixer().timesPlayed("SfxWindChime4"), 6);
     EXPECT_EQ(mixer().timesPlayed("Sfx wrong"), 6);
-    child.waitFor("the next frame", [] { return storyFrame() == lights + 1; });
+    child.waitFor("the next frame", [this] { return storyFrame() == lights + 1; });
     EXPECT_EQ(mixer().timesPlayed("Cheerkids1"), 1);
 }
 

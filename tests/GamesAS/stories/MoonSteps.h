@@ -1,20 +1,17 @@
 #pragma once
 
+#include "GamesAS/stories/moon/CollectStars.h"
+#include "GamesAS/stories/moon/DragDrop_Sets.h"
+#include "GamesAS/stories/moon/Dressup.h"
+#include "GamesAS/stories/moon/Flag_Decoration.h"
 #include "GamesAS/stories/moon/Lunaroam_Game.h"
+#include "GamesAS/stories/moon/MemoryGame.h"
 #include "tests/GamesAS/stories/BareStory.h"
+#include "tests/GamesAS/stories/StoryFrames.h"
 #include "tests/players/StoryPlayer.h"
 
 /// The moon story as its host runs it, on a bare story host.
 namespace pipkinvale::stories::moon {
-
-inline constexpr int counting = 4;
-inline constexpr int dressing = 8;
-inline constexpr int lights = 12;
-inline constexpr int flight = 16;
-inline constexpr int secondCounting = 20;
-inline constexpr int flagMaking = 24;
-/// The flag planted, as the child made it.
-inline constexpr int planted = 25;
 
 struct MoonStory : BareStory {
     using BareStory::BareStory;
@@ -26,6 +23,15 @@ struct MoonStory : BareStory {
         skipStoryTo(child, frame);
         child.waitFor(part, [part] { return Child::see(part) != nullptr; });
     }
+
+    /// The frames of the steps, as the game's own table has them.
+    const Story table = Lunaroam_Game();
+    const int counting = framesOf<DragDrop_Sets>(table).at(0);
+    const int dressing = framesOf<Dressup>(table).at(0);
+    const int lights = framesOf<MemoryGame>(table).at(0);
+    const int flight = framesOf<CollectStars>(table).at(0);
+    const int secondCounting = framesOf<DragDrop_Sets>(table).at(1);
+    const int flagMaking = framesOf<Flag_Decoration>(table).at(0);
 };
 
 } // namespace pipkinvale::stories::moon

@@ -1,7 +1,12 @@
+#include "GamesAS/stories/sportsday/Roro_RelayGame.h"
+#include "GamesAS/stories/sportsday/SportsDay_Game.h"
 #include "GamesAS/stories/sportsday/basketball.h"
+#include "GamesAS/stories/sportsday/collectFruits.h"
+#include "GamesAS/stories/sportsday/swipeRopeLeftAndRight.h"
 #include "platform/audio/Mixer.h"
 #include "platform/input/Input.h"
 #include "shell/shared/Global.h"
+#include "tests/GamesAS/stories/StoryFrames.h"
 #include "tests/players/PianoPlayer.h"
 #include "tests/players/SportsDayPlayer.h"
 #include "tests/players/StoryPlayer.h"
@@ -11,17 +16,21 @@ namespace pipkinvale {
 namespace {
 
 struct SportsDay : AppFixture {
-    void openFrame(int frame)
+    /// Opens the story at the game of that class, on the frame that the story's own table gives it.
+    template <class Step>
+    int openAt()
     {
+        const int frame = stories::framesOf<Step>(stories::SportsDay_Game()).at(0);
         app.open("GV_storygames", "SportsDay_Game");
         skipStoryTo(child, frame);
+        return frame;
     }
     static bool hasVictory() { return Child::see("storyVictory") != nullptr; }
 };
 
 TEST_F(SportsDay, ClearedHurdlesFillTheBarAndATrippedRunnerKeepsHisProgress)
 {
-    openFrame(4);
+    const int frame = openAt<stories::Roro_RelayGame>();
     const ClipPtr runner = Child::see("char"), bar = Child::see("bar");
     jumpNextHurdle(child);
     EXPECT_EQ(bar->currentFrame(), 25);
@@ -41,18 +50,18 @@ TEST_F(SportsDay, ClearedHurdlesFillTheBarAndATrippedRunnerKeepsHisProgress)
     EXPECT_EQ(runner->frameLabel(), "idleAnim");
     child.waitFor("the victory clip", hasVictory);
     child.waitFor(
-        "the next scene", [] { return storyFrame() == 5; }, 10s);
+        "the next scene", [frame] { return storyFrame() == frame + 1; }, 10s);
 }
 
 TEST_F(SportsDay, NextDuringTheRelaysLastMomentsCancelsItsVictory)
 {
-    openFrame(4);
+    const int frame = openAt<stories::Roro_RelayGame>();
     for (int cleared = 1; cleared <= 4; ++cleared)
         jumpNextHurdle(child);
     child.tap("nextBtn");
     child.wait(1s);
     EXPECT_FALSE(hasVictory());
-    EXPECT_EQ(storyFrame(), 5);
+    EXPECT_EQ(storyFrame(), frame + 1);
 }
 
 TEST(Basketball, TheMarkerIsJudgedAgainstTheZonesAndAStrayStopIsThatSidesMiss)
@@ -72,7 +81,7 @@ TEST(Basketball, TheMarkerIsJudgedAgainstTheZonesAndAStrayStopIsThatSidesMiss)
 
 TEST_F(SportsDay, OnlyGoalsCountAndTheBoardMovesWhenTheBallIsThrough)
 {
-    openFrame(8);
+    openAt<stories::basketball>();
     const ClipPtr player = Child::see("roro"), board = Child::see("score");
     const ClipPtr marker = Child::see("movingBeam")->child("obj");
     const ClipPtr court = Child::see("whole");
@@ -99,7 +108,7 @@ TEST_F(SportsDay, OnlyGoalsCountAndTheBoardMovesWhenTheBallIsThrough)
 
 TEST_F(SportsDay, EachFruitCountsOnceAndAFullMeterEndsTheRun)
 {
-    openFrame(12);
+    openAt<stories::collectFruits>();
     const ClipPtr story = Child::see("story"), meter = Child::see("meter");
     const ClipPtr hand = Child::see("tapHand");
     const ClipPtr first = story->child("garbage3");
@@ -128,7 +137,7 @@ TEST_F(SportsDay, EachFruitCountsOnceAndAFullMeterEndsTheRun)
 
 TEST_F(SportsDay, ThreeSwipesOfAnyKindSnapTheRopeOnce)
 {
-    openFrame(16);
+    openAt<stories::swipeRopeLeftAndRight>();
     const ClipPtr pullers = Child::see("whole")->child("characters");
     swipe(child, 1);
     EXPECT_EQ(pullers->currentFrame(), 3);
@@ -147,7 +156,7 @@ TEST_F(SportsDay, ThreeSwipesOfAnyKindSnapTheRopeOnce)
 
 TEST_F(SportsDay, APianoOpenedAfterTheTugOfWarStillPlays)
 {
-    openFrame(16);
+    openAt<stories::swipeRopeLeftAndRight>();
     for (int direction : {1, -1, 1})
         swipe(child, direction);
     child.waitFor("the victory clip", hasVictory);
@@ -163,11 +172,11 @@ TEST_F(SportsDay, APianoOpenedAfterTheTugOfWarStillPlays)
 
 TEST_F(SportsDay, TheStoryEndsWithTwoVictoriesAndOneWayBackWithoutAnAdvert)
 {
-    openFrame(16);
+    const int frame = openAt<stories::swipeRopeLeftAndRight>();
     for (int direction : {1, 1, 1})
         swipe(child, direction);
     child.waitFor(
-        "the closing scene", [] { return storyFrame() == 17; }, 20s);
+        "the closing scene", [frame] { return storyFrame() == frame + 1; }, 20s);
     EXPECT_FALSE(hasVictory());
     child.waitFor("the last victory clip", hasVictory, 3s);
     child.waitFor(
