@@ -1,9 +1,11 @@
 #include "tests/players/DecorationPlayer.h"
 
 #include "tests/players/ColoringPagesPlayer.h"
+#include "tests/players/Looks.h"
 #include "tests/support/Player.h"
 
 #include <algorithm>
+#include <array>
 
 namespace pipkinvale {
 namespace {
@@ -128,15 +130,19 @@ void buildHouse(Child& child, const ButtonRecord&)
     child.waitUntilStill(child.waitToReach("o4"));
     const Rect front = house->stageBounds();
 
+    // The walls, a window and the roof, each as it looked before the child chose another.
+    const ClipPtr walls = house->child("o4target"), window = house->child("o6target1"), roof = house->child("o7target");
     openPalette(child, "o4");
+    const Glance bareWalls = glanceAt(walls);
     child.tap(child.waitToReach("item_3"));
     openPalette(child, "o6");
-    carryOut(child, child.waitToReach("o6_2"), house->child("o6target1")->stageBounds().centre(),
-             [] { return Child::see("o6_22"); });
+    const Glance bareWindow = glanceAt(window);
+    carryOut(child, child.waitToReach("o6_2"), window->stageBounds().centre(), [] { return Child::see("o6_22"); });
     openPalette(child, "o7");
+    const Glance bareRoof = glanceAt(roof);
     child.tap(child.waitToReach("item_4"));
-    if (house->child("o4target")->currentFrame() != 3 || house->child("o6target1")->currentFrame() != 2 ||
-        house->child("o7target")->currentFrame() != 4)
+    child.wait(300ms);
+    if (!looksChanged(walls, bareWalls) || !looksChanged(window, bareWindow) || !looksChanged(roof, bareRoof))
         throw Stuck("The house did not change as it was told");
 
     // On the grass in front of the house, and a tree beside it, all within the screen.
@@ -170,9 +176,13 @@ void buildMonster(Child& child, const ButtonRecord&)
     child.waitUntilStill(monster);
 
     openCategory(child, 1);
-    const ClipPtr eyes = seeItem(1, 1);
+    // Eyes are white with dark middles; a mouth is dark inside.
+    std::vector<ClipPtr> faces = seeItemsOf(1);
+    if (faces.size() < 2)
+        throw Stuck("No eyes and mouth to choose from");
+    std::ranges::sort(faces, std::greater{}, [](const ClipPtr& face) { return lightness(face); });
+    const ClipPtr eyes = faces.front(), mouth = faces.back();
     child.drag(eyes, onBranches(monster, 0.5, 0.38));
-    const ClipPtr mouth = seeItem(1, 2);
     child.drag(mouth, onBranches(monster, 0.5, 0.58));
     child.wait(400ms);
     openCategory(child, 5);
@@ -186,9 +196,10 @@ void buildMonster(Child& child, const ButtonRecord&)
         "the crown", [&] { return monster->child("lights")->isVisible(); }, 1s);
     openCategory(child, 3);
     const ClipPtr food = seeItem(3, 1);
+    const Glance resting = glanceAt(mouth);
     child.drag(food, mouth);
     child.waitFor(
-        "the mouth to chew", [&] { return mouth->currentFrame() > 1; }, 1s);
+        "the mouth to chew", [&] { return looksChanged(mouth, resting); }, 1s);
     child.wait(300ms);
     if (eyes->stageBounds().intersects(Child::see("shpContainer")->stageBounds()))
         throw Stuck("The eyes did not stay on the monster");
@@ -220,15 +231,27 @@ void decorateCake(Child& child, const ButtonRecord&)
     const ClipPtr cake = seeTree();
     child.waitUntilStill(cake);
 
-    openCategory(child, 1);
-    child.tap(child.waitToReach("shape1_3_1"));
-    openCategory(child, 2);
-    child.tap(child.waitToReach("shape2_2_1"));
-    openCategory(child, 3);
-    child.drag(child.waitToReach("shape3_4_1"), Point{0.1 * stage().size().width, 0.2 * stage().size().height});
-    for (const auto& [layer, look] : {std::pair{"shape1Copy", 3}, {"shape2Copy", 2}, {"shape3Copy", 4}})
-        if (!cake->child(layer)->isVisible() || cake->child(layer)->currentFrame() != look)
+    // Each choice shows on its layer of the cake: the base, the cream and a topping dragged off the panel anywhere.
+    const std::array<std::pair<const char*, std::function<void()>>, 3> choices{{
+        {"shape1Copy", [&] { child.tap(child.waitToReach("shape1_3_1")); }},
+        {"shape2Copy", [&] { child.tap(child.waitToReach("shape2_2_1")); }},
+        {"shape3Copy",
+         [&] {
+             child.drag(child.waitToReach("shape3_4_1"),
+                        Point{0.1 * stage().size().width, 0.2 * stage().size().height});
+         }},
+    }};
+    int category = 0;
+    for (const auto& [layer, choose] : choices) {
+        openCategory(child, ++category);
+        const ClipPtr shown = cake->child(layer);
+        const bool wasShowing = shown->isVisible();
+        const Glance before = glanceAt(shown);
+        choose();
+        child.wait(300ms);
+        if (!shown->isVisible() || (wasShowing && !looksChanged(shown, before)))
             throw Stuck(std::string("The cake does not show its ") + layer);
+    }
 
     openCategory(child, 4);
     placeItem(child, 4, onBranches(cake, 0.4, 0.1));
@@ -271,12 +294,22 @@ void makePizza(Child& child, const ButtonRecord&)
 {
     const ClipPtr pizza = child.waitToReach("mainObj");
     child.waitUntilStill(child.waitToReach("o5"));
+    // A base, another base, and a sauce on the base, each as the pizza looked before it was chosen.
     openPalette(child, "o5");
+    Glance before = glanceAt(pizza);
     child.tap(child.waitToReach("o5_3"));
+    child.wait(300ms);
+    const bool firstBaseShows = looksChanged(pizza, before);
+    before = glanceAt(pizza);
     child.tap(child.waitToReach("o5_2"));
+    child.wait(300ms);
+    const bool secondBaseShows = looksChanged(pizza, before);
     openPalette(child, "o4");
+    const ClipPtr sauce = pizza->child("shape_2");
+    before = glanceAt(sauce);
     child.tap(child.waitToReach("o4_2"));
-    if (pizza->currentFrame() != 2 || pizza->child("shape_2")->currentFrame() != 2)
+    child.wait(300ms);
+    if (!firstBaseShows || !secondBaseShows || !looksChanged(sauce, before))
         throw Stuck("The pizza does not show the base and the sauce chosen");
 
     const Rect round = pizza->child("hit")->stageBounds();

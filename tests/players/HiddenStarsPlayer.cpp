@@ -1,13 +1,21 @@
+#include "tests/players/Looks.h"
 #include "tests/support/Player.h"
+
+#include <algorithm>
 
 namespace pipkinvale {
 namespace {
 
-/// The stars of the scene that shine.
+/// The stars of the scene that shine in gold, where the empty ones are grey.
 int starsFilled()
 {
     return int(Child::seeAll([](const ClipPtr& clip) {
-                   return clip->name().starts_with("star") && clip->currentFrame() == 2;
+                   if (!clip->name().starts_with("star"))
+                       return false;
+                   const Color colour = commonestColour(clip);
+                   return std::max({colour.red, colour.green, colour.blue}) -
+                              std::min({colour.red, colour.green, colour.blue}) >
+                          96;
                }).size());
 }
 

@@ -182,12 +182,7 @@ double lightness(const ClipPtr& clip)
 
 double colourLikeness(const ClipPtr& one, const ClipPtr& other)
 {
-    const std::map<int, double> mine = coloursOf(pictureOf(one)), theirs = coloursOf(pictureOf(other));
-    double shared = 0;
-    for (const auto& [bin, share] : mine)
-        if (const auto found = theirs.find(bin); found != theirs.end())
-            shared += std::min(share, found->second);
-    return shared;
+    return colourLikeness(one, other, other->localBounds());
 }
 
 double shapeLikeness(const ClipPtr& one, const ClipPtr& other)
@@ -203,9 +198,13 @@ Glance glanceAt(const ClipPtr& clip)
 
 bool looksChanged(const ClipPtr& clip, const Glance& before)
 {
+    return !looksAsAt(clip, before) || clip->stageBounds() != before.box;
+}
+
+bool looksAsAt(const ClipPtr& clip, const Glance& before)
+{
     const Glance now = glanceAt(clip);
-    return colourDifference(now.colour, before.colour) > 30 || std::abs(now.light - before.light) > 8 ||
-           now.box != before.box;
+    return colourDifference(now.colour, before.colour) <= 30 && std::abs(now.light - before.light) <= 8;
 }
 
 bool drawsAt(const ClipPtr& clip, Point onStage)
@@ -297,6 +296,47 @@ int countSmallest(const ClipPtr& clip)
         return 0;
     const double smallest = std::ranges::min(areas);
     return int(std::ranges::count_if(areas, [&](double area) { return area < 1.5 * smallest; }));
+}
+
+double colourLikeness(const ClipPtr& one, const ClipPtr& other, Rect areaOfOther)
+{
+    const std::map<int, double> mine = coloursOf(pictureOf(one)), theirs = coloursOf(pictureOf(other, areaOfOther));
+    double shared = 0;
+    for (const auto& [bin, share] : mine)
+        if (const auto found = theirs.find(bin); found != theirs.end())
+            shared += std::min(share, found->second);
+    return shared;
+}
+
+namespace {
+
+/// The box in the clip's own units of what it draws, without what it holds unseen.
+Rect shownBox(const ClipPtr& clip)
+{
+    const Rect box = clip->localBounds();
+    const std::vector<bool> covered = silhouetteOf(pictureOf(clip));
+    int left = side, top = side, right = -1, bottom = -1;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            if (covered[std::size_t(y * side + x)]) {
+                left = std::min(left, x);
+                right = std::max(right, x + 1);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y + 1);
+            }
+    if (right < 0)
+        return box;
+    const double across = box.width / side, down = box.height / side;
+    return {box.x + left * across, box.y + top * down, (right - left) * across, (bottom - top) * down};
+}
+
+} // namespace
+
+double outlineLikeness(const ClipPtr& one, const ClipPtr& other)
+{
+    const std::vector<bool> mine = silhouetteOf(pictureOf(one, shownBox(one))),
+                            theirs = silhouetteOf(pictureOf(other, shownBox(other)));
+    return std::min(overlap(mine, theirs), overlap(theirs, mine));
 }
 
 } // namespace pipkinvale

@@ -45,6 +45,9 @@ struct Glance {
 Glance glanceAt(const ClipPtr& clip);
 /// Whether the clip now looks unlike that glance at it, as a cake does that has a new layer.
 bool looksChanged(const ClipPtr& clip, const Glance& before);
+/// Whether the clip shows the colour and the lightness of that glance at it, wherever it stands now: a balloon that
+/// is whole again as the house rises.
+bool looksAsAt(const ClipPtr& clip, const Glance& before);
 /// Whether the clip, shown on its own, draws anything at that point of the stage.
 bool drawsAt(const ClipPtr& clip, Point onStage);
 /// The box on the stage of what the clip draws, without what it holds unseen to widen it for a finger.
@@ -65,5 +68,11 @@ double likenessAboutOrigins(const ClipPtr& one, const ClipPtr& other, double rad
 /// How many of the smallest things the clip shows, at any depth: the dots of a domino, or the apples on a card, as
 /// shapes of about one size that stand apart from what is larger.
 int countSmallest(const ClipPtr& clip);
+/// How much of their colours a clip shares with what another shows in an area of its own units, from 0 to 1: an
+/// apple and the label on the front of a basket.
+double colourLikeness(const ClipPtr& one, const ClipPtr& other, Rect areaOfOther);
+/// How alike the outlines of what two clips draw are, from 0 to 1, whatever their sizes and wherever they stand in
+/// their boxes: a picture and its shadow, though the shadow's box is widened for a finger.
+double outlineLikeness(const ClipPtr& one, const ClipPtr& other);
 
 } // namespace pipkinvale

@@ -1,6 +1,9 @@
 #include "tests/players/Looks.h"
 #include "tests/support/Player.h"
 
+#include <algorithm>
+#include <map>
+
 namespace pipkinvale {
 namespace {
 
@@ -36,13 +39,32 @@ std::vector<ClipPtr> choicesLike(const ClipPtr& shown)
     return ordered;
 }
 
-std::vector<int> gaps()
+/// How like the likest choice the slot looks: a thing in a slot is one of the choices, a gap shows only a ring.
+double likestChoice(int index)
 {
-    std::vector<int> empty;
+    double best = 0;
+    for (const ClipPtr& choice : choices())
+        best = std::max(best, likenessAboutOrigins(slot(index), choice, itemReach));
+    return best;
+}
+
+/// The two slots that look least like any choice, once the pattern and its choices have come.
+std::vector<int> gaps(Child& child)
+{
+    child.waitFor("a pattern and its choices", [] {
+        for (int index = 0; index < slotCount; ++index)
+            if (!slot(index))
+                return false;
+        return choices().size() == 3 && !Child::see("confety");
+    });
+    child.waitUntilStill(choices().back());
+    child.wait(300ms);
+    std::vector<int> slots;
     for (int index = 0; index < slotCount; ++index)
-        if (slot(index) && slot(index)->currentFrame() == 1)
-            empty.push_back(index);
-    return empty;
+        slots.push_back(index);
+    std::ranges::sort(slots, {}, likestChoice);
+    slots.resize(2);
+    return slots;
 }
 
 /// Drags a choice onto the slot until the game takes it: choices take no presses while a filled slot swells.
@@ -61,19 +83,22 @@ void carry(Child& child, const ClipPtr& choice, int index, const std::function<b
 /// same.
 void completePattern(Child& child, bool tryAWrongOne)
 {
-    child.waitFor("a pattern with two gaps", [] { return gaps().size() == 2 && !Child::see("confety"); });
-    const std::vector<int> empty = gaps();
+    const std::vector<int> empty = gaps(child);
     const auto partner = [](int index) { return slot((index + columns) % slotCount); };
+    std::map<int, Glance> asGaps;
+    for (const int index : empty)
+        asGaps.emplace(index, glanceAt(slot(index)));
+    const auto filled = [&](int index) { return !looksAsAt(slot(index), asGaps.at(index)); };
     if (tryAWrongOne) {
         const ClipPtr wrong = choicesLike(partner(empty[0])).back();
         if (choicesLike(partner(empty[1])).front() != wrong)
             carry(child, wrong, empty[0], [wrong] { return !Child::see("dragObj") && wrong->isShowing(); });
-        if (slot(empty[0])->currentFrame() != 1)
+        if (filled(empty[0]))
             throw Stuck("A choice unlike the rest of its column filled the gap");
     }
     for (std::size_t i = 0; i < empty.size(); ++i) {
         const int index = empty[i];
-        carry(child, choicesLike(partner(index)).front(), index, [index] { return slot(index)->currentFrame() != 1; });
+        carry(child, choicesLike(partner(index)).front(), index, [&, index] { return filled(index); });
         if (i == 0)
             child.admire();
     }

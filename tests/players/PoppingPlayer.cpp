@@ -1,4 +1,7 @@
+#include "tests/players/Looks.h"
 #include "tests/support/Player.h"
+
+#include <map>
 
 namespace pipkinvale {
 namespace {
@@ -71,33 +74,44 @@ const Player letters{{"PopTheABC"}, [](Child& child, const ButtonRecord&) {
                          popWhatComes(child, "bub2_27");
                      }};
 
-/// A balloon of the house that is whole.
-ClipPtr balloonInReach()
+std::vector<ClipPtr> seeBalloons()
 {
-    const std::vector<ClipPtr> found = Child::seeAll([](const ClipPtr& clip) {
-        return clip->name().size() == 2 && clip->name()[0] == 'o' && clip->currentFrame() == 1 && Child::reach(clip);
-    });
-    return found.empty() ? nullptr : found.front();
+    return Child::seeAll([](const ClipPtr& clip) { return clip->name().size() == 2 && clip->name()[0] == 'o'; });
 }
 
-const Player balloonHouse{{"Pop_HotAirBalloon"}, [](Child& child, const ButtonRecord&) {
-                              child.wait(1s);
-                              child.admire("hint");
-                              for (int pop = 1; pop <= 6; ++pop) {
-                                  const ClipPtr balloon = child.waitToReach("o" + std::to_string(pop));
-                                  child.tap(balloon);
-                                  child.waitFor(
-                                      "it to burst", [&] { return balloon->currentFrame() != 1; }, 1s);
-                                  child.wait(250ms);
-                                  if (pop == 3)
-                                      child.admire("sinking");
-                              }
-                              child.waitFor(
-                                  "balloons to come back", [] { return balloonInReach() != nullptr; }, 5s);
-                              child.wait(300ms);
-                              child.admire();
-                              child.tap(balloonInReach());
-                          }};
+void flyTheHouse(Child& child, const ButtonRecord&)
+{
+    child.wait(1s);
+    child.admire("hint");
+    // How each balloon looks whole, before any bursts.
+    std::map<ClipPtr, Glance> whole;
+    for (const ClipPtr& balloon : seeBalloons())
+        whole.emplace(balloon, glanceAt(balloon));
+    for (int pop = 1; pop <= 6; ++pop) {
+        const ClipPtr balloon = child.waitToReach("o" + std::to_string(pop));
+        child.tap(balloon);
+        child.waitFor(
+            "it to burst", [&] { return !balloon->isShowing() || !looksAsAt(balloon, whole.at(balloon)); }, 1s);
+        child.wait(250ms);
+        if (pop == 3)
+            child.admire("sinking");
+    }
+    ClipPtr back;
+    child.waitFor(
+        "balloons to come back",
+        [&] {
+            for (const auto& [balloon, look] : whole)
+                if (balloon->isShowing() && Child::reach(balloon) && looksAsAt(balloon, look))
+                    return (back = balloon) != nullptr;
+            return false;
+        },
+        5s);
+    child.wait(300ms);
+    child.admire();
+    child.tap(back);
+}
+
+const Player balloonHouse{{"Pop_HotAirBalloon"}, flyTheHouse};
 
 } // namespace
 } // namespace pipkinvale

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <map>
+#include <ranges>
 
 namespace pipkinvale {
 namespace {
@@ -58,10 +61,190 @@ ClipPtr carryToWhereItFits(Child& child, const ClipPtr& piece, const std::vector
     return nullptr;
 }
 
+/// Carries the piece onto the place and lets it go there. `halfway` runs on the way.
+void carryOnto(Child& child, const ClipPtr& piece, const ClipPtr& place, const Action& halfway)
+{
+    const Point grip = child.press(piece), onto = place->stageBounds().centre();
+    child.slideTo(lerp(grip, onto, 0.5));
+    if (halfway)
+        halfway();
+    child.slideTo(onto);
+    child.lift();
+}
+
+/// Lets the piece go on the place where the child believes it goes, and fails unless it is kept there, as `kept`
+/// tells; `what` names the piece as the child knows it. Given a place where the child believes it does not go, it is
+/// first let go there, and fails unless it is refused and comes home.
+void sortOnto(Child& child, const ClipPtr& piece, const std::string& what, const ClipPtr& right, const ClipPtr& wrong,
+              const std::function<bool()>& kept, const Action& halfway = {})
+{
+    if (wrong) {
+        const Point home = piece->stageBounds().centre();
+        carryOnto(child, piece, wrong, halfway);
+        child.wait(300ms);
+        if (kept())
+            throw Stuck(wrong->name() + " kept " + what + ", which does not belong there");
+        child.waitFor("the piece to come back", [&] { return piece->isShowing() && staysAt(piece, home); });
+        // The game listens again once what it shook is still.
+        child.wait(700ms);
+    }
+    carryOnto(child, piece, right, wrong ? Action{} : halfway);
+    if (!child.waitUpTo(2s, kept))
+        throw Stuck(right->name() + " did not keep " + what + ", which belongs there");
+}
+
+/// What a child knows of fruits and vegetables, by the names it hears for them.
+const std::map<std::string, std::string, std::less<>> kindOfThing{
+    {"Apple", "fruit"},        {"Banana", "fruit"},     {"Pear", "fruit"},         {"Strawberry", "fruit"},
+    {"Grapes", "fruit"},       {"Cherries", "fruit"},   {"Orange", "fruit"},       {"Lemon", "fruit"},
+    {"Plum", "fruit"},         {"Watermelon", "fruit"}, {"Carrot", "vegetable"},   {"Broccoli", "vegetable"},
+    {"Eggplant", "vegetable"}, {"Corn", "vegetable"},   {"Cucumber", "vegetable"}, {"Potato", "vegetable"},
+    {"Onion", "vegetable"},    {"Peas", "vegetable"},   {"Cabbage", "vegetable"},  {"Pumpkin", "vegetable"}};
+
+/// The name of what an object shows, as the game says it when the object is sorted: empty for a toy of no name.
+std::string nameOf(const ClipPtr& object)
+{
+    const ClipPtr picture = object->find("ob");
+    return picture && picture->isShowing() ? picture->currentLabel() : std::string{};
+}
+
+/// The kind of a thing that the child knows by its name, or empty for one it knows only by how it looks.
+std::string kindOf(const ClipPtr& object)
+{
+    const std::string name = nameOf(object);
+    if (name.empty())
+        return {};
+    const auto known = kindOfThing.find(name);
+    if (known == kindOfThing.end())
+        throw Stuck("The child does not know whether the " + name + " is a fruit or a vegetable");
+    return known->second;
+}
+
+/// What a basket shows of its kind: the picture on its front, or the basket itself.
+ClipPtr faceOf(const ClipPtr& basket)
+{
+    const ClipPtr shown = basket->find("pictureShown");
+    return shown && shown->isShowing() ? shown : basket;
+}
+
+/// The area of the round label on a basket's front, in the basket's own units: the last thing that it draws.
+Rect labelOf(const ClipPtr& basket)
+{
+    const std::vector<NodePtr> parts = basket->children();
+    for (auto part = parts.rbegin(); part != parts.rend(); ++part)
+        if ((*part)->isVisible())
+            return (*part)->bounds();
+    return basket->localBounds();
+}
+
+/// Which kind each basket takes, for the kinds of the things in the tray that the child knows by name: the basket
+/// whose label shares the most colours with the things of a kind is for that kind, as a basket with a red apple on
+/// its label is for fruits.
+std::map<ClipPtr, std::string> readBaskets(const std::vector<ClipPtr>& baskets, const std::vector<ClipPtr>& objects)
+{
+    std::map<std::string, std::vector<ClipPtr>> byKind;
+    for (const ClipPtr& object : objects)
+        if (std::string kind = kindOf(object); !kind.empty())
+            byKind[kind].push_back(object);
+    std::map<ClipPtr, std::map<std::string, double>> scores;
+    for (const ClipPtr& basket : baskets)
+        for (const auto& [kind, things] : byKind) {
+            double sum = 0;
+            for (const ClipPtr& thing : things)
+                sum += colourLikeness(thing, basket, labelOf(basket));
+            scores[basket][kind] = sum / double(things.size());
+        }
+    // Each kind to its own basket, the best way round.
+    std::vector<ClipPtr> order = baskets;
+    std::ranges::sort(order);
+    std::map<ClipPtr, std::string> best;
+    double bestScore = -1;
+    do {
+        std::map<ClipPtr, std::string> reading;
+        double score = 0;
+        auto basket = order.begin();
+        for (const auto& kind : byKind | std::views::keys) {
+            if (basket == order.end())
+                break;
+            score += scores[*basket][kind];
+            reading[*basket++] = kind;
+        }
+        if (score > bestScore) {
+            bestScore = score;
+            best = reading;
+        }
+    } while (std::ranges::next_permutation(order).found);
+    return best;
+}
+
+/// The basket of the object's kind for a thing that the child knows by name, or null for one it knows only by how
+/// it looks.
+ClipPtr basketFor(const ClipPtr& object, const std::map<ClipPtr, std::string>& kindOfBasket)
+{
+    const std::string kind = kindOf(object);
+    if (kind.empty())
+        return nullptr;
+    for (const auto& [basket, itsKind] : kindOfBasket)
+        if (itsKind == kind)
+            return basket;
+    throw Stuck("No basket shows that it is for the " + nameOf(object));
+}
+
+/// A colour as a child tells it: its hue round the wheel in degrees, and how strong and how bright it is, from 0
+/// to 1.
+struct Tone {
+    double hue, strength, brightness;
+};
+
+Tone toneOf(Color colour)
+{
+    const double r = colour.red / 255.0, g = colour.green / 255.0, b = colour.blue / 255.0;
+    const double most = std::max({r, g, b}), least = std::min({r, g, b}), range = most - least;
+    double hue = 0;
+    if (range > 0)
+        hue = most == r   ? 60 * std::fmod((g - b) / range + 6, 6)
+              : most == g ? 60 * ((b - r) / range + 2)
+                          : 60 * ((r - g) / range + 4);
+    return {hue, most > 0 ? range / most : 0, most};
+}
+
+double toneDifference(Tone one, Tone other)
+{
+    const double turn = std::abs(one.hue - other.hue);
+    // Hue tells colours apart first: a quarter turn round the wheel counts as much as all the strength.
+    return std::min(turn, 360 - turn) / 90 + std::abs(one.strength - other.strength) +
+           std::abs(one.brightness - other.brightness);
+}
+
+/// What a child knows of the colours that it hears named.
+const std::map<std::string, Tone, std::less<>> colourNamed{
+    {"red", {0, 0.8, 0.9}},     {"orange", {30, 0.85, 0.95}}, {"yellow", {52, 0.8, 0.95}}, {"green", {110, 0.7, 0.8}},
+    {"blue", {215, 0.7, 0.85}}, {"purple", {280, 0.5, 0.7}},  {"pink", {335, 0.4, 0.95}},  {"brown", {25, 0.6, 0.45}}};
+
+/// How near the colour of the thing comes to the colour that the target is named for, as the game says it.
+double colourMatch(const ClipPtr& thing, const ClipPtr& target)
+{
+    const auto named = colourNamed.find(target->currentLabel());
+    if (named == colourNamed.end())
+        throw Stuck("The child does not know the colour " + target->currentLabel());
+    return -toneDifference(toneOf(commonestColour(thing)), named->second);
+}
+
+/// How the child sees where an option goes: a picture onto its shadow, a thing onto the pot of its colour.
+Likeness likenessFor(const ButtonRecord& record)
+{
+    if (record.key == "ShadowMatching")
+        return outlineLikeness;
+    if (record.key == "ProfessionMatching_Color")
+        return colourMatch;
+    return {};
+}
+
 const Player pairs{{"ShadowMatching", "ProfessionMatching", "SortByCategory_Animals"},
-                   [](Child& child, const ButtonRecord&) {
+                   [](Child& child, const ButtonRecord& record) {
+                       const Likeness likeness = likenessFor(record);
                        for (int round = 1; round <= 2; ++round)
-                           matchPairsRound(child);
+                           matchPairsRound(child, likeness, round == 1);
                    }};
 
 std::vector<ClipPtr> seeContainers(bool objects)
@@ -109,7 +292,7 @@ const Player containers{{"SortObjects"}, [](Child& child, const ButtonRecord& re
 
 const Player baskets{{"SortByCategory_FruitsVeggies", "SortByShape"}, [](Child& child, const ButtonRecord&) {
                          for (int round = 1; round <= 2; ++round)
-                             sortBasketRound(child);
+                             sortBasketRound(child, round == 1);
                      }};
 
 } // namespace
@@ -122,7 +305,7 @@ void watchRoundConfetti(Child& child, const std::string& moment)
     child.waitFor("the confetti to end", [] { return !Child::see("confety"); });
 }
 
-void matchPairsRound(Child& child)
+void matchPairsRound(Child& child, const Likeness& likeness, bool tryAWrongDrop)
 {
     child.waitFor("options to drag", [] { return !seeOptions().empty(); });
     // The options and the targets slide in.
@@ -140,33 +323,49 @@ void matchPairsRound(Child& child)
             if (made == 1)
                 child.admire();
         };
-        if (!carryToWhereItFits(child, option, seeTargets(), starred, admire))
-            throw Stuck("No target takes " + option->name());
+        if (!likeness) {
+            if (!carryToWhereItFits(child, option, seeTargets(), starred, admire))
+                throw Stuck("No target takes " + option->name());
+            continue;
+        }
+        std::vector<std::pair<double, ClipPtr>> scored;
+        for (const ClipPtr& target : seeTargets())
+            scored.emplace_back(likeness(option, target), target);
+        std::ranges::stable_sort(scored, std::greater{}, [](const auto& entry) { return entry.first; });
+        const ClipPtr wrong = scored.size() > 1 && std::exchange(tryAWrongDrop, false) ? scored.back().second : nullptr;
+        sortOnto(child, option, option->name(), scored.front().second, wrong, starred, admire);
     }
     watchRoundConfetti(child);
 }
 
-void sortBasketRound(Child& child)
+void sortBasketRound(Child& child, bool tryAWrongDrop)
 {
     child.waitFor("objects in the tray", [] { return !seeTrayObjects().empty(); });
     // The tray slides in, and the baskets rise.
     child.wait(1200ms);
     child.admire("tray");
+    const std::vector<ClipPtr> baskets = seeBaskets();
+    const std::map<ClipPtr, std::string> kindOfBasket = readBaskets(baskets, seeTrayObjects());
     bool admired = false;
     for (std::vector<ClipPtr> objects = seeTrayObjects(); !objects.empty(); objects = seeTrayObjects()) {
         const ClipPtr& object = objects.front();
-        // What a basket shows of its kind: the picture on its front, or the basket itself.
-        std::vector<ClipPtr> kinds;
-        for (const ClipPtr& basket : seeBaskets()) {
-            const ClipPtr shown = basket->find("pictureShown");
-            kinds.push_back(shown && shown->isShowing() ? shown : basket);
-        }
         const Action admire = [&] {
             if (!std::exchange(admired, true))
                 child.admire();
         };
-        if (!carryToWhereItFits(
-                child, object, kinds, [&] { return !object->isShowing(); }, admire))
+        const auto sorted = [&] { return !object->isShowing(); };
+        if (const ClipPtr right = basketFor(object, kindOfBasket)) {
+            const ClipPtr wrong =
+                std::exchange(tryAWrongDrop, false)
+                    ? *std::ranges::find_if(baskets, [&](const ClipPtr& basket) { return basket != right; })
+                    : nullptr;
+            sortOnto(child, object, "the " + nameOf(object), right, wrong, sorted, admire);
+            continue;
+        }
+        std::vector<ClipPtr> faces;
+        for (const ClipPtr& basket : baskets)
+            faces.push_back(faceOf(basket));
+        if (!carryToWhereItFits(child, object, faces, sorted, admire))
             throw Stuck("No basket takes " + object->name());
     }
     watchRoundConfetti(child);
