@@ -21,9 +21,15 @@ constexpr double panelWidth = 200;
 /// The left half of the screen, about its middle; the right half is its mirror.
 constexpr Rect leftHalf{-1280, -540, 1280, 1080};
 
+/// A vehicle's picture, under the name that it is called by.
+struct Vehicle {
+    std::string name;
+    Art art;
+};
+
 struct Kind {
     std::string name;
-    std::vector<Art> vehicles;
+    std::vector<Vehicle> vehicles;
     Clip (*place)(int variant);
     Art sign;
 };
@@ -44,28 +50,32 @@ Clip sky(int variant)
 std::vector<Kind> kinds()
 {
     const auto shown = [](std::initializer_list<const char*> names) {
-        std::vector<Art> art;
+        std::vector<Vehicle> vehicles;
         for (const char* name : names)
-            art.push_back(picture(name, vehicleSize));
-        return art;
+            vehicles.push_back({name, picture(name, vehicleSize)});
+        return vehicles;
     };
-    std::vector<Art> air = shown({"airplane", "helicopter", "rocket", "parachute", "small-airplane"});
-    air.push_back(things::hotAirBalloon().scaled(vehicleSize / 200));
-    std::vector<Art> water = shown({"sailboat", "ship", "speedboat", "canoe", "ferry"});
-    water.push_back(things::steamship().scaled(vehicleSize / 200));
+    std::vector<Vehicle> air = shown({"airplane", "helicopter", "rocket", "parachute", "small-airplane"});
+    air.push_back({"hot-air-balloon", things::hotAirBalloon().scaled(vehicleSize / 200)});
+    std::vector<Vehicle> water = shown({"sailboat", "ship", "speedboat", "canoe", "ferry"});
+    water.push_back({"steamship", things::steamship().scaled(vehicleSize / 200)});
     return {{"Road", shown({"bus", "fire-engine", "tractor", "taxi", "ambulance", "bicycle"}), scenery::road,
              picture("automobile", 150)},
             {"Sky", air, sky, picture("airplane", 150)},
             {"Water", water, scenery::beach, picture("sailboat", 150)}};
 }
 
-/// One frame for each vehicle, labelled with its kind on every frame.
+/// One frame for each vehicle, labelled with its kind on every frame. The picture on a frame bears the vehicle's name.
 Clip vehicleFrames(const std::vector<Kind>& all)
 {
     std::vector<Piece> looks;
     for (const Kind& kind : all)
-        for (const Art& vehicle : kind.vehicles)
-            looks.emplace_back(vehicle + touchArea(circle({}, vehicleSize * 0.5)));
+        for (const Vehicle& vehicle : kind.vehicles) {
+            Clip look;
+            look.add(vehicle.name, vehicle.art);
+            look.add(touchArea(circle({}, vehicleSize * 0.5)));
+            looks.emplace_back(look);
+        }
     Clip clip = Clip::ofFrames(looks);
     int frame = 1;
     for (const Kind& kind : all)

@@ -1,6 +1,6 @@
-#include "tests/players/Looks.h"
 #include "tests/support/Player.h"
 
+#include <map>
 #include <ranges>
 
 namespace pipkinvale {
@@ -38,19 +38,30 @@ Point freeSpotOn(const std::string& place)
             area.y + area.height * (0.25 + 0.25 * double(standing % 3))};
 }
 
-/// The places in the order in which a child tries them: first the one with a copy that looks most like the picture.
-std::vector<std::string> placesFor(const ClipPtr& picture)
+/// What a child knows of where vehicles go, by the names it hears for them: the road, the sky or the water, as the
+/// places' signs show them.
+const std::map<std::string, std::string, std::less<>> wayOf{
+    {"bus", "Road"},       {"fire-engine", "Road"}, {"tractor", "Road"},       {"taxi", "Road"},
+    {"ambulance", "Road"}, {"bicycle", "Road"},     {"airplane", "Sky"},       {"helicopter", "Sky"},
+    {"rocket", "Sky"},     {"parachute", "Sky"},    {"small-airplane", "Sky"}, {"hot-air-balloon", "Sky"},
+    {"sailboat", "Water"}, {"ship", "Water"},       {"speedboat", "Water"},    {"canoe", "Water"},
+    {"ferry", "Water"},    {"steamship", "Water"}};
+
+/// The vehicle that a picture shows, by its name, and the place where a child knows that it goes.
+std::pair<std::string, std::string> vehicleAndPlace(const ClipPtr& picture)
 {
-    std::vector<std::string> places{"bg1", "bg2"};
-    std::vector<ClipPtr> copies;
-    for (const std::string& place : places)
-        std::ranges::copy(copiesOn(place), std::back_inserter(copies));
-    if (copies.empty())
-        return places;
-    const ClipPtr alike = mostAlikeFirst(picture, copies).front();
-    if (const std::vector<ClipPtr> right = copiesOn("bg2"); std::ranges::find(right, alike) != right.end())
-        std::ranges::reverse(places);
-    return places;
+    std::vector<NodePtr> parts;
+    for (const NodePtr& look : picture->children())
+        if (const ClipPtr inner = look->asClip())
+            std::ranges::copy(inner->children(), std::back_inserter(parts));
+    for (const NodePtr& part : parts)
+        if (const auto known = wayOf.find(part->name()); known != wayOf.end()) {
+            for (const char* place : {"bg1", "bg2"})
+                if (Child::see(place)->currentLabel() == known->second)
+                    return {known->first, place};
+            throw Stuck("Neither place is the " + known->second + ", where the " + known->first + " goes");
+        }
+    throw Stuck("The child does not know where the vehicle of " + picture->name() + " goes");
 }
 
 /// Pushes the panel's list up, from the margin of the board.
@@ -70,20 +81,23 @@ void sortSix(Child& child, int round)
             scrollOn(child);
         if (!picture)
             throw Stuck("No bright picture came into sight");
-        // A child tries the place that already shows the likest, and the other when the picture comes back.
-        bool sorted = false;
-        for (const std::string& place : placesFor(picture)) {
-            const std::size_t standing = copiesOn(place).size();
-            child.drag(picture, freeSpotOn(place));
-            if (!child.waitUpTo(600ms, [&] { return picture->alpha() < 1; }))
-                continue;
-            if (copiesOn(place).size() != standing + 1)
-                throw Stuck("The picture dimmed, but no copy of it stands where it was dropped");
-            sorted = true;
-            break;
+        const auto [vehicle, place] = vehicleAndPlace(picture);
+        if (round == 1 && drop == 1) {
+            // Once, the child tries the other place, which must send the picture back.
+            const std::string other = place == "bg1" ? "bg2" : "bg1";
+            const std::size_t standing = copiesOn(other).size();
+            child.drag(picture, freeSpotOn(other));
+            if (child.waitUpTo(600ms, [&] { return picture->alpha() < 1; }) || copiesOn(other).size() != standing)
+                throw Stuck("The " + other + " took the " + vehicle + ", which does not go there");
+            child.waitFor("the picture to come back", [&] { return picture->isShowing(); });
+            child.wait(700ms);
         }
-        if (!sorted)
-            throw Stuck("Neither place takes the picture");
+        const std::size_t standing = copiesOn(place).size();
+        child.drag(picture, freeSpotOn(place));
+        if (!child.waitUpTo(600ms, [&] { return picture->alpha() < 1; }))
+            throw Stuck("The " + place + " did not take the " + vehicle + ", which goes there");
+        if (copiesOn(place).size() != standing + 1)
+            throw Stuck("The picture dimmed, but no copy of it stands where it was dropped");
         if (drop == 3 && round == 1)
             child.admire();
         child.wait(600ms);
