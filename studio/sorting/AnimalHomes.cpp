@@ -56,6 +56,8 @@ Art pond()
 
 struct Home {
     std::string animal;
+    /// What the home is, as it is called.
+    std::string name;
     Art place;
     /// Where the animal stands once it is home.
     Point at;
@@ -63,19 +65,19 @@ struct Home {
 
 std::vector<Home> homes()
 {
-    return {{"dog", kennel(), {0, -40}},
-            {"bird", birdhouse(), {0, -145}},
-            {"tropical-fish", fishbowl(), {0, -130}},
-            {"honeybee", beehive(), {70, -200}},
-            {"cow", scenery::barn().height(300), {60, -40}},
-            {"frog", pond(), {40, -60}}};
+    return {{"dog", "kennel", kennel(), {0, -40}},
+            {"bird", "birdhouse", birdhouse(), {0, -145}},
+            {"tropical-fish", "fishbowl", fishbowl(), {0, -130}},
+            {"honeybee", "beehive", beehive(), {70, -200}},
+            {"cow", "barn", scenery::barn().height(300), {60, -40}},
+            {"frog", "pond", pond(), {40, -60}}};
 }
 
 Clip targetLook(const Home& home)
 {
     Clip look(2);
     look.add(widgets::groundShadow(homeSize * 0.9));
-    look.add(home.place.fitted(homeSize * 1.1, homeSize).anchored(0.5, 1));
+    look.add(home.name, home.place.fitted(homeSize * 1.1, homeSize).anchored(0.5, 1));
     look.add(picture(home.animal, animalSize * 0.8).standing().at(home.at)).onFrame(2);
     return look.stopAt(1);
 }
@@ -93,10 +95,13 @@ Clip target(const std::vector<Home>& all)
 Clip option(const std::vector<Home>& all)
 {
     std::vector<Clip> looks;
-    for (const Home& home : all)
-        looks.push_back(
-            Clip::looping(widgets::groundShadow(animalSize * 0.7) + picture(home.animal, animalSize).standing(), 48,
-                          moves::wobble(3)));
+    for (const Home& home : all) {
+        Clip look;
+        look.add(home.animal,
+                 Clip::looping(widgets::groundShadow(animalSize * 0.7) + picture(home.animal, animalSize).standing(),
+                               48, moves::wobble(3)));
+        looks.push_back(look);
+    }
     return kindsHolding(looks);
 }
 

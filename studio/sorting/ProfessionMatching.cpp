@@ -16,6 +16,8 @@ struct Pairing {
     Art target;
     Art matched;
     Art option;
+    /// What the option shows, as it is called.
+    std::string optionName;
 };
 
 struct Subject {
@@ -43,7 +45,8 @@ Subject colours()
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Art pot = widgets::paintPot(paints[i]).height(lookSize * 0.8).standing();
         const Art thing = picture(rows[i].second, lookSize * 0.8);
-        subject.pairs.push_back({rows[i].first, pot, pot + thing.scaled(0.6).at(0, -lookSize * 0.75), thing});
+        subject.pairs.push_back(
+            {rows[i].first, pot, pot + thing.scaled(0.6).at(0, -lookSize * 0.75), thing, rows[i].second});
     }
     return subject;
 }
@@ -55,8 +58,8 @@ Subject vegetablesToCrates()
         const Art shown = picture(vegetable.picture, lookSize * 0.7);
         const Art box = crate(silhouette(shown, ink.withAlpha(0.6))).height(lookSize * 0.75);
         subject.pairs.push_back({vegetable.label, box,
-                                 crate(shown).height(lookSize * 0.75) + shown.scaled(0.7).at(0, -lookSize * 0.7),
-                                 shown});
+                                 crate(shown).height(lookSize * 0.75) + shown.scaled(0.7).at(0, -lookSize * 0.7), shown,
+                                 vegetable.label});
     }
     return subject;
 }
@@ -71,7 +74,7 @@ Subject jobs()
         const Art person = picture(worker, lookSize).standing();
         subject.pairs.push_back({worker, person,
                                  person + picture(tool, lookSize * 0.55).at(lookSize * 0.45, -lookSize * 0.25),
-                                 picture(tool, lookSize * 0.85)});
+                                 picture(tool, lookSize * 0.85), tool});
     }
     return subject;
 }
@@ -98,7 +101,7 @@ Clip option(const Subject& subject)
     std::vector<Clip> looks;
     for (const Pairing& pair : subject.pairs) {
         Clip look(2);
-        look.add(pair.option);
+        look.add(pair.optionName, pair.option);
         looks.push_back(look.stopAt(1));
     }
     return kindsHolding(looks);

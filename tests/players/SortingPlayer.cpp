@@ -227,16 +227,70 @@ double colourMatch(const ClipPtr& thing, const ClipPtr& target)
     const auto named = colourNamed.find(target->currentLabel());
     if (named == colourNamed.end())
         throw Stuck("The child does not know the colour " + target->currentLabel());
-    return -toneDifference(toneOf(commonestColour(thing)), named->second);
+    return 1 / (1 + toneDifference(toneOf(commonestColour(thing)), named->second));
 }
 
-/// How the child sees where an option goes: a picture onto its shadow, a thing onto the pot of its colour.
+/// Whether the clip shows a picture of that name, at any depth.
+bool showsPictureOf(const ClipPtr& clip, std::string_view name)
+{
+    for (const NodePtr& part : clip->children()) {
+        if (!part->isShowing())
+            continue;
+        if (part->name() == name)
+            return true;
+        if (const ClipPtr inner = part->asClip(); inner && showsPictureOf(inner, name))
+            return true;
+    }
+    return false;
+}
+
+/// What a child knows of what goes with what, by the names it hears: a worker and what the worker works with, an
+/// animal and its home.
+const std::map<std::string, std::string, std::less<>> toolOfWorker{
+    {"firefighter", "fire-engine"}, {"farmer", "tractor"},     {"cook", "cooking"},
+    {"health-worker", "ambulance"}, {"man-pilot", "airplane"}, {"man-teacher", "books"}};
+const std::map<std::string, std::string, std::less<>> homeOfAnimal{
+    {"dog", "kennel"},       {"bird", "birdhouse"}, {"tropical-fish", "fishbowl"},
+    {"honeybee", "beehive"}, {"cow", "barn"},       {"frog", "pond"}};
+
+/// A tool onto the worker who works with it, as the game names the worker.
+double toolMatch(const ClipPtr& option, const ClipPtr& target)
+{
+    const auto tool = toolOfWorker.find(target->currentLabel());
+    if (tool == toolOfWorker.end())
+        throw Stuck("The child does not know what the " + target->currentLabel() + " works with");
+    return showsPictureOf(option, tool->second) ? 1 : 0;
+}
+
+/// A vegetable onto the crate of the vegetable that the game names.
+double vegetableMatch(const ClipPtr& option, const ClipPtr& target)
+{
+    return showsPictureOf(option, target->currentLabel()) ? 1 : 0;
+}
+
+/// An animal onto its home.
+double homeMatch(const ClipPtr& option, const ClipPtr& target)
+{
+    for (const auto& [animal, home] : homeOfAnimal)
+        if (showsPictureOf(option, animal))
+            return showsPictureOf(target, home) ? 1 : 0;
+    throw Stuck("The child does not know the animal of " + option->name());
+}
+
+/// How the child sees where an option goes: a picture onto its shadow, a thing onto the pot of its colour, and what
+/// it knows goes together by name.
 Likeness likenessFor(const ButtonRecord& record)
 {
     if (record.key == "ShadowMatching")
         return outlineLikeness;
     if (record.key == "ProfessionMatching_Color")
         return colourMatch;
+    if (record.key == "ProfessionMatching_Jobs")
+        return toolMatch;
+    if (record.key == "ProfessionMatching_Vegetable")
+        return vegetableMatch;
+    if (record.key == "SortByCategory_Animals")
+        return homeMatch;
     return {};
 }
 
@@ -332,6 +386,8 @@ void matchPairsRound(Child& child, const Likeness& likeness, bool tryAWrongDrop)
         for (const ClipPtr& target : seeTargets())
             scored.emplace_back(likeness(option, target), target);
         std::ranges::stable_sort(scored, std::greater{}, [](const auto& entry) { return entry.first; });
+        if (scored.empty() || scored.front().first <= 0)
+            throw Stuck("No target shows where " + option->name() + " goes");
         const ClipPtr wrong = scored.size() > 1 && std::exchange(tryAWrongDrop, false) ? scored.back().second : nullptr;
         sortOnto(child, option, option->name(), scored.front().second, wrong, starred, admire);
     }
