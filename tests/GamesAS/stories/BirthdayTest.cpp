@@ -117,6 +117,7 @@ TEST_F(Birthday, ThePaperSurvivesASecondTapAndNextAndShowsInTheLaterScenes)
     }
     // The gift's scenes lie between its step and the party room; the closing scene shows it too.
     std::vector<int> showingTheGift = dressedBetween(gift, room);
+    ASSERT_FALSE(showingTheGift.empty());
     showingTheGift.push_back(closing);
     for (int frame : showingTheGift) {
         skipStoryTo(child, frame);
@@ -150,7 +151,9 @@ TEST_F(Birthday, TheCakeNeedsTwoCategoriesAndKeepsWhatASecondVisitLeavesAlone)
     EXPECT_EQ(frameOf("rightSign"), 1);
     child.drag(Child::see("dragsticker"), Child::see("mainTarget"));
     const Point sticker = Child::see("o6target")->position();
-    for (int frame : dressedBetween(cake, card)) {
+    const std::vector<int> showingTheCake = dressedBetween(cake, card);
+    ASSERT_FALSE(showingTheCake.empty());
+    for (int frame : showingTheCake) {
         skipStoryTo(child, frame);
         EXPECT_EQ(frameOf("o2target"), 4) << frame;
         EXPECT_EQ(Child::see("o6target")->position(), sticker) << frame;
