@@ -5,8 +5,42 @@
 #include "tests/players/StoryPlayer.h"
 #include "tests/support/Player.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace pipkinvale {
 namespace {
+
+/// Whether the clip is drawn alike a moment later: nothing on it rolls, swings or grows.
+bool drawnStill(Child& child, const ClipPtr& clip)
+{
+    const Glance before = glanceAt(clip);
+    const Rect drawn = drawnBounds(clip);
+    child.wait(200ms);
+    return !looksChanged(clip, before) && drawnBounds(clip) == drawn;
+}
+
+/// Whether the clip draws something at these points of its own.
+bool drawsAtAll(const ClipPtr& clip, std::initializer_list<Point> points)
+{
+    return std::ranges::all_of(points, [&](Point point) { return drawsAt(clip, clip->toStage(point)); });
+}
+
+/// A dug spot shows its hole, wide across its middle.
+bool showsAHole(const ClipPtr& spot)
+{
+    return drawsAtAll(spot, {{-80, 0}, {80, 0}});
+}
+
+/// A log lies whole across its trestles; a sawn one falls apart in two halves with a gap between them.
+bool looksWhole(const ClipPtr& log)
+{
+    return drawsAtAll(log, {{-150, 0}, {0, 0}, {150, 0}});
+}
+bool looksSawn(const ClipPtr& log)
+{
+    return drawsAtAll(log, {{-150, 0}, {150, 0}}) && !drawsAt(log, log->toStage({0, 0}));
+}
 
 ClipPtr optionShown(const std::string& name)
 {
@@ -100,13 +134,16 @@ void digHoles(Child& child, int holes)
     for (const ClipPtr& spot : Child::see("activity_mc")->clips())
         if (spot->name().starts_with("o"))
             spots.push_back(spot);
-    for (int hole = 1; const ClipPtr& spot : spots) {
-        if (hole++ > holes)
-            return;
-        if (spot->isOnLastFrame())
+    for (std::size_t hole = 0; hole < spots.size() && int(hole) < holes; ++hole) {
+        const ClipPtr& spot = spots[hole];
+        if (showsAHole(spot))
             continue;
+        // Once the hole is dug, the next spot lights up to be dug too; the last one is followed by the victory.
+        const ClipPtr next = hole + 1 < spots.size() ? spots[hole + 1] : nullptr;
+        const Glance nextBefore = next ? glanceAt(next) : Glance{};
         child.tapAt(Global::at(0.5, 0.12));
-        child.waitFor("the spot " + spot->name() + " to be dug", [&] { return spot->isOnLastFrame(); });
+        child.waitFor("the spot " + spot->name() + " to be dug",
+                      [&] { return showsAHole(spot) && (next ? looksChanged(next, nextBefore) : storyHasWon()); });
     }
 }
 
@@ -115,11 +152,15 @@ void sawLogs(Child& child, int logs)
     const ClipPtr site = Child::see("mc");
     const ClipPtr log = site->child("target1"), saw = site->child("obj");
     for (int cut = 1; cut <= logs && !storyHasWon(); ++cut) {
-        child.waitFor("a log to lie still", [&] { return log->frameLabel() == "wood" || storyHasWon(); });
+        // The saw lies beside the log while no one saws it, and a new log rolls in before it lies still.
+        child.waitFor("a log to lie still", [&] {
+            return (!drawnBounds(saw).intersects(drawnBounds(log)) && looksWhole(log) && drawnStill(child, log)) ||
+                   storyHasWon();
+        });
         if (storyHasWon())
             return;
         child.drag(saw, log);
-        child.waitFor("the log to be sawn", [&] { return saw->currentFrame() == 1 || storyHasWon(); });
+        child.waitFor("the log to be sawn", [&] { return looksSawn(log) || storyHasWon(); });
     }
 }
 

@@ -7,7 +7,10 @@
 #include "tests/players/StoryPlayer.h"
 #include "tests/support/Player.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <limits>
+#include <map>
 
 namespace pipkinvale {
 namespace {
@@ -20,12 +23,55 @@ struct Beam;
 Beam lookAtBeam(const ClipPtr& beam);
 void waitForTheNextShot(Child& child);
 
+/// A picture of the bar, wide enough to tell its slots apart.
+Image pictureOfBar(const ClipPtr& bar)
+{
+    const Rect box = bar->localBounds();
+    const double scale = 240 / box.width;
+    return Image::capture(*bar, 240, int(box.height * scale),
+                          Matrix::scaling(scale, scale) * Matrix::translation({-box.x, -box.y}), Color{0, 0, 0, 0});
+}
+
+/// The bar as the child first saw it, with every slot still empty. A slot that fills changes colour; the bar is
+/// full once nothing of the colour that the first filled slot had is left on it.
+class BarWatch {
+public:
+    explicit BarWatch(const ClipPtr& bar) : m_bar(bar), m_empty(pictureOfBar(bar)) {}
+
+    bool isFull() const
+    {
+        const Image now = pictureOfBar(m_bar);
+        std::map<std::uint32_t, int> emptyLooks;
+        int filled = 0;
+        for (int y = 0; y < now.height(); ++y)
+            for (int x = 0; x < now.width(); ++x)
+                if (const Color before = m_empty.pixel(x, y); colourDifference(before, now.pixel(x, y)) > 60) {
+                    ++filled;
+                    ++emptyLooks[std::uint32_t(before.red) << 16 | std::uint32_t(before.green) << 8 | before.blue];
+                }
+        if (filled == 0)
+            return false;
+        const std::uint32_t slot =
+            std::ranges::max_element(emptyLooks, {}, [](const auto& e) { return e.second; })->first;
+        const Color empty = Color::rgb(slot);
+        int stillEmpty = 0;
+        for (int y = 0; y < now.height(); ++y)
+            for (int x = 0; x < now.width(); ++x)
+                stillEmpty += now.pixel(x, y).alpha > 127 && colourDifference(now.pixel(x, y), empty) < 12;
+        return stillEmpty < filled / 10;
+    }
+
+private:
+    ClipPtr m_bar;
+    Image m_empty;
+};
+
 void runRelay(Child& child)
 {
     child.wait(800ms);
     child.admire("relay");
-    const ClipPtr bar = Child::see("bar");
-    for (int hurdle = 1; !bar->isOnLastFrame(); ++hurdle) {
+    const BarWatch bar(Child::see("bar"));
+    for (int hurdle = 1; !bar.isFull(); ++hurdle) {
         if (hurdle > 12)
             throw Stuck("The runner trips over every hurdle");
         jumpNextHurdle(child);
@@ -176,6 +222,16 @@ void waitForTheNextShot(Child& child)
 void jumpNextHurdle(Child& child)
 {
     const ClipPtr runner = Child::see("char");
+    // The ground is where his feet are drawn lowest; he is in the air once they are well above it.
+    const double height = runner->stageBounds().height;
+    double ground = drawnBounds(runner).bottom();
+    const auto above = [&] {
+        const double feet = drawnBounds(runner).bottom();
+        ground = std::max(ground, feet);
+        return ground - feet;
+    };
+    const auto onTheGround = [&] { return above() < 0.05 * height; };
+    const auto inTheAir = [&] { return above() > 0.1 * height; };
     // The child watches the hurdle come for a moment, to see how fast, and takes off when it is a moment away.
     ClipPtr watched;
     double first = 0;
@@ -192,11 +248,13 @@ void jumpNextHurdle(Child& child)
         if (seconds < 0.25)
             return false;
         const double pace = (first - ahead) / seconds;
-        return runner->frameLabel() == "RunAnim" && ahead < leadSeconds * pace;
+        return onTheGround() && ahead < leadSeconds * pace;
     };
     child.waitFor("a hurdle to come close", close);
     child.tapAt(Global::at(sky.x, sky.y));
-    child.waitFor("the runner to land", [&] { return runner->frameLabel() != "JumpAnim"; });
+    // A runner who has tripped stays down, and the tap is lost.
+    if (child.waitUpTo(500ms, inTheAir))
+        child.waitFor("the runner to land", onTheGround);
 }
 
 void stopBeamInTheMiddle(Child& child)

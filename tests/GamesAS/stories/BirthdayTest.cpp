@@ -53,6 +53,15 @@ struct Birthday : AppFixture {
     const int card = stories::framesOf<stories::MakeGreeting>(table).at(0);
     /// The closing scene follows the card.
     const int closing = card + 1;
+    /// The frames after one step and before another that the story dresses with the child's choices.
+    std::vector<int> dressedBetween(int after, int before) const
+    {
+        std::vector<int> frames;
+        for (int frame : stories::framesWhere(table, [](const stories::StoryFrame& row) { return bool(row.dress); }))
+            if (after < frame && frame < before)
+                frames.push_back(frame);
+        return frames;
+    }
 
     void packToy(int number) { child.drag(giftOption(child, number), Child::see("hitty")); }
     void takePhoto()
@@ -106,7 +115,11 @@ TEST_F(Birthday, ThePaperSurvivesASecondTapAndNextAndShowsInTheLaterScenes)
         child.wait(1500ms);
         EXPECT_FALSE(isMarked(Child::see("rightSign")));
     }
-    for (int frame : {5, 6, 7, 8, 18}) {
+    // The gift's scenes lie between its step and the party room; the closing scene shows it too.
+    std::vector<int> showingTheGift = dressedBetween(gift, room);
+    ASSERT_FALSE(showingTheGift.empty());
+    showingTheGift.push_back(closing);
+    for (int frame : showingTheGift) {
         skipStoryTo(child, frame);
         EXPECT_EQ(frameOf("wrapedboxes"), 4) << frame;
         EXPECT_EQ(frameOf("ribbons"), 1) << frame;
@@ -138,7 +151,9 @@ TEST_F(Birthday, TheCakeNeedsTwoCategoriesAndKeepsWhatASecondVisitLeavesAlone)
     EXPECT_EQ(frameOf("rightSign"), 1);
     child.drag(Child::see("dragsticker"), Child::see("mainTarget"));
     const Point sticker = Child::see("o6target")->position();
-    for (int frame : {14, 15, 16}) {
+    const std::vector<int> showingTheCake = dressedBetween(cake, card);
+    ASSERT_FALSE(showingTheCake.empty());
+    for (int frame : showingTheCake) {
         skipStoryTo(child, frame);
         EXPECT_EQ(frameOf("o2target"), 4) << frame;
         EXPECT_EQ(Child::see("o6target")->position(), sticker) << frame;
