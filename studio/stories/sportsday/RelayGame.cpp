@@ -88,9 +88,11 @@ Clip progressBar()
     for (int k = 0; k < 4; ++k) {
         const Point centre{-205 + k * slot, 0};
         clip.add(fill(circle(centre, 38), tint(purple, 0.8)));
+        // The game stops the bar on the frame of each cleared hurdle, so a slot has popped in by then.
+        const int cleared = (k + 1) * 25;
         clip.add(fill(circle(centre, 38), yellow) + hurdle().scaled(0.36).at(centre.x, centre.y + 28))
-            .from((k + 1) * 25)
-            .move((k + 1) * 25, std::min(frames, (k + 1) * 25 + 6), moves::popIn());
+            .from(cleared - 6)
+            .move(cleared - 6, cleared, moves::popIn());
     }
     // A little room on the right, as the bar's middle stands half its width from the screen's edge.
     return clip.stopAt(1).pinBounds({-300, -50, 600, 100});
