@@ -257,7 +257,7 @@ Clip buildingSite(bool dug)
     scene.daylight(Light::Spring);
     scene.grassland([&] {
         scene.putFarAway(scenery::house(tint(pink, 0.5), blue), 300, 720, 0.5);
-        scene.putFarAway(picture("building-construction", 360), 1000, 700, 0.6);
+        scene.putFarAway(picture("building-construction", 640), 1000, 720, 0.6);
         scene.putFarAway(scenery::house(cream, green), 2250, 730, 0.45);
     });
     // The fence runs the whole width, centred; the houses beyond show their roofs over it.
