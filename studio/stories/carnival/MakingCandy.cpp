@@ -102,6 +102,31 @@ Clip flavour(Color color)
     return Clip::ofFrames({jarArt, rimmed(jarArt, 10, yellow).scaled(1.1)});
 }
 
+/// The stand's measure, which the game lays out against the right edge at the full height of the screen.
+constexpr Rect standBounds{-130, -540, 260, 1080};
+
+/// A tall candy stand, with a shelf under each of the four flavours, which the game sets a sixth of the height
+/// apart from the top. It runs on past the right edge and past the top, and stands on the grass.
+Art flavourStand()
+{
+    const Color frame = wood;
+    const Color panel = tint(pink, 0.72);
+    Art art = fill(box({-154, -600, 340, 1150}, 46), ink.withAlpha(0.12));
+    art += fill(box({-136, -600, 320, 1140}, 44), shade(frame, 0.22)) + fill(box({-130, -600, 314, 1126}, 40), frame) +
+           fill(box({-108, -600, 292, 1102}, 30), white) + fill(box({-98, -600, 282, 1092}, 24), panel);
+    for (int stripe = 0; stripe < 4; ++stripe)
+        art += fill(box({-80 + stripe * 60.0, -600, 26, 1092}), tint(panel, 0.35));
+    for (int k = 1; k <= 4; ++k) {
+        const double y = standBounds.y + k * standBounds.height / 6 + 78;
+        art += fill(box({-112, y + 6, 224, 28}, 14), shade(frame, 0.22)) + fill(box({-112, y, 224, 26}, 13), frame) +
+               fill(box({-100, y + 4, 200, 7}, 4), white.withAlpha(0.5));
+    }
+    // A drawer under the shelves, with a round knob.
+    art += fill(box({-84, 338, 168, 140}, 26), shade(frame, 0.22)) + fill(box({-84, 330, 168, 140}, 26), frame) +
+           fill(circle({0, 400}, 22), white) + fill(circle({0, 400}, 14), pink);
+    return art;
+}
+
 Clip pointer(double degrees)
 {
     Clip clip;
@@ -134,8 +159,8 @@ std::vector<std::pair<std::string, Piece>> makingCandyParts()
     std::vector<std::pair<std::string, Piece>> parts;
     // Taps between the flavours fall through to the machine's picture.
     Clip palette;
-    palette.add(widgets::slab(260, 1080, Color::rgb(0x6C4BB8).withAlpha(0.85), 50).centred()).deaf();
-    parts.emplace_back("pallete", palette);
+    palette.add(flavourStand()).deaf();
+    parts.emplace_back("pallete", palette.pinBounds(standBounds));
     for (const auto& [name, color] : flavours)
         parts.emplace_back(name, flavour(color));
     parts.emplace_back("tapArrow", sidePointer());

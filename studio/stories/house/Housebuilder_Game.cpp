@@ -46,7 +46,18 @@ Art spadeAndHole()
 Cartoon markingOut()
 {
     Cartoon scene(buildingSite(), 100);
-    scene.add(spade().rotated(10)).at(-300, 420).key(1, {}).key(40, {.x = 200, .y = -40, .rotation = -20});
+    // Stuck in the ground beside the spot where the digger stomps, and jolted by each stomp.
+    scene.add(spade().rotated(8))
+        .at(150, 400)
+        .key(1, {})
+        .key(56, {})
+        .key(59, {.rotation = 6})
+        .key(64, {})
+        .key(70, {})
+        .key(73, {.rotation = -6})
+        .key(78, {});
+    // The earth it has turned up, in front of its blade.
+    scene.add(fill(blob({{-56, 0}, {-20, -24}, {24, -22}, {56, 0}}), Color::rgb(0x9C6B48))).at(140, 452);
     scene.play(worker(digger, {-900, ground}).walksTo(-120, 50).does(Act::Stomp, 30).does(Act::Cheer));
     scene.play(worker(builder, {600, ground}).does(Act::PointLeft, 50).says("Dig here!", 30).does(Act::Clap));
     return scene.hear(56, effect(Effect::Thud, 1)).hear(70, effect(Effect::Thud, 2));

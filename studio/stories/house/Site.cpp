@@ -257,6 +257,7 @@ Clip buildingSite(bool dug)
     scene.daylight(Light::Spring);
     scene.grassland([&] {
         scene.putFarAway(scenery::house(tint(pink, 0.5), blue), 300, 720, 0.5);
+        scene.putFarAway(picture("building-construction", 640), 1000, 720, 0.6);
         scene.putFarAway(scenery::house(cream, green), 2250, 730, 0.45);
     });
     // The fence runs the whole width, centred; the houses beyond show their roofs over it.
@@ -265,10 +266,18 @@ Clip buildingSite(bool dug)
     if (dug)
         for (double x : {860, 1140, 1420, 1700})
             scene.paint(fill(ellipse({x, 900}, 90, 30), shade(soil, 0.4)));
-    scene.stand(picture("building-construction", 220), 2250, 930);
-    scene.stand(picture("toolbox", 150), 2060, 960);
-    scene.stand(picture("brick", 160), 420, 950);
-    scene.strew({flower(yellow), grass(), tulip(pink)}, foreground, 14);
+    // Either side of the ground, clear of the builders: the toolbox, and the bricks that wait for the digging and
+    // give way to the sawn planks once it is done.
+    scene.stand(picture("toolbox", 150), 2110, 960);
+    if (dug)
+        scene.put(plankPile(), 450, 950, 0.5);
+    else
+        scene.stand(picture("brick", 160), 450, 950);
+    // The flowers grow on the grass, not on the bare ground.
+    const double groundEdge = 1280 - 540;
+    scene.strew({flower(yellow), grass(), tulip(pink)}, {0, foreground.y, groundEdge, foreground.height}, 6);
+    scene.strew({tulip(pink), flower(yellow), grass()},
+                {2560 - groundEdge, foreground.y, groundEdge, foreground.height}, 6);
     return scene.finish();
 }
 

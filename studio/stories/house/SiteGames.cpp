@@ -98,7 +98,6 @@ Clip workArea(Clip clip)
 Cartoon diggingSite()
 {
     Cartoon site(buildingSite());
-    site.add(plankPile()).at(-860, 420);
     site.play(worker(digger, {-575, ground}, 0.75).does(Act::Cheer, 40).does(Act::Clap));
     site.play(worker(builder, {585, ground}, 0.75).does(mirrored(wondering()), 60).does(Act::Cheer));
     return site;
@@ -172,7 +171,6 @@ Clip sawClip()
 Cartoon sawingSite()
 {
     Cartoon site(buildingSite(true));
-    site.add(plankPile()).at(860, 430);
     site.play(worker(builder, {-590, ground}, 0.75).does(Act::Wave, 40).does(Act::Clap));
     site.play(worker(digger, {590, ground}, 0.75).does(Act::Cheer));
     return site;

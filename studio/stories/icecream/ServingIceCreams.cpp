@@ -258,8 +258,10 @@ Cartoon truckGame(const Menu& menu, Color awning, int variant)
     holder.add(menu.customerName, customer(menu)).at(-body.mouth);
     game.add("monsters", holder).at(customerFeet + body.mouth);
 
-    game.add("groupOfCone",
-             group("type", menu.bases, [&](int n) { return base(menu, n); }, {0, menu.inGlass ? 75.0 : 88.0}));
+    // The glasses wait a little smaller than they stand on the stand, so that all four fit side by side.
+    const double waiting = menu.inGlass ? 0.8 : 1;
+    game.add("groupOfCone", group("type", menu.bases, [&](int n) { return base(menu, n).scaled(waiting); },
+                                  {0, (menu.inGlass ? 75.0 : 88.0) * waiting}));
     game.add("groupOfFirstLayer", group("no", menu.tubs, tub, {0, -60}));
     if (menu.hasSyrup)
         game.add("bottles", group("no", menu.bottles, syrupBottle, {0, -90}));
@@ -315,11 +317,11 @@ Cartoon servingSundaes()
                     .toppings = 3,
                     .hasSyrup = true,
                     .inGlass = true,
-                    .bases = {{-615, 140}, {-475, 140}, {-345, 140}, {-215, 140}},
+                    .bases = {{-616, 165}, {-488, 165}, {-362, 165}, {-242, 165}},
                     .tubs = {{-560, 500}, {-340, 500}, {-120, 500}},
                     .bottles = {{200, 300}, {330, 300}, {460, 300}},
                     .plates = {{120, 470}, {305, 470}, {490, 470}},
-                    .baseArea = {-690, 110, 560, 200},
+                    .baseArea = {-685, 130, 505, 180},
                     .tubArea = {-670, 320, 660, 205},
                     .bottleArea = {120, 100, 420, 215},
                     .plateArea = {30, 380, 550, 140}};
