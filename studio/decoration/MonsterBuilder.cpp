@@ -238,12 +238,22 @@ Clip categoryButton(const Art& face, Color color)
     return Clip::ofFrames({button, fill(circle({}, 84), yellow) + glowAround({}, 100, yellow, 0.4) + button});
 }
 
+/// A round wooden stand with a cream top: wood and cream are the colours of no monster of the family, so that
+/// every body stands out on it.
 Art pedestal()
 {
-    return fill(ellipse({0, -40}, 330, 40), shade(purple, 0.2)) + fill(box({-330, -200, 660, 160}), purple) +
-           fill(ellipse({0, -200}, 330, 44), tint(purple, 0.35)) +
-           fill(ellipse({0, -200}, 290, 32), tint(purple, 0.55)) +
-           repeated(fill(star({}, 22, 10, 5, 2), yellow), 5, {120, 0}).at(-240, -120);
+    return fill(ellipse({0, -40}, 330, 40), shade(wood, 0.3)) + fill(box({-330, -200, 660, 160}), shade(wood, 0.1)) +
+           fill(box({-330, -150, 660, 26}), shade(wood, 0.25)) + fill(ellipse({0, -200}, 330, 44), tint(wood, 0.5)) +
+           fill(ellipse({0, -200}, 290, 32), cream) +
+           repeated(fill(star({}, 22, 10, 5, 2), yellow), 5, {120, 0}).at(-240, -90);
+}
+
+/// The stage, washed paler, so that its velvet and its sky lie behind the monster and the parts, which are touched.
+Clip place()
+{
+    Clip clip = screenClip(scenery::stage(1));
+    clip.add(fill(box(wholeScreen), cream.withAlpha(0.5))).deaf();
+    return clip;
 }
 
 // The code sets the bar and the panel side by side at the right edge by their widths; both are kept narrow so
@@ -275,7 +285,7 @@ Clip photoCover()
 Clip screen()
 {
     Clip root;
-    root.add("bg", screenClip(scenery::stage(1)));
+    root.add("bg", place());
     root.add("platform", Clip::holding(pedestal()));
     for (int number = 1; number <= bodies; ++number)
         root.add("tree" + std::to_string(number), body(number)).hidden();
