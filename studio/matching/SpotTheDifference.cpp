@@ -15,6 +15,8 @@ constexpr Rect pictureBox{-430, -340, 860, 680};
 constexpr double thingSize = 150;
 /// Wide enough for a small finger on a phone.
 constexpr double touchRadius = 88;
+/// A bigger thing on a shelf of the top row still ends below the frame.
+constexpr double biggerScale = 1.35;
 constexpr Point referenceSpot{-470, -40};
 constexpr Point changedSpot{470, -40};
 constexpr int curtainFrames = 96;
@@ -24,6 +26,8 @@ constexpr int sparkleFrames = 20;
 constexpr std::array<Point, 8> spots{
     {{-290, -190}, {-20, -200}, {260, -190}, {-100, 10}, {160, 10}, {340, 50}, {40, 215}, {290, 220}}};
 constexpr Point monsterFoot{-310, 315};
+/// The spots before this one lie above the floor.
+constexpr std::size_t firstOnFloor = 6;
 /// Between the monster and the inner edge of the frame.
 constexpr double monsterMargin = 20;
 
@@ -38,6 +42,8 @@ struct Puzzle {
     std::array<const char*, 8> things;
     /// What a swapped thing becomes.
     const char* stranger;
+    /// Indoors, the things above the floor stand on shelves on the wall.
+    bool indoors = false;
 };
 
 // clang-format off
@@ -47,8 +53,8 @@ const std::array<Puzzle, puzzleCount> puzzles{{
     {scenery::beach, 0, cast::Minty, {"crab", "umbrella", "spiral-shell", "sailboat", "bucket", "tropical-fish", "sun", "watermelon"}, "octopus"},
     {scenery::snow, 0, cast::Frosty, {"snowman", "penguin", "evergreen-tree", "gloves", "snowflake", "hot-beverage", "scarf", "christmas-tree"}, "polar-bear"},
     {scenery::space, 0, cast::Berry, {"rocket", "ringed-planet", "alien", "glowing-star", "crescent-moon", "satellite", "comet", "flying-saucer"}, "astronaut"},
-    {scenery::partyRoom, 0, cast::Rosie, {"birthday-cake", "wrapped-gift", "balloon", "party-popper", "cupcake", "lollipop", "candy", "teddy-bear"}, "crown"},
-    {scenery::kitchen, 0, cast::Cocoa, {"teapot", "bread", "croissant", "cheese-wedge", "pear", "banana", "cooking", "green-apple"}, "pizza"},
+    {scenery::partyRoom, 0, cast::Rosie, {"birthday-cake", "wrapped-gift", "balloon", "party-popper", "cupcake", "lollipop", "candy", "teddy-bear"}, "crown", true},
+    {scenery::kitchen, 0, cast::Cocoa, {"teapot", "bread", "croissant", "cheese-wedge", "pear", "banana", "cooking", "green-apple"}, "pizza", true},
     {scenery::park, 0, cast::Sunny, {"kite", "bicycle", "deciduous-tree", "soccer-ball", "dog", "balloon", "ice-cream", "duck"}, "cat"},
     {scenery::forest, 0, cast::Pickle, {"owl", "fox", "brown-mushroom", "evergreen-tree", "hedgehog", "chipmunk", "chestnut", "maple-leaf"}, "rabbit"},
     {scenery::jungle, 0, cast::Spike, {"monkey", "parrot", "banana", "lion", "snake", "elephant", "pineapple", "giraffe"}, "zebra"},
@@ -56,8 +62,8 @@ const std::array<Puzzle, puzzleCount> puzzles{{
     {scenery::desert, 0, cast::Cherry, {"cactus", "camel", "scorpion", "sun", "lizard", "palm-tree", "cowboy-hat-face", "rock"}, "snake"},
     {scenery::garden, 0, cast::Pixie, {"rose", "tulip", "butterfly", "snail", "hibiscus", "seedling", "honeybee", "cherry-blossom"}, "sunflower"},
     {scenery::road, 0, cast::Mango, {"bus", "taxi", "bicycle", "vertical-traffic-light", "police-car", "fire-engine", "ambulance", "motor-scooter"}, "tractor"},
-    {scenery::room, 0, cast::Berry, {"teddy-bear", "robot", "yo-yo", "drum", "kite", "nesting-dolls", "game-die", "rocket"}, "guitar"},
-    {scenery::bedroom, 0, cast::Frosty, {"teddy-bear", "alarm-clock", "crescent-moon", "books", "diya-lamp", "bed", "kite", "glowing-star"}, "candle"},
+    {scenery::room, 0, cast::Berry, {"teddy-bear", "robot", "yo-yo", "drum", "kite", "nesting-dolls", "game-die", "rocket"}, "guitar", true},
+    {scenery::bedroom, 0, cast::Frosty, {"teddy-bear", "alarm-clock", "crescent-moon", "books", "diya-lamp", "bed", "kite", "glowing-star"}, "candle", true},
     {scenery::fairground, 0, cast::Rosie, {"carousel-horse", "ferris-wheel", "balloon", "popcorn", "circus-tent", "ticket", "ice-cream", "lollipop"}, "roller-coaster"},
     {scenery::pond, 0, cast::Pickle, {"frog", "duck", "lotus", "swan", "fish", "lady-beetle", "snail", "turtle"}, "crocodile"},
     {scenery::candyLand, 0, cast::Pixie, {"lollipop", "doughnut", "candy", "cupcake", "ice-cream", "chocolate-bar", "shortcake", "honey-pot"}, "custard"},
@@ -109,7 +115,7 @@ Art changedThing(const Puzzle& puzzle, int spot, Change change)
     case Change::Swapped:
         return thing(puzzle.stranger);
     case Change::Bigger:
-        return plain.scaled(1.5);
+        return plain.scaled(biggerScale);
     }
     return plain;
 }
@@ -125,6 +131,34 @@ Art reach()
     return touchArea(circle({}, touchRadius));
 }
 
+/// A wooden shelf on brackets, its top at the origin.
+Art shelf()
+{
+    const Art bracket = fill(polygon({{0, 0}, {26, 0}, {0, 34}}, 4), shade(wood, 0.3));
+    return fill(box({-104, 8, 208, 26}, 10), ink.withAlpha(0.12)) + bracket.at(-70, 14) + bracket.flipped().at(70, 14) +
+           fill(box({-100, 0, 200, 20}, 8), shade(wood, 0.12)) + fill(box({-96, 0, 192, 7}, 4), tint(wood, 0.3));
+}
+
+bool onShelf(const Puzzle& puzzle, int spot)
+{
+    return puzzle.indoors && std::size_t(spot) < firstOnFloor;
+}
+
+/// Where a shelf hangs: under the bottom of its spot, and wholly inside the frame.
+Point shelfTop(int spot)
+{
+    const Point under = spots[std::size_t(spot)] + Point{0, thingSize / 2};
+    return {std::min(under.x, pictureBox.right() - 120), under.y};
+}
+
+/// A thing at its spot; on a shelf it stands on the shelf's top, and a bigger twin grows upwards from there.
+Art placed(const Puzzle& puzzle, int spot, const Art& art)
+{
+    if (!onShelf(puzzle, spot) || art.isEmpty())
+        return art;
+    return art.standing().at(0, thingSize / 2);
+}
+
 Art scene(const Puzzle& puzzle)
 {
     const Path frame = box(pictureBox, 36);
@@ -132,8 +166,12 @@ Art scene(const Puzzle& puzzle)
     const Art monster = cast::portrait(puzzle.monster, {.mouth = cast::Mouth::Grin}).height(300).standing();
     // However wide its arms, the monster stands wholly inside the frame.
     const double inside = pictureBox.x + monsterMargin - monster.bounds().x;
+    Art shelves;
+    for (int spot = 0; spot < int(spots.size()); ++spot)
+        if (onShelf(puzzle, spot))
+            shelves += shelf().at(shelfTop(spot));
     return widgets::groundShadow(pictureBox.width).at(0, pictureBox.height / 2 + 12) + fill(frame, white) +
-           place.clippedTo(frame) +
+           place.clippedTo(frame) + shelves +
            (widgets::groundShadow(200) + monster).at(std::max(monsterFoot.x, inside), monsterFoot.y) +
            stroke(frame, white, 16);
 }
@@ -148,14 +186,14 @@ Clip picturePair(int number, bool isChanged)
     for (int spot = 0; spot < int(spots.size()); ++spot) {
         const auto found = std::ranges::find(chosen, spot);
         if (found == chosen.end()) {
-            clip.add(thing(puzzle.things[std::size_t(spot)])).at(spots[std::size_t(spot)]);
+            clip.add(placed(puzzle, spot, thing(puzzle.things[std::size_t(spot)]))).at(spots[std::size_t(spot)]);
             continue;
         }
         const auto index = std::size_t(found - chosen.begin());
         const Change change = changes[(index + std::size_t(number)) % changes.size()];
-        const Art plain = plainThing(puzzle, spot, change) + reach();
-        const Piece difference =
-            isChanged ? Piece(Clip::ofFrames({plain, changedThing(puzzle, spot, change) + reach()})) : Piece(plain);
+        const Art plain = placed(puzzle, spot, plainThing(puzzle, spot, change)) + reach();
+        const Art changed = placed(puzzle, spot, changedThing(puzzle, spot, change)) + reach();
+        const Piece difference = isChanged ? Piece(Clip::ofFrames({plain, changed})) : Piece(plain);
         clip.add("diff" + std::to_string(index + 1), difference).at(spots[std::size_t(spot)]);
     }
     return clip;
