@@ -30,9 +30,21 @@ constexpr Point monsterFoot{-310, 315};
 constexpr std::size_t firstOnFloor = 6;
 /// Between the monster and the inner edge of the frame.
 constexpr double monsterMargin = 20;
+/// How much closer a field is seen than the whole place, about the middle of its bottom edge.
+constexpr double fieldZoom = 1.8;
 
 enum class Change { Missing, Extra, Recoloured, Swapped, Bigger };
 constexpr std::array changes{Change::Missing, Change::Recoloured, Change::Extra, Change::Swapped, Change::Bigger};
+
+/// What the things of a picture stand on.
+enum class Setting {
+    /// The ground: the place is seen close up, so that its ground reaches up behind the top row.
+    Field,
+    /// The things above the floor stand on shelves on the wall.
+    Indoors,
+    /// Nothing: in space and under the sea things float.
+    Afloat,
+};
 
 struct Puzzle {
     Clip (*place)(int variant);
@@ -42,8 +54,7 @@ struct Puzzle {
     std::array<const char*, 8> things;
     /// What a swapped thing becomes.
     const char* stranger;
-    /// Indoors, the things above the floor stand on shelves on the wall.
-    bool indoors = false;
+    Setting setting = Setting::Field;
 };
 
 // clang-format off
@@ -52,18 +63,18 @@ const std::array<Puzzle, puzzleCount> puzzles{{
     {scenery::farm, 0, cast::Mango, {"cow", "pig", "chicken", "tractor", "ewe", "duck", "carrot", "basket"}, "horse"},
     {scenery::beach, 0, cast::Minty, {"crab", "umbrella", "spiral-shell", "sailboat", "bucket", "tropical-fish", "sun", "watermelon"}, "octopus"},
     {scenery::snow, 0, cast::Frosty, {"snowman", "penguin", "evergreen-tree", "gloves", "snowflake", "hot-beverage", "scarf", "christmas-tree"}, "polar-bear"},
-    {scenery::space, 0, cast::Berry, {"rocket", "ringed-planet", "alien", "glowing-star", "crescent-moon", "satellite", "comet", "flying-saucer"}, "astronaut"},
-    {scenery::partyRoom, 0, cast::Rosie, {"birthday-cake", "wrapped-gift", "balloon", "party-popper", "cupcake", "lollipop", "candy", "teddy-bear"}, "crown", true},
-    {scenery::kitchen, 0, cast::Cocoa, {"teapot", "bread", "croissant", "cheese-wedge", "pear", "banana", "cooking", "green-apple"}, "pizza", true},
+    {scenery::space, 0, cast::Berry, {"rocket", "ringed-planet", "alien", "glowing-star", "crescent-moon", "satellite", "comet", "flying-saucer"}, "astronaut", Setting::Afloat},
+    {scenery::partyRoom, 0, cast::Rosie, {"birthday-cake", "wrapped-gift", "balloon", "party-popper", "cupcake", "lollipop", "candy", "teddy-bear"}, "crown", Setting::Indoors},
+    {scenery::kitchen, 0, cast::Cocoa, {"teapot", "bread", "croissant", "cheese-wedge", "pear", "banana", "cooking", "green-apple"}, "pizza", Setting::Indoors},
     {scenery::park, 0, cast::Sunny, {"kite", "bicycle", "deciduous-tree", "soccer-ball", "dog", "balloon", "ice-cream", "duck"}, "cat"},
     {scenery::forest, 0, cast::Pickle, {"owl", "fox", "brown-mushroom", "evergreen-tree", "hedgehog", "chipmunk", "chestnut", "maple-leaf"}, "rabbit"},
     {scenery::jungle, 0, cast::Spike, {"monkey", "parrot", "banana", "lion", "snake", "elephant", "pineapple", "giraffe"}, "zebra"},
-    {scenery::sea, 0, cast::Minty, {"tropical-fish", "octopus", "crab", "dolphin", "jellyfish", "blowfish", "spiral-shell", "shark"}, "whale"},
+    {scenery::sea, 0, cast::Minty, {"tropical-fish", "octopus", "crab", "dolphin", "jellyfish", "blowfish", "spiral-shell", "shark"}, "whale", Setting::Afloat},
     {scenery::desert, 0, cast::Cherry, {"cactus", "camel", "scorpion", "sun", "lizard", "palm-tree", "cowboy-hat-face", "rock"}, "snake"},
     {scenery::garden, 0, cast::Pixie, {"rose", "tulip", "butterfly", "snail", "hibiscus", "seedling", "honeybee", "cherry-blossom"}, "sunflower"},
     {scenery::road, 0, cast::Mango, {"bus", "taxi", "bicycle", "vertical-traffic-light", "police-car", "fire-engine", "ambulance", "motor-scooter"}, "tractor"},
-    {scenery::room, 0, cast::Berry, {"teddy-bear", "robot", "yo-yo", "drum", "kite", "nesting-dolls", "game-die", "rocket"}, "guitar", true},
-    {scenery::bedroom, 0, cast::Frosty, {"teddy-bear", "alarm-clock", "crescent-moon", "books", "diya-lamp", "bed", "kite", "glowing-star"}, "candle", true},
+    {scenery::room, 0, cast::Berry, {"teddy-bear", "robot", "yo-yo", "drum", "kite", "nesting-dolls", "game-die", "rocket"}, "guitar", Setting::Indoors},
+    {scenery::bedroom, 0, cast::Frosty, {"teddy-bear", "alarm-clock", "crescent-moon", "books", "diya-lamp", "bed", "kite", "glowing-star"}, "candle", Setting::Indoors},
     {scenery::fairground, 0, cast::Rosie, {"carousel-horse", "ferris-wheel", "balloon", "popcorn", "circus-tent", "ticket", "ice-cream", "lollipop"}, "roller-coaster"},
     {scenery::pond, 0, cast::Pickle, {"frog", "duck", "lotus", "swan", "fish", "lady-beetle", "snail", "turtle"}, "crocodile"},
     {scenery::candyLand, 0, cast::Pixie, {"lollipop", "doughnut", "candy", "cupcake", "ice-cream", "chocolate-bar", "shortcake", "honey-pot"}, "custard"},
@@ -141,7 +152,7 @@ Art shelf()
 
 bool onShelf(const Puzzle& puzzle, int spot)
 {
-    return puzzle.indoors && std::size_t(spot) < firstOnFloor;
+    return puzzle.setting == Setting::Indoors && std::size_t(spot) < firstOnFloor;
 }
 
 /// Where a shelf hangs: under the bottom of its spot, and wholly inside the frame.
@@ -162,7 +173,12 @@ Art placed(const Puzzle& puzzle, int spot, const Art& art)
 Art scene(const Puzzle& puzzle)
 {
     const Path frame = box(pictureBox, 36);
-    const Art place = puzzle.place(puzzle.variant).still().at(-1280, -540).scaled(pictureBox.height / 1080);
+    const double zoom = puzzle.setting == Setting::Field ? fieldZoom : 1;
+    const Art place = puzzle.place(puzzle.variant)
+                          .still()
+                          .at(-1280, -1080)
+                          .scaled(zoom * pictureBox.height / 1080)
+                          .at(0, pictureBox.bottom());
     const Art monster = cast::portrait(puzzle.monster, {.mouth = cast::Mouth::Grin}).height(300).standing();
     // However wide its arms, the monster stands wholly inside the frame.
     const double inside = pictureBox.x + monsterMargin - monster.bounds().x;
