@@ -61,7 +61,7 @@ struct Puzzle {
 const std::array<Puzzle, puzzleCount> puzzles{{
     {scenery::meadow, 0, cast::Plum, {"butterfly", "sunflower", "lady-beetle", "mushroom", "snail", "tulip", "honeybee", "red-apple"}, "frog"},
     {scenery::farm, 0, cast::Mango, {"cow", "pig", "chicken", "tractor", "ewe", "duck", "carrot", "basket"}, "horse"},
-    {scenery::beach, 0, cast::Minty, {"crab", "umbrella", "spiral-shell", "sailboat", "bucket", "tropical-fish", "sun", "watermelon"}, "octopus"},
+    {scenery::beach, 0, cast::Minty, {"crab", "umbrella", "spiral-shell", "sailboat", "bucket", "tropical-fish", "thong-sandal", "watermelon"}, "octopus"},
     {scenery::snow, 0, cast::Frosty, {"snowman", "penguin", "evergreen-tree", "gloves", "snowflake", "hot-beverage", "scarf", "christmas-tree"}, "polar-bear"},
     {scenery::space, 0, cast::Berry, {"rocket", "ringed-planet", "alien", "glowing-star", "crescent-moon", "satellite", "comet", "flying-saucer"}, "astronaut", Setting::Afloat},
     {scenery::partyRoom, 0, cast::Rosie, {"birthday-cake", "wrapped-gift", "balloon", "party-popper", "cupcake", "lollipop", "candy", "teddy-bear"}, "crown", Setting::Indoors},
@@ -70,7 +70,7 @@ const std::array<Puzzle, puzzleCount> puzzles{{
     {scenery::forest, 0, cast::Pickle, {"owl", "fox", "brown-mushroom", "evergreen-tree", "hedgehog", "chipmunk", "chestnut", "maple-leaf"}, "rabbit"},
     {scenery::jungle, 0, cast::Spike, {"monkey", "parrot", "banana", "lion", "snake", "elephant", "pineapple", "giraffe"}, "zebra"},
     {scenery::sea, 0, cast::Minty, {"tropical-fish", "octopus", "crab", "dolphin", "jellyfish", "blowfish", "spiral-shell", "shark"}, "whale", Setting::Afloat},
-    {scenery::desert, 0, cast::Cherry, {"cactus", "camel", "scorpion", "sun", "lizard", "palm-tree", "cowboy-hat-face", "rock"}, "snake"},
+    {scenery::desert, 0, cast::Cherry, {"cactus", "camel", "scorpion", "amphora", "lizard", "palm-tree", "cowboy-hat-face", "rock"}, "snake"},
     {scenery::garden, 0, cast::Pixie, {"rose", "tulip", "butterfly", "snail", "hibiscus", "seedling", "honeybee", "cherry-blossom"}, "sunflower"},
     {scenery::road, 0, cast::Mango, {"bus", "taxi", "bicycle", "vertical-traffic-light", "police-car", "fire-engine", "ambulance", "motor-scooter"}, "tractor"},
     {scenery::room, 0, cast::Berry, {"teddy-bear", "robot", "yo-yo", "drum", "kite", "nesting-dolls", "game-die", "rocket"}, "guitar", Setting::Indoors},
