@@ -61,7 +61,7 @@ struct Puzzle {
 const std::array<Puzzle, puzzleCount> puzzles{{
     {scenery::meadow, 0, cast::Plum, {"butterfly", "sunflower", "lady-beetle", "mushroom", "snail", "tulip", "honeybee", "red-apple"}, "frog"},
     {scenery::farm, 0, cast::Mango, {"cow", "pig", "chicken", "tractor", "ewe", "duck", "carrot", "basket"}, "horse"},
-    {scenery::beach, 0, cast::Minty, {"crab", "umbrella", "spiral-shell", "sailboat", "bucket", "tropical-fish", "thong-sandal", "watermelon"}, "octopus"},
+    {scenery::beach, 0, cast::Minty, {"tropical-fish", "sailboat", "dolphin", "umbrella", "bucket", "crab", "thong-sandal", "watermelon"}, "octopus"},
     {scenery::snow, 0, cast::Frosty, {"snowman", "penguin", "evergreen-tree", "gloves", "snowflake", "hot-beverage", "scarf", "christmas-tree"}, "polar-bear"},
     {scenery::space, 0, cast::Berry, {"rocket", "ringed-planet", "alien", "glowing-star", "crescent-moon", "satellite", "comet", "flying-saucer"}, "astronaut", Setting::Afloat},
     {scenery::partyRoom, 0, cast::Rosie, {"birthday-cake", "wrapped-gift", "balloon", "party-popper", "cupcake", "lollipop", "candy", "teddy-bear"}, "crown", Setting::Indoors},
