@@ -12,6 +12,9 @@ namespace {
 using namespace palette;
 
 constexpr int bodies = 11;
+/// A body's box is at least this many times as high as the body is wide, so that the body stays whole at the left
+/// of a 4:3 screen.
+constexpr double leastHeightForWidth = 1.07;
 
 constexpr const char* monsterTune = R"(M:4/4
 L:1/8
@@ -60,11 +63,17 @@ Art bareBody(int body)
 Clip body(int number)
 {
     const cast::Anatomy parts = cast::anatomy(member(number), {.mouth = cast::Mouth::None, .eyes = cast::Eyes::None});
-    // The clip's origin is the middle of the body, which the game stands a little above the middle of the screen:
-    // so the feet of every body, however tall, come down onto the platform.
+    // The clip's origin is the middle of its box, which the game stands a little above the middle of the screen at
+    // a height of its own: so the feet of every body, however tall, come down onto the platform. A wide body's box
+    // reaches higher than its head, which draws it smaller, so that its arms and horns stay on a 4:3 screen.
     const Art bare = bareBody(number);
-    const double middleOfBody = -(bare.bounds().y + bare.bounds().height / 2);
+    const Rect outline = bare.bounds();
+    const double boxHeight = std::max(outline.height, leastHeightForWidth * outline.width);
+    const double middleOfBody = boxHeight / 2 - outline.bottom();
     Clip clip(2);
+    clip.add(touchArea(box({outline.x, outline.bottom() - boxHeight, outline.width, boxHeight})))
+        .at(0, middleOfBody)
+        .deaf();
     clip.add(widgets::groundShadow(360)).at(0, middleOfBody);
     clip.add(bare).at(0, middleOfBody);
     const Rect area = parts.body;
