@@ -71,7 +71,7 @@ const std::array<Puzzle, puzzleCount> puzzles{{
     {scenery::jungle, 0, cast::Spike, {"monkey", "parrot", "banana", "lion", "snake", "elephant", "pineapple", "giraffe"}, "zebra"},
     {scenery::sea, 0, cast::Minty, {"tropical-fish", "octopus", "crab", "dolphin", "jellyfish", "blowfish", "spiral-shell", "shark"}, "whale", Setting::Afloat},
     {scenery::desert, 0, cast::Cherry, {"cactus", "camel", "scorpion", "amphora", "lizard", "palm-tree", "cowboy-hat-face", "rock"}, "snake"},
-    {scenery::garden, 0, cast::Pixie, {"rose", "tulip", "butterfly", "snail", "hibiscus", "seedling", "honeybee", "cherry-blossom"}, "sunflower"},
+    {scenery::garden, 0, cast::Pixie, {"butterfly", "honeybee", "lady-beetle", "snail", "hibiscus", "seedling", "rose", "tulip"}, "sunflower"},
     {scenery::road, 0, cast::Mango, {"bus", "taxi", "bicycle", "vertical-traffic-light", "police-car", "fire-engine", "ambulance", "motor-scooter"}, "tractor"},
     {scenery::room, 0, cast::Berry, {"teddy-bear", "robot", "yo-yo", "drum", "kite", "nesting-dolls", "game-die", "rocket"}, "guitar", Setting::Indoors},
     {scenery::bedroom, 0, cast::Frosty, {"teddy-bear", "alarm-clock", "crescent-moon", "books", "diya-lamp", "bed", "kite", "glowing-star"}, "candle", Setting::Indoors},
