@@ -12,6 +12,9 @@ namespace {
 using namespace palette;
 
 constexpr int bodies = 11;
+/// A body's box is at least this many times as high as the body is wide, so that the body stays whole at the left
+/// of a 4:3 screen.
+constexpr double leastHeightForWidth = 1.07;
 
 constexpr const char* monsterTune = R"(M:4/4
 L:1/8
@@ -60,11 +63,17 @@ Art bareBody(int body)
 Clip body(int number)
 {
     const cast::Anatomy parts = cast::anatomy(member(number), {.mouth = cast::Mouth::None, .eyes = cast::Eyes::None});
-    // The clip's origin is the middle of the body, which the game stands a little above the middle of the screen:
-    // so the feet of every body, however tall, come down onto the platform.
+    // The clip's origin is the middle of its box, which the game stands a little above the middle of the screen at
+    // a height of its own: so the feet of every body, however tall, come down onto the platform. A wide body's box
+    // reaches higher than its head, which draws it smaller, so that its arms and horns stay on a 4:3 screen.
     const Art bare = bareBody(number);
-    const double middleOfBody = -(bare.bounds().y + bare.bounds().height / 2);
+    const Rect outline = bare.bounds();
+    const double boxHeight = std::max(outline.height, leastHeightForWidth * outline.width);
+    const double middleOfBody = boxHeight / 2 - outline.bottom();
     Clip clip(2);
+    clip.add(touchArea(box({outline.x, outline.bottom() - boxHeight, outline.width, boxHeight})))
+        .at(0, middleOfBody)
+        .deaf();
     clip.add(widgets::groundShadow(360)).at(0, middleOfBody);
     clip.add(bare).at(0, middleOfBody);
     const Rect area = parts.body;
@@ -238,12 +247,22 @@ Clip categoryButton(const Art& face, Color color)
     return Clip::ofFrames({button, fill(circle({}, 84), yellow) + glowAround({}, 100, yellow, 0.4) + button});
 }
 
+/// A round wooden stand with a cream top: wood and cream are the colours of no monster of the family, so that
+/// every body stands out on it.
 Art pedestal()
 {
-    return fill(ellipse({0, -40}, 330, 40), shade(purple, 0.2)) + fill(box({-330, -200, 660, 160}), purple) +
-           fill(ellipse({0, -200}, 330, 44), tint(purple, 0.35)) +
-           fill(ellipse({0, -200}, 290, 32), tint(purple, 0.55)) +
-           repeated(fill(star({}, 22, 10, 5, 2), yellow), 5, {120, 0}).at(-240, -120);
+    return fill(ellipse({0, -40}, 330, 40), shade(wood, 0.3)) + fill(box({-330, -200, 660, 160}), shade(wood, 0.1)) +
+           fill(box({-330, -150, 660, 26}), shade(wood, 0.25)) + fill(ellipse({0, -200}, 330, 44), tint(wood, 0.5)) +
+           fill(ellipse({0, -200}, 290, 32), cream) +
+           repeated(fill(star({}, 22, 10, 5, 2), yellow), 5, {120, 0}).at(-240, -90);
+}
+
+/// The stage, washed paler, so that its velvet and its sky lie behind the monster and the parts, which are touched.
+Clip place()
+{
+    Clip clip = screenClip(scenery::stage(1));
+    clip.add(fill(box(wholeScreen), cream.withAlpha(0.5))).deaf();
+    return clip;
 }
 
 // The code sets the bar and the panel side by side at the right edge by their widths; both are kept narrow so
@@ -275,7 +294,7 @@ Clip photoCover()
 Clip screen()
 {
     Clip root;
-    root.add("bg", screenClip(scenery::stage(1)));
+    root.add("bg", place());
     root.add("platform", Clip::holding(pedestal()));
     for (int number = 1; number <= bodies; ++number)
         root.add("tree" + std::to_string(number), body(number)).hidden();

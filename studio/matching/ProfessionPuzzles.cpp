@@ -64,29 +64,50 @@ Art puzzlePicture(int index)
 
 /// The pieces of every picture, cut alike, about the places of the first picture's pieces.
 struct Cutting {
-    std::array<std::vector<Art>, pieceCount> pieces;
+    std::array<std::vector<Clip>, pieceCount> pieces;
     std::array<Point, pieceCount> centres;
 };
+
+/// How far a piece reaches over its cuts, so that neighbours overlap and no gap shows between them.
+constexpr double seamOverlap = 2;
+
+/// The whole picture seen through the piece's outline. A picture cut figure by figure would leave, along each cut,
+/// the neighbour's lower figures drawn over this piece's upper ones with only a soft edge above them, a faint line of
+/// the picture's background through its middle, however wide the overlap; seen through one window, the piece is
+/// laid down at once and its edge is one soft edge over the same colours.
+Clip throughOutline(const Art& picture, const Path& outline, Point centre)
+{
+    Clip window;
+    window.add(picture);
+    window.confineTo(grow(outline, seamOverlap));
+    Clip piece;
+    piece.add(window).at(-centre);
+    return piece;
+}
 
 Cutting cutAll()
 {
     Cutting cutting;
     for (int index = 0; index < professionCount; ++index) {
-        const std::vector<PuzzlePiece> pieces = puzzlePieces(puzzlePicture(index), pieceCount, Cut::Jigsaw);
+        const Art picture = puzzlePicture(index);
+        const std::vector<PuzzlePiece> pieces = puzzlePieces(picture, pieceCount, Cut::Jigsaw);
         for (std::size_t k = 0; k < pieceCount; ++k) {
             if (index == 0)
                 cutting.centres[k] = pieces[k].centre;
-            cutting.pieces[k].push_back(pieces[k].art.at(-cutting.centres[k]));
+            cutting.pieces[k].push_back(throughOutline(picture, pieces[k].outline, cutting.centres[k]));
         }
     }
     return cutting;
 }
 
-Clip professionsOf(const std::vector<Art>& arts, double scale = 1)
+Clip professionsOf(const std::vector<Clip>& pieces, double scale = 1)
 {
     std::vector<Piece> looks;
-    for (const Art& art : arts)
-        looks.push_back(art.scaled(scale));
+    for (const Clip& piece : pieces) {
+        Clip look;
+        look.add(piece).scaled(scale);
+        looks.push_back(look);
+    }
     return Clip::ofFrames(looks);
 }
 

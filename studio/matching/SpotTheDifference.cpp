@@ -15,6 +15,8 @@ constexpr Rect pictureBox{-430, -340, 860, 680};
 constexpr double thingSize = 150;
 /// Wide enough for a small finger on a phone.
 constexpr double touchRadius = 88;
+/// A bigger thing on a shelf of the top row still ends below the frame.
+constexpr double biggerScale = 1.35;
 constexpr Point referenceSpot{-470, -40};
 constexpr Point changedSpot{470, -40};
 constexpr int curtainFrames = 96;
@@ -24,11 +26,25 @@ constexpr int sparkleFrames = 20;
 constexpr std::array<Point, 8> spots{
     {{-290, -190}, {-20, -200}, {260, -190}, {-100, 10}, {160, 10}, {340, 50}, {40, 215}, {290, 220}}};
 constexpr Point monsterFoot{-310, 315};
+/// The spots before this one lie above the floor.
+constexpr std::size_t firstOnFloor = 6;
 /// Between the monster and the inner edge of the frame.
 constexpr double monsterMargin = 20;
+/// How much closer a field is seen than the whole place, about the middle of its bottom edge.
+constexpr double fieldZoom = 1.8;
 
 enum class Change { Missing, Extra, Recoloured, Swapped, Bigger };
 constexpr std::array changes{Change::Missing, Change::Recoloured, Change::Extra, Change::Swapped, Change::Bigger};
+
+/// What the things of a picture stand on.
+enum class Setting {
+    /// The ground: the place is seen close up, so that its ground reaches up behind the top row.
+    Field,
+    /// The things above the floor stand on shelves on the wall.
+    Indoors,
+    /// Nothing: in space and under the sea things float.
+    Afloat,
+};
 
 struct Puzzle {
     Clip (*place)(int variant);
@@ -38,26 +54,27 @@ struct Puzzle {
     std::array<const char*, 8> things;
     /// What a swapped thing becomes.
     const char* stranger;
+    Setting setting = Setting::Field;
 };
 
 // clang-format off
 const std::array<Puzzle, puzzleCount> puzzles{{
     {scenery::meadow, 0, cast::Plum, {"butterfly", "sunflower", "lady-beetle", "mushroom", "snail", "tulip", "honeybee", "red-apple"}, "frog"},
     {scenery::farm, 0, cast::Mango, {"cow", "pig", "chicken", "tractor", "ewe", "duck", "carrot", "basket"}, "horse"},
-    {scenery::beach, 0, cast::Minty, {"crab", "umbrella", "spiral-shell", "sailboat", "bucket", "tropical-fish", "sun", "watermelon"}, "octopus"},
+    {scenery::beach, 0, cast::Minty, {"tropical-fish", "sailboat", "dolphin", "umbrella", "bucket", "crab", "thong-sandal", "watermelon"}, "octopus"},
     {scenery::snow, 0, cast::Frosty, {"snowman", "penguin", "evergreen-tree", "gloves", "snowflake", "hot-beverage", "scarf", "christmas-tree"}, "polar-bear"},
-    {scenery::space, 0, cast::Berry, {"rocket", "ringed-planet", "alien", "glowing-star", "crescent-moon", "satellite", "comet", "flying-saucer"}, "astronaut"},
-    {scenery::partyRoom, 0, cast::Rosie, {"birthday-cake", "wrapped-gift", "balloon", "party-popper", "cupcake", "lollipop", "candy", "teddy-bear"}, "crown"},
-    {scenery::kitchen, 0, cast::Cocoa, {"teapot", "bread", "croissant", "cheese-wedge", "pear", "banana", "cooking", "green-apple"}, "pizza"},
+    {scenery::space, 0, cast::Berry, {"rocket", "ringed-planet", "alien", "glowing-star", "crescent-moon", "satellite", "comet", "flying-saucer"}, "astronaut", Setting::Afloat},
+    {scenery::partyRoom, 0, cast::Rosie, {"birthday-cake", "wrapped-gift", "balloon", "party-popper", "cupcake", "lollipop", "candy", "teddy-bear"}, "crown", Setting::Indoors},
+    {scenery::kitchen, 0, cast::Cocoa, {"teapot", "bread", "croissant", "cheese-wedge", "pear", "banana", "cooking", "green-apple"}, "pizza", Setting::Indoors},
     {scenery::park, 0, cast::Sunny, {"kite", "bicycle", "deciduous-tree", "soccer-ball", "dog", "balloon", "ice-cream", "duck"}, "cat"},
     {scenery::forest, 0, cast::Pickle, {"owl", "fox", "brown-mushroom", "evergreen-tree", "hedgehog", "chipmunk", "chestnut", "maple-leaf"}, "rabbit"},
     {scenery::jungle, 0, cast::Spike, {"monkey", "parrot", "banana", "lion", "snake", "elephant", "pineapple", "giraffe"}, "zebra"},
-    {scenery::sea, 0, cast::Minty, {"tropical-fish", "octopus", "crab", "dolphin", "jellyfish", "blowfish", "spiral-shell", "shark"}, "whale"},
-    {scenery::desert, 0, cast::Cherry, {"cactus", "camel", "scorpion", "sun", "lizard", "palm-tree", "cowboy-hat-face", "rock"}, "snake"},
-    {scenery::garden, 0, cast::Pixie, {"rose", "tulip", "butterfly", "snail", "hibiscus", "seedling", "honeybee", "cherry-blossom"}, "sunflower"},
+    {scenery::sea, 0, cast::Minty, {"tropical-fish", "octopus", "crab", "dolphin", "jellyfish", "blowfish", "spiral-shell", "shark"}, "whale", Setting::Afloat},
+    {scenery::desert, 0, cast::Cherry, {"cactus", "camel", "scorpion", "amphora", "lizard", "palm-tree", "cowboy-hat-face", "rock"}, "snake"},
+    {scenery::garden, 0, cast::Pixie, {"butterfly", "honeybee", "lady-beetle", "snail", "hibiscus", "seedling", "rose", "tulip"}, "sunflower"},
     {scenery::road, 0, cast::Mango, {"bus", "taxi", "bicycle", "vertical-traffic-light", "police-car", "fire-engine", "ambulance", "motor-scooter"}, "tractor"},
-    {scenery::room, 0, cast::Berry, {"teddy-bear", "robot", "yo-yo", "drum", "kite", "nesting-dolls", "game-die", "rocket"}, "guitar"},
-    {scenery::bedroom, 0, cast::Frosty, {"teddy-bear", "alarm-clock", "crescent-moon", "books", "diya-lamp", "bed", "kite", "glowing-star"}, "candle"},
+    {scenery::room, 0, cast::Berry, {"teddy-bear", "robot", "yo-yo", "drum", "kite", "nesting-dolls", "game-die", "rocket"}, "guitar", Setting::Indoors},
+    {scenery::bedroom, 0, cast::Frosty, {"teddy-bear", "alarm-clock", "crescent-moon", "books", "diya-lamp", "bed", "kite", "glowing-star"}, "candle", Setting::Indoors},
     {scenery::fairground, 0, cast::Rosie, {"carousel-horse", "ferris-wheel", "balloon", "popcorn", "circus-tent", "ticket", "ice-cream", "lollipop"}, "roller-coaster"},
     {scenery::pond, 0, cast::Pickle, {"frog", "duck", "lotus", "swan", "fish", "lady-beetle", "snail", "turtle"}, "crocodile"},
     {scenery::candyLand, 0, cast::Pixie, {"lollipop", "doughnut", "candy", "cupcake", "ice-cream", "chocolate-bar", "shortcake", "honey-pot"}, "custard"},
@@ -109,7 +126,7 @@ Art changedThing(const Puzzle& puzzle, int spot, Change change)
     case Change::Swapped:
         return thing(puzzle.stranger);
     case Change::Bigger:
-        return plain.scaled(1.5);
+        return plain.scaled(biggerScale);
     }
     return plain;
 }
@@ -125,15 +142,52 @@ Art reach()
     return touchArea(circle({}, touchRadius));
 }
 
+/// A wooden shelf on brackets, its top at the origin.
+Art shelf()
+{
+    const Art bracket = fill(polygon({{0, 0}, {26, 0}, {0, 34}}, 4), shade(wood, 0.3));
+    return fill(box({-104, 8, 208, 26}, 10), ink.withAlpha(0.12)) + bracket.at(-70, 14) + bracket.flipped().at(70, 14) +
+           fill(box({-100, 0, 200, 20}, 8), shade(wood, 0.12)) + fill(box({-96, 0, 192, 7}, 4), tint(wood, 0.3));
+}
+
+bool onShelf(const Puzzle& puzzle, int spot)
+{
+    return puzzle.setting == Setting::Indoors && std::size_t(spot) < firstOnFloor;
+}
+
+/// Where a shelf hangs: under the bottom of its spot, and wholly inside the frame.
+Point shelfTop(int spot)
+{
+    const Point under = spots[std::size_t(spot)] + Point{0, thingSize / 2};
+    return {std::min(under.x, pictureBox.right() - 120), under.y};
+}
+
+/// A thing at its spot; on a shelf it stands on the shelf's top, and a bigger twin grows upwards from there.
+Art placed(const Puzzle& puzzle, int spot, const Art& art)
+{
+    if (!onShelf(puzzle, spot) || art.isEmpty())
+        return art;
+    return art.standing().at(0, thingSize / 2);
+}
+
 Art scene(const Puzzle& puzzle)
 {
     const Path frame = box(pictureBox, 36);
-    const Art place = puzzle.place(puzzle.variant).still().at(-1280, -540).scaled(pictureBox.height / 1080);
+    const double zoom = puzzle.setting == Setting::Field ? fieldZoom : 1;
+    const Art place = puzzle.place(puzzle.variant)
+                          .still()
+                          .at(-1280, -1080)
+                          .scaled(zoom * pictureBox.height / 1080)
+                          .at(0, pictureBox.bottom());
     const Art monster = cast::portrait(puzzle.monster, {.mouth = cast::Mouth::Grin}).height(300).standing();
     // However wide its arms, the monster stands wholly inside the frame.
     const double inside = pictureBox.x + monsterMargin - monster.bounds().x;
+    Art shelves;
+    for (int spot = 0; spot < int(spots.size()); ++spot)
+        if (onShelf(puzzle, spot))
+            shelves += shelf().at(shelfTop(spot));
     return widgets::groundShadow(pictureBox.width).at(0, pictureBox.height / 2 + 12) + fill(frame, white) +
-           place.clippedTo(frame) +
+           place.clippedTo(frame) + shelves +
            (widgets::groundShadow(200) + monster).at(std::max(monsterFoot.x, inside), monsterFoot.y) +
            stroke(frame, white, 16);
 }
@@ -148,14 +202,14 @@ Clip picturePair(int number, bool isChanged)
     for (int spot = 0; spot < int(spots.size()); ++spot) {
         const auto found = std::ranges::find(chosen, spot);
         if (found == chosen.end()) {
-            clip.add(thing(puzzle.things[std::size_t(spot)])).at(spots[std::size_t(spot)]);
+            clip.add(placed(puzzle, spot, thing(puzzle.things[std::size_t(spot)]))).at(spots[std::size_t(spot)]);
             continue;
         }
         const auto index = std::size_t(found - chosen.begin());
         const Change change = changes[(index + std::size_t(number)) % changes.size()];
-        const Art plain = plainThing(puzzle, spot, change) + reach();
-        const Piece difference =
-            isChanged ? Piece(Clip::ofFrames({plain, changedThing(puzzle, spot, change) + reach()})) : Piece(plain);
+        const Art plain = placed(puzzle, spot, plainThing(puzzle, spot, change)) + reach();
+        const Art changed = placed(puzzle, spot, changedThing(puzzle, spot, change)) + reach();
+        const Piece difference = isChanged ? Piece(Clip::ofFrames({plain, changed})) : Piece(plain);
         clip.add("diff" + std::to_string(index + 1), difference).at(spots[std::size_t(spot)]);
     }
     return clip;
