@@ -1,3 +1,4 @@
+#include "GamesAS/stories/CloudScene.h"
 #include "GamesAS/stories/birthday/BirthDayParty_Game.h"
 #include "GamesAS/stories/camping/Camping_Game.h"
 #include "GamesAS/stories/carnival/Carnival_Games.h"
@@ -57,6 +58,9 @@ struct Frames {
     {
         using enum StoryFrame::Buttons;
         steps = setOf(story, [](const StoryFrame& row) { return bool(row.step); });
+        games = setOf(story, [](const StoryFrame& row) {
+            return row.step && !dynamic_cast<stories::CloudScene*>(row.step().get());
+        });
         withPrevious = setOf(story, [](const StoryFrame& row) { return row.step && row.buttons != NextOnly; });
         withoutNext = setOf(story, [](const StoryFrame& row) { return row.step && row.buttons == PreviousOnly; });
         banners = setOf(story, [](const StoryFrame& row) { return row.step && row.banner; });
@@ -76,6 +80,8 @@ struct Frames {
 
     const Story story;
     std::set<int> steps, withPrevious, withoutNext;
+    /// The steps that are mini-games rather than thought clouds.
+    std::set<int> games;
     /// The steps on which the top banner shows: those that ask for it, and the first, while the banner asked for
     /// at the start is up.
     std::set<int> banners;
@@ -124,9 +130,8 @@ TEST_P(EveryStory, NextAndPreviousLeadOnAndBackFromEveryStepThatOffersThem)
         skipStoryTo(child, frame, outline.withoutNext);
         ASSERT_EQ(storyFrame(), frame);
         const bool isStep = frames.steps.contains(frame);
-        if (Child::see("story")->frameLabel() == "game") {
-            EXPECT_TRUE(isStep) << "a game with no step to play it";
-        }
+        EXPECT_EQ(Child::see("story")->frameLabel() == "game", frames.games.contains(frame))
+            << "the clip labels a frame \"game\" where, and only where, the table has a mini-game";
         ASSERT_EQ(Child::see("nextBtn") != nullptr, isStep && !frames.withoutNext.contains(frame));
         ASSERT_EQ(Child::see("prevBtn") != nullptr, frames.withPrevious.contains(frame));
         if (Child::see("prevBtn")) {
