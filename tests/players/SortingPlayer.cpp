@@ -418,11 +418,14 @@ void sortBasketRound(Child& child, bool tryAWrongDrop)
             sortOnto(child, object, "the " + nameOf(object), right, wrong, sorted, admire);
             continue;
         }
-        std::vector<ClipPtr> faces;
-        for (const ClipPtr& basket : baskets)
-            faces.push_back(faceOf(basket));
-        if (!carryToWhereItFits(child, object, faces, sorted, admire))
-            throw Stuck("No basket takes " + object->name());
+        // A toy known by its shape goes to the box whose hole has its outline.
+        const ClipPtr right = *std::ranges::max_element(
+            baskets, {}, [&](const ClipPtr& basket) { return outlineLikeness(object, faceOf(basket)); });
+        const ClipPtr wrong =
+            std::exchange(tryAWrongDrop, false)
+                ? *std::ranges::find_if(baskets, [&](const ClipPtr& basket) { return basket != right; })
+                : nullptr;
+        sortOnto(child, object, object->name(), right, wrong, sorted, admire);
     }
     watchRoundConfetti(child);
 }
