@@ -108,6 +108,32 @@ double overlap(const std::vector<bool>& one, const std::vector<bool>& other)
     return shown > 0 ? both / shown : 0;
 }
 
+/// How alike two silhouettes are both ways: the lesser share of each that the other covers.
+double mutualOverlap(const std::vector<bool>& one, const std::vector<bool>& other)
+{
+    return std::min(overlap(one, other), overlap(other, one));
+}
+
+/// The box in the clip's own units of what it draws, without what it holds unseen; none when it draws nothing.
+std::optional<Rect> drawnBox(const ClipPtr& clip)
+{
+    const Rect box = clip->localBounds();
+    const std::vector<bool> covered = silhouetteOf(pictureOf(clip));
+    int left = side, top = side, right = -1, bottom = -1;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            if (covered[std::size_t(y * side + x)]) {
+                left = std::min(left, x);
+                right = std::max(right, x + 1);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y + 1);
+            }
+    if (right < 0)
+        return std::nullopt;
+    const double across = box.width / side, down = box.height / side;
+    return Rect{box.x + left * across, box.y + top * down, (right - left) * across, (bottom - top) * down};
+}
+
 } // namespace
 
 double likeness(const ClipPtr& piece, const ClipPtr& place)
@@ -187,8 +213,7 @@ double colourLikeness(const ClipPtr& one, const ClipPtr& other)
 
 double shapeLikeness(const ClipPtr& one, const ClipPtr& other)
 {
-    const std::vector<bool> mine = silhouetteOf(pictureOf(one)), theirs = silhouetteOf(pictureOf(other));
-    return std::min(overlap(mine, theirs), overlap(theirs, mine));
+    return mutualOverlap(silhouetteOf(pictureOf(one)), silhouetteOf(pictureOf(other)));
 }
 
 Glance glanceAt(const ClipPtr& clip)
@@ -216,23 +241,10 @@ bool drawsAt(const ClipPtr& clip, Point onStage)
 
 Rect drawnBounds(const ClipPtr& clip)
 {
-    const Image picture = pictureOf(clip);
-    int left = side, top = side, right = -1, bottom = -1;
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x)
-            if (covers(picture.pixel(x, y))) {
-                left = std::min(left, x);
-                right = std::max(right, x + 1);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y + 1);
-            }
-    if (right < 0)
+    const std::optional<Rect> box = drawnBox(clip);
+    if (!box)
         return {};
-    const Rect box = clip->localBounds();
-    const auto onStage = [&](int x, int y) {
-        return clip->toStage({box.x + x * box.width / side, box.y + y * box.height / side});
-    };
-    const Point a = onStage(left, top), b = onStage(right, bottom);
+    const Point a = clip->toStage({box->x, box->y}), b = clip->toStage({box->x + box->width, box->y + box->height});
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
@@ -242,7 +254,7 @@ double pictureLikeness(const ClipPtr& one, const ClipPtr& other)
     const auto agreement = [](const std::vector<bool>& a, const std::vector<bool>& b) {
         if (std::ranges::none_of(a, std::identity{}) && std::ranges::none_of(b, std::identity{}))
             return 1.0;
-        return std::min(overlap(a, b), overlap(b, a));
+        return mutualOverlap(a, b);
     };
     const Image first = pictureOf(one), second = pictureOf(other);
     const std::optional<Color> c = commonestOf(first), d = commonestOf(second);
@@ -308,35 +320,12 @@ double colourLikeness(const ClipPtr& one, const ClipPtr& other, Rect areaOfOther
     return shared;
 }
 
-namespace {
-
-/// The box in the clip's own units of what it draws, without what it holds unseen.
-Rect shownBox(const ClipPtr& clip)
-{
-    const Rect box = clip->localBounds();
-    const std::vector<bool> covered = silhouetteOf(pictureOf(clip));
-    int left = side, top = side, right = -1, bottom = -1;
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x)
-            if (covered[std::size_t(y * side + x)]) {
-                left = std::min(left, x);
-                right = std::max(right, x + 1);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y + 1);
-            }
-    if (right < 0)
-        return box;
-    const double across = box.width / side, down = box.height / side;
-    return {box.x + left * across, box.y + top * down, (right - left) * across, (bottom - top) * down};
-}
-
-} // namespace
-
 double outlineLikeness(const ClipPtr& one, const ClipPtr& other)
 {
-    const std::vector<bool> mine = silhouetteOf(pictureOf(one, shownBox(one))),
-                            theirs = silhouetteOf(pictureOf(other, shownBox(other)));
-    return std::min(overlap(mine, theirs), overlap(theirs, mine));
+    const auto shown = [](const ClipPtr& clip) {
+        return silhouetteOf(pictureOf(clip, drawnBox(clip).value_or(clip->localBounds())));
+    };
+    return mutualOverlap(shown(one), shown(other));
 }
 
 } // namespace pipkinvale
