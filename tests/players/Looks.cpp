@@ -328,4 +328,17 @@ double outlineLikeness(const ClipPtr& one, const ClipPtr& other)
     return mutualOverlap(shown(one), shown(other));
 }
 
+bool showsPictureOf(const ClipPtr& clip, std::string_view name)
+{
+    for (const NodePtr& part : clip->children()) {
+        if (!part->isShowing())
+            continue;
+        if (part->name() == name)
+            return true;
+        if (const ClipPtr inner = part->asClip(); inner && showsPictureOf(inner, name))
+            return true;
+    }
+    return false;
+}
+
 } // namespace pipkinvale

@@ -75,4 +75,7 @@ double colourLikeness(const ClipPtr& one, const ClipPtr& other, Rect areaOfOther
 /// their boxes: a picture and its shadow, though the shadow's box is widened for a finger.
 double outlineLikeness(const ClipPtr& one, const ClipPtr& other);
 
+/// Whether the clip shows, at any depth, a picture that bears that name, as the voice says what it is.
+bool showsPictureOf(const ClipPtr& clip, std::string_view name);
+
 } // namespace pipkinvale

@@ -230,20 +230,6 @@ double colourMatch(const ClipPtr& thing, const ClipPtr& target)
     return 1 / (1 + toneDifference(toneOf(commonestColour(thing)), named->second));
 }
 
-/// Whether the clip shows a picture of that name, at any depth.
-bool showsPictureOf(const ClipPtr& clip, std::string_view name)
-{
-    for (const NodePtr& part : clip->children()) {
-        if (!part->isShowing())
-            continue;
-        if (part->name() == name)
-            return true;
-        if (const ClipPtr inner = part->asClip(); inner && showsPictureOf(inner, name))
-            return true;
-    }
-    return false;
-}
-
 /// What a child knows of what goes with what, by the names it hears: a worker and what the worker works with, an
 /// animal and its home.
 const std::map<std::string, std::string, std::less<>> toolOfWorker{

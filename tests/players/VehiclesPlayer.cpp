@@ -1,7 +1,7 @@
+#include "tests/players/Looks.h"
 #include "tests/support/Player.h"
 
 #include <map>
-#include <ranges>
 
 namespace pipkinvale {
 namespace {
@@ -50,16 +50,12 @@ const std::map<std::string, std::string, std::less<>> wayOf{
 /// The vehicle that a picture shows, by its name, and the place where a child knows that it goes.
 std::pair<std::string, std::string> vehicleAndPlace(const ClipPtr& picture)
 {
-    std::vector<NodePtr> parts;
-    for (const NodePtr& look : picture->children())
-        if (const ClipPtr inner = look->asClip())
-            std::ranges::copy(inner->children(), std::back_inserter(parts));
-    for (const NodePtr& part : parts)
-        if (const auto known = wayOf.find(part->name()); known != wayOf.end()) {
+    for (const auto& [vehicle, way] : wayOf)
+        if (showsPictureOf(picture, vehicle)) {
             for (const char* place : {"bg1", "bg2"})
-                if (Child::see(place)->currentLabel() == known->second)
-                    return {known->first, place};
-            throw Stuck("Neither place is the " + known->second + ", where the " + known->first + " goes");
+                if (Child::see(place)->currentLabel() == way)
+                    return {vehicle, place};
+            throw Stuck("Neither place is the " + way + ", where the " + vehicle + " goes");
         }
     throw Stuck("The child does not know where the vehicle of " + picture->name() + " goes");
 }
